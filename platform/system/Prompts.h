@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace platform {
+
+// Button sets, icons and default buttons of a message box, combined by adding.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// The button a message box was closed with.
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7,
+};
+
+struct MessageRequest {
+    QString prompt;
+    int buttons = vbOKOnly;
+    QString title;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+// Answers the program's modal prompts. The program shows real dialogs; tests install one that
+// answers from a queue prepared in advance.
+class PromptHandler {
+public:
+    virtual ~PromptHandler() = default;
+    virtual int MessageBox(const MessageRequest& request) = 0;
+    // The text entered, or nothing when the box was cancelled.
+    virtual std::optional<QString> InputBox(const InputRequest& request) = 0;
+    virtual void Beep() {}
+};
+
+// Every modal prompt of the program goes through these. An empty title gives "Tarn Index".
+int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
+// The text entered; "" when cancelled (then `cancelled` is set).
+QString InputBox(const QString& prompt, const QString& title = {},
+                 const QString& defaultText = {}, bool* cancelled = nullptr);
+void Beep();
+
+// The button that a box of this style has as its default.
+int DefaultButton(int buttons);
+
+// Installs a handler and returns the previous one; an empty pointer restores the dialogs.
+std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler);
+
+} // namespace platform

@@ -1,0 +1,68 @@
+#include "tests/support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+namespace tests {
+
+class ScriptedPrompts::Handler : public platform::PromptHandler {
+public:
+    int MessageBox(const platform::MessageRequest& r) override {
+        messages.push_back(r);
+        if (messageAnswers.empty()) {
+            ADD_FAILURE() << "Unexpected message box \"" << r.title.toStdString() << "\": "
+                          << r.prompt.toStdString();
+            return platform::DefaultButton(r.buttons);
+        }
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<QString> InputBox(const platform::InputRequest& r) override {
+        inputs.push_back(r);
+        if (inputAnswers.empty()) {
+            ADD_FAILURE() << "Unexpected input box \"" << r.title.toStdString() << "\": "
+                          << r.prompt.toStdString();
+            return std::nullopt;
+        }
+        auto answer = inputAnswers.front();
+        inputAnswers.pop_front();
+        return answer;
+    }
+
+    void Beep() override { ++beeps; }
+
+    std::deque<int> messageAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::vector<platform::MessageRequest> messages;
+    std::vector<platform::InputRequest> inputs;
+    int beeps = 0;
+};
+
+ScriptedPrompts::ScriptedPrompts() : m_handler(std::make_shared<Handler>()) {
+    m_previous = platform::SetPromptHandler(m_handler);
+}
+
+ScriptedPrompts::~ScriptedPrompts() {
+    EXPECT_TRUE(m_handler->messageAnswers.empty()) << "Prepared message answers were not used";
+    EXPECT_TRUE(m_handler->inputAnswers.empty()) << "Prepared input answers were not used";
+    platform::SetPromptHandler(m_previous);
+}
+
+void ScriptedPrompts::ExpectMessage(int answer) { m_handler->messageAnswers.push_back(answer); }
+void ScriptedPrompts::ExpectInput(std::optional<QString> text) {
+    m_handler->inputAnswers.push_back(std::move(text));
+}
+const std::vector<platform::MessageRequest>& ScriptedPrompts::Messages() const {
+    return m_handler->messages;
+}
+const std::vector<platform::InputRequest>& ScriptedPrompts::Inputs() const {
+    return m_handler->inputs;
+}
+int ScriptedPrompts::Beeps() const { return m_handler->beeps; }
+
+void ScriptedPrompts::InstallStrictDefault() {
+    platform::SetPromptHandler(std::make_shared<Handler>());
+}
+
+} // namespace tests

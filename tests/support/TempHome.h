@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace tests {
+
+// Points TARN_HOME at a fresh temporary folder for its lifetime, so every per-user folder and
+// settings file a test touches is its own; the previous value comes back at the end.
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    QString Path() const { return m_dir.path(); }
+    // A path inside the temporary folder.
+    QString File(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+    bool m_hadPrevious;
+};
+
+} // namespace tests
