@@ -1,0 +1,47 @@
+#include "core/text/SegmentCollection.h"
+
+#include <new>
+
+namespace TarnTextbox {
+
+SegmentPtr SegmentCollection::InsertAt(const QString& text, const iStyle& style, int slot) {
+    try {
+        auto segment = std::make_shared<Segment>(text, style);
+        m_items.insert(m_items.begin() + slot, segment);
+        return segment;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+SegmentPtr SegmentCollection::Add(const QString& Text, const iStyle& Style) {
+    return InsertAt(Text, Style, Count());
+}
+
+int SegmentCollection::IndexOf(const Segment* FindSegment) const {
+    for (int i = 0; i < Count(); ++i)
+        if (m_items[i].get() == FindSegment) return i + 1;
+    return 0;
+}
+
+int SegmentCollection::IndexOf(const SegmentPtr& FindSegment) const {
+    return FindSegment ? IndexOf(FindSegment.get()) : 0;
+}
+
+SegmentPtr SegmentCollection::InsertBefore(const QString& Text, const iStyle& Style, int Index) {
+    return IsPosition(Index) ? InsertAt(Text, Style, Index - 1) : nullptr;
+}
+
+SegmentPtr SegmentCollection::InsertAfter(const QString& Text, const iStyle& Style, int Index) {
+    return IsPosition(Index) ? InsertAt(Text, Style, Index) : nullptr;
+}
+
+SegmentPtr SegmentCollection::Item(int Index) const {
+    return IsPosition(Index) ? m_items[Index - 1] : nullptr;
+}
+
+void SegmentCollection::Remove(int Index) {
+    if (IsPosition(Index)) m_items.erase(m_items.begin() + (Index - 1));
+}
+
+} // namespace TarnTextbox

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/text/Segment.h"
+
+#include <memory>
+#include <vector>
+
+namespace TarnTextbox {
+
+class StyleDecoder;
+
+// The runs of a text in order, at positions 1 to Count. Runs are shared: a run removed from the
+// list stays valid for whoever still holds it.
+class SegmentCollection {
+public:
+    SegmentCollection() = default;
+
+    // The new run gets a copy of Style. Returns no run when the list cannot grow.
+    SegmentPtr Add(const QString& Text, const iStyle& Style);
+    int Count() const { return int(m_items.size()); }
+    // Position of that very run object, 0 when it is not in the list.
+    int IndexOf(const SegmentPtr& FindSegment) const;
+    int IndexOf(const Segment* FindSegment) const;
+    // Positions outside 1 to Count give no run and change nothing.
+    SegmentPtr InsertBefore(const QString& Text, const iStyle& Style, int Index);
+    SegmentPtr InsertAfter(const QString& Text, const iStyle& Style, int Index);
+    void Clear() { m_items.clear(); }
+    SegmentPtr Item(int Index) const;
+    SegmentPtr operator[](int Index) const { return Item(Index); }
+    void Remove(int Index);
+
+    std::vector<SegmentPtr>::const_iterator begin() const { return m_items.begin(); }
+    std::vector<SegmentPtr>::const_iterator end() const { return m_items.end(); }
+
+private:
+    friend class StyleDecoder;
+
+    bool IsPosition(int index) const { return index >= 1 && index <= Count(); }
+    SegmentPtr InsertAt(const QString& text, const iStyle& style, int slot);
+
+    std::vector<SegmentPtr> m_items;
+};
+
+} // namespace TarnTextbox
