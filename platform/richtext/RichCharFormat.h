@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QTextFormat>
+#include <QtGlobal>
+
+class QTextCharFormat;
+
+namespace platform {
+
+// The exact vertical offset of a character in twips (positive raised, negative lowered), kept
+// on each character format of a rich-text document beside Qt's own display of the raise.
+inline constexpr int CharOffsetProperty = QTextFormat::UserProperty + 1;
+
+// The formatting of one character of rich text as the rich text box reports it.
+struct RichCharFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeThru = false;
+    bool smallCaps = false;
+    int charOffset = 0; // twips
+    QString fontName;
+    double fontSize = 12.0; // points
+    quint32 color = 0;      // red in the low byte
+
+    bool operator==(const RichCharFormat&) const = default;
+
+    // The Qt format that carries this formatting (and displays the raise or drop).
+    QTextCharFormat ToQt() const;
+    // The formatting a Qt format carries; what it leaves unset comes from `defaults`.
+    static RichCharFormat FromQt(const QTextCharFormat& format, const RichCharFormat& defaults);
+};
+
+} // namespace platform
