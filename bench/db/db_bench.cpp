@@ -1,0 +1,309 @@
+// The database engine on a generated 100,000-row table shaped like the record table, each
+// operation beside the raw SQLite statements that do the same work on the same file.
+#include "platform/db/Collation.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Field.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <sqlite3.h>
+
+using namespace platform::db;
+
+namespace {
+
+constexpr int kRows = 100000;
+const QString kSorted = QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key],[Page Key]");
+const char* kRawSorted = "SELECT * FROM Index_70 ORDER BY \"Sort Key\", \"Page Key\"";
+
+const char* kWords[] = {"apple",    "birds",   "canals",   "Dürer",  "economy", "ferns", "gardens",
+                        "harbours", "islands", "journeys", "kings",  "lakes",   "maps",  "nests",
+                        "oaks",     "parish",  "quarries", "rivers", "ships",   "towers"};
+
+struct Data {
+    QTemporaryDir dir;
+    QString path;
+    std::shared_ptr<Database> db;
+    sqlite3* raw = nullptr;
+    std::vector<qint64> sortedRowids;
+
+    Data() {
+        path = dir.filePath(QStringLiteral("bench.tr7"));
+        db = DBEngine::CreateDatabase(path);
+        db->Execute(QStringLiteral(
+            "CREATE TABLE [Index_70] (Record integer, Entry longtext, Page text(255), [Sort Key] "
+            "text(255), [Page Key] text(255), Selected bit, Label smallint, Created datetime, "
+            "Edited datetime, Creator text(3), Editor text(3), ID counter CONSTRAINT [ID] "
+            "PRIMARY KEY, [Find ID] integer)"));
+        db->Execute(QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON [Index_70] (Record)"));
+        QRandomGenerator random(7);
+        const QDateTime now(QDate(2024, 5, 1), QTime(9, 0));
+        DBEngine::BeginTrans();
+        auto rs = db->OpenRecordset(QStringLiteral("Index_70"), dbOpenDynaset);
+        for (int i = 1; i <= kRows; ++i) {
+            const QString main = QString::fromUtf8(kWords[random.bounded(20)]) + u' ' +
+                                 QString::fromUtf8(kWords[random.bounded(20)]);
+            const QString sub = QStringLiteral("of %1 %2")
+                                    .arg(QString::fromUtf8(kWords[random.bounded(20)]))
+                                    .arg(random.bounded(500));
+            const int page = int(random.bounded(900)) + 1;
+            rs->AddNew();
+            rs->Fields(0).SetValue(i);
+            rs->Fields(1).SetValue(main + u'\t' + sub + u'\t');
+            rs->Fields(2).SetValue(QStringLiteral("%1-%2").arg(page).arg(page + 3));
+            rs->Fields(3).SetValue(QStringLiteral("05") + main.toLower() + QStringLiteral("  ") +
+                                   sub.toLower());
+            rs->Fields(4).SetValue(QStringLiteral("%1").arg(page, 5, 10, QLatin1Char('0')));
+            rs->Fields(5).SetValue(false);
+            rs->Fields(6).SetValue(int(random.bounded(10)));
+            rs->Fields(7).SetValue(now);
+            rs->Fields(8).SetValue(now);
+            rs->Fields(9).SetValue(QStringLiteral("AB"));
+            rs->Fields(10).SetValue(QStringLiteral("AB"));
+            rs->Update();
+        }
+        DBEngine::CommitTrans();
+        rs->Close();
+
+        sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        for (auto [name, compare] : {std::pair{TextCollationName, &CompareTextNoCase},
+                                     std::pair{KeyCollationName, &PlaceholderKeyCompare}})
+            sqlite3_create_collation_v2(
+                raw, name.toString().toUtf8().constData(), SQLITE_UTF16_ALIGNED,
+                reinterpret_cast<void*>(compare),
+                [](void* f, int n1, const void* p1, int n2, const void* p2) {
+                    return reinterpret_cast<int (*)(QStringView, QStringView)>(f)(
+                        QStringView(static_cast<const char16_t*>(p1), n1 / 2),
+                        QStringView(static_cast<const char16_t*>(p2), n2 / 2));
+                },
+                nullptr);
+        sqlite3_exec(raw,
+                     "PRAGMA synchronous = FULL; PRAGMA cache_size = -32768; "
+                     "PRAGMA mmap_size = 268435456",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT rowid FROM Index_70 ORDER BY \"Sort Key\", \"Page Key\"",
+                           -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            sortedRowids.push_back(sqlite3_column_int64(s, 0));
+        sqlite3_finalize(s);
+    }
+    ~Data() {
+        sqlite3_close(raw);
+        db->Close();
+    }
+};
+
+Data& Shared() {
+    static Data data;
+    return data;
+}
+
+// Reads every column of the current raw row as the layer does: text as QString.
+void ReadRawRow(sqlite3_stmt* s) {
+    for (int c = 0, n = sqlite3_column_count(s); c < n; ++c) {
+        if (sqlite3_column_type(s, c) == SQLITE_TEXT) {
+            const int bytes = sqlite3_column_bytes16(s, c);
+            QString text(bytes / 2, Qt::Uninitialized);
+            std::memcpy(text.data(), sqlite3_column_text16(s, c), size_t(bytes));
+            benchmark::DoNotOptimize(text);
+        } else {
+            benchmark::DoNotOptimize(sqlite3_column_int64(s, c));
+        }
+    }
+}
+
+void ReadLayerRow(Recordset& rs) {
+    for (int c = 0, n = rs.FieldCount(); c < n; ++c)
+        benchmark::DoNotOptimize(rs.FieldValue(c));
+}
+
+void BM_OpenSortedDynaset(benchmark::State& state) {
+    Data& d = Shared();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(d.db->OpenRecordset(kSorted, dbOpenDynaset));
+}
+
+void BM_OpenSortedDynaset_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(d.raw, kRawSorted, -1, &s, nullptr);
+        benchmark::DoNotOptimize(sqlite3_step(s)); // the sort happens before the first row
+        sqlite3_finalize(s);
+    }
+}
+
+void BM_OpenAndWalkAllRows(benchmark::State& state) {
+    Data& d = Shared();
+    for (auto _ : state) {
+        auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+        for (; !rs->EOF_(); rs->MoveNext())
+            ReadLayerRow(*rs);
+    }
+}
+
+void BM_OpenAndWalkAllRows_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(d.raw, kRawSorted, -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            ReadRawRow(s);
+        sqlite3_finalize(s);
+    }
+}
+
+void BM_AbsolutePositionRead40(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    QRandomGenerator random(1);
+    for (auto _ : state) {
+        rs->SetAbsolutePosition(random.bounded(kRows - 40));
+        for (int i = 0; i < 40; ++i, rs->MoveNext())
+            ReadLayerRow(*rs);
+    }
+}
+
+void BM_AbsolutePositionRead40_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(d.raw, "SELECT * FROM Index_70 WHERE rowid = ?", -1, &s, nullptr);
+    QRandomGenerator random(1);
+    for (auto _ : state) {
+        const int start = random.bounded(kRows - 40);
+        for (int i = 0; i < 40; ++i) {
+            sqlite3_bind_int64(s, 1, d.sortedRowids[size_t(start + i)]);
+            if (sqlite3_step(s) == SQLITE_ROW) ReadRawRow(s);
+            sqlite3_reset(s);
+        }
+    }
+    sqlite3_finalize(s);
+}
+
+void BM_FindFirstByRecordNumber(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    QRandomGenerator random(2);
+    for (auto _ : state) {
+        rs->FindFirst(QStringLiteral("[Record] = %1").arg(random.bounded(kRows) + 1));
+        benchmark::DoNotOptimize(rs->NoMatch());
+    }
+}
+
+void BM_FindFirstByRecordNumber_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(d.raw, "SELECT rowid FROM Index_70 WHERE Record = ?", -1, &s, nullptr);
+    QRandomGenerator random(2);
+    for (auto _ : state) {
+        sqlite3_bind_int64(s, 1, random.bounded(kRows) + 1);
+        benchmark::DoNotOptimize(sqlite3_step(s));
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+}
+
+void BM_FindFirstByLeadingKey(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    QRandomGenerator random(3);
+    for (auto _ : state) {
+        rs->FindFirst(QStringLiteral("[Sort Key] >= '05%1'")
+                          .arg(QString::fromUtf8(kWords[random.bounded(20)])));
+        benchmark::DoNotOptimize(rs->NoMatch());
+    }
+}
+
+void BM_AddOneRow(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    static int record = 1000000;
+    for (auto _ : state) {
+        rs->AddNew();
+        rs->Fields(0).SetValue(++record);
+        rs->Fields(1).SetValue(QStringLiteral("added\t"));
+        rs->Fields(3).SetValue(QStringLiteral("05added"));
+        rs->Update();
+    }
+}
+
+void BM_AddOneRow_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(d.raw, "INSERT INTO Index_70 (Record, Entry, \"Sort Key\") VALUES (?, ?, ?)",
+                       -1, &s, nullptr);
+    static int record = 2000000;
+    const QString entry = QStringLiteral("added\t"), key = QStringLiteral("05added");
+    for (auto _ : state) {
+        sqlite3_bind_int64(s, 1, ++record);
+        sqlite3_bind_text16(s, 2, entry.utf16(), int(entry.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(s, 3, key.utf16(), int(key.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_step(s);
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
+}
+
+// The same insert with synchronous=NORMAL, to show what FULL costs.
+void BM_AddOneRow_RawSyncNormal(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_exec(d.raw, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    BM_AddOneRow_Raw(state);
+    sqlite3_exec(d.raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+}
+
+void BM_RequeryAfterOneEdit(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    int page = 0;
+    for (auto _ : state) {
+        rs->SetAbsolutePosition(500);
+        rs->Edit();
+        rs->Fields(2).SetValue(QString::number(++page));
+        rs->Update();
+        rs->Requery();
+    }
+}
+
+void BM_RequeryAfterOneEdit_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_stmt* update = nullptr;
+    sqlite3_prepare_v2(d.raw, "UPDATE Index_70 SET Page = ? WHERE rowid = ?", -1, &update, nullptr);
+    int page = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int(update, 1, ++page);
+        sqlite3_bind_int64(update, 2, d.sortedRowids[500]);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(d.raw, "SELECT rowid FROM Index_70 ORDER BY \"Sort Key\", \"Page Key\"",
+                           -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW)
+            benchmark::DoNotOptimize(sqlite3_column_int64(s, 0));
+        sqlite3_finalize(s);
+    }
+    sqlite3_finalize(update);
+}
+
+} // namespace
+
+BENCHMARK(BM_OpenSortedDynaset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenSortedDynaset_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndWalkAllRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndWalkAllRows_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbsolutePositionRead40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AbsolutePositionRead40_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindFirstByRecordNumber)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindFirstByRecordNumber_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindFirstByLeadingKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddOneRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddOneRow_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddOneRow_RawSyncNormal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RequeryAfterOneEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequeryAfterOneEdit_Raw)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

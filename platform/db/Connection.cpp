@@ -1,0 +1,480 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbErrors.h"
+#include "platform/runtime/DateSerial.h"
+#include "platform/runtime/Like.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstring>
+#include <sqlite3.h>
+
+namespace platform::db {
+
+namespace {
+
+constexpr int kApplicationId = 0x54524E37; // "TRN7" in the database header
+
+QHash<QString, std::weak_ptr<Connection>>& Registry() {
+    static QHash<QString, std::weak_ptr<Connection>> registry;
+    return registry;
+}
+
+QHash<QString, CollationFunction>& Collations() {
+    static QHash<QString, CollationFunction> collations = {
+        {TextCollationName.toString(), CompareTextNoCase},
+        {KeyCollationName.toString(), PlaceholderKeyCompare},
+    };
+    return collations;
+}
+
+QString ValueText(sqlite3_value* value) {
+    const void* data = sqlite3_value_text16(value);
+    const int bytes = sqlite3_value_bytes16(value);
+    QString text(bytes / 2, Qt::Uninitialized);
+    if (bytes > 0) std::memcpy(text.data(), data, size_t(bytes / 2) * 2);
+    return text;
+}
+
+// The pattern operator: `text LIKE pattern` reaches SQLite as like(pattern, text). Letter case is
+// ignored, as everywhere in the engine's text comparisons.
+void LikeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    try {
+        const bool match = Like(ValueText(argv[1]), ValueText(argv[0]), Compare::Text);
+        sqlite3_result_int(context, match ? 1 : 0);
+    } catch (const Error& error) {
+        static_cast<Connection*>(sqlite3_user_data(context))->SetCallbackError(error);
+        sqlite3_result_error(context, "invalid pattern", -1);
+    }
+}
+
+int CollationCallback(void* arg, int n1, const void* p1, int n2, const void* p2) {
+    const auto& compare = *static_cast<CollationFunction*>(arg);
+    try {
+        return compare(QStringView(static_cast<const char16_t*>(p1), n1 / 2),
+                       QStringView(static_cast<const char16_t*>(p2), n2 / 2));
+    } catch (...) {
+        return 0;
+    }
+}
+
+QString AfterPrefix(const QString& message, const QString& prefix) {
+    QString rest = message.mid(prefix.size()).trimmed();
+    if (rest.startsWith(QLatin1String("main."))) rest = rest.mid(5);
+    return rest;
+}
+
+[[noreturn]] void RaiseSqlite(sqlite3* db, int rc, const QString& source, const QString& path,
+                              int syntaxError) {
+    const int extended = db ? sqlite3_extended_errcode(db) : rc;
+    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+    switch (rc & 0xff) {
+    case SQLITE_CONSTRAINT:
+        switch (extended) {
+        case SQLITE_CONSTRAINT_CHECK:
+            RaiseDb(dbErrFieldTooSmall, source);
+        case SQLITE_CONSTRAINT_NOTNULL:
+            RaiseDb(dbErrRequired, source,
+                    AfterPrefix(message, QStringLiteral("NOT NULL constraint failed:")));
+        default:
+            RaiseDb(dbErrDuplicateKey, source);
+        }
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        RaiseDb(dbErrLocked, source);
+    case SQLITE_READONLY:
+        RaiseDb(dbErrReadOnly, source);
+    case SQLITE_FULL:
+        RaiseDb(dbErrDiskFull, source);
+    case SQLITE_IOERR:
+        RaiseDb(dbErrDiskIO, source);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        RaiseDb(dbErrNotADatabase, source, path);
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        RaiseDb(dbErrCannotOpenFile, source, path);
+    default:
+        break;
+    }
+    static const QRegularExpression exists(
+        QStringLiteral("^(table|index) \"?(.*?)\"? already exists$"));
+    if (message.startsWith(QLatin1String("no such table:")))
+        RaiseDb(dbErrTableMissing, source, AfterPrefix(message, QStringLiteral("no such table:")));
+    if (message.startsWith(QLatin1String("no such column:")))
+        RaiseDb(dbErrTooFewParameters, source, QStringLiteral("1"));
+    if (message.startsWith(QLatin1String("no such function:")))
+        RaiseDb(dbErrUndefinedFunction, source,
+                AfterPrefix(message, QStringLiteral("no such function:")));
+    if (message.startsWith(QLatin1String("duplicate column name:")))
+        RaiseDb(dbErrFieldDefinedTwice, source);
+    if (const auto m = exists.match(message); m.hasMatch()) {
+        if (m.captured(1) == QLatin1String("table"))
+            RaiseDb(dbErrTableExists, source, m.captured(2));
+        RaiseDb(dbErrIndexExists, source, m.captured(2).section(u'|', 1));
+    }
+    if (message.contains(QLatin1String("syntax error")) ||
+        message.startsWith(QLatin1String("near ")) ||
+        message.startsWith(QLatin1String("unrecognized token")) ||
+        message.startsWith(QLatin1String("incomplete input")))
+        RaiseDb(syntaxError, source, message);
+    RaiseDb(dbErrReserved, source, message.isEmpty() ? QString::number(rc) : message);
+}
+
+} // namespace
+
+Connection::Connection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+
+Connection::~Connection() {
+    for (sqlite3_stmt* statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    sqlite3_close_v2(m_db);
+    auto& registry = Registry();
+    for (auto it = registry.begin(); it != registry.end();) {
+        if (it->expired())
+            it = registry.erase(it);
+        else
+            ++it;
+    }
+}
+
+int& Connection::WorkspaceDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<std::shared_ptr<Connection>> Connection::Live() {
+    std::vector<std::shared_ptr<Connection>> live;
+    for (const auto& weak : std::as_const(Registry()))
+        if (auto connection = weak.lock()) live.push_back(std::move(connection));
+    return live;
+}
+
+std::shared_ptr<Connection> Connection::Open(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        RaiseDb(dbErrFileNotFound, QStringLiteral("DBEngine"), path);
+    const QString key = info.canonicalFilePath();
+    if (auto live = Registry().value(key).lock()) return live;
+
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
+    }
+    std::shared_ptr<Connection> connection(new Connection(db, path));
+    connection->Configure(false);
+    Registry().insert(key, connection);
+    return connection;
+}
+
+std::shared_ptr<Connection> Connection::Create(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists()) RaiseDb(dbErrDatabaseExists, QStringLiteral("DBEngine"));
+    if (path.isEmpty() || !info.absoluteDir().exists())
+        RaiseDb(dbErrInvalidPath, QStringLiteral("DBEngine"), path);
+
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        QFile::remove(path);
+        RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
+    }
+    std::shared_ptr<Connection> connection(new Connection(db, path));
+    try {
+        connection->Configure(true);
+    } catch (...) {
+        connection.reset();
+        QFile::remove(path);
+        throw;
+    }
+    Registry().insert(QFileInfo(path).canonicalFilePath(), connection);
+    return connection;
+}
+
+void Connection::Configure(bool created) {
+    sqlite3_extended_result_codes(m_db, 1);
+    // A double-quoted name that names no column is an error, never a text literal.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(m_db, 5000);
+    if (created) Exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+    for (auto it = Collations().cbegin(); it != Collations().cend(); ++it)
+        InstallCollation(it.key(), it.value());
+    sqlite3_create_function_v2(m_db, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, this,
+                               LikeFunction, nullptr, nullptr, nullptr);
+    // Rollback journal: a closed database is one file; every commit is synced before it returns.
+    Exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    Exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    // Dynasets read rows by id in their own order: keep the file's pages at hand.
+    Exec(QStringLiteral("PRAGMA cache_size = -32768"));
+    Exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    if (created) Exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
+    Exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    for (int level = 1; level <= WorkspaceDepth(); ++level)
+        Exec(QStringLiteral("SAVEPOINT t%1").arg(level));
+    m_savepoints = WorkspaceDepth();
+}
+
+void Connection::InstallCollation(const QString& name, const CollationFunction& compare) {
+    sqlite3_create_collation_v2(m_db, name.toUtf8().constData(), SQLITE_UTF16_ALIGNED,
+                                new CollationFunction(compare), CollationCallback,
+                                [](void* p) { delete static_cast<CollationFunction*>(p); });
+}
+
+void Connection::RegisterCollation(const QString& name, const CollationFunction& compare) {
+    Collations().insert(name, compare);
+    for (const auto& connection : Live()) {
+        connection->InstallCollation(name, compare);
+        // Indexes ordered by the collation are rebuilt in its new order.
+        connection->Exec(QStringLiteral("REINDEX ") + QuoteIdentifier(name));
+    }
+}
+
+Connection::Statement Connection::Prepare(const QString& sql, int syntaxError) {
+    auto it = m_statements.constFind(sql);
+    if (it != m_statements.constEnd() && !m_inUse.value(*it)) {
+        m_inUse[*it] = true;
+        return Statement(this, *it, true);
+    }
+    sqlite3_stmt* statement = nullptr;
+    const bool cache = it == m_statements.constEnd() && m_statements.size() < 256;
+    const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2),
+                                        cache ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        Fail(rc, QStringLiteral("Database"), syntaxError);
+    }
+    if (cache) {
+        m_statements.insert(sql, statement);
+        m_inUse[statement] = true;
+    }
+    return Statement(this, statement, cache);
+}
+
+void Connection::Exec(const QString& sql, const QVariantList& params, int syntaxError) {
+    Statement statement = Prepare(sql, syntaxError);
+    statement.Bind(params);
+    while (statement.Step()) {
+    }
+}
+
+qint64 Connection::LastInsertRowid() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int Connection::Changes() const {
+    return sqlite3_changes(m_db);
+}
+
+quint64 Connection::TableVersion(const QString& table) const {
+    return std::max(m_versions.value(table.toLower()), m_allVersion);
+}
+
+void Connection::Touch(const QString& table) {
+    m_versions.insert(table.toLower(), ++m_counter);
+}
+
+void Connection::TouchAll() {
+    m_allVersion = ++m_counter;
+    m_schemas.clear();
+}
+
+std::optional<QString> Connection::ResolveTable(const QString& name) {
+    Statement statement = Prepare(QStringLiteral(
+        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
+    statement.Bind(1, name);
+    if (!statement.Step()) return std::nullopt;
+    return statement.Column(0).toString();
+}
+
+QStringList Connection::TableNames() {
+    Statement statement =
+        Prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                               "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+    QStringList names;
+    while (statement.Step())
+        names << statement.Column(0).toString();
+    return names;
+}
+
+const TableSchema& Connection::Schema(const QString& table) {
+    const QString key = table.toLower();
+    if (auto it = m_schemas.constFind(key); it != m_schemas.constEnd()) return *it;
+    const auto actual = ResolveTable(table);
+    if (!actual) RaiseDb(dbErrTableMissing, QStringLiteral("Database"), table);
+
+    TableSchema schema;
+    schema.Name = *actual;
+    {
+        Statement columns = Prepare(
+            QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid"));
+        columns.Bind(1, schema.Name);
+        while (columns.Step())
+            schema.Fields.push_back(FieldFromDeclaredType(
+                columns.Column(0).toString(), columns.Column(1).toString(), columns.Int64(2) != 0));
+    }
+    for (const FieldDef& field : schema.Fields) {
+        if (!(field.Attributes & dbAutoIncrField)) continue;
+        Statement sql = Prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?1"));
+        sql.Bind(1, schema.Name);
+        QString name = QStringLiteral("PrimaryKey");
+        if (sql.Step()) {
+            const QRegularExpression constraint(
+                QRegularExpression::escape(QuoteIdentifier(field.Name)) +
+                QStringLiteral(" INTEGER CONSTRAINT \"((?:[^\"]|\"\")*)\" PRIMARY KEY"));
+            if (const auto m = constraint.match(sql.Column(0).toString()); m.hasMatch())
+                name = m.captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
+        }
+        schema.Indexes.push_back({IndexDef{name, {field.Name}, true, true}, QString()});
+    }
+    {
+        Statement indexes =
+            Prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?1)"));
+        indexes.Bind(1, schema.Name);
+        const QString prefix = schema.Name + u'|';
+        while (indexes.Step()) {
+            const QString sqlName = indexes.Column(0).toString();
+            if (!sqlName.startsWith(prefix, Qt::CaseInsensitive)) continue;
+            IndexSchema index{
+                IndexDef{sqlName.mid(prefix.size()), {}, indexes.Int64(1) != 0, false}, sqlName};
+            Statement columns =
+                Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+            columns.Bind(1, sqlName);
+            while (columns.Step())
+                index.Def.Fields << columns.Column(0).toString();
+            schema.Indexes.push_back(std::move(index));
+        }
+    }
+    return *m_schemas.insert(key, std::move(schema));
+}
+
+void Connection::Fail(int rc, const QString& source, int syntaxError) {
+    if (m_callbackError) {
+        const Error error = *m_callbackError;
+        m_callbackError.reset();
+        throw error;
+    }
+    RaiseSqlite(m_db, rc, source, m_path, syntaxError);
+}
+
+// Statement
+
+Connection::Statement::Statement(Connection* connection, sqlite3_stmt* statement, bool cached)
+    : m_connection(connection), m_statement(statement), m_cached(cached) {}
+
+Connection::Statement::Statement(Statement&& other) noexcept
+    : m_connection(other.m_connection), m_statement(other.m_statement), m_cached(other.m_cached) {
+    other.m_statement = nullptr;
+}
+
+Connection::Statement::~Statement() {
+    if (!m_statement) return;
+    if (m_cached) {
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        m_connection->m_inUse[m_statement] = false;
+    } else {
+        sqlite3_finalize(m_statement);
+    }
+}
+
+void Connection::Statement::Bind(int index, const QVariant& value) {
+    int rc = SQLITE_OK;
+    if (IsWholeNumber(value)) {
+        rc = sqlite3_bind_int64(m_statement, index, value.toLongLong());
+        if (rc != SQLITE_OK) m_connection->Fail(rc, QStringLiteral("Database"));
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        rc = sqlite3_bind_null(m_statement, index);
+        break;
+    case QMetaType::Bool:
+        rc = sqlite3_bind_int64(m_statement, index, value.toBool() ? -1 : 0);
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        rc = sqlite3_bind_double(m_statement, index, value.toDouble());
+        break;
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob64(m_statement, index, bytes.constData(), quint64(bytes.size()),
+                                 SQLITE_TRANSIENT);
+        break;
+    }
+    case QMetaType::QDateTime:
+        rc = sqlite3_bind_double(m_statement, index, ToDateSerial(value.toDateTime()));
+        break;
+    case QMetaType::QDate:
+        rc = sqlite3_bind_double(m_statement, index,
+                                 ToDateSerial(QDateTime(value.toDate(), QTime(0, 0))));
+        break;
+    default: {
+        const QString text = value.toString();
+        rc = sqlite3_bind_text16(m_statement, index, text.utf16(), int(text.size() * 2),
+                                 SQLITE_TRANSIENT);
+        break;
+    }
+    }
+    if (rc != SQLITE_OK) m_connection->Fail(rc, QStringLiteral("Database"));
+}
+
+void Connection::Statement::Bind(const QVariantList& values, int first) {
+    for (int i = 0; i < values.size(); ++i)
+        Bind(first + i, values[i]);
+}
+
+bool Connection::Statement::Step() {
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    m_connection->Fail(rc, QStringLiteral("Database"));
+}
+
+QVariant Connection::Statement::Column(int index) const {
+    switch (sqlite3_column_type(m_statement, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(m_statement, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(m_statement, index));
+    case SQLITE_TEXT: {
+        const void* data = sqlite3_column_text16(m_statement, index);
+        const int bytes = sqlite3_column_bytes16(m_statement, index);
+        QString text(bytes / 2, Qt::Uninitialized);
+        if (bytes > 0) std::memcpy(text.data(), data, size_t(bytes / 2) * 2);
+        return text;
+    }
+    case SQLITE_BLOB: {
+        const void* data = sqlite3_column_blob(m_statement, index);
+        return QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, index));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+qint64 Connection::Statement::Int64(int index) const {
+    return sqlite3_column_int64(m_statement, index);
+}
+
+bool Connection::Statement::IsNull(int index) const {
+    return sqlite3_column_type(m_statement, index) == SQLITE_NULL;
+}
+
+int Connection::Statement::ColumnCount() const {
+    return sqlite3_column_count(m_statement);
+}
+
+} // namespace platform::db

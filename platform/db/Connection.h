@@ -1,0 +1,110 @@
+#pragma once
+
+#include "platform/db/Collation.h"
+#include "platform/db/Schema.h"
+#include "platform/runtime/Error.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::db {
+
+// Internal: the one SQLite connection of a database file, shared by every object that opens the
+// file. It keeps the prepared statements (always reset between calls, so no statement is left
+// running), counts changes per table so record sets know when their cached rows are stale, and
+// maps SQLite's failures to the engine's error numbers.
+class Connection {
+public:
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The live connection of the file, or a new one. Error 3024 when there is no file.
+    static std::shared_ptr<Connection> Open(const QString& path);
+    // A new, empty database file. Error 3204 when a file exists at the path.
+    static std::shared_ptr<Connection> Create(const QString& path);
+    static std::vector<std::shared_ptr<Connection>> Live();
+
+    const QString& Path() const { return m_path; }
+    sqlite3* Handle() const { return m_db; }
+
+    // A statement from the cache; it is reset and its bindings cleared when it goes out of scope.
+    class Statement {
+    public:
+        Statement(Connection* connection, sqlite3_stmt* statement, bool cached);
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&&) = delete;
+        ~Statement();
+
+        void Bind(int index, const QVariant& value); // 1-based
+        void Bind(const QVariantList& values, int first = 1);
+        bool Step(); // true when a row is ready
+        QVariant Column(int index) const;
+        qint64 Int64(int index) const;
+        bool IsNull(int index) const;
+        int ColumnCount() const;
+
+    private:
+        Connection* m_connection;
+        sqlite3_stmt* m_statement;
+        bool m_cached;
+    };
+
+    // `syntaxError` is the number a syntax error in this text is reported with.
+    Statement Prepare(const QString& sql, int syntaxError = 3000);
+    // Runs a statement to its end.
+    void Exec(const QString& sql, const QVariantList& params = {}, int syntaxError = 3000);
+    qint64 LastInsertRowid() const;
+    int Changes() const; // rows changed by the last statement
+
+    // Change counters: a table's version grows with every change to it made through this
+    // connection; schema changes and rollbacks change every version.
+    quint64 TableVersion(const QString& table) const;
+    void Touch(const QString& table);
+    void TouchAll();
+
+    // The table's name as stored, or nothing when there is no such table.
+    std::optional<QString> ResolveTable(const QString& name);
+    // Error 3078 when there is no such table.
+    const TableSchema& Schema(const QString& table);
+    QStringList TableNames();
+
+    // Raises the engine error for SQLite result `rc`.
+    [[noreturn]] void Fail(int rc, const QString& source, int syntaxError = 3000);
+    // A failure inside an SQL function, raised again when the statement returns.
+    void SetCallbackError(const Error& error) { m_callbackError = error; }
+
+    // Workspace transactions: how many savepoints this connection holds.
+    int SavepointDepth() const { return m_savepoints; }
+    void SetSavepointDepth(int depth) { m_savepoints = depth; }
+
+    // Engine-wide collations, applied to every live connection and every one opened later.
+    static void RegisterCollation(const QString& name, const CollationFunction& compare);
+    // Workspace transaction depth, so connections opened inside a transaction join it.
+    static int& WorkspaceDepth();
+
+private:
+    Connection(sqlite3* db, QString path);
+    void Configure(bool created);
+    void InstallCollation(const QString& name, const CollationFunction& compare);
+
+    sqlite3* m_db;
+    QString m_path;
+    QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<sqlite3_stmt*, bool> m_inUse;
+    QHash<QString, quint64> m_versions;
+    quint64 m_counter = 0;
+    quint64 m_allVersion = 0;
+    QHash<QString, TableSchema> m_schemas;
+    std::optional<Error> m_callbackError;
+    int m_savepoints = 0;
+};
+
+} // namespace platform::db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/Collation.h"
+#include "platform/db/Database.h"
+
+#include <QString>
+#include <QStringView>
+#include <memory>
+
+namespace platform::db {
+
+// The locale text every database of the system is created with.
+inline constexpr QStringView dbLangGeneral = u";LANGID=0x0409;CP=1252;COUNTRY=0";
+
+// The database engine and its one workspace.
+class DBEngine {
+public:
+    // A new, empty database (3204 when a file exists at the path). Its text is ordered as the
+    // engine's collations say whatever the locale text.
+    static std::shared_ptr<Database> CreateDatabase(const QString& path,
+                                                    QStringView locale = dbLangGeneral);
+    // Shared, read and write (3024 when there is no file, 3049 when it is not a database).
+    static std::shared_ptr<Database> OpenDatabase(const QString& path);
+    // Writes a compacted copy of a database to a new file (3204 when it exists).
+    static void CompactDatabase(const QString& source, const QString& destination);
+
+    // Workspace transactions cover every open database, those opened later included; nested
+    // ones are savepoints. Changes are durable when the outermost CommitTrans returns.
+    static void BeginTrans();
+    static void CommitTrans();
+    static void Rollback();
+    static int TransactionLevel();
+
+    // Registers a collation for every connection, open now or later; indexes ordered by it are
+    // rebuilt. The key collation (KeyCollationName) is registered this way by its owner.
+    static void RegisterCollation(const QString& name, const CollationFunction& compare);
+};
+
+} // namespace platform::db

@@ -1,0 +1,122 @@
+#include "platform/db/Database.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/JetSql.h"
+
+namespace platform::db {
+
+namespace {
+const QString kSource = QStringLiteral("Database");
+}
+
+Database::Database(std::shared_ptr<Connection> connection)
+    : m_connection(std::move(connection)), m_name(m_connection->Path()) {}
+
+Database::~Database() {
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+std::shared_ptr<Database> Database::Attach(std::shared_ptr<Connection> connection) {
+    return std::shared_ptr<Database>(new Database(std::move(connection)));
+}
+
+Connection& Database::Link() {
+    if (!m_connection) RaiseDb(dbErrObjectInvalid, kSource);
+    return *m_connection;
+}
+
+void Database::Execute(const QString& sql) {
+    Connection& connection = Link();
+    const TranslatedStatement statement = TranslateStatement(sql);
+    switch (statement.Kind) {
+    case StatementKind::DropTable:
+        if (!connection.ResolveTable(statement.Table))
+            RaiseDb(dbErrTableDoesNotExist, kSource, statement.Table);
+        break;
+    case StatementKind::DropIndex: {
+        const IndexSchema* index = connection.Schema(statement.Table).FindIndex(statement.Index);
+        if (!index || index->SqlName.isEmpty()) RaiseDb(dbErrNotAnIndex, kSource, statement.Index);
+        break;
+    }
+    case StatementKind::CreateTable:
+        if (connection.ResolveTable(statement.Table))
+            RaiseDb(dbErrTableExists, kSource, statement.Table);
+        break;
+    case StatementKind::CreateIndex:
+        if (connection.Schema(statement.Table).FindIndex(statement.Index))
+            RaiseDb(dbErrIndexExists, kSource, statement.Index);
+        break;
+    default:
+        break;
+    }
+    const bool several = statement.Steps.size() > 1;
+    if (several) connection.Exec(QStringLiteral("SAVEPOINT statement"));
+    try {
+        for (const SqlText& step : statement.Steps)
+            connection.Exec(step.Sql, step.Params, dbErrSyntaxInExpression);
+    } catch (...) {
+        if (several) {
+            connection.Exec(QStringLiteral("ROLLBACK TO statement"));
+            connection.Exec(QStringLiteral("RELEASE statement"));
+        }
+        throw;
+    }
+    if (several) connection.Exec(QStringLiteral("RELEASE statement"));
+    switch (statement.Kind) {
+    case StatementKind::Insert:
+    case StatementKind::Update:
+    case StatementKind::Delete:
+        connection.Touch(statement.Table);
+        break;
+    default:
+        connection.TouchAll();
+        break;
+    }
+}
+
+std::shared_ptr<Recordset> Database::OpenRecordset(const QString& source, int type) {
+    Connection& connection = Link();
+    std::shared_ptr<Recordset> recordset;
+    if (IsSelect(source)) {
+        if (type == dbOpenTable) RaiseDb(dbErrInvalidOperation, kSource);
+        if (type != dbOpenDefault && type != dbOpenDynaset) RaiseDb(dbErrInvalidArgument, kSource);
+        recordset = Recordset::OpenDynaset(m_connection, TranslateSelect(source), source);
+    } else {
+        const TableSchema& schema = connection.Schema(source.trimmed());
+        if (type == dbOpenDefault || type == dbOpenTable) {
+            recordset = Recordset::OpenTable(m_connection, schema);
+        } else if (type == dbOpenDynaset) {
+            SelectQuery query;
+            query.Table = schema.Name;
+            recordset = Recordset::OpenDynaset(m_connection, query, source);
+        } else {
+            RaiseDb(dbErrInvalidArgument, kSource);
+        }
+    }
+    std::erase_if(m_recordsets, [](const auto& weak) { return weak.expired(); });
+    m_recordsets.push_back(recordset);
+    return recordset;
+}
+
+TableDefCollection Database::TableDefs() {
+    Link();
+    return TableDefCollection(shared_from_this());
+}
+
+TableDef Database::CreateTableDef(const QString& name) const {
+    return TableDef(name);
+}
+
+void Database::Close() {
+    if (!m_connection) return;
+    for (const auto& weak : m_recordsets)
+        if (auto recordset = weak.lock(); recordset && !recordset->m_closed) recordset->Close();
+    m_recordsets.clear();
+    m_connection.reset();
+}
+
+} // namespace platform::db

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+#include "platform/db/TableDef.h"
+#include "platform/db/TableDefCollection.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+
+class Connection;
+
+// An open database file. Every Database opened on the same file shares one connection.
+// Closing it closes the record sets opened through it.
+class Database : public std::enable_shared_from_this<Database> {
+public:
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& Name() const { return m_name; }
+
+    // Runs one statement of the engine's SQL (CREATE TABLE / INDEX, DROP TABLE / INDEX,
+    // DELETE, UPDATE, INSERT). A statement either takes effect whole or raises an error.
+    void Execute(const QString& sql);
+    // A table name or a SELECT text; table-type, dynaset or the default for the source.
+    std::shared_ptr<Recordset> OpenRecordset(const QString& source, int type = dbOpenDefault);
+    TableDefCollection TableDefs();
+    // A new table definition, not yet part of the database (TableDefCollection::Append).
+    TableDef CreateTableDef(const QString& name) const;
+    void Close();
+
+    // For the engine and the table definitions.
+    static std::shared_ptr<Database> Attach(std::shared_ptr<Connection> connection);
+    Connection& Link();
+
+private:
+    explicit Database(std::shared_ptr<Connection> connection);
+
+    std::shared_ptr<Connection> m_connection;
+    QString m_name;
+    std::vector<std::weak_ptr<Recordset>> m_recordsets;
+};
+
+} // namespace platform::db

@@ -1,0 +1,777 @@
+#include "platform/db/Recordset.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Field.h"
+#include "platform/runtime/DateSerial.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace platform::db {
+
+namespace {
+
+const QString kSource = QStringLiteral("Recordset");
+constexpr qint64 kUnknown = -2;
+constexpr int kCacheRows = 512;
+
+QByteArray EncodeRowid(qint64 rowid) {
+    QByteArray bytes(8, Qt::Uninitialized);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = char((quint64(rowid) >> (8 * i)) & 0xff);
+    return bytes;
+}
+
+std::optional<qint64> DecodeRowid(const QByteArray& bytes) {
+    if (bytes.size() != 8) return std::nullopt;
+    quint64 value = 0;
+    for (int i = 0; i < 8; ++i)
+        value |= quint64(quint8(bytes[i])) << (8 * i);
+    return qint64(value);
+}
+
+bool IsNumber(const QVariant& value) {
+    return IsWholeNumber(value) || value.typeId() == QMetaType::Double ||
+           value.typeId() == QMetaType::Float;
+}
+
+// A value as a number for a numeric or date field; 3421 when it is not one.
+double ToNumber(const QVariant& value) {
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? -1 : 0;
+    if (IsNumber(value)) return value.toDouble();
+    if (value.typeId() == QMetaType::QDateTime) return ToDateSerial(value.toDateTime());
+    if (value.typeId() == QMetaType::QDate)
+        return ToDateSerial(QDateTime(value.toDate(), QTime(0, 0)));
+    double number = 0;
+    if (value.typeId() == QMetaType::QString && TryTextToNumber(value.toString(), number))
+        return number;
+    RaiseDb(dbErrConversion, kSource);
+}
+
+qint64 ToWhole(const QVariant& value, qint64 low, qint64 high) {
+    const double rounded = RoundHalfEven(ToNumber(value));
+    if (!std::isfinite(rounded) || rounded < double(low) || rounded > double(high))
+        RaiseDb(dbErrNumericOverflow, kSource);
+    return qint64(rounded);
+}
+
+// A value given for a field, in the form the field stores.
+QVariant Coerce(const FieldDef& field, const QVariant& value) {
+    if (field.Attributes & dbAutoIncrField) RaiseDb(dbErrFieldNotUpdatable, kSource);
+    if (!value.isValid() || value.isNull())
+        return field.Type == dbBoolean ? QVariant(qint64(0)) : QVariant();
+    switch (field.Type) {
+    case dbBoolean: {
+        if (value.typeId() == QMetaType::QString) {
+            const QString text = value.toString().trimmed();
+            for (const char* word : {"True", "Yes", "On"})
+                if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return qint64(-1);
+            for (const char* word : {"False", "No", "Off"})
+                if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return qint64(0);
+        }
+        if (value.typeId() == QMetaType::QDateTime) RaiseDb(dbErrConversion, kSource);
+        return qint64(ToNumber(value) != 0 ? -1 : 0);
+    }
+    case dbByte:
+        return ToWhole(value, 0, 255);
+    case dbInteger:
+        return ToWhole(value, -32768, 32767);
+    case dbLong:
+        return ToWhole(value, -2147483647LL - 1, 2147483647LL);
+    case dbCurrency:
+    case dbSingle:
+    case dbDouble:
+        return ToNumber(value);
+    case dbDate: {
+        double serial = 0;
+        if (value.typeId() == QMetaType::QString && ParseDateLiteral(value.toString(), serial))
+            return serial;
+        return ToNumber(value);
+    }
+    default: {
+        QString text;
+        if (value.typeId() == QMetaType::Bool)
+            text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+            text = NumberToText(value.toDouble());
+        else if (value.typeId() == QMetaType::QDateTime)
+            text = value.toDateTime().toString(Qt::ISODate);
+        else
+            text = value.toString();
+        if (field.Type == dbText && text.size() > field.Size) RaiseDb(dbErrFieldTooSmall, kSource);
+        return text;
+    }
+    }
+}
+
+// A stored value in the field's own type.
+QVariant Present(const FieldDef& field, const QVariant& raw) {
+    if (!raw.isValid()) return QVariant();
+    switch (field.Type) {
+    case dbBoolean:
+        return QVariant(raw.toLongLong() != 0);
+    case dbByte:
+        return QVariant::fromValue(quint8(raw.toLongLong()));
+    case dbInteger:
+        return QVariant::fromValue(qint16(raw.toLongLong()));
+    case dbLong:
+        return QVariant::fromValue(qint32(raw.toLongLong()));
+    case dbSingle:
+        return QVariant(float(raw.toDouble()));
+    case dbCurrency:
+    case dbDouble:
+        return QVariant(raw.toDouble());
+    case dbDate:
+        return QVariant(FromDateSerial(raw.toDouble()));
+    default:
+        return raw.typeId() == QMetaType::QString ? raw : QVariant(raw.toString());
+    }
+}
+
+} // namespace
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, int type, QString source)
+    : m_connection(std::move(connection)), m_type(type), m_source(std::move(source)) {}
+
+Recordset::~Recordset() = default;
+
+std::shared_ptr<Recordset> Recordset::OpenTable(std::shared_ptr<Connection> connection,
+                                                const TableSchema& schema) {
+    std::shared_ptr<Recordset> rs(new Recordset(std::move(connection), dbOpenTable, schema.Name));
+    rs->m_table = schema.Name;
+    rs->m_fields = schema.Fields;
+    QStringList columns;
+    for (const FieldDef& f : schema.Fields)
+        columns << QuoteIdentifier(f.Name);
+    rs->m_fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                         .arg(columns.join(u", "), QuoteIdentifier(schema.Name));
+    rs->BuildKeyset();
+    rs->GoTo(0);
+    return rs;
+}
+
+std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> connection,
+                                                  const SelectQuery& query, const QString& source) {
+    const TableSchema& schema = connection->Schema(query.Table);
+    std::shared_ptr<Recordset> rs(new Recordset(connection, dbOpenDynaset, source));
+    rs->m_table = schema.Name;
+    if (query.Columns.isEmpty()) {
+        rs->m_fields = schema.Fields;
+    } else {
+        for (const QString& name : query.Columns) {
+            const int index = schema.FieldIndex(name);
+            if (index < 0) RaiseDb(dbErrTooFewParameters, kSource, QStringLiteral("1"));
+            rs->m_fields.push_back(schema.Fields[size_t(index)]);
+        }
+    }
+    QStringList columns;
+    for (const FieldDef& f : rs->m_fields)
+        columns << QuoteIdentifier(f.Name);
+    rs->m_fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                         .arg(columns.join(u", "), QuoteIdentifier(schema.Name));
+    rs->m_where = query.Where;
+    rs->m_orderBy = query.OrderBy;
+    rs->m_leadingColumn = query.LeadingColumn;
+    rs->BuildKeyset();
+    rs->GoTo(0);
+    return rs;
+}
+
+void Recordset::CheckOpen() const {
+    if (m_closed) RaiseDb(dbErrObjectInvalid, kSource);
+}
+
+void Recordset::BuildKeyset() {
+    SqlText query{QStringLiteral("SELECT rowid FROM ") + QuoteIdentifier(m_table), {}};
+    if (!m_where.Sql.isEmpty()) {
+        query.Sql += QStringLiteral(" WHERE ") + m_where.Sql;
+        query.Params += m_where.Params;
+    }
+    query.Sql += QStringLiteral(" ORDER BY ");
+    if (!m_orderBy.Sql.isEmpty()) {
+        query.Sql += m_orderBy.Sql + QStringLiteral(", rowid");
+        query.Params += m_orderBy.Params;
+    } else if (!m_indexColumns.isEmpty()) {
+        QStringList columns;
+        for (const QString& c : m_indexColumns)
+            columns << QuoteIdentifier(c);
+        query.Sql += columns.join(u", ") + QStringLiteral(", rowid");
+    } else {
+        query.Sql += QStringLiteral("rowid");
+    }
+    const quint64 version = m_connection->TableVersion(m_table);
+    auto statement = m_connection->Prepare(query.Sql, dbErrSyntaxInExpression);
+    statement.Bind(query.Params);
+    std::vector<qint64> keys;
+    keys.reserve(m_keys.size());
+    while (statement.Step())
+        keys.push_back(statement.Int64(0));
+    m_keys = std::move(keys);
+    m_sortedCount = Size();
+    m_keysVersion = version;
+}
+
+bool Recordset::KeysetCurrent() const {
+    return m_keysVersion == m_connection->TableVersion(m_table);
+}
+
+void Recordset::KeepKeysetCurrent(bool wasCurrent) {
+    if (wasCurrent) m_keysVersion = m_connection->TableVersion(m_table);
+}
+
+// A table-type record set is live: when its table changed, its keys are read again and the
+// current record is found again in them.
+void Recordset::Sync() {
+    if (m_type != dbOpenTable || KeysetCurrent()) return;
+    if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
+    const std::vector<qint64> old = m_keys;
+    const qint64 oldPos = m_pos;
+    BuildKeyset();
+    if (m_at == At::Row) {
+        m_pos = PositionOf(m_rowid);
+        if (m_pos < 0) { // deleted elsewhere: stand before the row that followed it
+            const QSet<qint64> present(m_keys.begin(), m_keys.end());
+            m_at = At::Deleted;
+            m_pos = Size();
+            for (qint64 p = std::max<qint64>(oldPos + 1, 0); p < qint64(old.size()); ++p)
+                if (present.contains(old[size_t(p)])) {
+                    m_pos = PositionOf(old[size_t(p)]);
+                    break;
+                }
+        }
+    } else if (m_at == At::Deleted) {
+        m_pos = std::min(m_pos, Size());
+    } else if (m_at == At::Eof) {
+        m_pos = Size();
+    }
+}
+
+void Recordset::ResolvePosition() {
+    if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
+    if (m_at == At::Row && m_pos < 0) RaiseDb(dbErrRecordDeleted, kSource);
+}
+
+qint64 Recordset::PositionOf(qint64 rowid) const {
+    const auto it = std::find(m_keys.begin(), m_keys.end(), rowid);
+    return it == m_keys.end() ? -1 : qint64(it - m_keys.begin());
+}
+
+void Recordset::GoTo(qint64 position) {
+    if (position < 0) {
+        m_at = At::Bof;
+        m_pos = -1;
+    } else if (position >= Size()) {
+        m_at = At::Eof;
+        m_pos = Size();
+    } else {
+        m_at = At::Row;
+        m_pos = position;
+        m_rowid = m_keys[size_t(position)];
+    }
+}
+
+void Recordset::LeaveEdit() {
+    m_editMode = dbEditNone;
+    m_buffer.clear();
+    m_dirty.clear();
+}
+
+void Recordset::RequireCurrent() {
+    CheckOpen();
+    if (m_at == At::Deleted) RaiseDb(dbErrRecordDeleted, kSource);
+    if (m_at != At::Row) RaiseDb(dbErrNoCurrentRecord, kSource);
+}
+
+bool Recordset::BOF() {
+    CheckOpen();
+    Sync();
+    return m_at == At::Bof || m_keys.empty();
+}
+
+bool Recordset::EOF_() {
+    CheckOpen();
+    Sync();
+    return m_at == At::Eof || m_keys.empty();
+}
+
+void Recordset::MoveFirst() {
+    CheckOpen();
+    LeaveEdit();
+    Sync();
+    if (m_keys.empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    GoTo(0);
+}
+
+void Recordset::MoveLast(int) {
+    CheckOpen();
+    LeaveEdit();
+    Sync();
+    if (m_keys.empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    GoTo(Size() - 1);
+}
+
+void Recordset::MoveNext() {
+    if (EOF_()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    LeaveEdit();
+    switch (m_at) {
+    case At::Bof:
+        GoTo(0);
+        break;
+    case At::Row:
+        ResolvePosition();
+        GoTo(m_pos + 1);
+        break;
+    case At::Deleted:
+        GoTo(m_pos);
+        break;
+    case At::Eof:
+        break;
+    }
+}
+
+void Recordset::MovePrevious() {
+    if (BOF()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    LeaveEdit();
+    switch (m_at) {
+    case At::Eof:
+        GoTo(Size() - 1);
+        break;
+    case At::Row:
+        ResolvePosition();
+        GoTo(m_pos - 1);
+        break;
+    case At::Deleted:
+        GoTo(m_pos - 1);
+        break;
+    case At::Bof:
+        break;
+    }
+}
+
+void Recordset::Move(qint64 rows) {
+    RequireCurrent();
+    LeaveEdit();
+    Sync();
+    ResolvePosition();
+    if (rows == 0) {
+        if (!RowExists(m_rowid)) RaiseDb(dbErrRecordDeleted, kSource);
+        return;
+    }
+    GoTo(m_pos + rows);
+}
+
+qint64 Recordset::RecordCount() {
+    CheckOpen();
+    Sync();
+    return Size();
+}
+
+qint64 Recordset::AbsolutePosition() {
+    CheckOpen();
+    Sync();
+    if (m_at != At::Row) return -1;
+    ResolvePosition();
+    return m_pos;
+}
+
+void Recordset::SetAbsolutePosition(qint64 position) {
+    CheckOpen();
+    LeaveEdit();
+    Sync();
+    if (position < 0 || position >= Size()) RaiseDb(dbErrInvalidArgument, kSource);
+    GoTo(position);
+}
+
+QByteArray Recordset::Bookmark() {
+    RequireCurrent();
+    return EncodeRowid(m_rowid);
+}
+
+void Recordset::SetBookmark(const QByteArray& bookmark) {
+    CheckOpen();
+    const auto rowid = DecodeRowid(bookmark);
+    if (!rowid) RaiseDb(dbErrNotValidBookmark, kSource);
+    if (m_type == dbOpenTable) {
+        if (!RowExists(*rowid)) RaiseDb(dbErrNotValidBookmark, kSource);
+        LeaveEdit();
+        m_at = At::Row;
+        m_rowid = *rowid;
+        m_pos = kUnknown;
+        return;
+    }
+    const qint64 position = PositionOf(*rowid);
+    if (position < 0) RaiseDb(dbErrNotValidBookmark, kSource);
+    LeaveEdit();
+    GoTo(position);
+}
+
+QByteArray Recordset::LastModified() const {
+    CheckOpen();
+    if (!m_lastModified) RaiseDb(dbErrNoCurrentRecord, kSource);
+    return EncodeRowid(*m_lastModified);
+}
+
+void Recordset::FindFirst(const QString& criteria) {
+    Find(Direction::First, criteria);
+}
+void Recordset::FindLast(const QString& criteria) {
+    Find(Direction::Last, criteria);
+}
+void Recordset::FindNext(const QString& criteria) {
+    Find(Direction::Next, criteria);
+}
+void Recordset::FindPrevious(const QString& criteria) {
+    Find(Direction::Previous, criteria);
+}
+
+bool Recordset::NoMatch() const {
+    CheckOpen();
+    return m_noMatch;
+}
+
+void Recordset::Find(Direction direction, const QString& criteria) {
+    CheckOpen();
+    if (m_type == dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
+    const SqlText condition = TranslateCriteria(criteria);
+    LeaveEdit();
+
+    std::optional<qint64> found;
+    if (direction == Direction::First) found = FindByLeadingKey(condition);
+    if (!found) {
+        qint64 start = 0;
+        const bool forward = direction == Direction::First || direction == Direction::Next;
+        switch (direction) {
+        case Direction::First:
+            start = 0;
+            break;
+        case Direction::Last:
+            start = Size() - 1;
+            break;
+        case Direction::Next:
+            start = m_at == At::Row       ? m_pos + 1
+                    : m_at == At::Deleted ? m_pos
+                    : m_at == At::Bof     ? 0
+                                          : Size();
+            break;
+        case Direction::Previous:
+            start = m_at == At::Row || m_at == At::Deleted ? m_pos - 1
+                    : m_at == At::Eof                      ? Size() - 1
+                                                           : -1;
+            break;
+        }
+        // The rows meeting the criterion, then the first of them in this set's order.
+        auto statement =
+            m_connection->Prepare(QStringLiteral("SELECT rowid FROM ") + QuoteIdentifier(m_table) +
+                                      QStringLiteral(" WHERE ") + condition.Sql,
+                                  dbErrSyntaxInCriteria);
+        statement.Bind(condition.Params);
+        QSet<qint64> matches;
+        while (statement.Step())
+            matches.insert(statement.Int64(0));
+        if (!matches.isEmpty()) {
+            if (forward) {
+                for (qint64 p = std::max<qint64>(start, 0); p < Size() && !found; ++p)
+                    if (matches.contains(m_keys[size_t(p)])) found = p;
+            } else {
+                for (qint64 p = std::min(start, Size() - 1); p >= 0 && !found; --p)
+                    if (matches.contains(m_keys[size_t(p)])) found = p;
+            }
+        }
+    }
+    m_noMatch = !found;
+    if (found) GoTo(*found);
+}
+
+// "[column] >= value" (also ">" and "=") on the column the set is ordered by: a binary search
+// over the rows in query order, then the rows added since. Used while the keys are in order.
+std::optional<qint64> Recordset::FindByLeadingKey(const SqlText& criteria) {
+    static const QRegularExpression form(QStringLiteral("^\"((?:[^\"]|\"\")*)\" (>=|>|=) \\?$"));
+    const auto m = form.match(criteria.Sql);
+    if (!m.hasMatch() || criteria.Params.size() != 1 || m_leadingColumn.isEmpty() ||
+        !KeysetCurrent())
+        return std::nullopt;
+    const QString column = m.captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
+    if (column.compare(m_leadingColumn, Qt::CaseInsensitive) != 0) return std::nullopt;
+    const QString op = m.captured(2);
+    const QString table = QuoteIdentifier(m_table);
+    auto holds = [&](const QString& comparison, qint64 position) {
+        auto statement = m_connection->Prepare(
+            QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE rowid = ? AND ") +
+            QuoteIdentifier(column) + u' ' + comparison + QStringLiteral(" ?"));
+        statement.Bind(1, m_keys[size_t(position)]);
+        statement.Bind(2, criteria.Params[0]);
+        return statement.Step();
+    };
+    const QString searchOp = op == u"=" ? QStringLiteral(">=") : op;
+    qint64 low = 0, high = m_sortedCount;
+    while (low < high) {
+        const qint64 mid = low + (high - low) / 2;
+        if (holds(searchOp, mid))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (low < m_sortedCount && (op != u"=" || holds(op, low))) return low;
+    for (qint64 p = m_sortedCount; p < Size(); ++p)
+        if (holds(op, p)) return p;
+    m_noMatch = true;
+    return std::nullopt;
+}
+
+QString Recordset::Index() const {
+    CheckOpen();
+    return m_indexName;
+}
+
+void Recordset::SetIndex(const QString& name) {
+    CheckOpen();
+    if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
+    const IndexSchema* index = m_connection->Schema(m_table).FindIndex(name);
+    if (!index) RaiseDb(dbErrNotAnIndex, kSource, name);
+    LeaveEdit();
+    m_indexName = index->Def.Name;
+    m_indexColumns = index->Def.Fields;
+    m_cache.clear();
+    BuildKeyset();
+    GoTo(0);
+}
+
+void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
+    CheckOpen();
+    if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
+    if (m_indexColumns.isEmpty()) RaiseDb(dbErrNoCurrentIndex, kSource);
+    const QString op = comparison.trimmed();
+    static const QStringList operators = {QStringLiteral("="), QStringLiteral(">="),
+                                          QStringLiteral(">"), QStringLiteral("<="),
+                                          QStringLiteral("<")};
+    if (!operators.contains(op) || keys.isEmpty() || keys.size() > m_indexColumns.size())
+        RaiseDb(dbErrInvalidArgument, kSource);
+    LeaveEdit();
+
+    const TableSchema& schema = m_connection->Schema(m_table);
+    QStringList left, marks, order;
+    QVariantList values;
+    const bool backward = op.startsWith(u'<');
+    for (int i = 0; i < m_indexColumns.size(); ++i) {
+        const QString column = QuoteIdentifier(m_indexColumns[i]);
+        order << column + (backward ? QStringLiteral(" DESC") : QString());
+        if (i >= keys.size()) continue;
+        left << column;
+        marks << QStringLiteral("?");
+        const int field = schema.FieldIndex(m_indexColumns[i]);
+        FieldDef def = schema.Fields[size_t(field)];
+        def.Attributes = 0; // a counter key is compared, not written
+        values << Coerce(def, keys[i]);
+    }
+    order << (backward ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+    auto statement = m_connection->Prepare(
+        QStringLiteral("SELECT rowid FROM %1 WHERE (%2) %3 (%4) ORDER BY %5 LIMIT 1")
+            .arg(QuoteIdentifier(m_table), left.join(u", "), op, marks.join(u", "),
+                 order.join(u", ")));
+    statement.Bind(values);
+    m_noMatch = !statement.Step();
+    if (m_noMatch) return;
+    m_at = At::Row;
+    m_rowid = statement.Int64(0);
+    m_pos = kUnknown;
+}
+
+void Recordset::Edit() {
+    RequireCurrent();
+    const std::vector<QVariant> row = Row(m_rowid);
+    m_editMode = dbEditInProgress;
+    m_buffer.clear();
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        // The buffer holds values in stored form, as Coerce gives them.
+        const QVariant& value = row[i];
+        if (!value.isValid())
+            m_buffer.push_back(QVariant());
+        else if (m_fields[i].Type == dbBoolean)
+            m_buffer.push_back(qint64(value.toBool() ? -1 : 0));
+        else if (m_fields[i].Type == dbDate)
+            m_buffer.push_back(ToDateSerial(value.toDateTime()));
+        else
+            m_buffer.push_back(value);
+    }
+    m_dirty.assign(m_fields.size(), false);
+}
+
+void Recordset::AddNew() {
+    CheckOpen();
+    m_editMode = dbEditAdd;
+    m_buffer.assign(m_fields.size(), QVariant());
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].Type == dbBoolean) m_buffer[i] = qint64(0);
+    m_dirty.assign(m_fields.size(), false);
+}
+
+void Recordset::CancelUpdate() {
+    CheckOpen();
+    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    LeaveEdit();
+}
+
+int Recordset::EditMode() const {
+    CheckOpen();
+    return m_editMode;
+}
+
+void Recordset::Update() {
+    CheckOpen();
+    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    QStringList columns;
+    QVariantList values;
+    bool orderChanged = false;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!m_dirty[i]) continue;
+        columns << QuoteIdentifier(m_fields[i].Name);
+        values << m_buffer[i];
+        const QString& name = m_fields[i].Name;
+        orderChanged = orderChanged || name.compare(m_leadingColumn, Qt::CaseInsensitive) == 0 ||
+                       m_indexColumns.contains(name, Qt::CaseInsensitive);
+    }
+    const QString table = QuoteIdentifier(m_table);
+    const bool wasCurrent = KeysetCurrent();
+    if (m_editMode == dbEditAdd) {
+        QStringList marks;
+        for (int i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        m_connection->Exec(columns.isEmpty()
+                               ? QStringLiteral("INSERT INTO ") + table +
+                                     QStringLiteral(" DEFAULT VALUES")
+                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(table, columns.join(u", "), marks.join(u", ")),
+                           values);
+        const qint64 rowid = m_connection->LastInsertRowid();
+        m_connection->Touch(m_table);
+        m_lastModified = rowid;
+        if (m_type == dbOpenDynaset) {
+            m_keys.push_back(rowid);
+            if (m_at == At::Eof) m_pos = Size();
+            KeepKeysetCurrent(wasCurrent);
+        }
+    } else {
+        if (!columns.isEmpty()) {
+            QStringList assignments;
+            for (const QString& c : columns)
+                assignments << c + QStringLiteral(" = ?");
+            values << m_rowid;
+            m_connection->Exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                   .arg(table, assignments.join(u", ")),
+                               values);
+            if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
+            m_connection->Touch(m_table);
+            KeepKeysetCurrent(wasCurrent && !orderChanged);
+        }
+        m_lastModified = m_rowid;
+    }
+    LeaveEdit();
+}
+
+void Recordset::Delete() {
+    RequireCurrent();
+    LeaveEdit();
+    Sync();
+    ResolvePosition();
+    const bool wasCurrent = KeysetCurrent();
+    m_connection->Exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m_table) +
+                           QStringLiteral(" WHERE rowid = ?"),
+                       {m_rowid});
+    m_connection->Touch(m_table);
+    m_keys.erase(m_keys.begin() + m_pos);
+    if (m_pos < m_sortedCount) --m_sortedCount;
+    m_at = At::Deleted;
+    KeepKeysetCurrent(wasCurrent);
+}
+
+int Recordset::FieldCount() const {
+    CheckOpen();
+    return int(m_fields.size());
+}
+
+int Recordset::FieldIndex(const QString& name) const {
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].Name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
+    RaiseDb(dbErrItemNotFound, kSource);
+}
+
+Field Recordset::Fields(int index) {
+    CheckOpen();
+    if (index < 0 || index >= int(m_fields.size())) RaiseDb(dbErrItemNotFound, kSource);
+    return Field(shared_from_this(), index);
+}
+
+Field Recordset::Fields(const QString& name) {
+    CheckOpen();
+    return Field(shared_from_this(), FieldIndex(name));
+}
+
+const FieldDef& Recordset::FieldInfo(int index) const {
+    CheckOpen();
+    return m_fields.at(size_t(index));
+}
+
+QVariant Recordset::FieldValue(int index) {
+    CheckOpen();
+    const FieldDef& field = m_fields.at(size_t(index));
+    if (m_editMode != dbEditNone) return Present(field, m_buffer[size_t(index)]);
+    RequireCurrent();
+    return Row(m_rowid)[size_t(index)];
+}
+
+void Recordset::SetFieldValue(int index, const QVariant& value) {
+    CheckOpen();
+    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    m_buffer[size_t(index)] = Coerce(m_fields.at(size_t(index)), value);
+    m_dirty[size_t(index)] = true;
+}
+
+const std::vector<QVariant>& Recordset::Row(qint64 rowid) {
+    const quint64 version = m_connection->TableVersion(m_table);
+    if (version != m_cacheVersion) {
+        m_cache.clear();
+        m_cacheVersion = version;
+    }
+    if (auto it = m_cache.constFind(rowid); it != m_cache.constEnd()) return *it;
+    if (m_cache.size() >= kCacheRows) m_cache.clear();
+    auto statement = m_connection->Prepare(m_fetchSql);
+    statement.Bind(1, rowid);
+    if (!statement.Step()) RaiseDb(dbErrRecordDeleted, kSource);
+    std::vector<QVariant> row;
+    row.reserve(m_fields.size());
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        row.push_back(Present(m_fields[i], statement.Column(int(i))));
+    return *m_cache.insert(rowid, std::move(row));
+}
+
+bool Recordset::RowExists(qint64 rowid) {
+    auto statement =
+        m_connection->Prepare(QStringLiteral("SELECT 1 FROM ") + QuoteIdentifier(m_table) +
+                              QStringLiteral(" WHERE rowid = ?"));
+    statement.Bind(1, rowid);
+    return statement.Step();
+}
+
+void Recordset::Requery() {
+    CheckOpen();
+    LeaveEdit();
+    m_cache.clear();
+    BuildKeyset();
+    GoTo(0);
+}
+
+void Recordset::Close() {
+    CheckOpen();
+    m_closed = true;
+    m_keys.clear();
+    m_cache.clear();
+    LeaveEdit();
+}
+
+} // namespace platform::db

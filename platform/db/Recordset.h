@@ -1,0 +1,165 @@
+#pragma once
+
+#include "platform/db/Field.h"
+#include "platform/db/FieldDef.h"
+#include "platform/db/JetSql.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace platform::db {
+
+class Connection;
+class Database;
+struct TableSchema;
+
+enum RecordsetTypeEnum : int {
+    dbOpenDefault = 0, // a table name opens as a table, an SQL text as a dynaset
+    dbOpenTable = 1,
+    dbOpenDynaset = 2,
+};
+
+enum EditModeEnum : int {
+    dbEditNone = 0,
+    dbEditInProgress = 1,
+    dbEditAdd = 2,
+};
+
+// A set of records with a current record.
+//
+// A dynaset is keyset-driven: opening it runs its query once for the ordered row ids, and rows
+// are fetched by id when a field is read (a small cache serves repeated reads). It shows the
+// rows added through it (at its end), passes over the rows deleted through it, and keeps its
+// order until Requery. A table-type record set shows a whole table, live, in the order of its
+// current index; it seeks on that index.
+//
+// Values are QVariant: a null QVariant is Null, an empty text is a text. Bookmarks are opaque
+// bytes (see Bookmark.h for their text form). After Close every member raises 3420.
+class Recordset : public std::enable_shared_from_this<Recordset> {
+public:
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    int Type() const { return m_type; }
+    const QString& Name() const { return m_source; }
+
+    // Before the first record / after the last; both when there is no record. (`EOF` is a macro
+    // of the C library, hence the underscore.)
+    bool BOF();
+    bool EOF_();
+    void MoveFirst();
+    void MoveLast(int options = 0);
+    void MoveNext();
+    void MovePrevious();
+    void Move(qint64 rows);
+
+    // The exact number of records (dynasets count the rows added and deleted through them).
+    qint64 RecordCount();
+    // Position of the current record from 0; -1 when there is none.
+    qint64 AbsolutePosition();
+    void SetAbsolutePosition(qint64 position);
+
+    QByteArray Bookmark();
+    void SetBookmark(const QByteArray& bookmark);
+    QByteArray LastModified() const;
+
+    // Dynaset: moves to the first, last, next or previous record meeting a criterion such as
+    // "[Record] = 17" or "[Sort Key] >= 'abc'"; NoMatch tells when there is none (the current
+    // record then stays).
+    void FindFirst(const QString& criteria);
+    void FindLast(const QString& criteria);
+    void FindNext(const QString& criteria);
+    void FindPrevious(const QString& criteria);
+    bool NoMatch() const;
+
+    // Table type: the current index by name, and a seek on it with "=", "<", "<=", ">" or
+    // ">=" and one value per leading index column (fewer than the index has is a partial key).
+    QString Index() const;
+    void SetIndex(const QString& name);
+    void Seek(const QString& comparison, const QVariantList& keys);
+
+    void Edit();
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    int EditMode() const;
+
+    int FieldCount() const;
+    Field Fields(int index);
+    Field Fields(const QString& name);
+
+    void Requery();
+    void Close();
+
+    // Field access, for Field.
+    const FieldDef& FieldInfo(int index) const;
+    QVariant FieldValue(int index);
+    void SetFieldValue(int index, const QVariant& value);
+
+private:
+    friend class Database;
+    enum class At { Bof, Eof, Row, Deleted };
+    enum class Direction { First, Last, Next, Previous };
+
+    Recordset(std::shared_ptr<Connection> connection, int type, QString source);
+    static std::shared_ptr<Recordset> OpenTable(std::shared_ptr<Connection> connection,
+                                                const TableSchema& schema);
+    static std::shared_ptr<Recordset> OpenDynaset(std::shared_ptr<Connection> connection,
+                                                  const SelectQuery& query, const QString& source);
+
+    void CheckOpen() const;
+    void RequireCurrent();
+    void LeaveEdit();
+    void BuildKeyset();
+    void Sync();
+    void ResolvePosition();
+    qint64 PositionOf(qint64 rowid) const;
+    void GoTo(qint64 position);
+    qint64 Size() const { return qint64(m_keys.size()); }
+    const std::vector<QVariant>& Row(qint64 rowid);
+    bool RowExists(qint64 rowid);
+    bool KeysetCurrent() const;
+    void KeepKeysetCurrent(bool wasCurrent);
+    void Find(Direction direction, const QString& criteria);
+    std::optional<qint64> FindByLeadingKey(const SqlText& criteria);
+    int FieldIndex(const QString& name) const;
+
+    std::shared_ptr<Connection> m_connection;
+    int m_type;
+    QString m_source;
+    QString m_table;
+    std::vector<FieldDef> m_fields;
+    QString m_fetchSql;
+    SqlText m_where;
+    SqlText m_orderBy;
+    QString m_leadingColumn;
+    QString m_indexName;
+    QStringList m_indexColumns;
+
+    std::vector<qint64> m_keys;
+    qint64 m_sortedCount = 0;  // keys in query order; rows added through a dynaset follow
+    quint64 m_keysVersion = 0; // the table version the keys are known to be in order for
+
+    At m_at = At::Eof;
+    qint64 m_pos = -1; // index into m_keys; -2 while unknown (after a table seek)
+    qint64 m_rowid = 0;
+
+    QHash<qint64, std::vector<QVariant>> m_cache;
+    quint64 m_cacheVersion = 0;
+
+    int m_editMode = dbEditNone;
+    std::vector<QVariant> m_buffer;
+    std::vector<bool> m_dirty;
+    std::optional<qint64> m_lastModified;
+    bool m_noMatch = false;
+    bool m_closed = false;
+};
+
+} // namespace platform::db

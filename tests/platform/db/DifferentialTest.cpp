@@ -1,0 +1,159 @@
+#include "platform/db/DbErrors.h"
+#include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
+#include "tests/platform/db/DbTestSupport.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+using tests::ErrorOf;
+
+namespace {
+
+// The dynaset against a plain model of what it promises: a list of records in the order of
+// opening, added rows at the end, deleted rows gone, a position, and a record count.
+struct Model {
+    std::vector<int> rows; // record numbers in the set's order
+    enum { Bof, Eof, Row, Deleted } at = Bof;
+    qint64 pos = -1;
+};
+
+TEST(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
+    QTemporaryDir dir;
+    auto db = DBEngine::CreateDatabase(dir.filePath(QStringLiteral("d.tr7")));
+    db->Execute(tests::kRecordTable);
+    db->Execute(tests::kRecordIndex);
+    for (int seed = 1; seed <= 20; ++seed) {
+        // Each round runs in a transaction that is rolled back: no file syncs, a clean table.
+        Transaction round;
+        QRandomGenerator random{quint32(seed)};
+        int next = 1;
+        {
+            auto fill = db->OpenRecordset(QStringLiteral("Index_70"));
+            for (int i = 0; i < 30; ++i) {
+                fill->AddNew();
+                fill->Fields(QStringLiteral("Record")).SetValue(next);
+                fill->Fields(QStringLiteral("Sort Key"))
+                    .SetValue(QString::number(random.bounded(1000)));
+                fill->Update();
+                ++next;
+            }
+        }
+        auto rs = db->OpenRecordset(
+            QStringLiteral("SELECT * FROM Index_70 WHERE Record Mod 3 <> 0 ORDER BY [Sort Key]"));
+        Model model;
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            model.rows.push_back(rs->Fields(QStringLiteral("Record")).Value().toInt());
+        rs->MoveFirst();
+        model.at = model.rows.empty() ? Model::Eof : Model::Row;
+        model.pos = 0;
+        const auto size = [&] { return qint64(model.rows.size()); };
+        const auto go = [&](qint64 p) {
+            if (p < 0)
+                model.at = Model::Bof, model.pos = -1;
+            else if (p >= size())
+                model.at = Model::Eof, model.pos = size();
+            else
+                model.at = Model::Row, model.pos = p;
+        };
+        for (int step = 0; step < 300; ++step) {
+            const int op = int(random.bounded(9));
+            const std::string where = "seed " + std::to_string(seed) + " step " +
+                                      std::to_string(step) + " op " + std::to_string(op);
+            int expectedError = 0;
+            switch (op) {
+            case 0: // MoveNext
+                expectedError =
+                    (model.at == Model::Eof || model.rows.empty()) ? dbErrNoCurrentRecord : 0;
+                EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), expectedError) << where;
+                if (!expectedError)
+                    go(model.at == Model::Bof       ? 0
+                       : model.at == Model::Deleted ? model.pos
+                                                    : model.pos + 1);
+                break;
+            case 1: // MovePrevious
+                expectedError =
+                    (model.at == Model::Bof || model.rows.empty()) ? dbErrNoCurrentRecord : 0;
+                EXPECT_EQ(ErrorOf([&] { rs->MovePrevious(); }), expectedError) << where;
+                if (!expectedError) go(model.at == Model::Eof ? size() - 1 : model.pos - 1);
+                break;
+            case 2: // MoveFirst / MoveLast
+                expectedError = model.rows.empty() ? dbErrNoCurrentRecord : 0;
+                if (random.bounded(2)) {
+                    EXPECT_EQ(ErrorOf([&] { rs->MoveFirst(); }), expectedError) << where;
+                    if (!expectedError) go(0);
+                } else {
+                    EXPECT_EQ(ErrorOf([&] { rs->MoveLast(); }), expectedError) << where;
+                    if (!expectedError) go(size() - 1);
+                }
+                break;
+            case 3: { // AddNew at the end
+                rs->AddNew();
+                rs->Fields(QStringLiteral("Record")).SetValue(next);
+                rs->Fields(QStringLiteral("Sort Key"))
+                    .SetValue(QString::number(random.bounded(1000)));
+                rs->Update();
+                model.rows.push_back(next++);
+                if (model.at == Model::Eof) model.pos = size();
+                break;
+            }
+            case 4: // Delete
+                expectedError = model.at == Model::Row       ? 0
+                                : model.at == Model::Deleted ? dbErrRecordDeleted
+                                                             : dbErrNoCurrentRecord;
+                EXPECT_EQ(ErrorOf([&] { rs->Delete(); }), expectedError) << where;
+                if (!expectedError) {
+                    model.rows.erase(model.rows.begin() + model.pos);
+                    model.at = Model::Deleted;
+                }
+                break;
+            case 5: { // AbsolutePosition
+                const qint64 target = random.bounded(int(size()) + 2) - 1;
+                expectedError = target < 0 || target >= size() ? dbErrInvalidArgument : 0;
+                EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(target); }), expectedError)
+                    << where;
+                if (!expectedError) go(target);
+                break;
+            }
+            case 6: { // FindFirst / FindNext by record number
+                if (model.rows.empty()) break;
+                const int record = model.rows[size_t(random.bounded(int(size())))];
+                rs->FindFirst(QStringLiteral("[Record] = %1").arg(record));
+                EXPECT_FALSE(rs->NoMatch()) << where;
+                go(std::find(model.rows.begin(), model.rows.end(), record) - model.rows.begin());
+                break;
+            }
+            case 7: { // Bookmark round trip
+                if (model.at != Model::Row) break;
+                const QByteArray mark = rs->Bookmark();
+                rs->MoveFirst();
+                rs->SetBookmark(mark);
+                break;
+            }
+            default: // Edit a key: the order of the set stays
+                if (model.at != Model::Row) break;
+                rs->Edit();
+                rs->Fields(QStringLiteral("Sort Key"))
+                    .SetValue(QString::number(random.bounded(1000)));
+                rs->Update();
+                break;
+            }
+            ASSERT_EQ(rs->RecordCount(), size()) << where;
+            const bool empty = model.rows.empty();
+            ASSERT_EQ(rs->BOF(), model.at == Model::Bof || empty) << where;
+            ASSERT_EQ(rs->EOF_(), model.at == Model::Eof || empty) << where;
+            if (model.at == Model::Row) {
+                ASSERT_EQ(rs->AbsolutePosition(), model.pos) << where;
+                ASSERT_EQ(rs->Fields(QStringLiteral("Record")).Value().toInt(),
+                          model.rows[size_t(model.pos)])
+                    << where;
+            } else {
+                ASSERT_EQ(rs->AbsolutePosition(), -1) << where;
+            }
+        }
+        rs->Close();
+    }
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+#include "platform/db/Bookmark.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Field.h"
+#include "tests/platform/db/DbTestSupport.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+using tests::ErrorOf;
+
+namespace {
+
+// Records 1..5 with sort keys in reverse order of their numbers.
+class DynasetTest : public tests::DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        MakeRecordTable();
+        const char* keys[] = {"echo", "delta", "charlie", "bravo", "alpha"};
+        for (int i = 0; i < 5; ++i)
+            AddRecord(i + 1, QStringLiteral("entry %1").arg(i + 1), keys[i]);
+        rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key]"),
+                               dbOpenDynaset);
+    }
+    int Record() { return rs->Fields(QStringLiteral("Record")).Value().toInt(); }
+    std::vector<int> Walk() {
+        std::vector<int> records;
+        if (rs->RecordCount() == 0) return records;
+        rs->MoveFirst();
+        while (!rs->EOF_()) {
+            records.push_back(Record());
+            rs->MoveNext();
+        }
+        return records;
+    }
+    std::shared_ptr<Recordset> rs;
+};
+
+TEST_F(DynasetTest, OpensInQueryOrderOnTheFirstRecord) {
+    EXPECT_EQ(rs->Type(), dbOpenDynaset);
+    EXPECT_FALSE(rs->BOF());
+    EXPECT_EQ(Record(), 5);
+    EXPECT_EQ(Walk(), (std::vector<int>{5, 4, 3, 2, 1}));
+}
+
+TEST_F(DynasetTest, ShowsRowsAddedThroughItAtItsEnd) {
+    rs->MoveFirst();
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Record")).SetValue(6);
+    rs->Fields(QStringLiteral("Sort Key")).SetValue(QStringLiteral("aaa"));
+    rs->Update();
+    EXPECT_EQ(Record(), 5) << "the record current before AddNew stays current";
+    EXPECT_EQ(rs->RecordCount(), 6);
+    EXPECT_EQ(Walk(), (std::vector<int>{5, 4, 3, 2, 1, 6}));
+    rs->Requery(); // the query's own order again
+    EXPECT_EQ(Walk(), (std::vector<int>{6, 5, 4, 3, 2, 1}));
+}
+
+TEST_F(DynasetTest, MovesPassOverRowsDeletedThroughIt) {
+    rs->MoveFirst();
+    rs->MoveNext(); // record 4
+    rs->Delete();
+    EXPECT_EQ(ErrorOf([&] { Record(); }), dbErrRecordDeleted);
+    EXPECT_FALSE(rs->EOF_());
+    rs->MoveNext();
+    EXPECT_EQ(Record(), 3);
+    EXPECT_EQ(Walk(), (std::vector<int>{5, 3, 2, 1}));
+    // Deleting the last record, then the step the record cursor takes: next, then back.
+    rs->MoveLast();
+    rs->Delete();
+    rs->MoveNext();
+    EXPECT_TRUE(rs->EOF_());
+    rs->MovePrevious();
+    EXPECT_EQ(Record(), 2);
+    EXPECT_EQ(rs->RecordCount(), 3);
+}
+
+TEST_F(DynasetTest, RecordCountIsExactAfterMoveLastAndKeepsThePosition) {
+    rs->MoveFirst();
+    rs->MoveNext();
+    EXPECT_EQ(rs->RecordCount(), 5);
+    EXPECT_EQ(Record(), 4);
+    rs->MoveLast();
+    EXPECT_EQ(rs->RecordCount(), 5);
+    EXPECT_EQ(rs->AbsolutePosition(), 4);
+}
+
+TEST_F(DynasetTest, LastModifiedIsTheRowLastAddedOrChanged) {
+    EXPECT_EQ(ErrorOf([&] { rs->LastModified(); }), dbErrNoCurrentRecord);
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Record")).SetValue(9);
+    rs->Update();
+    rs->SetBookmark(rs->LastModified());
+    EXPECT_EQ(Record(), 9);
+    rs->MoveFirst();
+    rs->Edit();
+    rs->Fields(QStringLiteral("Page")).SetValue(QStringLiteral("12"));
+    rs->Update();
+    rs->MoveLast();
+    rs->SetBookmark(rs->LastModified());
+    EXPECT_EQ(Record(), 5);
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("12"));
+}
+
+TEST_F(DynasetTest, BookmarksRoundTripThroughText) {
+    rs->MoveFirst();
+    rs->MoveNext();
+    rs->MoveNext();
+    const QString text = BookmarkToText(rs->Bookmark());
+    rs->MoveFirst();
+    rs->SetBookmark(TextToBookmark(text));
+    EXPECT_EQ(Record(), 3);
+    EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(QByteArray("junk")); }), dbErrNotValidBookmark);
+    // A record the set does not hold is not a valid bookmark for it.
+    auto filtered = db->OpenRecordset(QStringLiteral("SELECT * FROM Index_70 WHERE Record < 3"));
+    EXPECT_EQ(ErrorOf([&] { filtered->SetBookmark(TextToBookmark(text)); }), dbErrNotValidBookmark);
+}
+
+TEST_F(DynasetTest, AbsolutePositionReadsAndMoves) {
+    rs->SetAbsolutePosition(3);
+    EXPECT_EQ(Record(), 2);
+    EXPECT_EQ(rs->AbsolutePosition(), 3);
+    rs->MoveLast();
+    rs->MoveNext();
+    EXPECT_EQ(rs->AbsolutePosition(), -1);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(5); }), dbErrInvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->SetAbsolutePosition(-1); }), dbErrInvalidArgument);
+}
+
+TEST_F(DynasetTest, FindMovesToMatchesInTheSetsOrder) {
+    struct Case {
+        const char* step; // F first, L last, N next, P previous
+        const char* criteria;
+        int expected; // 0: no match, the current record stays
+    };
+    const Case cases[] = {
+        {"F", "Record = 3", 3},           {"F", "[Record] > 2", 5},
+        {"N", "[Record] > 2", 4},         {"N", "[Record] > 2", 3},
+        {"N", "[Record] > 2", 0},         {"L", "[Record] > 2", 3},
+        {"P", "[Record] > 2", 4},         {"F", "[Sort Key] >= 'c'", 3},
+        {"F", "[Sort Key] >= 'CH'", 3},   {"F", "[Sort Key] > 'charlie'", 2},
+        {"F", "[Sort Key] = 'DELTA'", 2}, {"F", "[Sort Key] = 'dog'", 0},
+        {"F", "[Sort Key] >= 'zulu'", 0}, {"F", "Entry LIKE '*4' OR Record = 1", 4},
+        {"F", "Record = 99", 0},
+    };
+    int current = Record();
+    for (const Case& c : cases) {
+        const QString criteria = QString::fromUtf8(c.criteria);
+        switch (c.step[0]) {
+        case 'F':
+            rs->FindFirst(criteria);
+            break;
+        case 'L':
+            rs->FindLast(criteria);
+            break;
+        case 'N':
+            rs->FindNext(criteria);
+            break;
+        default:
+            rs->FindPrevious(criteria);
+            break;
+        }
+        EXPECT_EQ(rs->NoMatch(), c.expected == 0) << c.step << " " << c.criteria;
+        if (c.expected) current = c.expected;
+        EXPECT_EQ(Record(), current) << c.step << " " << c.criteria;
+    }
+    EXPECT_EQ(ErrorOf([&] { rs->FindFirst(QStringLiteral("[Record] =")); }), dbErrSyntaxInCriteria);
+    EXPECT_EQ(ErrorOf([&] { rs->FindFirst(QStringLiteral("[Nothing] = 1")); }),
+              dbErrTooFewParameters);
+}
+
+TEST_F(DynasetTest, LeadingKeyFindStaysRightAfterKeysChangeAndRowsAreAdded) {
+    // Record 1 moves from the end of the key order to its start; the set keeps its order.
+    rs->MoveLast();
+    rs->Edit();
+    rs->Fields(QStringLiteral("Sort Key")).SetValue(QStringLiteral("a"));
+    rs->Update();
+    rs->FindFirst(QStringLiteral("[Sort Key] >= 'b'"));
+    EXPECT_EQ(Record(), 4);
+    rs->FindFirst(QStringLiteral("[Sort Key] >= 'a'"));
+    EXPECT_EQ(Record(), 5) << "first in the set's order, not the key's";
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Record")).SetValue(7);
+    rs->Fields(QStringLiteral("Sort Key")).SetValue(QStringLiteral("zz"));
+    rs->Update();
+    rs->Requery();
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Record")).SetValue(8);
+    rs->Fields(QStringLiteral("Sort Key")).SetValue(QStringLiteral("zzz"));
+    rs->Update();
+    rs->FindFirst(QStringLiteral("[Sort Key] >= 'zzz'"));
+    EXPECT_EQ(Record(), 8);
+    rs->FindFirst(QStringLiteral("[Sort Key] > 'z'"));
+    EXPECT_EQ(Record(), 7);
+}
+
+TEST_F(DynasetTest, RequeryShowsChangesMadeElsewhere) {
+    db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 5"));
+    AddRecord(6, QStringLiteral("new"), QStringLiteral("zulu"));
+    rs->Requery();
+    EXPECT_EQ(Walk(), (std::vector<int>{4, 3, 2, 1, 6}));
+}
+
+TEST_F(DynasetTest, ARowDeletedElsewhereReportsItself) {
+    db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 5"));
+    EXPECT_EQ(ErrorOf([&] { Record(); }), dbErrRecordDeleted);
+    rs->MoveNext();
+    EXPECT_EQ(Record(), 4);
+}
+
+TEST_F(DynasetTest, AChangeElsewhereIsSeenOnTheNextRead) {
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value(), QVariant());
+    db->Execute(QStringLiteral("UPDATE Index_70 SET Page = '7' WHERE Record = 5"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("7"));
+}
+
+TEST_F(DynasetTest, EmptySetsAndTheEndsRefuseMoves) {
+    auto empty = db->OpenRecordset(QStringLiteral("SELECT * FROM Index_70 WHERE Record > 100"));
+    EXPECT_TRUE(empty->BOF());
+    EXPECT_TRUE(empty->EOF_());
+    EXPECT_EQ(empty->RecordCount(), 0);
+    EXPECT_EQ(ErrorOf([&] { empty->MoveFirst(); }), dbErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { empty->MoveLast(); }), dbErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { empty->MoveNext(); }), dbErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { empty->MovePrevious(); }), dbErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { empty->Fields(0).Value(); }), dbErrNoCurrentRecord);
+    EXPECT_EQ(ErrorOf([&] { empty->Bookmark(); }), dbErrNoCurrentRecord);
+    empty->FindFirst(QStringLiteral("Record = 1"));
+    EXPECT_TRUE(empty->NoMatch());
+
+    rs->MoveLast();
+    rs->MoveNext();
+    EXPECT_TRUE(rs->EOF_());
+    EXPECT_FALSE(rs->BOF());
+    EXPECT_EQ(ErrorOf([&] { rs->MoveNext(); }), dbErrNoCurrentRecord);
+    rs->MoveFirst();
+    rs->MovePrevious();
+    EXPECT_TRUE(rs->BOF());
+    EXPECT_EQ(ErrorOf([&] { rs->MovePrevious(); }), dbErrNoCurrentRecord);
+    rs->MoveNext();
+    EXPECT_EQ(Record(), 5);
+    rs->Move(3);
+    EXPECT_EQ(Record(), 2);
+    rs->Move(-10);
+    EXPECT_TRUE(rs->BOF());
+}
+
+TEST_F(DynasetTest, EditingNeedsEditOrAddNewAndCancelDiscards) {
+    EXPECT_EQ(ErrorOf([&] { rs->Fields(QStringLiteral("Page")).SetValue(1); }),
+              dbErrUpdateWithoutEdit);
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), dbErrUpdateWithoutEdit);
+    rs->Edit();
+    EXPECT_EQ(rs->EditMode(), dbEditInProgress);
+    rs->Fields(QStringLiteral("Page")).SetValue(QStringLiteral("99"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("99"));
+    rs->CancelUpdate();
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value(), QVariant());
+    rs->Edit();
+    rs->Fields(QStringLiteral("Page")).SetValue(QStringLiteral("98"));
+    rs->MoveNext(); // moving drops the edit
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value(), QVariant());
+    EXPECT_EQ(ErrorOf([&] { rs->Fields(QStringLiteral("ID")).SetValue(1); }),
+              dbErrUpdateWithoutEdit);
+    rs->Edit();
+    EXPECT_EQ(ErrorOf([&] { rs->Fields(QStringLiteral("ID")).SetValue(1); }),
+              dbErrFieldNotUpdatable);
+    rs->CancelUpdate();
+}
+
+TEST_F(DynasetTest, DuplicateInAUniqueIndexIsRefusedAndNothingIsSaved) {
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Record")).SetValue(3);
+    EXPECT_EQ(ErrorOf([&] { rs->Update(); }), dbErrDuplicateKey);
+    EXPECT_EQ(rs->EditMode(), dbEditAdd) << "the new record can still be corrected";
+    rs->Fields(QStringLiteral("Record")).SetValue(30);
+    rs->Update();
+    EXPECT_EQ(rs->RecordCount(), 6);
+}
+
+TEST_F(DynasetTest, FieldsConvertToTheirColumnTypes) {
+    struct Case {
+        const char* field;
+        QVariant value;
+        QVariant stored; // invalid: Null
+        int error;
+    };
+    const QDateTime noon(QDate(2004, 1, 31), QTime(12, 0));
+    const Case cases[] = {
+        {"Label", 12, QVariant::fromValue(qint16(12)), 0},
+        {"Label", 2.5, QVariant::fromValue(qint16(2)), 0},
+        {"Label", QStringLiteral("7"), QVariant::fromValue(qint16(7)), 0},
+        {"Label", 32768, {}, dbErrNumericOverflow},
+        {"Label", -32769, {}, dbErrNumericOverflow},
+        {"Label", QStringLiteral("seven"), {}, dbErrConversion},
+        {"Record", 2147483647, QVariant::fromValue(qint32(2147483647)), 0},
+        {"Record", 2147483648.0, {}, dbErrNumericOverflow},
+        {"Selected", true, true, 0},
+        {"Selected", -1, true, 0},
+        {"Selected", 0, false, 0},
+        {"Selected", QStringLiteral("False"), false, 0},
+        {"Selected", QVariant(), false, 0},
+        {"Created", noon, noon, 0},
+        {"Created", QStringLiteral("1/31/2004 12:00"), noon, 0},
+        {"Created", QStringLiteral("someday"), {}, dbErrConversion},
+        {"Creator", QStringLiteral("ABC"), QStringLiteral("ABC"), 0},
+        {"Creator", QStringLiteral("ABCD"), {}, dbErrFieldTooSmall},
+        {"Creator", QString(""), QString(""), 0},
+        {"Creator", QVariant(), QVariant(), 0},
+        {"Page", 12.5, QStringLiteral("12.5"), 0},
+        {"Entry", QString(300, u'x'), QString(300, u'x'), 0},
+    };
+    for (const Case& c : cases) {
+        const QString field = QString::fromUtf8(c.field);
+        rs->MoveFirst();
+        rs->Edit();
+        EXPECT_EQ(ErrorOf([&] { rs->Fields(field).SetValue(c.value); }), c.error) << c.field;
+        rs->Update();
+        if (c.error) continue;
+        const QVariant stored = rs->Fields(field).Value();
+        EXPECT_EQ(stored, c.stored) << c.field << " " << c.value.toString().toStdString();
+        EXPECT_EQ(stored.isValid(), c.stored.isValid()) << c.field;
+    }
+    // Bit columns hold -1 for True, as SQL conditions test.
+    auto flagged = db->OpenRecordset(QStringLiteral("SELECT * FROM Index_70 WHERE Selected = -1"));
+    EXPECT_EQ(flagged->RecordCount(), 0);
+    rs->Edit();
+    rs->Fields(QStringLiteral("Selected")).SetValue(true);
+    rs->Update();
+    flagged->Requery();
+    EXPECT_EQ(flagged->RecordCount(), 1);
+}
+
+TEST_F(DynasetTest, FieldsByNameOrPositionDescribeThemselves) {
+    EXPECT_EQ(rs->FieldCount(), 13);
+    const Field page = rs->Fields(2);
+    EXPECT_EQ(page.Name(), QStringLiteral("Page"));
+    EXPECT_EQ(page.Type(), dbText);
+    EXPECT_EQ(page.Size(), 255);
+    EXPECT_EQ(rs->Fields(QStringLiteral("sort key")).Name(), QStringLiteral("Sort Key"));
+    EXPECT_EQ(ErrorOf([&] { rs->Fields(13); }), dbErrItemNotFound);
+    EXPECT_EQ(ErrorOf([&] { rs->Fields(QStringLiteral("Nothing")); }), dbErrItemNotFound);
+    auto one = db->OpenRecordset(QStringLiteral("SELECT Record FROM [Index_70] ORDER BY [Record]"));
+    EXPECT_EQ(one->FieldCount(), 1);
+    EXPECT_EQ(one->Fields(0).Value().toInt(), 1);
+    EXPECT_EQ(ErrorOf([&] { db->OpenRecordset(QStringLiteral("SELECT Nothing FROM Index_70")); }),
+              dbErrTooFewParameters);
+}
+
+TEST_F(DynasetTest, ClosedSetsAndSetsOfAClosedDatabaseAreNoLongerValid) {
+    const Field field = rs->Fields(0);
+    rs->Close();
+    EXPECT_EQ(ErrorOf([&] { rs->MoveFirst(); }), dbErrObjectInvalid);
+    EXPECT_EQ(ErrorOf([&] { rs->EOF_(); }), dbErrObjectInvalid);
+    EXPECT_EQ(ErrorOf([&] { field.Value(); }), dbErrObjectInvalid);
+    EXPECT_EQ(ErrorOf([&] { rs->Close(); }), dbErrObjectInvalid);
+    auto other = db->OpenRecordset(QStringLiteral("Index_70"));
+    db->Close();
+    EXPECT_EQ(ErrorOf([&] { other->MoveFirst(); }), dbErrObjectInvalid);
+    EXPECT_EQ(ErrorOf([&] { db->Execute(QStringLiteral("DELETE * FROM Index_70")); }),
+              dbErrObjectInvalid);
+}
+
+TEST_F(DynasetTest, OpeningChecksTheSourceAndTheType) {
+    EXPECT_EQ(ErrorOf([&] { db->OpenRecordset(QStringLiteral("Nothing")); }), dbErrTableMissing);
+    EXPECT_EQ(ErrorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Nothing")); }),
+              dbErrTableMissing);
+    EXPECT_EQ(
+        ErrorOf([&] { db->OpenRecordset(QStringLiteral("SELECT * FROM Index_70"), dbOpenTable); }),
+        dbErrInvalidOperation);
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("Index_70"))->Type(), dbOpenTable);
+    EXPECT_EQ(db->OpenRecordset(QStringLiteral("SELECT * FROM Index_70"))->Type(), dbOpenDynaset);
+    EXPECT_EQ(ErrorOf([&] { rs->Seek(QStringLiteral("="), {1}); }), dbErrNotSupported);
+    EXPECT_EQ(ErrorOf([&] { rs->SetIndex(QStringLiteral("As Entered")); }), dbErrNotSupported);
+}
+
+} // namespace

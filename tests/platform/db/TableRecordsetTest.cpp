@@ -1,0 +1,129 @@
+#include "platform/db/DbErrors.h"
+#include "platform/db/Field.h"
+#include "tests/platform/db/DbTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+using tests::ErrorOf;
+
+namespace {
+
+// A two-column index over (Heading, Number): rows ("a",1) ("a",3) ("b",2) ("b",4) ("c",5).
+class TableRecordsetTest : public tests::DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        db->Execute(QStringLiteral("CREATE TABLE [Aid] (ID counter CONSTRAINT [IDKey] PRIMARY KEY, "
+                                   "Heading text(50), [Number] integer)"));
+        db->Execute(QStringLiteral("CREATE INDEX [Key] ON [Aid] (Heading, [Number])"));
+        const std::pair<const char*, int> rows[] = {
+            {"b", 4}, {"A", 3}, {"c", 5}, {"a", 1}, {"B", 2}};
+        auto add = db->OpenRecordset(QStringLiteral("Aid"), dbOpenTable);
+        for (const auto& [heading, number] : rows) {
+            add->AddNew();
+            add->Fields(QStringLiteral("Heading")).SetValue(QString::fromUtf8(heading));
+            add->Fields(QStringLiteral("Number")).SetValue(number);
+            add->Update();
+        }
+        rs = db->OpenRecordset(QStringLiteral("Aid"), dbOpenTable);
+        rs->SetIndex(QStringLiteral("Key"));
+    }
+    int Number() { return rs->Fields(QStringLiteral("Number")).Value().toInt(); }
+    std::vector<int> Walk() {
+        std::vector<int> numbers;
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            numbers.push_back(Number());
+        return numbers;
+    }
+    std::shared_ptr<Recordset> rs;
+};
+
+TEST_F(TableRecordsetTest, RowsComeInIndexOrder) {
+    EXPECT_EQ(rs->Index(), QStringLiteral("Key"));
+    EXPECT_EQ(Walk(), (std::vector<int>{1, 3, 2, 4, 5}));
+    rs->SetIndex(QStringLiteral("IDKey"));
+    EXPECT_EQ(Walk(), (std::vector<int>{4, 3, 5, 1, 2}));
+    EXPECT_EQ(ErrorOf([&] { rs->SetIndex(QStringLiteral("Nothing")); }), dbErrNotAnIndex);
+}
+
+TEST_F(TableRecordsetTest, IsLiveForChangesMadeElsewhere) {
+    rs->MoveFirst();
+    rs->MoveNext(); // ("a",3)
+    db->Execute(QStringLiteral("INSERT INTO Aid (Heading, [Number]) VALUES ('a', 2)"));
+    EXPECT_EQ(rs->RecordCount(), 6);
+    EXPECT_EQ(Number(), 3);
+    rs->MovePrevious();
+    EXPECT_EQ(Number(), 2) << "the new row sits in index order";
+    // The current row deleted elsewhere: the next move goes on from where it stood.
+    rs->MoveNext();
+    db->Execute(QStringLiteral("DELETE * FROM Aid WHERE [Number] = 3"));
+    rs->MoveNext();
+    EXPECT_EQ(Number(), 2);
+    rs->MovePrevious();
+    EXPECT_EQ(rs->Fields(QStringLiteral("Heading")).Value().toString(), QStringLiteral("a"));
+}
+
+TEST_F(TableRecordsetTest, SeekFindsByEveryComparisonAndPartialKeys) {
+    struct Case {
+        const char* op;
+        QVariantList keys;
+        int expected; // 0: no match
+    };
+    const Case cases[] = {
+        {"=", {"b", 4}, 4},  {"=", {"B", 4}, 4}, {"=", {"b"}, 2},     {"=", {"b", 3}, 0},
+        {">=", {"b", 3}, 4}, {">=", {"b"}, 2},   {">", {"b", 2}, 4},  {">", {"b"}, 5},
+        {">", {"c"}, 0},     {"<", {"b", 4}, 2}, {"<", {"b"}, 3},     {"<=", {"b", 3}, 2},
+        {"<=", {"a"}, 3},    {"<", {"a"}, 0},    {"<=", {"z", 1}, 5}, {">=", {"", 0}, 1},
+    };
+    for (const Case& c : cases) {
+        rs->Seek(QString::fromUtf8(c.op), c.keys);
+        EXPECT_EQ(rs->NoMatch(), c.expected == 0) << c.op << " " << c.keys.size();
+        if (c.expected) {
+            EXPECT_EQ(Number(), c.expected) << c.op;
+        }
+    }
+    // Moves go on from the row found.
+    rs->Seek(QStringLiteral("="), {QStringLiteral("b")});
+    rs->MoveNext();
+    EXPECT_EQ(Number(), 4);
+    EXPECT_EQ(rs->AbsolutePosition(), 3);
+}
+
+TEST_F(TableRecordsetTest, SeekErrors) {
+    EXPECT_EQ(ErrorOf([&] { rs->Seek(QStringLiteral("<>"), {1}); }), dbErrInvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->Seek(QStringLiteral("="), {"a", 1, 2}); }), dbErrInvalidArgument);
+    EXPECT_EQ(ErrorOf([&] { rs->Seek(QStringLiteral("="), {"a", "x"}); }), dbErrConversion);
+    auto plain = db->OpenRecordset(QStringLiteral("Aid"));
+    EXPECT_EQ(ErrorOf([&] { plain->Seek(QStringLiteral("="), {1}); }), dbErrNoCurrentIndex);
+    EXPECT_EQ(ErrorOf([&] { plain->FindFirst(QStringLiteral("ID = 1")); }), dbErrNotSupported);
+}
+
+TEST_F(TableRecordsetTest, SeekOnTheCounterKeyAndEditsThroughIt) {
+    rs->SetIndex(QStringLiteral("IDKey"));
+    rs->Seek(QStringLiteral("="), {4});
+    ASSERT_FALSE(rs->NoMatch());
+    EXPECT_EQ(Number(), 1);
+    rs->Edit();
+    rs->Fields(QStringLiteral("Number")).SetValue(10);
+    rs->Update();
+    rs->SetIndex(QStringLiteral("Key"));
+    EXPECT_EQ(Walk(), (std::vector<int>{3, 10, 2, 4, 5}));
+    rs->Seek(QStringLiteral("="), {"a", 10});
+    rs->Delete();
+    rs->MoveNext();
+    EXPECT_EQ(Number(), 2);
+    EXPECT_EQ(rs->RecordCount(), 4);
+}
+
+TEST_F(TableRecordsetTest, ABookmarkOfARowDeletedElsewhereIsRefused) {
+    rs->MoveLast();
+    const QByteArray mark = rs->Bookmark();
+    rs->MoveFirst();
+    rs->SetBookmark(mark);
+    EXPECT_EQ(Number(), 5);
+    db->Execute(QStringLiteral("DELETE * FROM Aid WHERE [Number] = 5"));
+    EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(mark); }), dbErrNotValidBookmark);
+}
+
+} // namespace
