@@ -57,6 +57,7 @@ QString DbErrorDescription(int number, const QString& detail) {
         {dbErrLocked, QStringLiteral("Could not update; currently locked.")},
         {dbErrInvalidOperation, QStringLiteral("Invalid operation.")},
         {dbErrNotSupported, QStringLiteral("Operation is not supported for this type of object.")},
+        {dbErrUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.")},
         {dbErrInvalidFieldType, QStringLiteral("Invalid field data type.")},
         {dbErrNoFieldDefined, QStringLiteral("No field defined--cannot append TableDef or Index.")},
         {dbErrItemNotFound, QStringLiteral("Item not found in this collection.")},

@@ -49,6 +49,7 @@ enum DbError : int {
     dbErrSyntaxInFieldDefinition = 3292,
     dbErrSyntaxInDropStatement = 3294,
     dbErrRequired = 3314,
+    dbErrUnrecognizedFormat = 3343,
     dbErrNumericOverflow = 3349,
     dbErrIndexExists = 3375,
     dbErrTableDoesNotExist = 3376,
