@@ -6,22 +6,8 @@ namespace TarnTextbox {
 
 namespace {
 
-bool IsOneOf(QChar c, const char* letters) {
-    for (const char* l = letters; *l; ++l)
-        if (c == QLatin1Char(*l)) return true;
-    return false;
-}
-
 bool IsNumberedLetter(QChar letter) {
     return letter == u'f' || letter == u'y';
-}
-
-// The codes that can be written as literal text with "~": the on/off attributes except small
-// capitals with "0" or "1", fonts and colours with any digit.
-bool IsEscapable(QChar letter, QChar digit) {
-    if (!IsDigit(digit)) return false;
-    if (IsNumberedLetter(letter)) return true;
-    return IsOneOf(letter, "biupskt") && (digit == u'0' || digit == u'1');
 }
 
 // Replaces every `from` + letter + digit + `fromEnd` by `to` + letter + digit + `toEnd` for the
@@ -54,6 +40,18 @@ QString SwapEscapeForm(const QString& text, QStringView from, QStringView fromEn
 }
 
 } // namespace
+
+bool IsOneOf(QChar c, const char* letters) {
+    for (const char* l = letters; *l; ++l)
+        if (c == QLatin1Char(*l)) return true;
+    return false;
+}
+
+bool IsEscapable(QChar letter, QChar digit) {
+    if (!IsDigit(digit)) return false;
+    if (IsNumberedLetter(letter)) return true;
+    return IsOneOf(letter, "biupskt") && (digit == u'0' || digit == u'1');
+}
 
 bool IsTarnCode(QStringView Text, eStyleFlags Flags) {
     if (Text.size() < 3 || Text[0] != u'/') return false;

@@ -42,6 +42,13 @@ inline constexpr int kNoteColor = 3;
 
 bool IsTarnCode(QStringView Text, eStyleFlags Flags);
 
+// Whether the character is one of the ASCII letters given.
+bool IsOneOf(QChar c, const char* letters);
+
+// The codes that can be written as literal text with "~": the on/off attributes except small
+// capitals with "0" or "1", fonts and colours with any digit.
+bool IsEscapable(QChar letter, QChar digit);
+
 // Escaped codes ("~/b1") are held as placeholders ("<b1]") while text is divided into runs, so
 // that the scan never takes them for codes; every encoding turns them back.
 QString ProtectEscapes(const QString& text);

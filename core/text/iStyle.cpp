@@ -1,13 +1,12 @@
 #include "core/text/iStyle.h"
 
+#include "core/text/RecordFields.h"
 #include "core/text/StyleAttributes.h"
 
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace TarnTextbox {
 
@@ -96,37 +95,6 @@ struct CodeForm {
 constexpr CodeForm kCurrent{false};
 constexpr CodeForm kVersion6{true};
 
-QString BoolText(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-// Record fields that do not convert leave their member unchanged.
-void ReadBool(const QString& field, bool& member) {
-    if (field.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
-        member = true;
-    } else if (field.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
-        member = false;
-    } else {
-        double number = 0;
-        if (platform::TryTextToNumber(field, number)) member = number != 0;
-    }
-}
-
-void ReadInt(const QString& field, int& member) {
-    double number = 0;
-    if (!platform::TryTextToNumber(field, number)) return;
-    number = platform::RoundHalfEven(number);
-    if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-        member = int(number);
-}
-
-void ReadFloat(const QString& field, float& member) {
-    double number = 0;
-    if (platform::TryTextToNumber(field, number) &&
-        std::abs(number) <= double(std::numeric_limits<float>::max()))
-        member = float(number);
-}
-
 } // namespace
 
 iStyle::iStyle() {
@@ -185,8 +153,7 @@ QString iStyle::All() const {
 }
 
 void iStyle::SetAll(const QString& value) {
-    QStringList fields = platform::Split(value, kRecordTag);
-    fields.resize(kRecordFields);
+    const QStringList fields = RecordFields(value, kRecordTag, kRecordFields);
     m_name = fields[0];
     ReadFloat(fields[1], m_size);
     ReadBool(fields[2], m_bold);

@@ -1,0 +1,442 @@
+#include "core/format/Sorting.h"
+
+#include "core/format/Numerals.h"
+#include "core/format/RunSteps.h"
+#include "core/format/SectionGroups.h"
+#include "core/format/SortingHost.h"
+#include "core/text/StyleDecoder.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Strings.h"
+
+#include <array>
+#include <bitset>
+
+namespace Galley {
+
+using namespace Qt::Literals::StringLiterals;
+using TarnTextbox::iStyle;
+using TarnTextbox::SegmentPtr;
+using TarnTextbox::StyleDecoder;
+
+namespace {
+
+const QString kSource = QStringLiteral("Sorting");
+const QString kLevelSeparator = QStringLiteral("  ");
+const QString kDefaultIgnoredWords =
+    QStringLiteral("a,against,and,an,as,at,before,between,by,during,for,from,in,into,of,on,the,"
+                   "to,under,versus,vs.,with,within");
+// The levels a key holds: the main heading and six subheadings.
+constexpr int kMaxKeyLevel = 6;
+
+// The mark of one character of a run in the formatting key.
+QChar FormatMark(const iStyle& style, QChar c) {
+    char mark = '0';
+    const bool b = style.Bold(), i = style.Italic(), u = style.Underline();
+    if (b && i && u)
+        mark = 'G';
+    else if (b && u)
+        mark = 'F';
+    else if (i && u)
+        mark = 'E';
+    else if (b && i)
+        mark = 'D';
+    else if (u)
+        mark = 'C';
+    else if (i)
+        mark = 'B';
+    else if (b)
+        mark = 'A';
+    const bool upper = c.unicode() < 0x80 ? (c >= u'A' && c <= u'Z') : c != platform::LCaseChar(c);
+    return QChar(upper ? mark + 16 : mark);
+}
+
+// At a "/y2" or "/y0" code: records whether a hidden stretch is open and moves `p` onto the
+// code's last character.
+bool StepOverColourCode(const QString& text, qsizetype& p, bool& hidden) {
+    if (text[p] != u'/') return false;
+    const QStringView code = QStringView(text).mid(p, 3);
+    if (code == u"/y2")
+        hidden = true;
+    else if (code == u"/y0")
+        hidden = false;
+    else
+        return false;
+    p += 2;
+    return true;
+}
+
+} // namespace
+
+Sorting::Sorting() {
+    m_sections.resize(1);
+    SetIgnoredWordList(kDefaultIgnoredWords);
+    DeriveDates();
+}
+
+Sorting::~Sorting() = default;
+
+Sorting::CharClass::CharClass(const QString& chars) : m_chars(chars) {
+    for (QChar c : chars)
+        if (c.unicode() < 256) m_latin1.set(c.unicode());
+}
+
+void Sorting::SetIgnoredChars(const QString& value) {
+    m_ignoredChars = value;
+    m_ignoredClass = CharClass(value);
+}
+
+void Sorting::SetSpaceChars(const QString& value) {
+    m_spaceChars = value;
+    m_spaceClass = CharClass(value);
+}
+
+// ---- Key sizes and word lists ------------------------------------------------------------
+
+void Sorting::SetSubheadingLevels(qint16 value) {
+    m_subheadingLevels = qint16(qBound(0, int(value), kMaxKeyLevel));
+    m_maxKeySize = qint32(platform::RoundHalfEven(253.0 / (m_subheadingLevels + 1) - 2));
+    m_halfMaxKeySize = qint32(platform::RoundHalfEven(m_maxKeySize / 2.0));
+}
+
+void Sorting::SetIgnoredWordList(const QString& value) {
+    m_ignoredWordList = value;
+    m_ignoredWords = platform::Split(value, u",");
+}
+
+void Sorting::SetFullStopChars(const QString& value) {
+    m_fullStopChars = value;
+    m_fullStops = platform::Split(value, u"_");
+    QString starts;
+    for (const QString& fullStop : m_fullStops)
+        if (!fullStop.isEmpty()) starts += fullStop[0];
+    m_fullStopStarts = CharClass(starts);
+}
+
+bool Sorting::FontInitCaps(qint16 Index) const {
+    if (Index < 0 || Index > 10) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    return m_fontInitCaps[Index];
+}
+
+void Sorting::SetFontInitCaps(qint16 Index, bool value) {
+    if (Index < 0 || Index > 10) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    m_fontInitCaps[Index] = value;
+}
+
+bool Sorting::IsWhitespaceForIgnoredWords(const QString& Text) {
+    return !Text.isEmpty() && QStringView(u" \"\u201C({[]}).").contains(Text.back());
+}
+
+bool Sorting::IsIgnoredChar(const QString& Text) const {
+    return Text.size() == 1 && m_ignoredChars.contains(Text[0]);
+}
+
+bool Sorting::IsIgnoredCharOrSpaceChar(const QString& Text) const {
+    return Text.size() == 1 &&
+           (Text[0] == u' ' || m_ignoredChars.contains(Text[0]) || m_spaceChars.contains(Text[0]));
+}
+
+bool Sorting::FirstWordIsInIgnoredList(const QString& Value) const {
+    const qsizetype space = Value.indexOf(u' ');
+    return m_ignoredWords.contains(platform::LCase(space < 0 ? Value : Value.left(space)));
+}
+
+// ---- Section groups ------------------------------------------------------------------------
+
+QString Sorting::GetAlphaSectionSortID(const QString& Text) const {
+    if (SectionInfoUBound() < 1) return QStringLiteral("00");
+    const QString c = platform::LCase(platform::Left(Text, 1));
+    for (qint32 i = 1; i <= SectionInfoUBound(); ++i) {
+        const QString& members = m_sections[i].Members;
+        if (c.isEmpty() ? !members.isEmpty() : members.contains(c[0])) return ZeroPadded(i, 2);
+    }
+    return ZeroPadded(m_unspecifiedSection, 2);
+}
+
+void Sorting::SetSectionDefinitions(const QString& value) {
+    m_sectionDefinitions = value;
+    const auto markUnspecified = [this] {
+        for (qsizetype i = 0; i < qsizetype(m_sections.size()); ++i) {
+            if (m_sections[i].Members != u"(no members)") continue;
+            m_unspecifiedSection = qint32(i);
+            m_sections[i].Members.clear();
+        }
+    };
+    try {
+        SplitSectionDefs(value, m_sections, 0);
+    } catch (const platform::Error&) {
+        markUnspecified();
+        throw;
+    }
+    markUnspecified();
+}
+
+void Sorting::UpdateSectionGroups(const SectionGroups& SG) {
+    m_sections.clear();
+    for (const std::shared_ptr<SectionGroup>& group : SG)
+        m_sections.push_back({group->Section, group->Members, group->Suppress, group->Protected});
+}
+
+void Sorting::GetSectionInfo(qint32 Index, QString& Section, QString& Members, bool& Supress,
+                             bool& Protected) const {
+    if (Index < 0 || Index > SectionInfoUBound()) return;
+    const glSectionGroups& group = m_sections[Index];
+    Section = group.Section;
+    Members = group.Members;
+    Supress = group.Suppress;
+    Protected = group.Protected;
+}
+
+bool Sorting::SectionIsSuppressed(qint32 Index) const {
+    return Index < 0 || Index > SectionInfoUBound() || m_sections[Index].Suppress;
+}
+
+QString Sorting::SectionName(qint32 Index) const {
+    return Index < 0 || Index > SectionInfoUBound() ? QString() : m_sections[Index].Section;
+}
+
+void Sorting::SplitSectionDefs(const QString& Defs, std::vector<glSectionGroups>& DefsA,
+                               int Offset) {
+    Galley::SplitSectionDefs(Defs, DefsA, Offset);
+}
+
+// ---- Sort keys -----------------------------------------------------------------------------
+
+std::vector<QString> Sorting::SplitEntry(const QString& Entry, std::vector<QString>& Flds) {
+    const QStringList pieces = platform::Split(Entry, u"\t");
+    Flds.assign(pieces.begin(), pieces.end());
+    Flds.resize(kMaxKeyLevel + 1);
+    return Flds;
+}
+
+QString Sorting::MakeSortKey(const QString& Entry, const QString& Page, cLocators& Locs) {
+    std::vector<QString> flds;
+    SplitEntry(Entry, flds);
+    const int levels = m_subheadingLevels;
+    bool seek = false;
+    QString key;
+    for (int i = 0; i <= levels; ++i) {
+        const QString piece = SortField(flds[i], stHeadingLevels(i), false, seek);
+        if (m_sortByPage && !flds[i].isEmpty() && i == m_sortByPageLevel)
+            key +=
+                piece.left(m_halfMaxKeySize) + MakePageKey(Page, Locs, seek).left(m_halfMaxKeySize);
+        else
+            key += piece;
+        if (m_sortByPage ? i != kMaxKeyLevel : i < levels) key += kLevelSeparator;
+    }
+    return key;
+}
+
+QString Sorting::MakePageOrderSortKey(const std::vector<QString>& Flds, const QString& Page,
+                                      qint16 HeadingLevel, cLocators& Locs) {
+    if (Flds.size() < kMaxKeyLevel + 1) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    bool seek = false;
+    QString key;
+    for (int i = 0; i <= kMaxKeyLevel; ++i) {
+        if (i == HeadingLevel) key += MakePageKey(Page, Locs, seek);
+        key += SortField(Flds[i], stHeadingLevels(i), false, seek);
+        if (i < kMaxKeyLevel) key += kLevelSeparator;
+    }
+    return key;
+}
+
+QString Sorting::SortField(const QString& Field, stHeadingLevels HeadingLevel,
+                           bool RemoveSectionInfo, bool& SeekSort) {
+    if (Field.isEmpty()) return QString();
+    QString f = Field;
+    if (m_host) m_host->ApplyTranslations(f);
+    StyleDecoder D;
+    D.SetTarnText(f, m_sortArabic || m_sortDates ? TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly
+                                                 : TarnTextbox::soBreakOnWordBoundries);
+    if (HeadingLevel < 0 || HeadingLevel > 10)
+        platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (m_fontInitCaps[HeadingLevel] && D.Text().startsWith(u':')) D.Segments()->Remove(1);
+    if (m_useIgnoreList && (HeadingLevel != MainLevel || !m_notInMainHead))
+        MarkLeadingIgnoredWords(D);
+    if (m_sortDates) DateStep(D, DateMode::Heading);
+    if (m_sortArabic) NumberStep(D);
+    if (m_nameIndex) NameRules(D);
+    if (HeadingLevel == MainLevel && IsNote(D))
+        D.Segments()->Add(QStringLiteral("aaa") + D.Text(), RunSteps::HiddenStyle());
+    const QString formatKey = PrepareRuns(D, SeekSort);
+    // Every run is plain text now: the plain text is the coded text.
+    QString key = TextKey(D.Text()) + formatKey;
+    if (!RemoveSectionInfo && HeadingLevel == MainLevel) key.prepend(GetAlphaSectionSortID(key));
+    return platform::LTrim(key.left(m_maxKeySize));
+}
+
+bool Sorting::IsNote(const StyleDecoder& TextObj) {
+    for (const SegmentPtr& run : *TextObj.Segments())
+        if (!run->Style()->Note()) return false;
+    return true;
+}
+
+// Marks the leading ignored words and the spaces and ignored characters after each. A heading
+// that is nothing but an ignored word keeps it.
+void Sorting::MarkLeadingIgnoredWords(StyleDecoder& D) const {
+    if (m_ignoredWords.isEmpty()) return;
+    bool started = false;
+    bool removed = false;
+    for (const SegmentPtr& run : *D.Segments()) {
+        const bool spaceLike = IsIgnoredCharOrSpaceChar(run->Text());
+        started = started || !spaceLike;
+        if (!started || RunSteps::IsSortOrNoteText(*run->Style())) continue;
+        if (spaceLike && removed) {
+            RunSteps::MarkIgnored(*run);
+            continue;
+        }
+        removed = false;
+        if (!m_ignoredWords.contains(platform::LCase(run->Text())) || run->Text() == D.Text()) break;
+        RunSteps::MarkIgnored(*run);
+        removed = true;
+    }
+}
+
+void Sorting::NameRules(StyleDecoder& D) {
+    TarnTextbox::SegmentCollection& runs = *D.Segments();
+    if (runs.Count() == 0) return;
+    // The first four plain characters are all the rules look at.
+    QString plain;
+    for (auto run = runs.begin(); run != runs.end() && plain.size() < 4; ++run)
+        plain += (*run)->Text();
+    const auto startsAs = [](QStringView text, QStringView upper) {
+        if (text.size() < upper.size()) return false;
+        for (qsizetype i = 0; i < upper.size(); ++i)
+            if (platform::UCaseChar(text[i]) != upper[i]) return false;
+        return true;
+    };
+    if (startsAs(plain, u"M'")) {
+        const iStyle style = *runs.Item(1)->Style();
+        runs.Remove(1);
+        runs.Remove(1);
+        RunSteps::InsertBefore(D, 1, QStringLiteral("mac"), style);
+    }
+    TarnTextbox::Segment& first = **runs.begin();
+    if (startsAs(first.Text(), u"MC")) first.SetText(QStringLiteral("mac") + first.Text().mid(2));
+    if (startsAs(plain, u"ST. ") && first.Text().size() == 2 && startsAs(first.Text(), u"ST")) {
+        // Only the full stop goes: "St. Louis" sorts as "Saint Louis", a word apart.
+        runs.Remove(2);
+        first.SetText(QStringLiteral("Saint"));
+    }
+    for (int i = runs.Count(); i >= 1; --i)
+        if ((*(runs.begin() + (i - 1)))->Text() == u"'") runs.Remove(i);
+}
+
+QString Sorting::PrepareRuns(StyleDecoder& D, bool seekSort) const {
+    TarnTextbox::SegmentCollection& runs = *D.Segments();
+    const bool formatKey = !seekSort && m_recognizeFormatting;
+    QString marks;
+    if (formatKey) {
+        qsizetype length = 0;
+        for (const SegmentPtr& run : runs)
+            length += kLevelSeparator.size() + run->Text().size();
+        marks.resize(length);
+    }
+    QChar* mark = marks.data();
+    for (int i = 1; i <= runs.Count();) {
+        const SegmentPtr& run = *(runs.begin() + (i - 1));
+        const iStyle& style = *run->Style();
+        const bool drop = style.Ignored() || style.Note();
+        if (formatKey) {
+            *mark++ = u' ';
+            *mark++ = u' ';
+            if (!drop)
+                for (QChar c : run->Text())
+                    *mark++ = FormatMark(style, c);
+        }
+        if (drop)
+            runs.Remove(i);
+        else
+            ++i;
+    }
+    marks.truncate(mark - marks.constData());
+    for (const SegmentPtr& run : runs) {
+        iStyle& style = *run->Style();
+        style.SetHidden(false);
+        style.SetBold(false);
+        style.SetItalic(false);
+        style.SetUnderline(false);
+        style.SetSubscript(false);
+        style.SetSuperscript(false);
+        style.SetSmallCaps(false);
+        style.SetStrikeThru(false);
+        style.SetFontID(0);
+    }
+    if (m_ignoreTextInParens) {
+        int open = 0;
+        bool anyClose = false;
+        for (int i = 1; i <= runs.Count(); ++i) {
+            const QString& text = runs.Item(i)->Text();
+            if (open == 0 && text == u"(") open = i;
+            anyClose = anyClose || text == u")";
+        }
+        if (open > 0 && anyClose) {
+            int close = runs.Count();
+            for (int i = open + 1; i <= runs.Count(); ++i) {
+                if (runs.Item(i)->Text() == u")") {
+                    close = i;
+                    break;
+                }
+            }
+            for (int i = close; i >= open; --i)
+                runs.Remove(i);
+        }
+    }
+    return marks;
+}
+
+QString Sorting::TextKey(const QString& text) const {
+    if (m_sortMethod == smASCII) return text;
+    static const std::array<QString, 5> tokens = {u"~1~"_s, u"~2~"_s, u"~3~"_s, u"~4~"_s, u"~5~"_s};
+    static const std::array<QString, 5> marks = {u" 1"_s, u" 2"_s, u" 3"_s, u" 4"_s, u" 5"_s};
+    QString t = text;
+    const qsizetype start = m_sortLeadingSymbols && !t.isEmpty() && m_symbolChars.contains(t[0]) &&
+                                    !t.startsWith(u"/y2")
+                                ? 1
+                                : 0;
+    // Full stops: the first one of the key becomes the token of its place in the list.
+    bool hidden = false;
+    qsizetype token = -1;
+    for (qsizetype p = start, end = t.size(); p < end && !m_fullStops.isEmpty(); ++p) {
+        if ((t[p] == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
+            !m_fullStopStarts.Contains(t[p]))
+            continue;
+        for (qsizetype j = 0; j < m_fullStops.size() && token < 0; ++j)
+            if (!m_fullStops[j].isEmpty() && QStringView(t).sliced(p).startsWith(m_fullStops[j]))
+                token = j;
+        if (token < 0) continue;
+        t.replace(p, m_fullStops[token].size(),
+                  token < 5 ? tokens[token] : u'~' + QString::number(token + 1) + u'~');
+        break;
+    }
+    hidden = false;
+    for (qsizetype p = start, end = t.size(); p < end && !m_spaceChars.isEmpty(); ++p) {
+        if ((t[p] == u'/' && StepOverColourCode(t, p, hidden)) || hidden) continue;
+        if (m_spaceClass.Contains(t[p])) t[p] = u' ';
+    }
+    hidden = false;
+    for (qsizetype p = start, end = t.size(); p < end && p < t.size(); ++p) {
+        if ((t[p] == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
+            !m_ignoredClass.Contains(t[p]))
+            continue;
+        for (QChar c : m_ignoredChars) {
+            if (p < t.size() && t[p] == c) {
+                t.remove(p, 1);
+                if (p > 0) --p;
+            }
+        }
+    }
+    if (m_sortMethod == smLetterByLetter_ISO || m_sortMethod == smWordByWord_ISO)
+        t.replace(u'&', u'!');
+    if (t.contains(u"  ")) t = platform::Replace(t, u"  ", u" ");
+    // Usually the one token this key got is all there is to turn into its mark.
+    if (token >= 0 && token < 5 && t.count(u'~') == 2) {
+        t.replace(tokens[token], marks[token]);
+    } else if (t.contains(u'~')) {
+        for (int n = 4; n >= 0; --n)
+            t.replace(tokens[n], marks[n]);
+    }
+    return platform::LCase(t);
+}
+
+} // namespace Galley

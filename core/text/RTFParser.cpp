@@ -1,0 +1,406 @@
+#include "core/text/RTFParser.h"
+
+#include "core/text/CodeSet.h"
+#include "core/text/TarnIndexColors.h"
+#include "core/text/TarnIndexFonts.h"
+
+#include "platform/draw/FontProbe.h"
+#include "platform/richtext/RichTextDocument.h"
+#include "platform/richtext/RtfWriter.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/system/SystemColors.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace TarnTextbox {
+
+namespace {
+
+bool IsLiteralCode(QChar letter, QChar digit) {
+    if (letter == u'f' || letter == u'y') return IsDigit(digit);
+    return IsOneOf(letter, "biupsckrl") && (digit == u'0' || digit == u'1');
+}
+
+// The control word of a code; no value for text that is not one of the mapped codes. The
+// Unicode-run marks map to nothing: RTF carries the characters themselves.
+std::optional<QString> ControlWord(QStringView code) {
+    if (code == u"/nl") return QStringLiteral("\\par ");
+    const QChar letter = code[1];
+    const QChar digit = code[2];
+    if (!IsDigit(digit)) return std::nullopt;
+    const int n = digit.unicode() - u'0';
+    if (letter == u'f') return QStringLiteral("\\f%1 ").arg(n);
+    if (letter == u'y') return QStringLiteral("\\cf%1 ").arg(n);
+    if (n > 1) return std::nullopt;
+    const bool on = n == 1;
+    switch (letter.unicode()) {
+    case u'b':
+        return on ? QStringLiteral("\\b1 ") : QStringLiteral("\\b0 ");
+    case u'i':
+        return on ? QStringLiteral("\\i1 ") : QStringLiteral("\\i0 ");
+    case u'u':
+        return on ? QStringLiteral("\\ulw1 ") : QStringLiteral("\\ulw0 ");
+    case u'p':
+    case u'r':
+        return on ? QStringLiteral("\\up4 ") : QStringLiteral("\\up0 ");
+    case u's':
+    case u'l':
+        return on ? QStringLiteral("\\dn4 ") : QStringLiteral("\\dn0 ");
+    case u'k':
+        return on ? QStringLiteral("\\strike1 ") : QStringLiteral("\\strike0 ");
+    case u'c':
+        return on ? QStringLiteral("\\scaps ") : QStringLiteral("\\scaps0 ");
+    case u't':
+        return QString();
+    default:
+        return std::nullopt;
+    }
+}
+
+// One left-to-right pass: backslashes doubled, braces and tabs escaped, codes mapped to their
+// control words, an escaped code ("~/b1") written as its literal text. With `literalCodes`, two
+// backslashes before a code's letter and digit become the literal "/" of that code.
+QString CodedToRtfBody(const QString& text, bool literalCodes) {
+    QString out;
+    out.reserve(text.size() * 2);
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            qsizetype k = 1;
+            while (i + k < n && text[i + k] == u'\\')
+                ++k;
+            const bool literal = literalCodes && k >= 2 && i + k + 1 < n &&
+                                 IsLiteralCode(text[i + k], text[i + k + 1]);
+            const qsizetype doubled = literal ? k - 2 : k;
+            out += QString(doubled * 2, u'\\');
+            if (literal) out += u'/';
+            i += k;
+            continue;
+        }
+        if (c == u'~' && i + 3 < n && text[i + 1] == u'/' &&
+            IsEscapable(text[i + 2], text[i + 3])) {
+            out += QStringView(text).sliced(i + 1, 3);
+            i += 4;
+            continue;
+        }
+        if (c == u'/' && i + 2 < n) {
+            if (const auto word = ControlWord(QStringView(text).sliced(i, 3))) {
+                out += *word;
+                i += 3;
+                continue;
+            }
+        }
+        if (c == u'\t')
+            out += QStringLiteral("\\tab ");
+        else if (c == u'{')
+            out += QStringLiteral("\\{");
+        else if (c == u'}')
+            out += QStringLiteral("\\}");
+        else
+            out += c;
+        ++i;
+    }
+    return out;
+}
+
+// How the readers write a change of format: codes for coded text, control words for RTF.
+struct FormatWords {
+    std::array<QString, 7> on;
+    std::array<QString, 7> off;
+    QString (*font)(int n);
+    QString (*color)(int n);
+};
+
+enum { kBold, kItalic, kUnderline, kStrike, kRaised, kLowered, kSmallCaps };
+
+const FormatWords kCodeWords{
+    {QStringLiteral("/b1"), QStringLiteral("/i1"), QStringLiteral("/u1"), QStringLiteral("/k1"),
+     QStringLiteral("/p1"), QStringLiteral("/s1"), QStringLiteral("/c1")},
+    {QStringLiteral("/b0"), QStringLiteral("/i0"), QStringLiteral("/u0"), QStringLiteral("/k0"),
+     QStringLiteral("/p0"), QStringLiteral("/s0"), QStringLiteral("/c0")},
+    [](int n) { return QStringLiteral("/f%1").arg(n); },
+    [](int n) { return QStringLiteral("/y%1").arg(n); },
+};
+
+const FormatWords kRtfWords{
+    {QStringLiteral("\\b1 "), QStringLiteral("\\i1 "), QStringLiteral("\\ul1 "),
+     QStringLiteral("\\strike1 "), QStringLiteral("\\up4 "), QStringLiteral("\\dn4 "),
+     QStringLiteral("\\scaps ")},
+    {QStringLiteral("\\b0 "), QStringLiteral("\\i0 "), QStringLiteral("\\ul0 "),
+     QStringLiteral("\\strike0 "), QStringLiteral("\\up0 "), QStringLiteral("\\dn0 "),
+     QStringLiteral("\\scaps0 ")},
+    [](int n) { return QStringLiteral("\\f%1 ").arg(n); },
+    [](int n) { return QStringLiteral("\\cf%1 ").arg(n); },
+};
+
+// Follows the formatting from character to character and writes each change: attributes in
+// their order, then the alternate font (1-9 by name, compared exactly), then the colour (1-9
+// by value). A font or colour that is neither the default nor in the table ends an alternate
+// one.
+class FormatTracker {
+public:
+    FormatTracker(const FormatWords& words, const TarnIndexFonts& fonts,
+                  const TarnIndexColors& colors)
+        : m_words(words), m_fonts(fonts), m_colors(colors), m_font(fonts.Font(0)),
+          m_color(colors.Color(0)) {}
+
+    QString Change(const platform::RichCharFormat& f) {
+        QString out;
+        const std::array<bool, 7> now{f.bold,           f.italic,         f.underline, f.strikeThru,
+                                      f.charOffset > 0, f.charOffset < 0, f.smallCaps};
+        for (std::size_t a = 0; a < now.size(); ++a) {
+            if (now[a] != m_on[a]) out += now[a] ? m_words.on[a] : m_words.off[a];
+            m_on[a] = now[a];
+        }
+        out += Numbered(f.fontName, m_font, m_fontOn, m_fonts.DefaultFont(), FontIndex(f.fontName),
+                        m_words.font, m_usedFont);
+        out += Numbered(f.color, m_color, m_colorOn, m_colors.DefaultColor(), ColorIndex(f.color),
+                        m_words.color, m_usedColor);
+        return out;
+    }
+
+    QString Close() {
+        QString out;
+        for (std::size_t a = 0; a < m_on.size(); ++a)
+            if (std::exchange(m_on[a], false)) out += m_words.off[a];
+        if (std::exchange(m_colorOn, false)) out += m_words.color(0);
+        if (std::exchange(m_fontOn, false)) out += m_words.font(0);
+        return out;
+    }
+
+    bool UsedFont() const { return m_usedFont; }
+    bool UsedColor() const { return m_usedColor; }
+
+private:
+    int FontIndex(const QString& name) const {
+        for (int n = 1; n <= 9; ++n)
+            if (m_fonts.Font(n) == name) return n;
+        return 0;
+    }
+    int ColorIndex(quint32 color) const {
+        for (int n = 1; n <= 9; ++n)
+            if (m_colors.Color(n) == color) return n;
+        return 0;
+    }
+
+    template <typename T>
+    QString Numbered(const T& value, T& current, bool& on, const T& defaultValue, int index,
+                     QString (*word)(int), bool& used) {
+        QString out;
+        if (value == defaultValue && on) {
+            out = word(0);
+            on = false;
+            current = value;
+        } else if (index > 0) {
+            if (value != current) {
+                if (on) out = word(0);
+                out += word(index);
+                current = value;
+                on = true;
+            }
+        } else if (on) {
+            out = word(0);
+            on = false;
+            current = defaultValue;
+        }
+        if (!out.isEmpty()) used = true;
+        return out;
+    }
+
+    const FormatWords& m_words;
+    const TarnIndexFonts& m_fonts;
+    const TarnIndexColors& m_colors;
+    std::array<bool, 7> m_on{};
+    QString m_font;
+    quint32 m_color;
+    bool m_fontOn = false;
+    bool m_colorOn = false;
+    bool m_usedFont = false;
+    bool m_usedColor = false;
+};
+
+// The literal "/" of a code in RTF text becomes the two-backslash form of coded text (four
+// backslashes in the RTF source).
+QString ProtectLiteralCodes(const QString& rtf) {
+    QString out;
+    out.reserve(rtf.size());
+    for (qsizetype i = 0; i < rtf.size(); ++i) {
+        if (rtf[i] == u'/' && RTFParser::IsTarnCode(QStringView(rtf).sliced(i).left(3)))
+            out += QStringLiteral("\\\\\\\\");
+        else
+            out += rtf[i];
+    }
+    return out;
+}
+
+QString TypographicWord(QChar c) {
+    switch (c.unicode()) {
+    case 0x2013:
+        return QStringLiteral("\\endash ");
+    case 0x2014:
+        return QStringLiteral("\\emdash ");
+    case 0x201C:
+        return QStringLiteral("\\ldblquote ");
+    case 0x201D:
+        return QStringLiteral("\\rdblquote ");
+    case 0x2018:
+        return QStringLiteral("\\lquote ");
+    case 0x2019:
+        return QStringLiteral("\\rquote ");
+    case 0x00A0:
+        return QStringLiteral("\\~");
+    case 0x2022:
+        return QStringLiteral("\\bullet ");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+RTFParser::RTFParser() : m_probe(std::make_unique<platform::FontProbe>()) {}
+
+RTFParser::~RTFParser() = default;
+
+bool RTFParser::IsTarnCode(QStringView Code) {
+    return Code.size() == 3 && Code[0] == u'/' && IsLiteralCode(Code[1], Code[2]);
+}
+
+quint32 RTFParser::ConvertSystemColor(quint32 value) {
+    return platform::ConvertSystemColor(value);
+}
+
+QString RTFParser::PreprocessRTF(const QString& RTF) {
+    static const std::array<std::pair<QString, QString>, 19> kReplacements{{
+        {QStringLiteral("\\endash "), QStringLiteral("\\'96")},
+        {QStringLiteral("\\endash"), QStringLiteral("\\'96")},
+        {QStringLiteral("\\emdash "), QStringLiteral("\\'97")},
+        {QStringLiteral("\\emdash"), QStringLiteral("\\'97")},
+        {QStringLiteral("\\ldblquote "), QStringLiteral("\\'93")},
+        {QStringLiteral("\\ldblquote"), QStringLiteral("\\'93")},
+        {QStringLiteral("\\rdblquote "), QStringLiteral("\\'94")},
+        {QStringLiteral("\\rdblquote"), QStringLiteral("\\'94")},
+        {QStringLiteral("\\lquote "), QStringLiteral("\\'91")},
+        {QStringLiteral("\\lquote"), QStringLiteral("\\'91")},
+        {QStringLiteral("\\rquote "), QStringLiteral("\\'92")},
+        {QStringLiteral("\\rquote"), QStringLiteral("\\'92")},
+        {QStringLiteral("\\bullet "), QStringLiteral("\\'95")},
+        {QStringLiteral("\\bullet"), QStringLiteral("\\'95")},
+        {QStringLiteral("\\~"), QStringLiteral("\\'A0")},
+        {QStringLiteral("\\super "), QStringLiteral("\\up4 ")},
+        {QStringLiteral("\\super"), QStringLiteral("\\up4")},
+        {QStringLiteral("\\sub "), QStringLiteral("\\dn4 ")},
+        {QStringLiteral("\\sub"), QStringLiteral("\\dn4")},
+    }};
+    QString result = RTF;
+    for (const auto& [sought, replacement] : kReplacements)
+        result.replace(sought, replacement);
+    return result;
+}
+
+platform::RichTextDocument& RTFParser::Load(const QString& rtf, const TarnIndexFonts& fonts,
+                                            const TarnIndexColors& colors) {
+    if (!m_converter) m_converter = std::make_unique<platform::RichTextDocument>();
+    m_converter->Clear();
+    m_converter->SetDefaultFontName(fonts.Font(0));
+    m_converter->SetDefaultColor(colors.Color(0));
+    m_converter->LoadRtf(QStringView(rtf));
+    return *m_converter;
+}
+
+QString RTFParser::RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts,
+                             const TarnIndexColors& Colors) {
+    if (FullRTF.isEmpty()) return {};
+    const platform::RichTextDocument& doc =
+        Load(PreprocessRTF(ProtectLiteralCodes(FullRTF)), Fonts, Colors);
+    const auto runs = doc.Runs();
+    QString plain;
+    for (const auto& run : runs)
+        plain += run.text;
+    if (plain.isEmpty() || (plain == u"\r\n" && !m_recognizeCRLF)) return {};
+
+    FormatTracker tracker(kCodeWords, Fonts, Colors);
+    QString result;
+    for (const auto& run : runs) {
+        result += tracker.Change(run.format);
+        for (const QChar c : run.text) {
+            if (c == u'\t') {
+                if (m_recognizeTabs)
+                    result += c;
+                else if (m_convertTabsToSpace)
+                    result += u' ';
+            } else if (c == u'\n') {
+                if (m_convertNLToSpace)
+                    result += u' ';
+                else if (m_recognizeCRLF)
+                    result += QStringLiteral("/nl");
+            } else if (c != u'\r') {
+                result += c;
+            }
+        }
+    }
+    if (m_convertNLToSpace && result.endsWith(u' ')) result.chop(1);
+    return result + tracker.Close();
+}
+
+QString RTFParser::SimpleRTF(const QString& FullRTF, const TarnIndexFonts& Fonts,
+                             const TarnIndexColors& Colors) {
+    std::vector<platform::RichTextDocument::Run> runs;
+    if (!FullRTF.isEmpty()) runs = Load(PreprocessRTF(FullRTF), Fonts, Colors).Runs();
+
+    FormatTracker tracker(kRtfWords, Fonts, Colors);
+    QString body = QStringLiteral("\\f0 ");
+    for (const auto& run : runs) {
+        body += tracker.Change(run.format);
+        for (const QChar c : run.text) {
+            if (c == u'\t') {
+                if (m_recognizeTabs)
+                    body += QStringLiteral("\\tab ");
+                else if (m_convertTabsToSpace)
+                    body += u' ';
+            } else if (c == u'\n') {
+                if (m_convertNLToSpace)
+                    body += u' ';
+                else if (m_recognizeCRLF)
+                    body += QStringLiteral("\\par ");
+            } else if (c == u'\\' || c == u'{' || c == u'}') {
+                body += u'\\';
+                body += c;
+            } else if (const QString word = TypographicWord(c); !word.isEmpty()) {
+                body += word;
+            } else if (c != u'\r') {
+                body += c;
+            }
+        }
+    }
+    body += tracker.Close();
+
+    QString tables;
+    if (tracker.UsedFont()) tables += Fonts.FontTable(*m_probe);
+    if (tracker.UsedColor()) tables += Colors.ColorTable();
+    QString document = QStringLiteral("{\\rtf1 ") + tables + body + u'}';
+    document.replace(QStringLiteral("\\par \\b0 "), QStringLiteral("\\b0 \\par "));
+    document.replace(QStringLiteral("\\par \\i0 "), QStringLiteral("\\i0 \\par "));
+    document.replace(QStringLiteral("\\par \\ul0 "), QStringLiteral("\\ul0 \\par "));
+    return platform::RtfWriter::EscapeNonAscii(document);
+}
+
+QString RTFParser::TarnToRTF(const QString& Text, const TarnIndexFonts& Fonts,
+                             const TarnIndexColors& Colors) {
+    const QString document =
+        QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0 ") + Fonts.FontTable(*m_probe) +
+        Colors.ColorTable() + QStringLiteral("{\\f0\\fs") +
+        QString::number(qint64(platform::RoundHalfEven(2.0 * double(Fonts.FontSize())))) + u' ' +
+        CodedToRtfBody(Text, true) + QStringLiteral("}}");
+    return platform::RtfWriter::EscapeNonAscii(document);
+}
+
+QString RTFParser::TarnToRTFWithoutTables(const QString& Text) {
+    return platform::RtfWriter::EscapeNonAscii(CodedToRtfBody(Text, false));
+}
+
+} // namespace TarnTextbox
