@@ -1,0 +1,100 @@
+#include "app/config/ConfigValues.h"
+
+#include "platform/runtime/Numbers.h"
+#include "platform/runtime/Strings.h"
+
+#include <cmath>
+#include <limits>
+
+namespace TarnIndex {
+
+namespace {
+
+// "True" and "False" read as -1 and 0, anything else as a number.
+bool textToDouble(const QString& text, double& result) {
+    if (text == QLatin1String("True")) {
+        result = -1;
+        return true;
+    }
+    if (text == QLatin1String("False")) {
+        result = 0;
+        return true;
+    }
+    return platform::TryTextToNumber(text, result);
+}
+
+template <typename T> bool textToWhole(const QString& text, T& setting) {
+    double value = 0;
+    if (!textToDouble(text, value)) return false;
+    const double rounded = platform::RoundHalfEven(value);
+    if (!(rounded >= double(std::numeric_limits<T>::min()) &&
+          rounded <= double(std::numeric_limits<T>::max())))
+        return false;
+    setting = T(rounded);
+    return true;
+}
+
+} // namespace
+
+QString ConfigValueText(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::Float:
+        return platform::SingleToText(value.toFloat());
+    case QMetaType::Double:
+        return platform::NumberToText(value.toDouble());
+    default:
+        return value.toString();
+    }
+}
+
+bool ConfigTextToFlag(const QString& text, bool& setting) {
+    if (platform::TextEquals(text, u"True")) {
+        setting = true;
+        return true;
+    }
+    if (platform::TextEquals(text, u"False")) {
+        setting = false;
+        return true;
+    }
+    double value = 0;
+    if (!platform::TryTextToNumber(text, value)) return false;
+    setting = value != 0;
+    return true;
+}
+
+bool ConfigTextToWhole16(const QString& text, qint16& setting) {
+    return textToWhole(text, setting);
+}
+
+bool ConfigTextToWhole32(const QString& text, qint32& setting) {
+    return textToWhole(text, setting);
+}
+
+bool ConfigTextToNumber(const QString& text, float& setting) {
+    double value = 0;
+    if (!textToDouble(text, value)) return false;
+    if (std::fabs(value) > double(std::numeric_limits<float>::max())) return false;
+    setting = float(value);
+    return true;
+}
+
+QString LeadingNumberText(float value) {
+    QString text = platform::SingleToText(value);
+    const bool negative = text.startsWith(u'-');
+    const int digits = negative ? 1 : 0;
+    if (text.mid(digits).startsWith(QLatin1String("0."))) text.remove(digits, 1);
+    return negative ? text : QLatin1Char(' ') + text;
+}
+
+} // namespace TarnIndex
+
+namespace TarnIndex {
+
+QStringList SplitWordList(const QString& text) {
+    if (text.isEmpty()) return {QString()};
+    return platform::Split(text, u",");
+}
+
+} // namespace TarnIndex

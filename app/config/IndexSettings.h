@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+#include <memory>
+
+namespace Galley {
+class iDocumentInfo;
+class iIndexInfo;
+class iLocatorInfo;
+class iSortingInfo;
+} // namespace Galley
+namespace TarnTextbox {
+class TarnIndexFonts;
+}
+
+namespace TarnIndex {
+
+// The settings of the open index that its configuration loads and saves: the four settings
+// objects, the program's alternate-font table and the per-index values kept under plain keys.
+// Each object is created on first use. Per-level lists hold the main heading at 0 and
+// subheadings 1 to 6 at 1 to 6; the word lists hold elements 1 to n at positions 0 to n - 1.
+struct IndexSettings {
+    IndexSettings();
+    ~IndexSettings();
+
+    Galley::iIndexInfo& IndexInfo();
+    Galley::iDocumentInfo& DocumentInfo();
+    Galley::iSortingInfo& SortingInfo();
+    Galley::iLocatorInfo& LocatorInfo();
+    TarnTextbox::TarnIndexFonts& Fonts();
+
+    static constexpr int LevelCount = 7;
+    using LevelFlags = std::array<bool, LevelCount>;
+
+    qint32 SortMode = 0; // view order: 0 as entered, 1 sorted, 2 page order
+    QString UserCodes;
+    bool IndexHasChanged = false;
+    QString StyleTemplate;
+    QString ColOrder70;
+    QString ColVisible70;
+    QString ColWidth70;
+    qint16 RowHeight = 0;
+    bool KeepEqualWidthCols = false;
+    qint32 PreviewMode = 0;
+    QString CurrentPage;
+    float EntriesPerPage = 0;
+    qint16 AveragePageCount = 0;
+    qint16 EntriesThisPage = 0;
+    qint16 ElapsedHours = 0;
+    qint16 ElapsedMinutes = 0;
+    qint16 ElapsedSeconds = 0;
+    LevelFlags AutoCapsEnable{};
+    LevelFlags AutoCapsFirstWordOnly{};
+    bool AutoCapsAdjustCaps = false;
+    LevelFlags AutoCompleteEnable{};
+    bool AutoCompleteControlledVocabulary = false;
+    bool AutoCompleteIgnoreCase = false;
+    bool AutoCompleteSaveAndRestore = false;
+    bool AutoCompleteUpdateEditedEntries = false;
+    bool AutoCompleteXrefs = false;
+    bool AutoCompleteRemoveTrailingParens = false;
+    bool AutoEntryTopic = false;
+    bool AutoEntrySub1 = false;
+    bool AutoEntrySub2 = false;
+    LevelFlags RepeatFieldsEnable{};
+    bool RepeatFieldsEnablePage = false;
+    bool IgnoreWordsUse = false;
+    bool IgnoreWordsNotInMain = false;
+    QStringList IgnoreWordsList;
+    bool SmartSwapUse = false;
+    QStringList SmartSwapList;
+
+private:
+    std::shared_ptr<Galley::iIndexInfo> m_indexInfo;
+    std::shared_ptr<Galley::iDocumentInfo> m_documentInfo;
+    std::shared_ptr<Galley::iSortingInfo> m_sortingInfo;
+    std::shared_ptr<Galley::iLocatorInfo> m_locatorInfo;
+    std::shared_ptr<TarnTextbox::TarnIndexFonts> m_fonts;
+};
+
+} // namespace TarnIndex
