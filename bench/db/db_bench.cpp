@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Field.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QDateTime>
 #include <QRandomGenerator>
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using namespace platform::db;
 
@@ -90,6 +92,9 @@ struct Data {
         while (sqlite3_step(s) == SQLITE_ROW)
             sortedRowids.push_back(sqlite3_column_int64(s, 0));
         sqlite3_finalize(s);
+        // The file system is still writing the generated file back: the first durable commits
+        // measured would pay for it, whichever side runs first.
+        ::sync();
     }
     ~Data() {
         sqlite3_close(raw);
@@ -153,6 +158,21 @@ void BM_OpenAndWalkAllRows_Raw(benchmark::State& state) {
         sqlite3_prepare_v2(d.raw, kRawSorted, -1, &s, nullptr);
         while (sqlite3_step(s) == SQLITE_ROW)
             ReadRawRow(s);
+        sqlite3_finalize(s);
+    }
+}
+
+// The raw walk with the work the layer must add: the two datetime columns become date-times.
+void BM_OpenAndWalkAllRows_RawDates(benchmark::State& state) {
+    Data& d = Shared();
+    for (auto _ : state) {
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(d.raw, kRawSorted, -1, &s, nullptr);
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            ReadRawRow(s);
+            for (int c : {7, 8})
+                benchmark::DoNotOptimize(platform::FromDateSerial(sqlite3_column_double(s, c)));
+        }
         sqlite3_finalize(s);
     }
 }
@@ -256,6 +276,37 @@ void BM_AddOneRow_RawSyncNormal(benchmark::State& state) {
     sqlite3_exec(d.raw, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
 
+// An add through a table-type set in record-number order, then a move to the new row: the set is
+// live, so the row must be in its place.
+void BM_AddOneRowThroughTable(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(QStringLiteral("Index_70"), dbOpenTable);
+    rs->SetIndex(QStringLiteral("As Entered"));
+    static int record = 4000000;
+    for (auto _ : state) {
+        rs->AddNew();
+        rs->Fields(0).SetValue(++record);
+        rs->Fields(1).SetValue(QStringLiteral("added\t"));
+        rs->Update();
+        rs->MoveLast();
+        benchmark::DoNotOptimize(rs->Fields(0).Value());
+    }
+}
+
+// The CPU part of an add: inside a workspace transaction, so no commit and no file sync.
+void BM_AddOneRowInTransaction(benchmark::State& state) {
+    DBEngine::BeginTrans();
+    BM_AddOneRow(state);
+    DBEngine::Rollback();
+}
+
+void BM_AddOneRowInTransaction_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_exec(d.raw, "BEGIN", nullptr, nullptr, nullptr);
+    BM_AddOneRow_Raw(state);
+    sqlite3_exec(d.raw, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 void BM_RequeryAfterOneEdit(benchmark::State& state) {
     Data& d = Shared();
     auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
@@ -295,6 +346,7 @@ BENCHMARK(BM_OpenSortedDynaset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSortedDynaset_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndWalkAllRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndWalkAllRows_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndWalkAllRows_RawDates)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbsolutePositionRead40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AbsolutePositionRead40_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFirstByRecordNumber)->Unit(benchmark::kMicrosecond);
@@ -303,6 +355,9 @@ BENCHMARK(BM_FindFirstByLeadingKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRow_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRow_RawSyncNormal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddOneRowThroughTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddOneRowInTransaction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddOneRowInTransaction_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RequeryAfterOneEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequeryAfterOneEdit_Raw)->Unit(benchmark::kMillisecond);
 

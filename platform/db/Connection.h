@@ -67,6 +67,8 @@ public:
     // Change counters: a table's version grows with every change to it made through this
     // connection; schema changes and rollbacks change every version.
     quint64 TableVersion(const QString& table) const;
+    // Grows with every change to any table: while it stands still, no table version moved.
+    quint64 ChangeCounter() const { return m_counter; }
     void Touch(const QString& table);
     void TouchAll();
 

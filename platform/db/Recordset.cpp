@@ -20,6 +20,8 @@ namespace {
 const QString kSource = QStringLiteral("Recordset");
 constexpr qint64 kUnknown = -2;
 constexpr int kCacheRows = 512;
+constexpr int kBlockRows = 64;   // rows fetched by one statement
+constexpr int kIndexedKeys = 64; // sets this large find a row id's position through an index
 
 QByteArray EncodeRowid(qint64 rowid) {
     QByteArray bytes(8, Qt::Uninitialized);
@@ -134,6 +136,19 @@ QVariant Present(const FieldDef& field, const QVariant& raw) {
     }
 }
 
+// The statement that reads the given fields of up to kBlockRows rows by id (unused ids stay
+// Null and match nothing), the row id in the first column.
+QString FetchSql(const QString& table, const std::vector<FieldDef>& fields) {
+    QStringList columns{QStringLiteral("rowid")};
+    for (const FieldDef& f : fields)
+        columns << QuoteIdentifier(f.Name);
+    QStringList marks;
+    for (int i = 1; i <= kBlockRows; ++i)
+        marks << QStringLiteral("?%1").arg(i);
+    return QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+        .arg(columns.join(u", "), QuoteIdentifier(table), marks.join(u", "));
+}
+
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<Connection> connection, int type, QString source)
@@ -146,11 +161,7 @@ std::shared_ptr<Recordset> Recordset::OpenTable(std::shared_ptr<Connection> conn
     std::shared_ptr<Recordset> rs(new Recordset(std::move(connection), dbOpenTable, schema.Name));
     rs->m_table = schema.Name;
     rs->m_fields = schema.Fields;
-    QStringList columns;
-    for (const FieldDef& f : schema.Fields)
-        columns << QuoteIdentifier(f.Name);
-    rs->m_fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                         .arg(columns.join(u", "), QuoteIdentifier(schema.Name));
+    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields);
     rs->BuildKeyset();
     rs->GoTo(0);
     return rs;
@@ -170,11 +181,7 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
             rs->m_fields.push_back(schema.Fields[size_t(index)]);
         }
     }
-    QStringList columns;
-    for (const FieldDef& f : rs->m_fields)
-        columns << QuoteIdentifier(f.Name);
-    rs->m_fetchSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                         .arg(columns.join(u", "), QuoteIdentifier(schema.Name));
+    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields);
     rs->m_where = query.Where;
     rs->m_orderBy = query.OrderBy;
     rs->m_leadingColumn = query.LeadingColumn;
@@ -205,7 +212,7 @@ void Recordset::BuildKeyset() {
     } else {
         query.Sql += QStringLiteral("rowid");
     }
-    const quint64 version = m_connection->TableVersion(m_table);
+    const quint64 version = TableVersion();
     auto statement = m_connection->Prepare(query.Sql, dbErrSyntaxInExpression);
     statement.Bind(query.Params);
     std::vector<qint64> keys;
@@ -213,16 +220,25 @@ void Recordset::BuildKeyset() {
     while (statement.Step())
         keys.push_back(statement.Int64(0));
     m_keys = std::move(keys);
+    ClearPositions();
     m_sortedCount = Size();
     m_keysVersion = version;
 }
 
+quint64 Recordset::TableVersion() const {
+    if (m_connection->ChangeCounter() != m_seenCounter) {
+        m_seenVersion = m_connection->TableVersion(m_table);
+        m_seenCounter = m_connection->ChangeCounter();
+    }
+    return m_seenVersion;
+}
+
 bool Recordset::KeysetCurrent() const {
-    return m_keysVersion == m_connection->TableVersion(m_table);
+    return m_keysVersion == TableVersion();
 }
 
 void Recordset::KeepKeysetCurrent(bool wasCurrent) {
-    if (wasCurrent) m_keysVersion = m_connection->TableVersion(m_table);
+    if (wasCurrent) m_keysVersion = TableVersion();
 }
 
 // A table-type record set is live: when its table changed, its keys are read again and the
@@ -257,9 +273,48 @@ void Recordset::ResolvePosition() {
     if (m_at == At::Row && m_pos < 0) RaiseDb(dbErrRecordDeleted, kSource);
 }
 
-qint64 Recordset::PositionOf(qint64 rowid) const {
-    const auto it = std::find(m_keys.begin(), m_keys.end(), rowid);
+qint64 Recordset::PositionOf(qint64 rowid) {
+    if (m_positionsCount == 0 && Size() >= kIndexedKeys) {
+        m_positions.resize(m_keys.size());
+        for (size_t p = 0; p < m_keys.size(); ++p)
+            m_positions[p] = {m_keys[p], qint64(p)};
+        std::sort(m_positions.begin(), m_positions.end());
+        m_positionsCount = Size();
+    }
+    const auto indexed = std::lower_bound(m_positions.begin(), m_positions.end(),
+                                          std::pair<qint64, qint64>{rowid, 0});
+    if (indexed != m_positions.end() && indexed->first == rowid) return indexed->second;
+    // Rows added since the index was made follow the indexed ones.
+    const auto it = std::find(m_keys.begin() + m_positionsCount, m_keys.end(), rowid);
     return it == m_keys.end() ? -1 : qint64(it - m_keys.begin());
+}
+
+void Recordset::ClearPositions() {
+    m_positions.clear();
+    m_positions.shrink_to_fit();
+    m_positionsCount = 0;
+}
+
+// Keys inserted or erased one at a time keep the position index: the later positions move.
+void Recordset::InsertKey(qint64 position, qint64 rowid) {
+    m_keys.insert(m_keys.begin() + position, rowid);
+    if (position >= m_positionsCount) return;
+    for (auto& entry : m_positions)
+        if (entry.second >= position) ++entry.second;
+    const std::pair<qint64, qint64> entry{rowid, position};
+    m_positions.insert(std::lower_bound(m_positions.begin(), m_positions.end(), entry), entry);
+    ++m_positionsCount;
+}
+
+void Recordset::EraseKey(qint64 position) {
+    const qint64 rowid = m_keys[size_t(position)];
+    m_keys.erase(m_keys.begin() + position);
+    if (position >= m_positionsCount) return;
+    m_positions.erase(std::lower_bound(m_positions.begin(), m_positions.end(),
+                                       std::pair<qint64, qint64>{rowid, position}));
+    for (auto& entry : m_positions)
+        if (entry.second > position) --entry.second;
+    --m_positionsCount;
 }
 
 void Recordset::GoTo(qint64 position) {
@@ -471,16 +526,24 @@ void Recordset::Find(Direction direction, const QString& criteria) {
                                       QStringLiteral(" WHERE ") + condition.Sql,
                                   dbErrSyntaxInCriteria);
         statement.Bind(condition.Params);
-        QSet<qint64> matches;
+        std::vector<qint64> matches;
         while (statement.Step())
-            matches.insert(statement.Int64(0));
-        if (!matches.isEmpty()) {
+            matches.push_back(statement.Int64(0));
+        if (matches.size() * 8 < m_keys.size()) {
+            // Few matches: their positions, the nearest one from the start in the direction.
+            for (const qint64 rowid : matches) {
+                const qint64 p = PositionOf(rowid);
+                if (p < 0 || (forward ? p < start : p > start)) continue;
+                if (!found || (forward ? p < *found : p > *found)) found = p;
+            }
+        } else {
+            const QSet<qint64> matching(matches.begin(), matches.end());
             if (forward) {
                 for (qint64 p = std::max<qint64>(start, 0); p < Size() && !found; ++p)
-                    if (matches.contains(m_keys[size_t(p)])) found = p;
+                    if (matching.contains(m_keys[size_t(p)])) found = p;
             } else {
                 for (qint64 p = std::min(start, Size() - 1); p >= 0 && !found; --p)
-                    if (matches.contains(m_keys[size_t(p)])) found = p;
+                    if (matching.contains(m_keys[size_t(p)])) found = p;
             }
         }
     }
@@ -499,27 +562,27 @@ std::optional<qint64> Recordset::FindByLeadingKey(const SqlText& criteria) {
     const QString column = m.captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
     if (column.compare(m_leadingColumn, Qt::CaseInsensitive) != 0) return std::nullopt;
     const QString op = m.captured(2);
-    const QString table = QuoteIdentifier(m_table);
-    auto holds = [&](const QString& comparison, qint64 position) {
-        auto statement = m_connection->Prepare(
-            QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE rowid = ? AND ") +
-            QuoteIdentifier(column) + u' ' + comparison + QStringLiteral(" ?"));
+    const QString test = QStringLiteral("SELECT 1 FROM ") + QuoteIdentifier(m_table) +
+                         QStringLiteral(" WHERE rowid = ? AND ") + QuoteIdentifier(column) + u' ';
+    const QString search = test + (op == u"=" ? QStringLiteral(">=") : op) + QStringLiteral(" ?");
+    const QString exact = test + op + QStringLiteral(" ?");
+    auto holds = [&](const QString& sql, qint64 position) {
+        auto statement = m_connection->Prepare(sql);
         statement.Bind(1, m_keys[size_t(position)]);
         statement.Bind(2, criteria.Params[0]);
         return statement.Step();
     };
-    const QString searchOp = op == u"=" ? QStringLiteral(">=") : op;
     qint64 low = 0, high = m_sortedCount;
     while (low < high) {
         const qint64 mid = low + (high - low) / 2;
-        if (holds(searchOp, mid))
+        if (holds(search, mid))
             high = mid;
         else
             low = mid + 1;
     }
-    if (low < m_sortedCount && (op != u"=" || holds(op, low))) return low;
+    if (low < m_sortedCount && (op != u"=" || holds(exact, low))) return low;
     for (qint64 p = m_sortedCount; p < Size(); ++p)
-        if (holds(op, p)) return p;
+        if (holds(exact, p)) return p;
     m_noMatch = true;
     return std::nullopt;
 }
@@ -537,6 +600,17 @@ void Recordset::SetIndex(const QString& name) {
     LeaveEdit();
     m_indexName = index->Def.Name;
     m_indexColumns = index->Def.Fields;
+    // Row a before row b in index order: key by key, Null first, then by row id.
+    QString precedes = QStringLiteral("a.rowid < b.rowid");
+    for (auto column = m_indexColumns.crbegin(); column != m_indexColumns.crend(); ++column) {
+        const QString c = QuoteIdentifier(*column);
+        precedes = QStringLiteral("(a.%1 IS NULL AND b.%1 IS NOT NULL OR a.%1 < b.%1 OR "
+                                  "a.%1 IS b.%1 AND %2)")
+                       .arg(c, precedes);
+    }
+    m_precedesSql = QStringLiteral("SELECT 1 FROM %1 AS a, %1 AS b WHERE a.rowid = ?1 AND "
+                                   "b.rowid = ?2 AND %2")
+                        .arg(QuoteIdentifier(m_table), precedes);
     m_cache.clear();
     BuildKeyset();
     GoTo(0);
@@ -584,21 +658,9 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
 
 void Recordset::Edit() {
     RequireCurrent();
-    const std::vector<QVariant> row = Row(m_rowid);
+    // The buffer holds values in stored form, as the cache and Coerce have them.
+    m_buffer = Row(m_rowid);
     m_editMode = dbEditInProgress;
-    m_buffer.clear();
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        // The buffer holds values in stored form, as Coerce gives them.
-        const QVariant& value = row[i];
-        if (!value.isValid())
-            m_buffer.push_back(QVariant());
-        else if (m_fields[i].Type == dbBoolean)
-            m_buffer.push_back(qint64(value.toBool() ? -1 : 0));
-        else if (m_fields[i].Type == dbDate)
-            m_buffer.push_back(ToDateSerial(value.toDateTime()));
-        else
-            m_buffer.push_back(value);
-    }
     m_dirty.assign(m_fields.size(), false);
 }
 
@@ -655,6 +717,10 @@ void Recordset::Update() {
             m_keys.push_back(rowid);
             if (m_at == At::Eof) m_pos = Size();
             KeepKeysetCurrent(wasCurrent);
+        } else if (wasCurrent) {
+            const qint64 position = PlaceInOrder(rowid);
+            if (m_at != At::Bof && m_pos >= position) ++m_pos;
+            KeepKeysetCurrent(true);
         }
     } else {
         if (!columns.isEmpty()) {
@@ -667,6 +733,12 @@ void Recordset::Update() {
                                values);
             if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
             m_connection->Touch(m_table);
+            if (m_type == dbOpenTable && orderChanged && wasCurrent) {
+                ResolvePosition();
+                EraseKey(m_pos);
+                m_pos = PlaceInOrder(m_rowid);
+                orderChanged = false;
+            }
             KeepKeysetCurrent(wasCurrent && !orderChanged);
         }
         m_lastModified = m_rowid;
@@ -684,7 +756,7 @@ void Recordset::Delete() {
                            QStringLiteral(" WHERE rowid = ?"),
                        {m_rowid});
     m_connection->Touch(m_table);
-    m_keys.erase(m_keys.begin() + m_pos);
+    EraseKey(m_pos);
     if (m_pos < m_sortedCount) --m_sortedCount;
     m_at = At::Deleted;
     KeepKeysetCurrent(wasCurrent);
@@ -722,7 +794,7 @@ QVariant Recordset::FieldValue(int index) {
     const FieldDef& field = m_fields.at(size_t(index));
     if (m_editMode != dbEditNone) return Present(field, m_buffer[size_t(index)]);
     RequireCurrent();
-    return Row(m_rowid)[size_t(index)];
+    return Present(field, Row(m_rowid)[size_t(index)]);
 }
 
 void Recordset::SetFieldValue(int index, const QVariant& value) {
@@ -733,21 +805,69 @@ void Recordset::SetFieldValue(int index, const QVariant& value) {
 }
 
 const std::vector<QVariant>& Recordset::Row(qint64 rowid) {
-    const quint64 version = m_connection->TableVersion(m_table);
+    const quint64 version = TableVersion();
     if (version != m_cacheVersion) {
         m_cache.clear();
         m_cacheVersion = version;
     }
-    if (auto it = m_cache.constFind(rowid); it != m_cache.constEnd()) return *it;
-    if (m_cache.size() >= kCacheRows) m_cache.clear();
+    auto it = m_cache.constFind(rowid);
+    if (it == m_cache.constEnd()) {
+        FetchBlock(rowid);
+        it = m_cache.constFind(rowid);
+        if (it == m_cache.constEnd()) RaiseDb(dbErrRecordDeleted, kSource);
+    }
+    return *it;
+}
+
+// Table type: puts a row added or re-keyed through the set in its place among the keys, so the
+// set stays current without reading its keys again. Returns the row's position.
+qint64 Recordset::PlaceInOrder(qint64 rowid) {
+    const auto precedes = [&](qint64 position) {
+        const qint64 other = m_keys[size_t(position)];
+        if (m_indexColumns.isEmpty()) return other < rowid;
+        auto statement = m_connection->Prepare(m_precedesSql);
+        statement.Bind(1, other);
+        statement.Bind(2, rowid);
+        return statement.Step();
+    };
+    qint64 low = 0, high = Size();
+    if (high > 0 && precedes(high - 1)) low = high; // most rows are added at the end
+    while (low < high) {
+        const qint64 mid = low + (high - low) / 2;
+        if (precedes(mid))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    InsertKey(low, rowid);
+    m_sortedCount = Size();
+    return low;
+}
+
+// Reads the row into the cache. When it is the current row, the rows that follow it in the
+// direction the set is being walked come along, so a walk costs one statement per block.
+void Recordset::FetchBlock(qint64 rowid) {
+    if (m_cache.size() + kBlockRows > kCacheRows) m_cache.clear();
     auto statement = m_connection->Prepare(m_fetchSql);
-    statement.Bind(1, rowid);
-    if (!statement.Step()) RaiseDb(dbErrRecordDeleted, kSource);
-    std::vector<QVariant> row;
-    row.reserve(m_fields.size());
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        row.push_back(Present(m_fields[i], statement.Column(int(i))));
-    return *m_cache.insert(rowid, std::move(row));
+    if (m_at == At::Row && m_pos >= 0 && m_pos < Size() && m_keys[size_t(m_pos)] == rowid) {
+        // Backward when the row lies just before the last block: a walk towards the start.
+        const bool backward = m_pos < m_lastFetch && m_lastFetch - m_pos <= kBlockRows;
+        const qint64 first = backward ? std::max<qint64>(m_pos - kBlockRows + 1, 0) : m_pos;
+        const qint64 last = std::min<qint64>(first + kBlockRows, Size());
+        int bound = 0;
+        for (qint64 p = first; p < last; ++p)
+            if (!m_cache.contains(m_keys[size_t(p)])) statement.Bind(++bound, m_keys[size_t(p)]);
+        m_lastFetch = m_pos;
+    } else {
+        statement.Bind(1, rowid);
+    }
+    while (statement.Step()) {
+        std::vector<QVariant> row;
+        row.reserve(m_fields.size());
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            row.push_back(statement.Column(int(i) + 1));
+        m_cache.insert(statement.Int64(0), std::move(row));
+    }
 }
 
 bool Recordset::RowExists(qint64 rowid) {
@@ -770,6 +890,7 @@ void Recordset::Close() {
     CheckOpen();
     m_closed = true;
     m_keys.clear();
+    ClearPositions();
     m_cache.clear();
     LeaveEdit();
 }

@@ -33,10 +33,10 @@ enum EditModeEnum : int {
 // A set of records with a current record.
 //
 // A dynaset is keyset-driven: opening it runs its query once for the ordered row ids, and rows
-// are fetched by id when a field is read (a small cache serves repeated reads). It shows the
-// rows added through it (at its end), passes over the rows deleted through it, and keeps its
-// order until Requery. A table-type record set shows a whole table, live, in the order of its
-// current index; it seeks on that index.
+// are fetched by id when a field is read, with the rows that follow in the set's order (a small
+// cache serves the reads that follow). It shows the rows added through it (at its end), passes
+// over the rows deleted through it, and keeps its order until Requery. A table-type record set
+// shows a whole table, live, in the order of its current index; it seeks on that index.
 //
 // Values are QVariant: a null QVariant is Null, an empty text is a text. Bookmarks are opaque
 // bytes (see Bookmark.h for their text form). After Close every member raises 3420.
@@ -120,10 +120,16 @@ private:
     void BuildKeyset();
     void Sync();
     void ResolvePosition();
-    qint64 PositionOf(qint64 rowid) const;
+    qint64 PositionOf(qint64 rowid);
+    void ClearPositions();
+    void InsertKey(qint64 position, qint64 rowid);
+    void EraseKey(qint64 position);
+    qint64 PlaceInOrder(qint64 rowid);
     void GoTo(qint64 position);
     qint64 Size() const { return qint64(m_keys.size()); }
+    quint64 TableVersion() const;
     const std::vector<QVariant>& Row(qint64 rowid);
+    void FetchBlock(qint64 rowid);
     bool RowExists(qint64 rowid);
     bool KeysetCurrent() const;
     void KeepKeysetCurrent(bool wasCurrent);
@@ -136,23 +142,31 @@ private:
     QString m_source;
     QString m_table;
     std::vector<FieldDef> m_fields;
-    QString m_fetchSql;
+    QString m_fetchSql; // the set's columns of the rows whose ids are bound, row id first
     SqlText m_where;
     SqlText m_orderBy;
     QString m_leadingColumn;
     QString m_indexName;
     QStringList m_indexColumns;
+    QString m_precedesSql; // whether row ?1 comes before row ?2 in the index's order
 
     std::vector<qint64> m_keys;
     qint64 m_sortedCount = 0;  // keys in query order; rows added through a dynaset follow
     quint64 m_keysVersion = 0; // the table version the keys are known to be in order for
+    // (row id, position) of the first m_positionsCount keys, by row id; built when first needed.
+    std::vector<std::pair<qint64, qint64>> m_positions;
+    qint64 m_positionsCount = 0;
 
     At m_at = At::Eof;
     qint64 m_pos = -1; // index into m_keys; -2 while unknown (after a table seek)
     qint64 m_rowid = 0;
 
+    // Rows as stored, by row id; values take their field's type when they are read.
     QHash<qint64, std::vector<QVariant>> m_cache;
     quint64 m_cacheVersion = 0;
+    qint64 m_lastFetch = -1; // the position the last block was fetched for
+    mutable quint64 m_seenCounter = ~quint64(0);
+    mutable quint64 m_seenVersion = 0;
 
     int m_editMode = dbEditNone;
     std::vector<QVariant> m_buffer;

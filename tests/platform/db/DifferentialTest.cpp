@@ -19,7 +19,11 @@ struct Model {
     qint64 pos = -1;
 };
 
-TEST(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
+// Small sets, and sets larger than a fetched block and the size at which positions are indexed.
+class DynasetDifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
+    const int fillRows = GetParam();
     QTemporaryDir dir;
     auto db = DBEngine::CreateDatabase(dir.filePath(QStringLiteral("d.tr7")));
     db->Execute(tests::kRecordTable);
@@ -31,7 +35,7 @@ TEST(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
         int next = 1;
         {
             auto fill = db->OpenRecordset(QStringLiteral("Index_70"));
-            for (int i = 0; i < 30; ++i) {
+            for (int i = 0; i < fillRows; ++i) {
                 fill->AddNew();
                 fill->Fields(QStringLiteral("Record")).SetValue(next);
                 fill->Fields(QStringLiteral("Sort Key"))
@@ -116,12 +120,34 @@ TEST(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
                 if (!expectedError) go(target);
                 break;
             }
-            case 6: { // FindFirst / FindNext by record number
+            case 6: { // FindFirst / FindNext / FindPrevious by record number
                 if (model.rows.empty()) break;
                 const int record = model.rows[size_t(random.bounded(int(size())))];
-                rs->FindFirst(QStringLiteral("[Record] = %1").arg(record));
-                EXPECT_FALSE(rs->NoMatch()) << where;
-                go(std::find(model.rows.begin(), model.rows.end(), record) - model.rows.begin());
+                const qint64 at =
+                    std::find(model.rows.begin(), model.rows.end(), record) - model.rows.begin();
+                const QString criteria = QStringLiteral("[Record] = %1").arg(record);
+                bool found = true;
+                switch (random.bounded(3)) {
+                case 0:
+                    rs->FindFirst(criteria);
+                    break;
+                case 1: // searches from the row after the current one
+                    found = at >= (model.at == Model::Row       ? model.pos + 1
+                                   : model.at == Model::Deleted ? model.pos
+                                   : model.at == Model::Bof     ? 0
+                                                                : size());
+                    rs->FindNext(criteria);
+                    break;
+                default: // searches from the row before the current one
+                    found =
+                        at <= (model.at == Model::Row || model.at == Model::Deleted ? model.pos - 1
+                               : model.at == Model::Eof                             ? size() - 1
+                                                                                    : -1);
+                    rs->FindPrevious(criteria);
+                    break;
+                }
+                EXPECT_EQ(rs->NoMatch(), !found) << where;
+                if (found) go(at);
                 break;
             }
             case 7: { // Bookmark round trip
@@ -155,5 +181,7 @@ TEST(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
         rs->Close();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SetSizes, DynasetDifferentialTest, ::testing::Values(30, 400));
 
 } // namespace

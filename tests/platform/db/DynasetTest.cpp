@@ -1,6 +1,7 @@
 #include "platform/db/Bookmark.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "tests/platform/db/DbTestSupport.h"
 
 #include <QDateTime>
@@ -373,6 +374,106 @@ TEST_F(DynasetTest, OpeningChecksTheSourceAndTheType) {
     EXPECT_EQ(db->OpenRecordset(QStringLiteral("SELECT * FROM Index_70"))->Type(), dbOpenDynaset);
     EXPECT_EQ(ErrorOf([&] { rs->Seek(QStringLiteral("="), {1}); }), dbErrNotSupported);
     EXPECT_EQ(ErrorOf([&] { rs->SetIndex(QStringLiteral("As Entered")); }), dbErrNotSupported);
+}
+
+// A set several fetched blocks long: records 1..300, in the reverse order by their sort keys,
+// each with its own creation stamp.
+class LargeDynasetTest : public tests::DbFixture {
+protected:
+    static constexpr int kRecords = 300;
+    void SetUp() override {
+        DbFixture::SetUp();
+        MakeRecordTable();
+        Transaction fill;
+        auto table = db->OpenRecordset(QStringLiteral("Index_70"));
+        for (int record = 1; record <= kRecords; ++record) {
+            table->AddNew();
+            table->Fields(QStringLiteral("Record")).SetValue(record);
+            table->Fields(QStringLiteral("Entry")).SetValue(EntryOf(record));
+            table->Fields(QStringLiteral("Sort Key")).SetValue(QString::number(10000 - record));
+            table->Fields(QStringLiteral("Created")).SetValue(CreatedOf(record));
+            table->Update();
+        }
+        fill.Commit();
+        rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key]"));
+    }
+    static QString EntryOf(int record) { return QStringLiteral("entry %1\t").arg(record); }
+    static QDateTime CreatedOf(int record) {
+        return QDateTime(QDate(2020, 1, 1).addDays(record), QTime(9, record % 60));
+    }
+    int Record() { return rs->Fields(QStringLiteral("Record")).Value().toInt(); }
+    // Checks every field the fixture wrote of the current record.
+    void ExpectRecord(int record) {
+        ASSERT_EQ(Record(), record);
+        EXPECT_EQ(rs->Fields(QStringLiteral("Entry")).Value().toString(), EntryOf(record));
+        EXPECT_EQ(rs->Fields(QStringLiteral("Created")).Value().toDateTime(), CreatedOf(record));
+        EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value(), QVariant());
+    }
+    std::shared_ptr<Recordset> rs;
+};
+
+TEST_F(LargeDynasetTest, WalksReadEveryRowInBothDirections) {
+    int expected = kRecords;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+        ExpectRecord(expected--);
+    EXPECT_EQ(expected, 0);
+    rs->Requery(); // nothing fetched yet
+    for (rs->MoveLast(); !rs->BOF(); rs->MovePrevious())
+        ExpectRecord(++expected);
+    EXPECT_EQ(expected, kRecords);
+    // A jump back, then a walk forward over the place the walk began.
+    rs->SetAbsolutePosition(200);
+    ExpectRecord(100);
+    rs->SetAbsolutePosition(190);
+    for (int i = 0; i < 20; ++i, rs->MoveNext())
+        ExpectRecord(110 - i);
+}
+
+TEST_F(LargeDynasetTest, ChangesElsewhereReachRowsAlreadyFetched) {
+    ExpectRecord(kRecords); // fetches the rows that follow as well
+    db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 290"));
+    db->Execute(QStringLiteral("UPDATE Index_70 SET Page = '7' WHERE Record = 280"));
+    rs->SetAbsolutePosition(10);
+    EXPECT_EQ(ErrorOf([&] { Record(); }), dbErrRecordDeleted);
+    rs->MoveNext();
+    ExpectRecord(289);
+    rs->SetAbsolutePosition(20);
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("7"));
+}
+
+TEST_F(LargeDynasetTest, PositionsAndBookmarksStayRightAfterDeletesAndAdds) {
+    rs->SetAbsolutePosition(150);
+    const QByteArray mark150 = rs->Bookmark(); // record 150
+    rs->FindFirst(QStringLiteral("[Record] = 250"));
+    EXPECT_EQ(rs->AbsolutePosition(), 50);
+    const QByteArray mark250 = rs->Bookmark();
+    rs->Delete();
+    rs->SetAbsolutePosition(0);
+    rs->Delete();
+    for (int record : {301, 302}) {
+        rs->AddNew();
+        rs->Fields(QStringLiteral("Record")).SetValue(record);
+        rs->Update();
+    }
+    struct Case {
+        int record;
+        qint64 position;
+    };
+    for (const Case c : {Case{150, 148}, Case{299, 0}, Case{1, 297}, Case{302, 299}}) {
+        rs->MoveFirst();
+        rs->FindFirst(QStringLiteral("[Record] = %1").arg(c.record));
+        EXPECT_FALSE(rs->NoMatch()) << c.record;
+        EXPECT_EQ(rs->AbsolutePosition(), c.position) << c.record;
+        rs->MoveLast();
+        rs->FindPrevious(QStringLiteral("[Record] = %1").arg(c.record));
+        EXPECT_EQ(rs->AbsolutePosition(), c.position) << c.record;
+    }
+    rs->SetBookmark(mark150);
+    EXPECT_EQ(rs->AbsolutePosition(), 148);
+    EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(mark250); }), dbErrNotValidBookmark);
+    rs->FindFirst(QStringLiteral("[Record] = 250"));
+    EXPECT_TRUE(rs->NoMatch());
+    EXPECT_EQ(rs->AbsolutePosition(), 148);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/db/DbErrors.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "tests/platform/db/DbTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +125,104 @@ TEST_F(TableRecordsetTest, ABookmarkOfARowDeletedElsewhereIsRefused) {
     EXPECT_EQ(Number(), 5);
     db->Execute(QStringLiteral("DELETE * FROM Aid WHERE [Number] = 5"));
     EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(mark); }), dbErrNotValidBookmark);
+}
+
+// Rows added or re-keyed through the set take their place in index order, as a set opened
+// afresh has them, and the current record stays current.
+TEST_F(TableRecordsetTest, RowsAddedOrReKeyedThroughItTakeTheirPlace) {
+    struct Case {
+        QVariant heading; // invalid: Null, which comes first
+        int number;
+    };
+    // The first lands just before the current record; later ones pass the Null keys.
+    const Case cases[] = {
+        {QStringLiteral("b"), 1}, {QStringLiteral("z"), 9}, {QVariant(), 7},
+        {QStringLiteral("A"), 0}, {QStringLiteral("b"), 3}, {QVariant(), 2},
+        {QStringLiteral("c"), 5},
+    };
+    const auto freshOrder = [&] {
+        auto fresh = db->OpenRecordset(QStringLiteral("Aid"), dbOpenTable);
+        fresh->SetIndex(QStringLiteral("Key"));
+        std::vector<int> ids;
+        for (fresh->MoveFirst(); !fresh->EOF_(); fresh->MoveNext())
+            ids.push_back(fresh->Fields(QStringLiteral("ID")).Value().toInt());
+        return ids;
+    };
+    const auto order = [&] {
+        std::vector<int> ids;
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            ids.push_back(rs->Fields(QStringLiteral("ID")).Value().toInt());
+        return ids;
+    };
+    int step = 0;
+    for (const Case& c : cases) {
+        rs->SetAbsolutePosition(2);
+        const int current = Number();
+        rs->AddNew();
+        rs->Fields(QStringLiteral("Heading")).SetValue(c.heading);
+        rs->Fields(QStringLiteral("Number")).SetValue(c.number);
+        rs->Update();
+        EXPECT_EQ(Number(), current) << step;
+        const std::vector<int> expected = freshOrder();
+        const int position = int(rs->AbsolutePosition());
+        EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Value().toInt(), expected[size_t(position)])
+            << step;
+        EXPECT_EQ(order(), expected) << step;
+        ++step;
+    }
+    // Re-keying the first row moves it to the end; it stays the current record.
+    rs->MoveFirst();
+    const int id = rs->Fields(QStringLiteral("ID")).Value().toInt();
+    rs->Edit();
+    rs->Fields(QStringLiteral("Heading")).SetValue(QStringLiteral("zz"));
+    rs->Update();
+    EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Value().toInt(), id);
+    EXPECT_EQ(rs->AbsolutePosition(), rs->RecordCount() - 1);
+    EXPECT_EQ(order(), freshOrder());
+}
+
+// In a table large enough for positions to be indexed, seeks report the position a fresh walk
+// gives, after adds, re-keys and deletes through the set.
+TEST_F(TableRecordsetTest, PositionsAfterSeeksStayRightInALargeTable) {
+    {
+        Transaction fill;
+        for (int n = 10; n < 210; n += 2) {
+            rs->AddNew();
+            rs->Fields(QStringLiteral("Heading")).SetValue(QStringLiteral("h%1").arg(n, 3));
+            rs->Fields(QStringLiteral("Number")).SetValue(n);
+            rs->Update();
+        }
+        fill.Commit();
+    }
+    // The rows next to each change, and some far from them.
+    const auto expectPositions = [&](const char* when) {
+        QStringList headings;
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            headings << rs->Fields(QStringLiteral("Heading")).Value().toString();
+        for (const char* heading : {"h 10", "h 11", "h 12", "h 51", "h 52", "h100", "h208"}) {
+            rs->Seek(QStringLiteral("="), {QString::fromUtf8(heading)});
+            EXPECT_EQ(rs->NoMatch(), !headings.contains(QString::fromUtf8(heading)));
+            if (rs->NoMatch()) continue;
+            EXPECT_EQ(rs->AbsolutePosition(), headings.indexOf(QString::fromUtf8(heading)))
+                << when << " " << heading;
+        }
+    };
+    expectPositions("filled");
+    rs->Seek(QStringLiteral("="), {QStringLiteral("h100")});
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Heading")).SetValue(QStringLiteral("h 51"));
+    rs->Fields(QStringLiteral("Number")).SetValue(51);
+    rs->Update();
+    EXPECT_EQ(Number(), 100);
+    expectPositions("added");
+    rs->Seek(QStringLiteral("="), {QStringLiteral("h208")});
+    rs->Edit();
+    rs->Fields(QStringLiteral("Heading")).SetValue(QStringLiteral("h 11"));
+    rs->Update();
+    expectPositions("re-keyed");
+    rs->Seek(QStringLiteral("="), {QStringLiteral("h 10")});
+    rs->Delete();
+    expectPositions("deleted");
 }
 
 } // namespace
