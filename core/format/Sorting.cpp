@@ -54,7 +54,7 @@ QChar FormatMark(const iStyle& style, QChar c) {
 // At a "/y2" or "/y0" code: records whether a hidden stretch is open and moves `p` onto the
 // code's last character.
 bool StepOverColourCode(const QString& text, qsizetype& p, bool& hidden) {
-    if (text[p] != u'/') return false;
+    if (text.at(p) != u'/') return false;
     const QStringView code = QStringView(text).mid(p, 3);
     if (code == u"/y2")
         hidden = true;
@@ -145,12 +145,23 @@ bool Sorting::FirstWordIsInIgnoredList(const QString& Value) const {
 
 QString Sorting::GetAlphaSectionSortID(const QString& Text) const {
     if (SectionInfoUBound() < 1) return QStringLiteral("00");
-    const QString c = platform::LCase(platform::Left(Text, 1));
-    for (qint32 i = 1; i <= SectionInfoUBound(); ++i) {
-        const QString& members = m_sections[i].Members;
-        if (c.isEmpty() ? !members.isEmpty() : members.contains(c[0])) return ZeroPadded(i, 2);
+    if (Text.isEmpty()) {
+        // The empty text occurs in every group that has members.
+        for (qint32 i = 1; i <= SectionInfoUBound(); ++i)
+            if (!m_sections[i].Members.isEmpty()) return ZeroPadded(i, 2);
+        return ZeroPadded(m_unspecifiedSection, 2);
     }
-    return ZeroPadded(m_unspecifiedSection, 2);
+    return ZeroPadded(
+        m_sectionOfCharacter.value(platform::LCaseChar(Text.at(0)).unicode(), m_unspecifiedSection),
+        2);
+}
+
+// The first group (from position 1) whose members hold each character.
+void Sorting::IndexSections() {
+    m_sectionOfCharacter.clear();
+    for (qint32 i = SectionInfoUBound(); i >= 1; --i)
+        for (QChar c : m_sections[i].Members)
+            m_sectionOfCharacter.insert(c.unicode(), i);
 }
 
 void Sorting::SetSectionDefinitions(const QString& value) {
@@ -161,6 +172,7 @@ void Sorting::SetSectionDefinitions(const QString& value) {
             m_unspecifiedSection = qint32(i);
             m_sections[i].Members.clear();
         }
+        IndexSections();
     };
     try {
         SplitSectionDefs(value, m_sections, 0);
@@ -175,6 +187,7 @@ void Sorting::UpdateSectionGroups(const SectionGroups& SG) {
     m_sections.clear();
     for (const std::shared_ptr<SectionGroup>& group : SG)
         m_sections.push_back({group->Section, group->Members, group->Suppress, group->Protected});
+    IndexSections();
 }
 
 void Sorting::GetSectionInfo(qint32 Index, QString& Section, QString& Members, bool& Supress,
@@ -203,9 +216,14 @@ void Sorting::SplitSectionDefs(const QString& Defs, std::vector<glSectionGroups>
 // ---- Sort keys -----------------------------------------------------------------------------
 
 std::vector<QString> Sorting::SplitEntry(const QString& Entry, std::vector<QString>& Flds) {
-    const QStringList pieces = platform::Split(Entry, u"\t");
-    Flds.assign(pieces.begin(), pieces.end());
-    Flds.resize(kMaxKeyLevel + 1);
+    Flds.assign(kMaxKeyLevel + 1, QString());
+    qsizetype start = 0;
+    for (std::size_t i = 0; i < Flds.size() && !Entry.isEmpty(); ++i) {
+        const qsizetype tab = Entry.indexOf(u'\t', start);
+        Flds[i] = Entry.mid(start, tab < 0 ? -1 : tab - start);
+        if (tab < 0) break;
+        start = tab + 1;
+    }
     return Flds;
 }
 
@@ -246,8 +264,9 @@ QString Sorting::SortField(const QString& Field, stHeadingLevels HeadingLevel,
     QString f = Field;
     if (m_host) m_host->ApplyTranslations(f);
     StyleDecoder D;
-    D.SetTarnText(f, m_sortArabic || m_sortDates ? TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly
-                                                 : TarnTextbox::soBreakOnWordBoundries);
+    D.SetTarnText(f, m_sortArabic || m_sortDates
+                         ? TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly
+                         : TarnTextbox::soBreakOnWordBoundries);
     if (HeadingLevel < 0 || HeadingLevel > 10)
         platform::Raise(platform::errSubscriptOutOfRange, kSource);
     if (m_fontInitCaps[HeadingLevel] && D.Text().startsWith(u':')) D.Segments()->Remove(1);
@@ -286,7 +305,8 @@ void Sorting::MarkLeadingIgnoredWords(StyleDecoder& D) const {
             continue;
         }
         removed = false;
-        if (!m_ignoredWords.contains(platform::LCase(run->Text())) || run->Text() == D.Text()) break;
+        if (!m_ignoredWords.contains(platform::LCase(run->Text())) || run->Text() == D.Text())
+            break;
         RunSteps::MarkIgnored(*run);
         removed = true;
     }
@@ -398,8 +418,8 @@ QString Sorting::TextKey(const QString& text) const {
     bool hidden = false;
     qsizetype token = -1;
     for (qsizetype p = start, end = t.size(); p < end && !m_fullStops.isEmpty(); ++p) {
-        if ((t[p] == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
-            !m_fullStopStarts.Contains(t[p]))
+        if ((t.at(p) == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
+            !m_fullStopStarts.Contains(t.at(p)))
             continue;
         for (qsizetype j = 0; j < m_fullStops.size() && token < 0; ++j)
             if (!m_fullStops[j].isEmpty() && QStringView(t).sliced(p).startsWith(m_fullStops[j]))
@@ -411,16 +431,16 @@ QString Sorting::TextKey(const QString& text) const {
     }
     hidden = false;
     for (qsizetype p = start, end = t.size(); p < end && !m_spaceChars.isEmpty(); ++p) {
-        if ((t[p] == u'/' && StepOverColourCode(t, p, hidden)) || hidden) continue;
-        if (m_spaceClass.Contains(t[p])) t[p] = u' ';
+        if ((t.at(p) == u'/' && StepOverColourCode(t, p, hidden)) || hidden) continue;
+        if (m_spaceClass.Contains(t.at(p))) t[p] = u' ';
     }
     hidden = false;
     for (qsizetype p = start, end = t.size(); p < end && p < t.size(); ++p) {
-        if ((t[p] == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
-            !m_ignoredClass.Contains(t[p]))
+        if ((t.at(p) == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
+            !m_ignoredClass.Contains(t.at(p)))
             continue;
         for (QChar c : m_ignoredChars) {
-            if (p < t.size() && t[p] == c) {
+            if (p < t.size() && t.at(p) == c) {
                 t.remove(p, 1);
                 if (p > 0) --p;
             }
@@ -428,15 +448,32 @@ QString Sorting::TextKey(const QString& text) const {
     }
     if (m_sortMethod == smLetterByLetter_ISO || m_sortMethod == smWordByWord_ISO)
         t.replace(u'&', u'!');
-    if (t.contains(u"  ")) t = platform::Replace(t, u"  ", u" ");
-    // Usually the one token this key got is all there is to turn into its mark.
-    if (token >= 0 && token < 5 && t.count(u'~') == 2) {
-        t.replace(tokens[token], marks[token]);
-    } else if (t.contains(u'~')) {
+    if (t.count(u'~') > 2) {
+        t = platform::Replace(t, u"  ", u" ");
         for (int n = 4; n >= 0; --n)
             t.replace(tokens[n], marks[n]);
+        return platform::LCase(t);
     }
-    return platform::LCase(t);
+    // With at most one token in the text, one pass does it all: each pair of spaces becomes one,
+    // the token its mark, every character its lower case.
+    QString key(t.size(), Qt::Uninitialized);
+    QChar* out = key.data();
+    for (qsizetype i = 0, n = t.size(); i < n; ++i) {
+        const QChar c = t.at(i);
+        if (c == u' ' && i + 1 < n && t.at(i + 1) == u' ') {
+            *out++ = u' ';
+            ++i;
+        } else if (c == u'~' && i + 2 < n && t.at(i + 2) == u'~' && t.at(i + 1) >= u'1' &&
+                   t.at(i + 1) <= u'5') {
+            *out++ = u' ';
+            *out++ = t.at(i + 1);
+            i += 2;
+        } else {
+            *out++ = platform::LCaseChar(c);
+        }
+    }
+    key.truncate(out - key.constData());
+    return key;
 }
 
 } // namespace Galley

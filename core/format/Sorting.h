@@ -6,6 +6,7 @@
 #include "core/format/iSectionInfo.h"
 #include "core/format/iSortingInfo.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -204,6 +205,7 @@ private:
     QString PrepareRuns(TarnTextbox::StyleDecoder& D, bool seekSort) const;
     QString TextKey(const QString& text) const;
     void DeriveDates();
+    void IndexSections();
     // 1 to 12 for a month's name or three-letter abbreviation in lower case, else 0.
     static int MonthOfName(const QString& lowerText);
 
@@ -255,6 +257,7 @@ private:
 
     std::vector<glSectionGroups> m_sections;
     qint32 m_unspecifiedSection = 0;
+    QHash<char16_t, qint32> m_sectionOfCharacter;
     QString m_sectionDefinitions;
 
     bool m_assumeCurrCentury = true;

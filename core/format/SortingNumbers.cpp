@@ -34,8 +34,8 @@ QString SortValue(QStringView number) {
         while (zeros < number.size() - 1 && number[zeros] == u'0')
             ++zeros;
         const QStringView digits = number.sliced(zeros);
-        return QString(qMax<qsizetype>(0, kSortValueDigits - digits.size()), u'0') + digits.toString() +
-               QStringLiteral(".00000");
+        return QString(qMax<qsizetype>(0, kSortValueDigits - digits.size()), u'0') +
+               digits.toString() + QStringLiteral(".00000");
     }
     const double value = platform::Val(number);
     QString text = QString::number(qAbs(value), 'f', 5);
@@ -156,7 +156,8 @@ void Sorting::NumberStep(StyleDecoder& D) {
 
 int Sorting::MonthOfName(const QString& lowerText) {
     for (int m = 0; m < 12; ++m)
-        if (lowerText == kMonthNames[m] || lowerText == kMonthNames[m].left(3)) return m + 1;
+        if (lowerText == kMonthNames[m] || lowerText == QStringView(kMonthNames[m]).left(3))
+            return m + 1;
     return 0;
 }
 

@@ -37,7 +37,9 @@ qsizetype PlainLength(const StyleDecoder& D) {
 }
 
 // A text without "/" holds no codes and no escapes: it is one plain run.
-bool IsPlain(const QString& text) { return !text.contains(u'/'); }
+bool IsPlain(const QString& text) {
+    return !text.contains(u'/');
+}
 
 bool IsNumericPageText(const QString& text) {
     const QString trimmed = platform::RTrim(text);
@@ -198,7 +200,8 @@ void cLocators::SeparateLocator(const QString& Text) {
 
     const qsizetype notes = text.indexOf(u"nn");
     const qsizetype lastHyphen = text.lastIndexOf(u'-');
-    if (notes >= 0 && notes < lastHyphen) text[lastHyphen] = kNoteRangeHyphen;
+    const bool noteRange = notes >= 0 && notes < lastHyphen;
+    if (noteRange) text[lastHyphen] = kNoteRangeHyphen;
 
     if (!text.contains(u'-')) {
         m_page1 = text;
@@ -227,11 +230,13 @@ void cLocators::SeparateLocator(const QString& Text) {
         SplitPage(m_page2, m_page2Prefix, m_page2Suffix);
         MoveLeadingZerosToPrefix(m_page2, m_page2Prefix);
     }
-    for (QString* part :
-         {&m_page1, &m_page1Prefix, &m_page1Suffix, &m_page2, &m_page2Prefix, &m_page2Suffix})
-        part->replace(kNoteRangeHyphen, u'-');
-    for (int i = 1; i <= 9; ++i)
-        m_labels[i].replace(kNoteRangeHyphen, u'-');
+    if (noteRange) {
+        for (QString* part :
+             {&m_page1, &m_page1Prefix, &m_page1Suffix, &m_page2, &m_page2Prefix, &m_page2Suffix})
+            part->replace(kNoteRangeHyphen, u'-');
+        for (int i = 1; i <= 9; ++i)
+            m_labels[i].replace(kNoteRangeHyphen, u'-');
+    }
     ComputeValues();
 }
 

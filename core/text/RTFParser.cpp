@@ -60,12 +60,12 @@ std::optional<QString> ControlWord(QStringView code) {
     }
 }
 
-// One left-to-right pass: backslashes doubled, braces and tabs escaped, codes mapped to their
-// control words, an escaped code ("~/b1") written as its literal text. With `literalCodes`, two
-// backslashes before a code's letter and digit become the literal "/" of that code.
-QString CodedToRtfBody(const QString& text, bool literalCodes) {
-    QString out;
-    out.reserve(text.size() * 2);
+// One left-to-right pass over coded text: each code that RTF can carry goes to `code`, every
+// other character to `text` as the character it shows: an escaped code ("~/b1") as its literal
+// text and, with `literalCodes`, two backslashes before a code's letter and digit as the
+// literal "/" of that code.
+template <typename TextSink, typename CodeSink>
+void ScanCoded(const QString& text, bool literalCodes, TextSink&& onText, CodeSink&& onCode) {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n;) {
         const QChar c = text[i];
@@ -75,35 +75,50 @@ QString CodedToRtfBody(const QString& text, bool literalCodes) {
                 ++k;
             const bool literal = literalCodes && k >= 2 && i + k + 1 < n &&
                                  IsLiteralCode(text[i + k], text[i + k + 1]);
-            const qsizetype doubled = literal ? k - 2 : k;
-            out += QString(doubled * 2, u'\\');
-            if (literal) out += u'/';
+            for (qsizetype b = 0; b < (literal ? k - 2 : k); ++b)
+                onText(QChar(u'\\'));
+            if (literal) onText(QChar(u'/'));
             i += k;
             continue;
         }
         if (c == u'~' && i + 3 < n && text[i + 1] == u'/' &&
             IsEscapable(text[i + 2], text[i + 3])) {
-            out += QStringView(text).sliced(i + 1, 3);
+            for (qsizetype b = 1; b <= 3; ++b)
+                onText(text[i + b]);
             i += 4;
             continue;
         }
         if (c == u'/' && i + 2 < n) {
-            if (const auto word = ControlWord(QStringView(text).sliced(i, 3))) {
-                out += *word;
+            const QStringView code = QStringView(text).sliced(i, 3);
+            if (ControlWord(code)) {
+                onCode(code);
                 i += 3;
                 continue;
             }
         }
-        if (c == u'\t')
-            out += QStringLiteral("\\tab ");
-        else if (c == u'{')
-            out += QStringLiteral("\\{");
-        else if (c == u'}')
-            out += QStringLiteral("\\}");
-        else
-            out += c;
+        onText(c);
         ++i;
     }
+}
+
+QString CodedToRtfBody(const QString& text, bool literalCodes) {
+    QString out;
+    out.reserve(text.size() * 2);
+    ScanCoded(
+        text, literalCodes,
+        [&out](QChar c) {
+            if (c == u'\\')
+                out += QStringLiteral("\\\\");
+            else if (c == u'\t')
+                out += QStringLiteral("\\tab ");
+            else if (c == u'{')
+                out += QStringLiteral("\\{");
+            else if (c == u'}')
+                out += QStringLiteral("\\}");
+            else
+                out += c;
+        },
+        [&out](QStringView code) { out += *ControlWord(code); });
     return out;
 }
 
@@ -317,7 +332,12 @@ QString RTFParser::RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts
     if (FullRTF.isEmpty()) return {};
     const platform::RichTextDocument& doc =
         Load(PreprocessRTF(ProtectLiteralCodes(FullRTF)), Fonts, Colors);
-    const auto runs = doc.Runs();
+    return RunsToTarn(doc.Runs(), Fonts, Colors, false);
+}
+
+QString RTFParser::RunsToTarn(const std::vector<platform::RichTextDocument::Run>& runs,
+                              const TarnIndexFonts& Fonts, const TarnIndexColors& Colors,
+                              bool protectLiteralCodes) const {
     QString plain;
     for (const auto& run : runs)
         plain += run.text;
@@ -327,7 +347,8 @@ QString RTFParser::RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts
     QString result;
     for (const auto& run : runs) {
         result += tracker.Change(run.format);
-        for (const QChar c : run.text) {
+        for (qsizetype i = 0; i < run.text.size(); ++i) {
+            const QChar c = run.text[i];
             if (c == u'\t') {
                 if (m_recognizeTabs)
                     result += c;
@@ -338,6 +359,9 @@ QString RTFParser::RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts
                     result += u' ';
                 else if (m_recognizeCRLF)
                     result += QStringLiteral("/nl");
+            } else if (c == u'/' && protectLiteralCodes &&
+                       IsTarnCode(QStringView(run.text).sliced(i).left(3))) {
+                result += QStringLiteral("\\\\");
             } else if (c != u'\r') {
                 result += c;
             }
@@ -401,6 +425,69 @@ QString RTFParser::TarnToRTF(const QString& Text, const TarnIndexFonts& Fonts,
 
 QString RTFParser::TarnToRTFWithoutTables(const QString& Text) {
     return platform::RtfWriter::EscapeNonAscii(CodedToRtfBody(Text, false));
+}
+
+platform::RtfReader::Content RTFParser::TarnToContent(const QString& Text,
+                                                    const TarnIndexFonts& Fonts,
+                                                    const TarnIndexColors& Colors,
+                                                    const platform::RichCharFormat& defaults) {
+    const auto fontOf = [&](int n) {
+        const QString name = Fonts.Font(n);
+        return name.isEmpty() || name == TarnIndexFonts::kNoFont ? defaults.fontName : name;
+    };
+    platform::RichCharFormat format = defaults;
+    format.fontName = fontOf(0);
+    format.fontSize = Fonts.FontSize();
+    platform::RtfReader::Content content;
+    ScanCoded(
+        Text, true,
+        [&](QChar c) {
+            if (content.empty() || content.back().paragraph || !(content.back().format == format))
+                content.push_back({QString(), format, false});
+            content.back().text += c;
+        },
+        [&](QStringView code) {
+            const QChar letter = code[1];
+            const int n = code[2].unicode() - u'0';
+            const bool on = n == 1;
+            switch (letter.unicode()) {
+            case u'n':
+                content.push_back({QString(), format, true});
+                break;
+            case u'b':
+                format.bold = on;
+                break;
+            case u'i':
+                format.italic = on;
+                break;
+            case u'u':
+                format.underline = on;
+                break;
+            case u'k':
+                format.strikeThru = on;
+                break;
+            case u'c':
+                format.smallCaps = on;
+                break;
+            case u'p':
+            case u'r':
+                format.charOffset = on ? kSuperscriptOffset : 0;
+                break;
+            case u's':
+            case u'l':
+                format.charOffset = on ? -kSuperscriptOffset : 0;
+                break;
+            case u'f':
+                format.fontName = fontOf(n);
+                break;
+            case u'y':
+                format.color = Colors.Color(n);
+                break;
+            default:
+                break;
+            }
+        });
+    return content;
 }
 
 } // namespace TarnTextbox

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "platform/richtext/RichTextDocument.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
 #include <memory>
+#include <vector>
 
 namespace platform {
 class FontProbe;
-class RichTextDocument;
 } // namespace platform
 
 namespace TarnTextbox {
@@ -36,6 +38,21 @@ public:
     // Error 380 for RTF that cannot be read (nesting or size beyond the reader's bounds).
     QString RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts,
                       const TarnIndexColors& Colors);
+    // The vertical offset in twips of superscript text in rich text (subscript: the negative).
+    static constexpr int kSuperscriptOffset = 45;
+    // Coded text as rich-text content, read as TarnToRTF writes it (superscript and subscript at
+    // the exact offsets above); text without a font code is in font 0 at the table's size,
+    // text without a colour code in the colour of `defaults`.
+    static platform::RtfReader::Content TarnToContent(const QString& Text,
+                                                      const TarnIndexFonts& Fonts,
+                                                      const TarnIndexColors& Colors,
+                                                      const platform::RichCharFormat& defaults);
+    // The coded text of a rich text's runs, by the same rules as RTFToTarn; with
+    // `protectLiteralCodes` the literal text of a code in a run is written in its two-backslash
+    // form, as RTFToTarn does for RTF.
+    QString RunsToTarn(const std::vector<platform::RichTextDocument::Run>& runs,
+                       const TarnIndexFonts& Fonts, const TarnIndexColors& Colors,
+                       bool protectLiteralCodes) const;
     // Typographic and raise/lower control words rewritten as the reader of the Windows version
     // needed them.
     static QString PreprocessRTF(const QString& RTF);

@@ -63,7 +63,7 @@ public:
     void SplitSegmentsIntoWordsAndNumbers(bool SegmentsOnly);
     void DivideSegmentsIntoWordsAndNumbers();
     static bool IsTarnCode(QStringView Text, eStyleFlags Flags) {
-        return TarnTextbox::IsTarnCode(Text, Flags);
+        return ::TarnTextbox::IsTarnCode(Text, Flags);
     }
 
     // Loads a coded text, replacing every run and word, and divides it as Options says (the
