@@ -1,6 +1,7 @@
 #include "platform/runtime/DateSerial.h"
 
 #include <cmath>
+#include <ctime>
 
 namespace platform {
 
@@ -32,6 +33,12 @@ QDateTime FromDateSerial(double serial) {
     }
     const QDate date = kEpoch.addDays(qint64(whole));
     return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)));
+}
+
+void CacheLocalTimeZone() {
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    qputenv("TZ", ":/etc/localtime");
+    tzset();
 }
 
 QDateTime Now() {

@@ -11,6 +11,10 @@ namespace platform {
 double ToDateSerial(const QDateTime& dateTime);
 QDateTime FromDateSerial(double serial);
 
+// Makes local-time conversions read the zone once instead of checking /etc/localtime on every
+// call (the C library does that while TZ is unset). Call at start-up, before threads start.
+void CacheLocalTimeZone();
+
 // The current local time; tests replace the clock so that stamps are predictable.
 QDateTime Now();
 void SetClock(std::function<QDateTime()> clock); // an empty function restores the system clock

@@ -1,3 +1,4 @@
+#include "platform/runtime/DateSerial.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 // test unless a test prepared an answer for them.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::CacheLocalTimeZone();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     tests::ScriptedPrompts::InstallStrictDefault();
