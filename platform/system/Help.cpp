@@ -1,0 +1,27 @@
+#include "platform/system/Help.h"
+
+namespace platform {
+
+namespace {
+
+std::shared_ptr<HelpHandler>& handlerSlot() {
+    static std::shared_ptr<HelpHandler> handler;
+    return handler;
+}
+
+} // namespace
+
+void ShowPDFHelp(const QString& Topic) {
+    if (const auto handler = handlerSlot()) handler->ShowPDFHelp(Topic);
+}
+
+void ShowHtmlHelp(qint32 ContextId) {
+    if (const auto handler = handlerSlot()) handler->ShowHtmlHelp(ContextId);
+}
+
+std::shared_ptr<HelpHandler> SetHelpHandler(std::shared_ptr<HelpHandler> handler) {
+    std::swap(handlerSlot(), handler);
+    return handler;
+}
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <Qt>
+
+namespace platform {
+
+// The shift mask of keyboard events: the bits are added.
+enum ShiftMask : int {
+    vbShiftMask = 1,
+    vbCtrlMask = 2,
+    vbAltMask = 4,
+};
+
+// Windows virtual-key codes that the program names. Letters and digits are their upper-case
+// ASCII codes.
+enum VirtualKey : int {
+    vbKeyBack = 8,
+    vbKeyTab = 9,
+    vbKeyReturn = 13,
+    vbKeyShift = 16,
+    vbKeyControl = 17,
+    vbKeyMenu = 18,
+    vbKeyEscape = 27,
+    vbKeySpace = 32,
+    vbKeyPageUp = 33,
+    vbKeyPageDown = 34,
+    vbKeyEnd = 35,
+    vbKeyHome = 36,
+    vbKeyLeft = 37,
+    vbKeyUp = 38,
+    vbKeyRight = 39,
+    vbKeyDown = 40,
+    vbKeyInsert = 45,
+    vbKeyDelete = 46,
+    vbKeyA = 65,
+    vbKeyF1 = 112,
+    vbKeyF2 = 113,
+    vbKeyF10 = 121,
+    vbKeyOemTilde = 192,
+    vbKeyOemQuote = 222,
+};
+
+// The virtual-key code of a Qt key (the key, not the character it types: a shifted punctuation
+// key gives its key's code); 0 for a key without one.
+int VirtualKeyFromQtKey(int qtKey);
+// The Qt key of a virtual-key code; 0 for a code without one.
+int QtKeyFromVirtualKey(int virtualKey);
+
+int ShiftMaskFromModifiers(Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers ModifiersFromShiftMask(int shift);
+
+} // namespace platform
