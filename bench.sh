@@ -2,6 +2,8 @@
 # Builds the benchmarks in Release and runs them all (or those named: ./bench.sh text_bench).
 set -euo pipefail
 cd "$(dirname "$0")"
+# ccache hits across checkouts in other folders (CI builds a fresh clone elsewhere).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ./scripts/install-deps.sh
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARN_BUILD_TESTS=OFF -DTARN_BUILD_BENCH=ON >/dev/null
 cmake --build build/bench

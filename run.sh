@@ -2,6 +2,8 @@
 # Installs what is missing, builds the program (Release) and starts it with the given arguments.
 set -euo pipefail
 cd "$(dirname "$0")"
+# ccache hits across checkouts in other folders (CI builds a fresh clone elsewhere).
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 ./scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARN_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release --target tarnindex
