@@ -101,13 +101,15 @@ template <typename T> T checked(double value) {
     return T(r);
 }
 
+// Like printf's %G, but independent of the C library's locale (which may use ",").
 QString formatG(double value, int precision) {
     if (value == 0) return QStringLiteral("0");
     if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", precision, value);
-    return QString::fromLatin1(buf);
+    const auto result =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
+    return QString::fromLatin1(buf, result.ptr - buf).toUpper();
 }
 
 } // namespace

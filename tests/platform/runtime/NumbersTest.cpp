@@ -2,7 +2,9 @@
 #include "platform/runtime/Numbers.h"
 
 #include <gtest/gtest.h>
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <limits>
 
 using namespace platform;
@@ -127,4 +129,18 @@ TEST(NumberText, RoundTripsUnderACommaLocale) {
     SetUserLocale(QLocale(QLocale::German, QLocale::Germany));
     for (double v : {0.0, 1.5, -3.75, 1e-7, 12345.678, 1e20})
         EXPECT_DOUBLE_EQ(TextToNumber(NumberToText(v)), v);
+}
+
+// The C library's numeric locale (which the program's start-up takes from the environment)
+// must not put a comma into stored numbers.
+TEST(NumberText, IgnoresTheCLibraryLocale) {
+    const char* wanted[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const char* set = nullptr;
+    for (const char* name : wanted)
+        if ((set = std::setlocale(LC_NUMERIC, name))) break;
+    if (!set) GTEST_SKIP() << "no decimal-comma locale is installed";
+    EXPECT_EQ(NumberToText(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(SingleToText(0.25f), QStringLiteral("0.25"));
+    std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/data/TNP7Filter.h"
+#include "app/data/TNP7Recordsets.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+namespace TarnTextbox {
+class TarnText;
+}
+namespace Galley {
+class Sorting;
+class cLocators;
+} // namespace Galley
+namespace platform::db {
+class Database;
+}
+
+namespace TarnIndex {
+
+class TNP7Recordset;
+
+// The record table of every index file.
+inline const QString kIndexTable = QStringLiteral("Index_70");
+
+// The database object of an open index: the database file, its filter, its named views (the
+// standing "Grid", "Preview" and "Undo" views and views opened for single operations) and what
+// every view needs from the index as a whole. One object opens and closes every index of the
+// run; a Secondary one reads another index without touching the program-wide slots, the undo
+// journal or the working tables. Errors are reported through a number set by the call.
+class TNP7DB : public QObject {
+    Q_OBJECT
+public:
+    explicit TNP7DB(QObject* parent = nullptr);
+    ~TNP7DB() override;
+
+    // Opening and closing.
+    bool OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> TextObject,
+                qint32& ErrNo, bool Secondary = false);
+    void CloseDB();
+
+    // The index file and its record table.
+    bool CreateIndexDatabase(const QString& Path, qint32& ErrNo);
+    bool CreateV7Table(qint32& ErrNo);
+    bool CreateV7TableWithDB(const std::shared_ptr<platform::db::Database>& Database,
+                             qint32& ErrNo);
+
+    // Views.
+    std::shared_ptr<TNP7Recordset> OpenTNP7Recordset(const QString& Name, qint32 RecordsetType);
+    void CloseRecordset(const std::shared_ptr<TNP7Recordset>& Recordset);
+    std::shared_ptr<TNP7Recordset> GridRS() const { return m_views.Item(1); }
+    std::shared_ptr<TNP7Recordset> PreviewRS() const { return m_views.Item(2); }
+    std::shared_ptr<TNP7Recordset> UndoRS() const { return m_views.Item(3); }
+    const TNP7Recordsets& Views() const { return m_views; }
+
+    // Properties.
+    std::shared_ptr<platform::db::Database> Database() const { return m_database; }
+    std::shared_ptr<platform::db::Database> DatabaseObject() const { return m_database; }
+    const QString& FullPath() const { return m_fullPath; }
+    const QString& NameOnly() const { return m_name; }
+    bool IsOpen() const { return m_isOpen; }
+    bool Secondary() const { return m_secondary; }
+    qint32 MaxRecNo() const { return m_maxRecNo; }
+    void SetMaxRecNo(qint32 value) { m_maxRecNo = value; }
+    const QString& UserInitials() const { return m_userInitials; }
+    void SetUserInitials(const QString& value);
+    qint16 SubheadingLevels() const { return m_subheadingLevels; }
+    void SetSubheadingLevels(qint16 value);
+    void SetSortingObj(std::shared_ptr<Galley::Sorting> SortingObj,
+                       std::shared_ptr<Galley::cLocators> LocatorsObj);
+    const std::shared_ptr<Galley::Sorting>& SortingObj() const { return m_sorting; }
+    const std::shared_ptr<Galley::cLocators>& LocatorsObj() const { return m_locators; }
+    TNP7Filter& Filter() { return m_filter; }
+    void ClearFilter();
+    bool Grouped() const { return m_grouped; }
+    qint32 GroupState() const { return m_groupState; }
+    const QString& GroupSQL() const { return m_groupSQL; }
+    void RaiseIndexChangedEvent() { emit IndexChanged(); }
+
+signals:
+    void IndexChanged();
+
+private:
+    bool IndexTableMissing();
+    std::shared_ptr<TNP7Recordset> OpenGridView();
+    void AddFindIDField();
+
+    std::shared_ptr<platform::db::Database> m_database;
+    TNP7Filter m_filter;
+    TNP7Recordsets m_views;
+    std::shared_ptr<TarnTextbox::TarnText> m_text;
+    std::shared_ptr<Galley::Sorting> m_sorting;
+    std::shared_ptr<Galley::cLocators> m_locators;
+    QString m_fullPath;
+    QString m_name;
+    bool m_isOpen = false;
+    qint32 m_maxRecNo = 0;
+    QString m_userInitials;
+    qint16 m_subheadingLevels = 1;
+    bool m_grouped = false;
+    qint32 m_groupState = 0;
+    QString m_groupSQL;
+    bool m_secondary = false;
+};
+
+} // namespace TarnIndex

@@ -1,0 +1,83 @@
+#include "app/frame/AppGlobals.h"
+
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
+
+namespace TarnIndex {
+
+namespace {
+
+struct ProgramSlots {
+    std::shared_ptr<TNP7DB> db;
+    std::shared_ptr<TNP7Recordset> grid;
+    std::shared_ptr<TNP7Recordset> preview;
+    std::shared_ptr<TNP7Recordset> undo;
+    std::unique_ptr<Undo> undoObject;
+    QString recordTableName;
+    bool removeDoubleSpaces = true;
+    PendingErrorInfo pending;
+};
+
+ProgramSlots& Global() {
+    static ProgramSlots programSlots;
+    return programSlots;
+}
+
+} // namespace
+
+namespace App {
+
+std::shared_ptr<TNP7DB>& DB() {
+    return Global().db;
+}
+std::shared_ptr<TNP7Recordset>& GridRS() {
+    return Global().grid;
+}
+std::shared_ptr<TNP7Recordset>& PreviewRS() {
+    return Global().preview;
+}
+std::shared_ptr<TNP7Recordset>& UndoRS() {
+    return Global().undo;
+}
+
+std::shared_ptr<TNP7Recordset>* CursorSlot(const QString& name) {
+    if (name == QLatin1String("Grid")) return &GridRS();
+    if (name == QLatin1String("Preview")) return &PreviewRS();
+    if (name == QLatin1String("Undo")) return &UndoRS();
+    return nullptr;
+}
+
+Undo& UndoObject() {
+    auto& object = Global().undoObject;
+    if (!object) object = std::make_unique<Undo>();
+    return *object;
+}
+
+const QString& RecordTableName() {
+    return Global().recordTableName;
+}
+void SetRecordTableName(const QString& name) {
+    Global().recordTableName = name;
+}
+
+bool RemoveDoubleSpaces() {
+    return Global().removeDoubleSpaces;
+}
+void SetRemoveDoubleSpaces(bool value) {
+    Global().removeDoubleSpaces = value;
+}
+
+} // namespace App
+
+const PendingErrorInfo& PendingError() {
+    return Global().pending;
+}
+void ClearPendingError() {
+    Global().pending = {};
+}
+void SetPendingError(int number, const QString& source, const QString& description) {
+    Global().pending = {number, source, description};
+}
+
+} // namespace TarnIndex

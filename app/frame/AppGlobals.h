@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/runtime/Error.h"
+
+#include <QString>
+#include <memory>
+
+namespace TarnIndex {
+
+class TNP7DB;
+class TNP7Recordset;
+class Undo;
+
+// The program's single instances that every subsystem reaches: the database object of the open
+// index, its standing record cursors and the undo journal object.
+namespace App {
+
+// Held from start-up; the main window creates it.
+std::shared_ptr<TNP7DB>& DB();
+// Filled when an index opens, emptied when the cursor or the index closes.
+std::shared_ptr<TNP7Recordset>& GridRS();
+std::shared_ptr<TNP7Recordset>& PreviewRS();
+std::shared_ptr<TNP7Recordset>& UndoRS();
+// The slot of a standing cursor by its exact name ("Grid", "Preview", "Undo"), or none.
+std::shared_ptr<TNP7Recordset>* CursorSlot(const QString& name);
+
+// Created on first use.
+Undo& UndoObject();
+
+// The record table that a table cursor opens; the entry routine sets it at start-up.
+const QString& RecordTableName();
+void SetRecordTableName(const QString& name);
+
+// The editing preference "RemoveDoubleSpaces" (on unless the user turns it off); the
+// preferences loader sets it.
+bool RemoveDoubleSpaces();
+void SetRemoveDoubleSpaces(bool value);
+
+} // namespace App
+
+// The program-wide pending error that operations running on past failing steps leave behind
+// for their callers to test; number 0 means none.
+struct PendingErrorInfo {
+    int Number = 0;
+    QString Source;
+    QString Description;
+};
+
+const PendingErrorInfo& PendingError();
+void ClearPendingError();
+void SetPendingError(int number, const QString& source, const QString& description);
+
+} // namespace TarnIndex

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace Galley {
+class Sorting;
+class cLocators;
+} // namespace Galley
+
+namespace TarnIndex {
+class TNP7DB;
+}
+
+namespace bench {
+
+// The sorting objects a database object builds its keys with, set up for six subheading levels.
+struct SortingObjects {
+    std::shared_ptr<Galley::Sorting> sorting;
+    std::shared_ptr<Galley::cLocators> locators;
+};
+SortingObjects MakeSortingObjects();
+
+// One generated record: a heading path of one to three levels and a locator field (pages,
+// ranges, roman numerals, volume prefixes) or a cross-reference. The same seed gives the same
+// records.
+struct GeneratedRecord {
+    QString entry;
+    QString page;
+};
+GeneratedRecord Generate(quint32 seed, int n);
+
+// Creates an index file at `path` holding `records` generated records, added through the
+// "Grid" view of `db` in transactions of 2000. The index is left open.
+void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint32 seed = 7);
+
+} // namespace bench

@@ -1,0 +1,162 @@
+// The index database layer on generated indexes of realistic headings and locators: creating and
+// filling, opening with the three standing views, switching the view order, adding a record and
+// editing a heading with its key upkeep.
+#include "IndexGenerator.h"
+
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
+#include "app/frame/AppGlobals.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <stdexcept>
+
+using namespace TarnIndex;
+
+namespace {
+
+// One generated index file per size, made on first use and kept for the run.
+struct Prepared {
+    QTemporaryDir dir;
+    QString path;
+    bench::SortingObjects objects = bench::MakeSortingObjects();
+
+    explicit Prepared(int records) {
+        path = dir.filePath(QStringLiteral("Generated.tr7"));
+        TNP7DB db;
+        db.SetSortingObj(objects.sorting, objects.locators);
+        bench::CreateIndex(db, path, records);
+        db.CloseDB();
+    }
+};
+
+Prepared& Index(int records) {
+    static std::map<int, std::unique_ptr<Prepared>> prepared;
+    auto& slot = prepared[records];
+    if (!slot) slot = std::make_unique<Prepared>(records);
+    return *slot;
+}
+
+// The prepared index, open as the main index.
+struct OpenIndex {
+    Prepared& prepared;
+    TNP7DB db;
+    explicit OpenIndex(int records) : prepared(Index(records)) {
+        db.SetSortingObj(prepared.objects.sorting, prepared.objects.locators);
+        db.SetUserInitials(QStringLiteral("BEN"));
+        qint32 error = 0;
+        if (!db.OpenDB(prepared.path, nullptr, error)) throw std::runtime_error("open failed");
+    }
+    ~OpenIndex() { db.CloseDB(); }
+};
+
+void BM_CreateAndFill(benchmark::State& state) {
+    const int records = int(state.range(0));
+    const auto objects = bench::MakeSortingObjects();
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        TNP7DB db;
+        db.SetSortingObj(objects.sorting, objects.locators);
+        bench::CreateIndex(db, dir.filePath(QStringLiteral("Filled.tr7")), records);
+        db.CloseDB();
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+BENCHMARK(BM_CreateAndFill)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_OpenWithViews(benchmark::State& state) {
+    Prepared& prepared = Index(int(state.range(0)));
+    TNP7DB db;
+    db.SetSortingObj(prepared.objects.sorting, prepared.objects.locators);
+    for (auto _ : state) {
+        qint32 error = 0;
+        if (!db.OpenDB(prepared.path, nullptr, error)) state.SkipWithError("open failed");
+        state.PauseTiming();
+        db.CloseDB();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenWithViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The parts of an open, for comparison: one view of each kind and the undo journal.
+void BM_OpenParts(benchmark::State& state) {
+    Prepared& prepared = Index(100000);
+    const int part = int(state.range(0));
+    for (auto _ : state) {
+        auto database = platform::db::DBEngine::OpenDatabase(prepared.path);
+        if (part == 0) {
+            auto rs = database->OpenRecordset(
+                QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Record]"),
+                platform::db::dbOpenDynaset);
+        } else if (part == 1) {
+            auto rs = database->OpenRecordset(
+                QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key],[Page Key]"),
+                platform::db::dbOpenDynaset);
+        } else if (part == 2) {
+            auto rs =
+                database->OpenRecordset(QStringLiteral("Index_70"), platform::db::dbOpenTable);
+            rs->SetIndex(QStringLiteral("As Entered"));
+        } else {
+            Undo journal;
+            journal.CreateUndoDatabase(prepared.path);
+            journal.CloseUndoDatabase();
+        }
+        database->Close();
+    }
+}
+BENCHMARK(BM_OpenParts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_SwitchViewOrder(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    auto& grid = *index.db.GridRS();
+    const qint32 order = qint32(state.range(1));
+    for (auto _ : state) {
+        grid.SetSortMethod(order);
+        grid.MoveFirst();
+        state.PauseTiming();
+        grid.SetSortMethod(smAsEntered);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SwitchViewOrder)
+    ->Args({100000, smSorted})
+    ->Args({100000, smPageOrdered})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_AddOneRecord(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    auto& grid = *index.db.GridRS();
+    int n = 0;
+    for (auto _ : state) {
+        const auto record = bench::Generate(99, n++);
+        grid.AddEntry(record.entry, record.page);
+    }
+}
+BENCHMARK(BM_AddOneRecord)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_EditOneHeading(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    auto& grid = *index.db.GridRS();
+    grid.SetAbsolutePosition(state.range(0) / 2);
+    int n = 0;
+    for (auto _ : state)
+        grid.SetMain(QStringLiteral("harbours %1").arg(n++ % 50));
+}
+BENCHMARK(BM_EditOneHeading)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

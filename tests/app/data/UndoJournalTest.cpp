@@ -1,0 +1,117 @@
+#include "IndexFixture.h"
+
+#include "app/data/Undo.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using namespace TarnIndex;
+
+TEST(UndoJournalPath, IsTheIndexBaseNameWithUndo) {
+    struct Case {
+        const char* index;
+        const char* journal;
+    } cases[] = {
+        {"/work/Birds.tr7", "/work/Birds.undo"},
+        {"/work/Birds.old.tr7", "/work/Birds.old.undo"},
+        {"/home/a.b/book", "/home/a.b/book.undo"},
+        {"/home/u/.idx/Birds", "/home/u/.idx/Birds.undo"},
+        {"/work/Birds.undo", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Undo::JournalPathFor(QString::fromUtf8(c.index)), QString::fromUtf8(c.journal))
+            << c.index;
+}
+
+class UndoJournal : public tests::IndexFixture {
+protected:
+    QString Journal() const { return home.File(QStringLiteral("Birds.undo")); }
+};
+
+TEST_F(UndoJournal, CreatedEmptyWithItsTablesAndDeletedAtClose) {
+    Undo undo;
+    ASSERT_TRUE(undo.CreateUndoDatabase(path));
+    EXPECT_EQ(undo.JournalPath(), Journal());
+    ASSERT_TRUE(undo.GroupCursor() && undo.StepCursor() && undo.ItemCursor());
+    EXPECT_EQ(undo.GroupCursor()->Index(), QStringLiteral("IDKey"));
+    EXPECT_EQ(undo.ItemCursor()->Index(), QStringLiteral("UndoIDKey"));
+    for (const auto& cursor : {undo.GroupCursor(), undo.StepCursor(), undo.ItemCursor()})
+        EXPECT_EQ(cursor->RecordCount(), 0);
+    auto& steps = *undo.StepCursor();
+    steps.AddNew();
+    steps.Fields(QStringLiteral("Description")).SetValue(QStringLiteral("Add"));
+    steps.Update();
+
+    undo.CloseUndoDatabase();
+    EXPECT_FALSE(QFileInfo::exists(Journal()));
+    EXPECT_FALSE(undo.StepCursor());
+}
+
+TEST_F(UndoJournal, ALeftOverJournalIsReplaced) {
+    {
+        Undo earlier;
+        ASSERT_TRUE(earlier.CreateUndoDatabase(path));
+        earlier.StepCursor()->AddNew();
+        earlier.StepCursor()->Update();
+        // Left behind as a crash would leave it: closed, not deleted, lock gone.
+        earlier.JournalDatabase()->Close();
+        QFile::copy(Journal(), Journal() + QStringLiteral(".keep"));
+    }
+    ASSERT_TRUE(QFile::rename(Journal() + QStringLiteral(".keep"), Journal()));
+    Undo undo;
+    ASSERT_TRUE(undo.CreateUndoDatabase(path));
+    EXPECT_EQ(undo.StepCursor()->RecordCount(), 0);
+}
+
+TEST_F(UndoJournal, AFileThatIsNoJournalIsLeftAloneAndTheOpenFails) {
+    QFile stranger(Journal());
+    ASSERT_TRUE(stranger.open(QIODevice::WriteOnly));
+    stranger.write("the indexer's notes");
+    stranger.close();
+
+    prompts.ExpectMessage();
+    Undo undo;
+    EXPECT_FALSE(undo.CreateUndoDatabase(path));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Error"));
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Birds.undo")));
+    ASSERT_TRUE(stranger.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stranger.readAll(), QByteArray("the indexer's notes"));
+    stranger.close();
+
+    // Through the database object the index does not open either.
+    prompts.ExpectMessage();
+    qint32 error = -1;
+    ASSERT_TRUE(db->CreateIndexDatabase(path, error));
+    EXPECT_FALSE(db->OpenDB(path, nullptr, error));
+    EXPECT_EQ(error, 0);
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_FALSE(App::GridRS());
+    EXPECT_TRUE(QFileInfo::exists(Journal()));
+}
+
+TEST_F(UndoJournal, ALiveJournalOfAnotherOpenerIsNotDeleted) {
+    Undo first;
+    ASSERT_TRUE(first.CreateUndoDatabase(path));
+    first.StepCursor()->AddNew();
+    first.StepCursor()->Update();
+
+    prompts.ExpectMessage();
+    Undo second;
+    EXPECT_FALSE(second.CreateUndoDatabase(path));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Notice"));
+    second.CloseUndoDatabase();
+
+    EXPECT_TRUE(QFileInfo::exists(Journal()));
+    EXPECT_EQ(first.StepCursor()->RecordCount(), 1);
+}
+
+TEST_F(UndoJournal, AnIndexWhoseJournalWouldBeItselfIsRefused) {
+    Undo undo;
+    EXPECT_FALSE(undo.CreateUndoDatabase(Journal()));
+    EXPECT_FALSE(QFileInfo::exists(Journal()));
+}
