@@ -428,9 +428,9 @@ QString RTFParser::TarnToRTFWithoutTables(const QString& Text) {
 }
 
 platform::RtfReader::Content RTFParser::TarnToContent(const QString& Text,
-                                                    const TarnIndexFonts& Fonts,
-                                                    const TarnIndexColors& Colors,
-                                                    const platform::RichCharFormat& defaults) {
+                                                      const TarnIndexFonts& Fonts,
+                                                      const TarnIndexColors& Colors,
+                                                      const platform::RichCharFormat& defaults) {
     const auto fontOf = [&](int n) {
         const QString name = Fonts.Font(n);
         return name.isEmpty() || name == TarnIndexFonts::kNoFont ? defaults.fontName : name;

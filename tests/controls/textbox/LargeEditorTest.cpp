@@ -1,0 +1,163 @@
+#include "TextboxFixture.h"
+
+#include "controls/textbox/LargeEditorSession.h"
+#include "controls/textbox/frmTextEditor.h"
+
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
+namespace tests {
+namespace {
+
+using TarnTextbox::LargeEditorSession;
+
+class LargeEditorTest : public TextboxTest {
+protected:
+    void SetUp() override {
+        TextboxTest::SetUp();
+        box->SetTextTarn("/b1bold/b0 text");
+        box->SetSelStart(1);
+    }
+    platform::RichTextBox& Edit(LargeEditorSession& s) { return *s.Window().txtEdit; }
+};
+
+TEST_F(LargeEditorTest, OkReturnsTheEditedTextWithTheCaretAtTheEnd) {
+    {
+        LargeEditorSession session(*box);
+        EXPECT_TRUE(box->LargeEditorVisible());
+        EXPECT_EQ(&box->CurrentRichTextBox(), &Edit(session));
+        EXPECT_EQ(Edit(session).SelStart(), 1);
+        Edit(session).SetSelStart(5);
+        QTest::keyClicks(&Edit(session), "more ");
+        QTest::keyClick(&Edit(session), Qt::Key_Return); // Enter is OK
+        EXPECT_EQ(session.Window().result(), QDialog::Accepted);
+        session.Finish();
+    }
+    EXPECT_FALSE(box->LargeEditorVisible());
+    EXPECT_EQ(box->TextTarn(), "/b1bold/b0 more text");
+    EXPECT_EQ(box->SelStart(), 14);
+}
+
+TEST_F(LargeEditorTest, CancelEscapeAndCloseBoxRestoreTheOpeningText) {
+    const std::function<void(TarnTextbox::frmTextEditor&)> closers[] = {
+        [](auto& w) { w.cmdCancel->click(); },
+        [](auto& w) { QTest::keyClick(w.txtEdit, Qt::Key_Escape); },
+        [](auto& w) { w.close(); },
+    };
+    for (const auto& close : closers) {
+        LargeEditorSession session(*box);
+        session.Window().show();
+        Edit(session).SetSelStart(0);
+        QTest::keyClicks(&Edit(session), "zzz");
+        close(session.Window());
+        EXPECT_FALSE(session.Window().isVisible());
+        session.Finish();
+        EXPECT_EQ(box->TextTarn(), "/b1bold/b0 text");
+    }
+}
+
+TEST_F(LargeEditorTest, UndoBringsBackTheOpeningText) {
+    LargeEditorSession session(*box);
+    Edit(session).SetSelStart(0);
+    QTest::keyClicks(&Edit(session), "a");
+    QTest::keyClicks(&Edit(session), "b");
+    QTest::keyClick(&Edit(session), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit(session).Text(), "bold text");
+    session.Finish();
+    EXPECT_EQ(box->TextTarn(), "/b1bold/b0 text");
+}
+
+TEST_F(LargeEditorTest, OffsetTogglesUseThreePixels) {
+    LargeEditorSession session(*box);
+    Edit(session).SetSelStart(5);
+    Edit(session).SetSelLength(4);
+    session.Window().mnuSuperscript_Click();
+    EXPECT_EQ(Edit(session).SelCharOffset(), 45);
+    session.Window().mnuSubscript_Click();
+    EXPECT_EQ(Edit(session).SelCharOffset(), -45);
+    session.Window().mnuSubscript_Click();
+    EXPECT_EQ(Edit(session).SelCharOffset(), 0);
+    QTest::keyClick(&Edit(session), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    session.Finish();
+    EXPECT_EQ(box->TextTarn(), "/b1bold/b0 /p1text/p0");
+}
+
+TEST_F(LargeEditorTest, ColourTogglesAndPlain) {
+    LargeEditorSession session(*box);
+    Edit(session).SetSelStart(0);
+    Edit(session).SetSelLength(4);
+    session.Window().mnuNoteText_Click();
+    EXPECT_EQ(Edit(session).SelColor(), box->NoteColor());
+    session.Window().mnuNoteText_Click();
+    EXPECT_EQ(Edit(session).SelColor(), 0u);
+    session.Window().mnuHideText_Click();
+    session.Window().mnuPlain_Click();
+    EXPECT_EQ(Edit(session).SelBold(), false);
+    EXPECT_EQ(Edit(session).SelFontName(), box->Fonts().DefaultFont());
+    session.Finish();
+    EXPECT_EQ(box->TextTarn(), "bold text");
+}
+
+TEST_F(LargeEditorTest, TabBeepsAndInsertsNothing) {
+    ScriptedPrompts prompts;
+    LargeEditorSession session(*box);
+    QTest::keyClick(&Edit(session), Qt::Key_Tab);
+    EXPECT_EQ(Edit(session).Text(), "bold text");
+    EXPECT_EQ(prompts.Beeps(), 1);
+}
+
+TEST_F(LargeEditorTest, PastedRtfLosesOnlyItsOwnTabs) {
+    box->SetMultiline(true);
+    box->SetRecognizeTabs(true);
+    box->CurrentRichTextBox().SetText("a\tb");
+    LargeEditorSession session(*box);
+    Edit(session).SetSelStart(3);
+    auto* data = new QMimeData;
+    data->setData("text/rtf", "{\\rtf1 x\\tab y\\par z}");
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(&Edit(session), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Edit(session).Text(), "a\tbxy\r\nz");
+    EXPECT_EQ(Edit(session).SelStart(), 8);
+
+    QApplication::clipboard()->setText("p\r\nq\tr");
+    session.Window().mnuPaste_Click();
+    EXPECT_EQ(Edit(session).Text(), "a\tbxy\r\nzpqr");
+}
+
+TEST_F(LargeEditorTest, CaseCommandKeepsTheSelection) {
+    LargeEditorSession session(*box);
+    Edit(session).SetSelStart(5);
+    Edit(session).SetSelLength(4);
+    QTest::keyClick(&Edit(session), Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Edit(session).Text(), "bold TEXT");
+    EXPECT_EQ(Edit(session).SelStart(), 5);
+    EXPECT_EQ(Edit(session).SelLength(), 4);
+}
+
+TEST_F(LargeEditorTest, KeysReachTheHostAndSmartQuotesWork) {
+    box->SetSmartQuotes(true);
+    LargeEditorSession session(*box);
+    QSignalSpy changes(box.get(), &TarnTextbox::TarnTextbox::Change);
+    Edit(session).SetSelStart(4);
+    QTest::keyClicks(&Edit(session), "\"");
+    EXPECT_EQ(Edit(session).Text(), QString("bold") + QChar(0x201D) + " text");
+    EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(LargeEditorTest, AFailureLeavesNoOpenEditor) {
+    try {
+        LargeEditorSession session(*box);
+        throw std::runtime_error("failed while open");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(box->LargeEditorVisible());
+    EXPECT_EQ(&box->CurrentRichTextBox(), &box->Box(0));
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,136 @@
+#include "Describe.h"
+
+#include "platform/richtext/RichTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace platform;
+using tests::Describe;
+
+namespace {
+
+class RichTextBoxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.SetTextRTF("{\\rtf1 {\\b ab}cd}");
+        box.show();
+    }
+    void Select(int start, int length) {
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+    }
+    RichTextBox box;
+};
+
+TEST_F(RichTextBoxTest, MixedSelectionsHaveNoSingleValue) {
+    Select(1, 2);
+    EXPECT_EQ(box.SelBold(), std::nullopt);
+    EXPECT_EQ(box.SelItalic(), std::optional<bool>(false));
+    Select(0, 2);
+    EXPECT_EQ(box.SelBold(), std::optional<bool>(true));
+    box.SetSelColor(0x0000FFu);
+    Select(1, 3);
+    EXPECT_EQ(box.SelColor(), std::nullopt);
+    EXPECT_EQ(box.SelFontName(), std::optional<QString>("Arial"));
+}
+
+TEST_F(RichTextBoxTest, CharOffsetIsKeptExactly) {
+    // The box keeps twips; RTF holds half-points.
+    const std::pair<int, int> cases[] = {{45, 40}, {-45, -40}, {7, 10}, {-133, -130}};
+    for (const auto& [twips, inRtf] : cases) {
+        Select(0, 4);
+        box.SetSelCharOffset(twips);
+        EXPECT_EQ(box.SelCharOffset(), std::optional<int>(twips));
+        RichTextDocument copy;
+        copy.LoadRtf(QStringView(box.TextRTF()));
+        EXPECT_EQ(copy.CharFormatAt(2).charOffset, inRtf) << twips;
+    }
+}
+
+TEST_F(RichTextBoxTest, AttributeWithNothingSelectedAppliesToTheNextTypedText) {
+    Select(4, 0);
+    box.SetSelItalic(true);
+    EXPECT_EQ(box.SelItalic(), std::optional<bool>(true));
+    QTest::keyClicks(&box, "xy");
+    EXPECT_EQ(Describe(box.Content()), "ab{b}|cd|xy{i}");
+}
+
+TEST_F(RichTextBoxTest, SelectionPositionsCountLineBreaksAsTwo) {
+    box.SetText("ab\ncd");
+    EXPECT_EQ(box.Text(), "ab\r\ncd");
+    Select(4, 2);
+    EXPECT_EQ(box.SelText(), "cd");
+    EXPECT_EQ(box.SelStart(), 4);
+    EXPECT_EQ(box.SelLength(), 2);
+}
+
+TEST_F(RichTextBoxTest, SingleLineBoxHoldsNoLineBreak) {
+    box.SetMultiLine(false);
+    box.SetText("ab\ncd");
+    EXPECT_EQ(box.Text(), "ab cd");
+    Select(5, 0);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(box.Text(), "ab cd");
+}
+
+TEST_F(RichTextBoxTest, SelRtfReplacesTheSelectionAndLeavesTheCaretAfter) {
+    Select(1, 2);
+    EXPECT_EQ(box.SelText(), "bc");
+    box.SetSelRTF("{\\rtf1 {\\i XY}}");
+    EXPECT_EQ(box.Text(), "aXYd");
+    EXPECT_EQ(box.SelStart(), 3);
+    EXPECT_EQ(Describe(box.Content()), "a{b}|XY{i}|d");
+}
+
+TEST_F(RichTextBoxTest, ContentChangedIsNotToldForFormatting) {
+    QSignalSpy changed(&box, &RichTextBox::ContentChanged);
+    Select(0, 4);
+    box.SetSelUnderline(true);
+    box.SetSelAlignment(rtfRight);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(box.SelAlignment(), std::optional<int>(rtfRight));
+    box.SetSelText("z");
+    EXPECT_EQ(changed.count(), 1);
+    box.SetTextRTF("{\\rtf1 z}");
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(RichTextBoxTest, EveryPastePathGoesToTheHandler) {
+    int handled = 0;
+    box.SetInsertHandler([&handled](const QMimeData&) { ++handled; });
+    auto* data = new QMimeData;
+    data->setData("application/rtf", "{\\rtf1 R}");
+    QApplication::clipboard()->setMimeData(data);
+    box.paste();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(handled, 2);
+    EXPECT_EQ(box.Text(), "abcd");
+}
+
+TEST_F(RichTextBoxTest, CopyOffersRtfUnderBothNamesAndText) {
+    Select(0, 3);
+    box.copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), "abc");
+    for (const char* mime : {"text/rtf", "application/rtf"}) {
+        RichTextDocument copy;
+        copy.LoadRtf(QByteArrayView(data->data(mime)));
+        EXPECT_EQ(Describe(copy), "ab{b}|c") << mime;
+    }
+}
+
+TEST_F(RichTextBoxTest, BadRtfLeavesTheContent) {
+    QString deep = "{\\rtf1 ";
+    for (int i = 0; i < RtfReader::MaxGroupDepth + 10; ++i)
+        deep += '{';
+    EXPECT_ANY_THROW(box.SetTextRTF(deep));
+    EXPECT_EQ(box.Text(), "abcd");
+}
+
+} // namespace
