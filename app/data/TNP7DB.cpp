@@ -28,6 +28,9 @@ const QString kCreateTable = QStringLiteral(
     "integer)");
 const QString kCreateIndex =
     QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON [Index_70] (Record)");
+// Lets the sorted views read the records in key order instead of sorting them at every open.
+const QString kCreateKeyIndex =
+    QStringLiteral("CREATE INDEX [Key Order] ON [Index_70] ([Sort Key], [Page Key])");
 
 enum OpenErrors : qint32 {
     oeNone = 0,
@@ -39,11 +42,21 @@ enum OpenErrors : qint32 {
     oeOtherView = 10,
 };
 
+// An index made before the key-order index existed gets it when it is opened.
+void EnsureKeyIndex(const std::shared_ptr<platform::db::Database>& database) {
+    try {
+        database->Execute(kCreateKeyIndex);
+    } catch (const platform::Error&) {
+        // Already there, or the file cannot be written: the views sort without it.
+    }
+}
+
 bool MakeRecordTable(const std::shared_ptr<platform::db::Database>& database) {
     try {
         if (!database) return false;
         database->Execute(kCreateTable);
         database->Execute(kCreateIndex);
+        database->Execute(kCreateKeyIndex);
         return true;
     } catch (const platform::Error&) {
         return false;
@@ -161,6 +174,7 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
         CloseDB();
         return false;
     }
+    EnsureKeyIndex(m_database);
     if (!m_secondary) {
         const struct {
             const char* name;
