@@ -2,6 +2,7 @@
 
 #include "app/controls/PaintTarget.h"
 #include "app/controls/SpinTextboxHost.h"
+#include "controls/textbox/ThemeBorder.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/Fonts.h"
 #include "platform/runtime/Numbers.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr int StripWidth = 16;
 constexpr int FirstRepeatDelay = 300;
 constexpr int RepeatInterval = 75;
-constexpr quint32 FrameBlue = 0x00B99D7Fu;
-constexpr quint32 FrameGreen = 0x0054C190u;
-constexpr quint32 FrameDisabled = 0x00BAC7C9u;
 
 } // namespace
 
@@ -280,23 +278,10 @@ void SpinTextbox::Refresh() {
     m_picSpin->update();
 }
 
-QString SpinTextbox::XPThemeColor() const {
-    // There is no visual-theme service here: the query reports it missing.
-    return QStringLiteral("Blue");
-}
+QString SpinTextbox::XPThemeColor() const { return TarnTextbox::ThemeColorScheme(); }
 
 void SpinTextbox::UpdateBorderColor() {
-    int theme = m_xpTheme;
-    if (theme == 0) {
-        const QString scheme = XPThemeColor();
-        theme = scheme == u"Green" ? 2 : scheme == u"Silver" ? 3 : 1;
-    }
-    if (!m_enabled)
-        m_frameColor = FrameDisabled;
-    else if (theme == 1 || theme == 3)
-        m_frameColor = FrameBlue;
-    else if (theme == 2)
-        m_frameColor = FrameGreen;
+    m_frameColor = TarnTextbox::ThemeBorderColor(m_xpTheme, m_enabled, m_frameColor);
 }
 
 // Layout and painting.
