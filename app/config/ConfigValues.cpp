@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
+#include "platform/system/Prompts.h"
 
 #include <cmath>
 #include <limits>
@@ -95,6 +96,19 @@ namespace TarnIndex {
 QStringList SplitWordList(const QString& text) {
     if (text.isEmpty()) return {QString()};
     return platform::Split(text, u",");
+}
+
+} // namespace TarnIndex
+
+namespace TarnIndex {
+
+void ReportConfigurationNotCreated() {
+    platform::Beep();
+    platform::MsgBox(
+        QStringLiteral("Tarn Index was unable to create the index configuration file. The "
+                       "programs operation will be unreliable until this problem is fixed. "
+                       "You should exit Tarn Index and call for support."),
+        platform::vbOKOnly, QStringLiteral("Warning"));
 }
 
 } // namespace TarnIndex

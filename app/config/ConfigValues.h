@@ -32,3 +32,10 @@ namespace TarnIndex {
 QStringList SplitWordList(const QString& text);
 
 } // namespace TarnIndex
+
+namespace TarnIndex {
+
+// Beeps and warns that an index's configuration text can be neither opened nor created.
+void ReportConfigurationNotCreated();
+
+} // namespace TarnIndex

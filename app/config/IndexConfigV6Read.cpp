@@ -11,7 +11,6 @@ namespace {
 
 const QString kTable = QStringLiteral("Index_Configuration");
 const QString kField = QStringLiteral("Data");
-const QString kWarning = QStringLiteral("Warning");
 
 const QString kLevels[] = {QStringLiteral("Separator"), QStringLiteral("Main"),
                            QStringLiteral("Sub1"), QStringLiteral("Sub2"), QStringLiteral("Sub3")};
@@ -375,12 +374,7 @@ void ReadV6Configuration(const platform::JetDatabase& database, V6Settings& sett
     Indexv6Config config;
     qint16 status = 0;
     if (!config.OpenFromDatabase(database, kTable, kField, status)) {
-        platform::Beep();
-        platform::MsgBox(
-            QStringLiteral("Tarn Index was unable to create the index configuration file. The "
-                           "programs operation will be unreliable until this problem is fixed. "
-                           "You should exit Tarn Index and call for support."),
-            platform::vbOKOnly, kWarning);
+        ReportConfigurationNotCreated();
         return;
     }
     ReadV6Settings(config, settings);

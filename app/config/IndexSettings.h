@@ -18,6 +18,8 @@ class TarnIndexFonts;
 
 namespace TarnIndex {
 
+class iSearchData;
+
 // The settings of the open index that its configuration loads and saves: the four settings
 // objects, the program's alternate-font table and the per-index values kept under plain keys.
 // Each object is created on first use. Per-level lists hold the main heading at 0 and
@@ -72,6 +74,18 @@ struct IndexSettings {
     QStringList IgnoreWordsList;
     bool SmartSwapUse = false;
     QStringList SmartSwapList;
+    QString SectionGroupsText;
+    // Set by the load when an existing index must be resorted after opening.
+    bool ResortRequired = false;
+
+    // The find dialog's recent searches and replacements: slots 1 to 20 at 0 to 19, each
+    // empty until first used; the counts never exceed the slots.
+    static constexpr int RecentSlots = 20;
+    using RecentList = std::array<std::shared_ptr<iSearchData>, RecentSlots>;
+    RecentList RecentSearches;
+    qint16 RecentSearchCount = 0;
+    RecentList RecentReplaces;
+    qint16 RecentReplaceCount = 0;
 
 private:
     std::shared_ptr<Galley::iIndexInfo> m_indexInfo;

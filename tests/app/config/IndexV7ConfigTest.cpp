@@ -1,0 +1,302 @@
+#include "app/config/IndexV7Config.h"
+#include "app/config/IndexSettings.h"
+#include "app/config/IndexViewHost.h"
+#include "app/config/ProgramConfigV7.h"
+#include "app/search/iSearchData.h"
+#include "core/format/iCrossRefInfo.h"
+#include "core/format/iDocumentInfo.h"
+#include "core/format/iIndexInfo.h"
+#include "core/format/iLocatorInfo.h"
+#include "core/format/iSortingInfo.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+using namespace TarnIndex;
+
+namespace {
+
+// A pane that keeps its section groups in a list; its defaults are two groups.
+class FakePane : public IndexViewHost {
+public:
+    int SecGroupCount() const override { return int(groups.size()); }
+    Galley::SectionGroup SecGroupGet(int index) const override { return groups.at(index - 1); }
+    void SecGroupsClear() override { groups.clear(); }
+    void SecGroupAdd(const QString& section, const QString& members, bool suppress,
+                     bool isProtected) override {
+        groups.push_back({section, members, suppress, isProtected});
+    }
+    void SecGroupCreateDefaultSections() override {
+        groups = {{"Symbols", "(no members)", false, true}, {"A", "Aa", false, false}};
+    }
+    std::vector<Galley::SectionGroup> groups;
+};
+
+class IndexV7ConfigTest : public ::testing::Test {
+protected:
+    QString stored() {
+        auto rs = db->OpenRecordset("Index_Configuration", platform::db::dbOpenTable);
+        rs->MoveFirst();
+        return rs->Fields("Data").Value().toString();
+    }
+    void store(const std::vector<std::array<QString, 3>>& entries) {
+        ProgramConfigV7 config;
+        qint16 code = 0;
+        ASSERT_TRUE(config.OpenFromDatabase(*db, "Index_Configuration", "Data", code));
+        for (const auto& e : entries)
+            config.PutEntry(e[0], e[1], e[2], code);
+        config.CloseFromDatabase();
+    }
+    static int entryCount(const QString& text) {
+        int count = 0;
+        for (const QString& line : text.split("\r\n"))
+            if (!line.startsWith('[') && line.contains('=')) ++count;
+        return count;
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<platform::db::Database> db =
+        platform::db::DBEngine::CreateDatabase(dir.filePath("index.tr7"));
+    tests::ScriptedPrompts prompts;
+    FakePane pane;
+    IndexSettings settings;
+};
+
+TEST_F(IndexV7ConfigTest, SaveThenLoadGivesBackEveryKeyAndSetting) {
+    IndexSettings& s = settings;
+    s.DocumentInfo().SetHideStartStopCodes(false);
+    s.SortingInfo().SetIgnoredChars("-'");
+    s.LocatorInfo().MainSeeXrefInfo()->SetPlacement(Galley::Xrefs_AsSubheading);
+    s.UserCodes = "codes";
+    s.ColOrder70 = "3;2";
+    s.RowHeight = 3;
+    s.KeepEqualWidthCols = false;
+    s.PreviewMode = 2;
+    s.CurrentPage = "xii";
+    s.EntriesPerPage = 7.5f;
+    s.AveragePageCount = 4;
+    s.ElapsedHours = 12;
+    s.ElapsedSeconds = 59;
+    s.IndexHasChanged = false;
+    s.StyleTemplate = "Chicago=16";
+    s.AutoCapsEnable = {true, false, true, false, false, false, true};
+    s.AutoCompleteEnable = {};
+    s.RepeatFieldsEnable = {false, true, false, false, false, false, false};
+    s.RepeatFieldsEnablePage = false;
+    s.AutoEntrySub2 = false;
+    s.IgnoreWordsUse = false;
+    s.IgnoreWordsList = {"of", " the", ""};
+    s.SmartSwapList = {"[and]"};
+    s.SortMode = 2;
+    for (int i = 0; i < 3; ++i) {
+        s.RecentSearches[i] = std::make_shared<iSearchData>();
+        s.RecentSearches[i]->SetFindDataCount(qint16(i + 1));
+    }
+    s.RecentSearchCount = 3;
+    pane.groups = {{"Numbers", "0123456789", true, false}, {"B", "Bb", false, true}};
+
+    IndexV7Config(pane).SaveIndexConfiguration(*db, s);
+    const QString saved = stored();
+    EXPECT_EQ(entryCount(saved), 45); // no replacements to write
+    EXPECT_TRUE(saved.startsWith(" \r\n\r\n[Index]\r\n")) << saved.toStdString();
+    EXPECT_TRUE(saved.contains("\r\nConfig=Numbers|0123456789|True|False\tB|Bb|False|True\r\n"));
+
+    IndexSettings loaded;
+    FakePane loadedPane;
+    ASSERT_TRUE(IndexV7Config(loadedPane).GetIndexConfiguration(*db, loaded));
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_FALSE(loaded.ResortRequired);
+    EXPECT_EQ(loaded.DocumentInfo().All(), s.DocumentInfo().All());
+    EXPECT_EQ(loaded.SortingInfo().All(), s.SortingInfo().All());
+    EXPECT_EQ(loaded.LocatorInfo().All(), s.LocatorInfo().All());
+    EXPECT_EQ(loaded.IndexInfo().All(), s.IndexInfo().All());
+    EXPECT_EQ(loaded.UserCodes, s.UserCodes);
+    EXPECT_EQ(loaded.ColOrder70, s.ColOrder70);
+    EXPECT_EQ(loaded.RowHeight, 3);
+    EXPECT_FALSE(loaded.KeepEqualWidthCols);
+    EXPECT_EQ(loaded.PreviewMode, 2);
+    EXPECT_EQ(loaded.CurrentPage, "xii");
+    EXPECT_FLOAT_EQ(loaded.EntriesPerPage, 7.5f);
+    EXPECT_EQ(loaded.AveragePageCount, 4);
+    EXPECT_EQ(loaded.ElapsedHours, 12);
+    EXPECT_EQ(loaded.ElapsedSeconds, 59);
+    EXPECT_FALSE(loaded.IndexHasChanged);
+    EXPECT_EQ(loaded.StyleTemplate, "Chicago=16");
+    EXPECT_EQ(loaded.AutoCapsEnable, s.AutoCapsEnable);
+    EXPECT_EQ(loaded.AutoCompleteEnable, s.AutoCompleteEnable);
+    EXPECT_EQ(loaded.RepeatFieldsEnable, s.RepeatFieldsEnable);
+    EXPECT_FALSE(loaded.RepeatFieldsEnablePage);
+    EXPECT_FALSE(loaded.AutoEntrySub2);
+    EXPECT_FALSE(loaded.IgnoreWordsUse);
+    EXPECT_EQ(loaded.IgnoreWordsList, s.IgnoreWordsList);
+    EXPECT_EQ(loaded.SmartSwapList, s.SmartSwapList);
+    EXPECT_EQ(loaded.SortMode, 2);
+    ASSERT_EQ(loaded.RecentSearchCount, 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(loaded.RecentSearches[i]->All(), s.RecentSearches[i]->All());
+    EXPECT_EQ(loadedPane.groups.size(), 2u);
+    EXPECT_EQ(loadedPane.groups[0].Members, "0123456789");
+    EXPECT_TRUE(loadedPane.groups[0].Suppress);
+    EXPECT_TRUE(loadedPane.groups[1].Protected);
+    // The load added only the empty replacements key; saving again changes nothing further.
+    EXPECT_EQ(entryCount(stored()), 46);
+    const QString afterLoad = stored();
+    IndexV7Config(loadedPane).SaveIndexConfiguration(*db, loaded);
+    EXPECT_EQ(stored(), afterLoad);
+}
+
+TEST_F(IndexV7ConfigTest, AnEmptyConfigurationIsCompletedWithDefaultsAndWrittenBack) {
+    ASSERT_TRUE(IndexV7Config(pane).GetIndexConfiguration(*db, settings));
+    EXPECT_TRUE(prompts.Messages().empty());
+    const QString text = stored();
+    EXPECT_EQ(entryCount(text), 46);
+    EXPECT_TRUE(text.startsWith(" \r\n\r\n[Index]\r\nService Pack=0\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("[Ignore Words]\r\nUse=True\r\n"));
+    EXPECT_TRUE(settings.ResortRequired);
+    EXPECT_EQ(settings.IgnoreWordsList.size(), 24);
+    EXPECT_EQ(settings.SmartSwapList.at(2), "[and]");
+    EXPECT_EQ(settings.AutoCompleteEnable, IndexSettings::LevelFlags({1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(settings.RepeatFieldsEnable, IndexSettings::LevelFlags({1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(settings.RepeatFieldsEnablePage);
+    EXPECT_EQ(settings.RowHeight, 1);
+    EXPECT_EQ(settings.PreviewMode, 1);
+    EXPECT_FLOAT_EQ(settings.EntriesPerPage, 20);
+    EXPECT_EQ(settings.CurrentPage, "0");
+    EXPECT_EQ(pane.groups.size(), 2u); // the pane's defaults, now stored
+    EXPECT_TRUE(text.contains("Config=Symbols|(no members)|False|True\tA|Aa|False|False"));
+    EXPECT_EQ(settings.RecentSearchCount, 0);
+
+    IndexSettings fresh;
+    ASSERT_TRUE(IndexV7Config(pane).GetIndexConfiguration(*db, fresh, true));
+    EXPECT_FALSE(fresh.ResortRequired);
+}
+
+TEST_F(IndexV7ConfigTest, ServicePackDecidesTheResort) {
+    struct Case {
+        QString stored;
+        bool newIndex;
+        bool resort;
+    } cases[] = {{"3", false, true}, {"4", false, false}, {"3", true, false}};
+    for (const Case& c : cases) {
+        store({{"Index", "Service Pack", c.stored}});
+        IndexSettings s;
+        IndexV7Config(pane).GetIndexConfiguration(*db, s, c.newIndex);
+        EXPECT_EQ(s.ResortRequired, c.resort) << c.stored.toStdString() << c.newIndex;
+    }
+}
+
+TEST_F(IndexV7ConfigTest, EachDamagedGroupIsReportedByNameAndTheRestLoads) {
+    settings.AutoCapsEnable = {false, false, true, true, true, true, true};
+    settings.RowHeight = 9;
+    store({{"AutoCaps", "Enable", "True,True"},
+           {"Grid", "RowHeight", "x"},
+           {"Section Groups", "Config", "A|Aa|True|False\tB|Bb|maybe|False\tC|Cc|False|False"},
+           {"SmartSwap", "Use", "False"},
+           {"TimeKeeping", "Hours", "5"}});
+    prompts.ExpectMessage();
+    prompts.ExpectMessage();
+    prompts.ExpectMessage();
+    IndexV7Config(pane).GetIndexConfiguration(*db, settings);
+
+    const auto& boxes = prompts.Messages();
+    ASSERT_EQ(boxes.size(), 3u);
+    const char* groups[] = {"section group", "AutoCaps", "elapsed time"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(boxes[i].prompt.startsWith(
+            QString("An error occured during loading of the index's previously saved %1 "
+                    "settings:\r\n\r\n(13) ")
+                .arg(groups[i])))
+            << boxes[i].prompt.toStdString();
+        EXPECT_TRUE(boxes[i].prompt.endsWith(
+            "\r\nPlease verify your index's configuration before generating an index."));
+        EXPECT_EQ(boxes[i].title, "Warning");
+    }
+    EXPECT_EQ(settings.AutoCapsEnable, IndexSettings::LevelFlags({1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(settings.RowHeight, 9);
+    ASSERT_EQ(pane.groups.size(), 1u);
+    EXPECT_EQ(pane.groups[0].Section, "A");
+    EXPECT_FALSE(settings.SmartSwapUse);
+    EXPECT_EQ(settings.ElapsedHours, 5);
+}
+
+TEST_F(IndexV7ConfigTest, MoreThanTwentyRecentSearchesFillTheTwentySlots) {
+    QStringList records;
+    for (int i = 0; i < 23; ++i)
+        records << iSearchData().All();
+    store({{"Find/Replace", "Recent Searches", records.join("<RecentSearches>")}});
+    prompts.ExpectMessage();
+    IndexV7Config(pane).GetIndexConfiguration(*db, settings);
+    EXPECT_EQ(settings.RecentSearchCount, 20);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains("'recent searches'"));
+
+    settings.RecentSearchCount = 25; // a caller past the slots is held to them
+    IndexV7Config(pane).SaveIndexConfiguration(*db, settings);
+    EXPECT_EQ(settings.RecentSearchCount, 20);
+}
+
+TEST_F(IndexV7ConfigTest, ValuesThatWouldBreakTheTextAreRefusedAndNothingIsWritten) {
+    IndexV7Config(pane).SaveIndexConfiguration(*db, settings);
+    const QString before = stored();
+    struct Case {
+        const char* name;
+        std::function<void(IndexSettings&, FakePane&)> damage;
+    } cases[] = {
+        {"comma in an ignored word",
+         [](IndexSettings& s, FakePane&) { s.IgnoreWordsList = {"a,b"}; }},
+        {"comma in a swap word",
+         [](IndexSettings& s, FakePane&) {
+             s.SmartSwapList = {"x", "y,z"};
+         }},
+        {"bar in a group",
+         [](IndexSettings&, FakePane& p) {
+             p.groups = {{"A|B", "", false, false}};
+         }},
+        {"tab in members",
+         [](IndexSettings&, FakePane& p) {
+             p.groups = {{"A", "a\tb", false, false}};
+         }},
+        {"line break in a text",
+         [](IndexSettings& s, FakePane&) { s.CurrentPage = "1\r\n[Index]"; }},
+    };
+    for (const Case& c : cases) {
+        IndexSettings s;
+        FakePane p;
+        s.ElapsedHours = 99;
+        c.damage(s, p);
+        EXPECT_THROW(IndexV7Config(p).SaveIndexConfiguration(*db, s), platform::Error) << c.name;
+        EXPECT_EQ(stored(), before) << c.name;
+    }
+}
+
+TEST_F(IndexV7ConfigTest, SeePlacementsAreConverted) {
+    struct Case {
+        Galley::XrefPlacement main, sub1, mainAfter, sub1After;
+    } cases[] = {
+        {Galley::Xrefs_First, Galley::Xrefs_Bottom, Galley::Xrefs_AfterHeading,
+         Galley::Xrefs_AsSubheading},
+        {Galley::Xrefs_Bottom, Galley::Xrefs_Last, Galley::Xrefs_AsSubheading,
+         Galley::Xrefs_AfterHeading},
+        {Galley::Xrefs_AsSubheading, Galley::Xrefs_Last, Galley::Xrefs_AsSubheading,
+         Galley::Xrefs_Last},
+    };
+    for (const Case& c : cases) {
+        IndexSettings s;
+        s.LocatorInfo().MainSeeXrefInfo()->SetPlacement(c.main);
+        s.LocatorInfo().Sub1SeeXRefInfo()->SetPlacement(c.sub1);
+        IndexV7Config(pane).SaveIndexConfiguration(*db, s);
+        IndexSettings loaded;
+        IndexV7Config(pane).GetIndexConfiguration(*db, loaded);
+        EXPECT_EQ(loaded.LocatorInfo().MainSeeXrefInfo()->Placement(), c.mainAfter);
+        EXPECT_EQ(loaded.LocatorInfo().Sub1SeeXRefInfo()->Placement(), c.sub1After);
+    }
+}
+
+} // namespace
