@@ -200,6 +200,31 @@ public:
     bool BOF();
     bool EOF_();
 
+    // Field access by logical number: 1 Record, 2 to 11 the heading levels, 12 Page,
+    // 13 SortKey, 14 PageKey, 15 Selected, 16 Label, 17 Created, 18 Edited, 19 Creator,
+    // 20 Editor.
+    qint16 FieldCount() const;
+    QString FieldName(qint16 Index);
+    qint16 FieldType(qint16 Index) const;
+    qint16 FieldSize(qint16 Index) const;
+    QVariant Fields(qint16 Index);
+    void SetFields(qint16 Index, const QVariant& value);
+    void SaveField(qint16 Index, QVariant value);
+    void RecToPage(qint32& RecordNumber, LevelArray& Levels, QString& PageText);
+
+    // Entry searches. The sorted-order searches put the view on the record whose heading path
+    // fits the given entry best, comparing level sort keys.
+    bool GotoClosestEntry(const QString& Entry, bool& ExactOnly);
+    bool SeekEntryForSeekXrefCheck(const QString& Entry);
+    // Works on the application's database object and its "Preview" view; 0 for none.
+    qint32 FindClosestEntry(const QString& Entry);
+    bool GotoExactEntry(const QString& Entry, const QString& PageText);
+    bool xSeekExactEntry(const QString& Entry);
+    // The operator is one of =, <>, <, <=, >, >=; any other is errInvalidProcedureCall.
+    bool FindBySortKeyWithPage(const QString& Operator, const QString& PageText,
+                               const QString& Entry);
+    bool FindByPageKey(const QString& Operator, const QString& Key);
+
     // Adding and deleting.
     QString GetErrorMessage(const QVariant&) const { return {}; }
     QString GetLastErrModule() const { return {}; }
@@ -238,6 +263,12 @@ private:
     void SaveNewRecord(const std::function<void()>& fill);
     void FillNewRecord(const QString& entry, const QString& page, const QString& sortKey,
                        const QString& pageKey);
+
+    // Normalises `value` into field `index` of the record being edited, with key upkeep.
+    void PutNumberedField(qint16 index, const QVariant& value);
+    QString LevelKey(const QString& text, int level, bool seekForm) const;
+    bool ClosestEntry(const QString& entry, bool exactOnly, bool seekForm,
+                      const QString& procedure);
 
     TNP7DB* m_db = nullptr;
     std::shared_ptr<TarnTextbox::TarnText> m_text;
