@@ -2,6 +2,7 @@
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/RecordColumns.h"
 #include "app/frame/AppGlobals.h"
 #include "core/format/CommonCode.h"
 #include "core/format/Sorting.h"
@@ -17,22 +18,6 @@ namespace TarnIndex {
 namespace {
 
 const QString kIndexData = QStringLiteral("IndexData");
-
-// Column positions of the record table.
-enum Column : int {
-    colRecord = 0,
-    colEntry = 1,
-    colPage = 2,
-    colSortKey = 3,
-    colPageKey = 4,
-    colSelected = 5,
-    colLabel = 6,
-    colCreated = 7,
-    colEdited = 8,
-    colCreator = 9,
-    colEditor = 10,
-    colID = 11,
-};
 
 } // namespace
 

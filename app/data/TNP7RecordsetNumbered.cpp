@@ -1,6 +1,7 @@
 #include "app/data/CursorErrors.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/RecordColumns.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateSerial.h"
@@ -15,12 +16,6 @@ namespace TarnIndex {
 namespace {
 
 const QString kIndexData = QStringLiteral("IndexData");
-
-constexpr int kRecordColumn = 0;
-constexpr int kEntryColumn = 1;
-constexpr int kPageColumn = 2;
-constexpr int kSortKeyColumn = 3;
-constexpr int kPageKeyColumn = 4;
 
 constexpr qint16 kFirstLevelField = 2;
 constexpr qint16 kLastLevelField = 11;
@@ -54,7 +49,7 @@ bool IsLevelField(qint16 index) {
 
 // Field 1 is column 0; fields from 12 upward are columns index - 10.
 int ColumnOf(qint16 index) {
-    const int column = index == 1 ? kRecordColumn : index - 10;
+    const int column = index == 1 ? colRecord : index - 10;
     if (column < 0) platform::Raise(platform::errSubscriptOutOfRange, kIndexData);
     return column;
 }
@@ -95,7 +90,7 @@ QVariant TNP7Recordset::Fields(qint16 Index) {
     if (!m_db || !m_db->IsOpen()) return {};
     try {
         if (IsLevelField(Index)) {
-            const QString entry = RS().Fields(kEntryColumn).Value().toString();
+            const QString entry = RS().Fields(colEntry).Value().toString();
             return SplitEntry(entry, smTenLevels).at(Index - kFirstLevelField);
         }
         return RS().Fields(ColumnOf(Index)).Value();
@@ -107,18 +102,18 @@ QVariant TNP7Recordset::Fields(qint16 Index) {
 
 void TNP7Recordset::PutNumberedField(qint16 index, const QVariant& value) {
     if (IsLevelField(index)) {
-        LevelArray levels = SplitEntry(RS().Fields(kEntryColumn).Value().toString(), smTenLevels);
+        LevelArray levels = SplitEntry(RS().Fields(colEntry).Value().toString(), smTenLevels);
         levels[index - kFirstLevelField] = CleanText(value.toString());
         const QString joined = JoinEntry(levels);
-        RS().Fields(kEntryColumn).SetValue(joined);
+        RS().Fields(colEntry).SetValue(joined);
         // A key built from a missing locator would be wrong, so the whole edit fails instead.
-        const QVariant page = RS().Fields(kPageColumn).Value();
+        const QVariant page = RS().Fields(colPage).Value();
         if (page.isNull()) platform::Raise(platform::errInvalidUseOfNull, kIndexData);
-        RS().Fields(kSortKeyColumn).SetValue(MakeSortKey(joined, page.toString()));
+        RS().Fields(colSortKey).SetValue(MakeSortKey(joined, page.toString()));
     } else if (index == kPageField) {
         const QString cleaned = CleanText(value.toString());
-        RS().Fields(kPageColumn).SetValue(cleaned);
-        RS().Fields(kPageKeyColumn).SetValue(MakePageKey(cleaned));
+        RS().Fields(colPage).SetValue(cleaned);
+        RS().Fields(colPageKey).SetValue(MakePageKey(cleaned));
     } else {
         RS().Fields(ColumnOf(index)).SetValue(value);
     }
@@ -156,12 +151,12 @@ void TNP7Recordset::SaveField(qint16 Index, QVariant value) {
 }
 
 void TNP7Recordset::RecToPage(qint32& RecordNumber, LevelArray& Levels, QString& PageText) {
-    const QVariant entry = RS().Fields(kEntryColumn).Value();
+    const QVariant entry = RS().Fields(colEntry).Value();
     if (entry.isNull()) platform::Raise(platform::errInvalidUseOfNull, kIndexData);
     Levels = platform::Split(entry.toString(), QStringLiteral("\t"));
     Levels.resize(7);
     RecordNumber = RS().Fields(QStringLiteral("Record")).Value().toInt();
-    PageText = RS().Fields(kPageColumn).Value().toString();
+    PageText = RS().Fields(colPage).Value().toString();
 }
 
 } // namespace TarnIndex
