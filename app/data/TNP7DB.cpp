@@ -8,6 +8,7 @@
 #include "core/format/cLocators.h"
 #include "core/text/TarnText.h"
 #include "platform/db/DBEngine.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldDef.h"
 
@@ -289,6 +290,13 @@ void TNP7DB::SetSortingObj(std::shared_ptr<Galley::Sorting> SortingObj,
                            std::shared_ptr<Galley::cLocators> LocatorsObj) {
     m_sorting = std::move(SortingObj);
     m_locators = std::move(LocatorsObj);
+}
+
+qint32 TNP7DB::HighestID() {
+    m_maxRecNo = 0;
+    auto query = m_database->Link().Prepare(
+        QStringLiteral("SELECT max([ID]) FROM [") + kIndexTable + QStringLiteral("]"));
+    return query.Step() && !query.IsNull(0) ? qint32(query.Int64(0)) : 0;
 }
 
 void TNP7DB::ClearFilter() {

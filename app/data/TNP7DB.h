@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/data/HeadingPaths.h"
 #include "app/data/TNP7Filter.h"
 #include "app/data/TNP7Recordsets.h"
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <memory>
 
@@ -17,7 +19,8 @@ class cLocators;
 } // namespace Galley
 namespace platform::db {
 class Database;
-}
+class Recordset;
+} // namespace platform::db
 
 namespace TarnIndex {
 
@@ -75,15 +78,57 @@ public:
     const std::shared_ptr<Galley::cLocators>& LocatorsObj() const { return m_locators; }
     TNP7Filter& Filter() { return m_filter; }
     void ClearFilter();
+    void RaiseIndexChangedEvent() { emit IndexChanged(); }
+    // The highest record ID in the record table, 0 when it is empty; resets MaxRecNo. Views keep
+    // records above this mark in when they are filtered or grouped.
+    qint32 HighestID();
+
+    // View orders and view refresh. Panes are reached through App::ViewHost().
+    qint32 SortMethod() const;
+    void SetSortMethod(qint32 value);
+    void ViewAsEntered(bool KeepTheGroup);
+    void ViewSorted(bool KeepTheGroup);
+    void ViewPageOrdered(bool KeepTheGroup);
+    void RefreshViews(qint32 RecordNumber, qint32 HeadingLevel, qint32& DatabaseLevel);
+    void RecreateRecordsets(bool Refresh, qint32 RecordNumber, qint32 HeadingLevel);
+    void RequeryRecordsets(bool Refresh, qint32 RecordNumber, qint32 HeadingLevel,
+                           qint32& DatabaseLevel);
+
+    // Grouping and selection flags.
     bool Grouped() const { return m_grouped; }
     qint32 GroupState() const { return m_groupState; }
     const QString& GroupSQL() const { return m_groupSQL; }
-    void RaiseIndexChangedEvent() { emit IndexChanged(); }
+    QString GroupData();
+    // `Unused` is not read; it is kept so callers can pass what they always passed.
+    bool GroupOnSQL(const QString& Condition, qint32& ErrNo, const QVariant& Unused = {});
+    bool GroupOnSelectedRecords(qint32& ErrNo);
+    void RefreshCurrentGroup();
+    void Ungroup();
+    void UnselectAll();
+    void ClearSelectedRecords(bool InGroupOnly);
+    QString GatherSelectedRecords();
+    void SetSelectedFromDelimitedString(const QString& List);
+
+    // The combine table: a scratch copy of the "Preview" view with the locators of each heading
+    // joined into one row.
+    void CreateCombineTable();
+    void PopulateCombineTable(const QVariant& StartBookmark, qint32 Count);
+    void CombinePages();
+    void GetCurrentFromTable(platform::db::Recordset& Recordset, LevelArray& Levels,
+                             qint16 MaxLevel);
+    bool DeleteCombineTable(qint32& ErrNo);
 
 signals:
     void IndexChanged();
 
 private:
+    void SetViewOrder(qint32 sortMethod, bool keepTheGroup);
+    void MarkGroupRecords();
+    // Rebuilds the views on the group; an empty group is ended with error 12.
+    bool ShowGroup(qint32& ErrNo);
+    void ResetGroup();
+    static QString MakeTempKey(const LevelArray& Levels, qint32 KeySize);
+
     bool IndexTableMissing();
     std::shared_ptr<TNP7Recordset> OpenGridView();
     void AddFindIDField();

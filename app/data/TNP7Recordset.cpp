@@ -276,22 +276,8 @@ QString TNP7Recordset::BuildRecordSource() {
     TNP7DB& db = Owner();
     const bool grouped = db.Grouped();
     const QString filterSql = db.Filter().Filtered() ? db.Filter().SQL() : QString();
-    const qint32 mark = grouped || !filterSql.isEmpty() ? HighestRecordID() : 0;
+    const qint32 mark = grouped || !filterSql.isEmpty() ? db.HighestID() : 0;
     return BuildRecordSource(grouped, filterSql, mark, m_sortMethod);
-}
-
-qint32 TNP7Recordset::HighestRecordID() {
-    Owner().SetMaxRecNo(0);
-    auto table = Owner().Database()->OpenRecordset(kIndexTable, platform::db::dbOpenTable);
-    table->SetIndex(QStringLiteral("ID"));
-    qint32 highest = 0;
-    // An empty table has no highest ID; its mark is 0.
-    if (!(table->BOF() && table->EOF_())) {
-        table->MoveLast();
-        highest = table->Fields(QStringLiteral("ID")).Value().toInt();
-    }
-    table->Close();
-    return highest;
 }
 
 // ---- Heading paths

@@ -238,7 +238,6 @@ private:
     platform::db::Recordset& RS() const;
     std::shared_ptr<platform::db::Recordset> OpenQuery(const QString& sql) const;
     QString BuildRecordSource();
-    qint32 HighestRecordID();
     // The text loaded into the styled-text object and read back in canonical form, without
     // outer spaces, double spaces collapsed as the preference says.
     QString CleanText(const QString& text);

@@ -1,5 +1,6 @@
 #include "app/frame/AppGlobals.h"
 
+#include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
@@ -14,7 +15,9 @@ struct ProgramSlots {
     std::shared_ptr<TNP7Recordset> preview;
     std::shared_ptr<TNP7Recordset> undo;
     std::unique_ptr<Undo> undoObject;
+    std::shared_ptr<DataViewHost> viewHost;
     QString recordTableName;
+    QString templatesFolder;
     bool removeDoubleSpaces = true;
     PendingErrorInfo pending;
 };
@@ -59,6 +62,22 @@ const QString& RecordTableName() {
 }
 void SetRecordTableName(const QString& name) {
     Global().recordTableName = name;
+}
+
+DataViewHost& ViewHost() {
+    auto& host = Global().viewHost;
+    if (!host) host = std::make_shared<DataViewHost>();
+    return *host;
+}
+void SetViewHost(std::shared_ptr<DataViewHost> host) {
+    Global().viewHost = std::move(host);
+}
+
+const QString& TemplatesFolder() {
+    return Global().templatesFolder;
+}
+void SetTemplatesFolder(const QString& path) {
+    Global().templatesFolder = path;
 }
 
 bool RemoveDoubleSpaces() {

@@ -7,6 +7,7 @@
 
 namespace TarnIndex {
 
+class DataViewHost;
 class TNP7DB;
 class TNP7Recordset;
 class Undo;
@@ -30,6 +31,15 @@ Undo& UndoObject();
 // The record table that a table cursor opens; the entry routine sets it at start-up.
 const QString& RecordTableName();
 void SetRecordTableName(const QString& name);
+
+// The main window's grid, formatted-index pane and status bar as the data layer sees them; a
+// host that does nothing until the main window installs its own. An empty pointer restores it.
+DataViewHost& ViewHost();
+void SetViewHost(std::shared_ptr<DataViewHost> host);
+
+// The templates folder, ending with a separator; set at start-up before any index is open.
+const QString& TemplatesFolder();
+void SetTemplatesFolder(const QString& path);
 
 // The editing preference "RemoveDoubleSpaces" (on unless the user turns it off); the
 // preferences loader sets it.

@@ -151,6 +151,38 @@ void BM_EditOneHeading(benchmark::State& state) {
 }
 BENCHMARK(BM_EditOneHeading)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// One keystroke of typing a heading into the seek bar: the closest entry of the typed prefix.
+void BM_ClosestEntryPerKeystroke(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    auto& preview = *index.db.PreviewRS();
+    QStringList typed;
+    for (int n = 0; n < 200; ++n) {
+        const QString entry = bench::Generate(31, n).entry;
+        for (int length = 1; length <= entry.size(); ++length)
+            typed << entry.left(length);
+    }
+    qsizetype next = 0;
+    for (auto _ : state) {
+        bool exactOnly = false;
+        benchmark::DoNotOptimize(preview.GotoClosestEntry(typed[next], exactOnly));
+        next = (next + 1) % typed.size();
+    }
+}
+BENCHMARK(BM_ClosestEntryPerKeystroke)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Grouping on a text condition, then ending the group.
+void BM_GroupOnLikeAndUngroup(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    for (auto _ : state) {
+        qint32 error = 0;
+        if (!index.db.GroupOnSQL(QStringLiteral("[Entry] LIKE '*harbour*'"), error))
+            state.SkipWithError("empty group");
+        index.db.Ungroup();
+    }
+    state.counters["records"] = double(index.db.GridRS()->RecordCount());
+}
+BENCHMARK(BM_GroupOnLikeAndUngroup)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace TarnIndex {
+
+// Heading levels of the formatted-index pane.
+enum HeadingLevels : qint32 {
+    hlUnknownLevel = -3,
+    hlPageLevel = -2,
+    hlSeparatorLevel = -1,
+    hlMainLevel = 0,
+    hlSub1Level = 1,
+    hlSub9Level = 9,
+};
+
+// Modes of the formatted-index pane.
+enum PaneModes : qint32 {
+    vmMaster = 0, // edit view
+    vmSlave = 1,  // data-entry view: the pane follows the grid
+    vmBrowse = 2,
+};
+
+// What the index data layer asks of the main window: its record grid, its formatted-index pane
+// and its status bar. The data layer never touches widgets; the main window implements this and
+// installs it with App::SetViewHost. The defaults answer as a window with an empty edit-view
+// pane and no grid would, and do nothing.
+class DataViewHost {
+public:
+    virtual ~DataViewHost() = default;
+
+    // The formatted-index pane.
+    virtual qint32 PaneMode() const { return vmMaster; }
+    // The pane's current record and heading level; 0 when it has none.
+    virtual qint32 PaneCurBookmark() const { return 0; }
+    virtual qint32 PaneLevel() const { return hlMainLevel; }
+    virtual void RedrawGalley(bool Update, bool Quiet) {
+        Q_UNUSED(Update);
+        Q_UNUSED(Quiet);
+    }
+
+    // The record grid: the record of its top row and of its current row, 0 for none.
+    virtual qint32 GridTopRowBookmark() const { return 0; }
+    virtual qint32 GridRowBookmark() const { return 0; }
+    virtual void GridRefresh(bool Resize) { Q_UNUSED(Resize); }
+    virtual void GridFirstRow(bool IgnoreShiftKey) { Q_UNUSED(IgnoreShiftKey); }
+
+    // The main window: shows a record in the views at a heading level; with `SuppressEvent` the
+    // pane's new-record event is not raised.
+    virtual void GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel,
+                                   qint32& DatabaseLevel, bool SuppressEvent) {
+        Q_UNUSED(RecordNumber);
+        Q_UNUSED(HeadingLevel);
+        Q_UNUSED(DatabaseLevel);
+        Q_UNUSED(SuppressEvent);
+    }
+    virtual void UpdateRecordCountPanel() {}
+    virtual void UpdateViewModePanel() {}
+
+    // The grid: saves a pending cell edit to the record source; clears, adds to and types the
+    // marks of its marked rows (type 1 keyboard marking).
+    virtual void GridCommitAll() {}
+    virtual void GridSelectedRecsClear() {}
+    virtual void GridSelectedRecsAdd(qint32 RecordNumber) { Q_UNUSED(RecordNumber); }
+    virtual void GridSelectedRecsSelectType(qint32 SelectType) { Q_UNUSED(SelectType); }
+    // The status bar's progress display: mode 0 starts an operation of `Value` steps with the
+    // text, 1 steps it, 2 ends it; an `EscapeReset` of -1 clears the Esc flag.
+    virtual void ReportProgress(const QString& Text, qint32 Mode, qint32 EscapeReset,
+                                qint32 Value) {
+        Q_UNUSED(Text);
+        Q_UNUSED(Mode);
+        Q_UNUSED(EscapeReset);
+        Q_UNUSED(Value);
+    }
+    virtual void UpdateProgress(qint32 Value) { Q_UNUSED(Value); }
+    virtual void ClearStatus() {}
+    // Sets the Undo and Redo commands' captions from the undo history's next descriptions and
+    // enables each unless it reads "Can't Undo" or "Can't Redo".
+    virtual void UpdateUndoRedoMenu() {}
+};
+
+} // namespace TarnIndex
