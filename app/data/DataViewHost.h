@@ -48,8 +48,8 @@ public:
 
     // The main window: shows a record in the views at a heading level; with `SuppressEvent` the
     // pane's new-record event is not raised.
-    virtual void GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel,
-                                   qint32& DatabaseLevel, bool SuppressEvent) {
+    virtual void GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel, qint32& DatabaseLevel,
+                                   bool SuppressEvent) {
         Q_UNUSED(RecordNumber);
         Q_UNUSED(HeadingLevel);
         Q_UNUSED(DatabaseLevel);

@@ -23,22 +23,8 @@ const QString kIndexData = QStringLiteral("IndexData");
 // A bookmark value that reads as a number: a number, or a text that is one.
 bool ReadsAsNumber(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return true;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    case QMetaType::QString:
-        return platform::IsNumeric(value.toString());
-    default:
-        return false;
-    }
+    if (value.typeId() == QMetaType::QString) return platform::IsNumeric(value.toString());
+    return platform::IsNumberType(value);
 }
 
 // The record number a numeric bookmark names: its text read as a number, rounded halves to even;

@@ -232,6 +232,12 @@ public:
     qint32 AddEntry(const QString& Entry, const QString& Page);
     void AppendBlank();
     void DeleteCurrentRecord();
+    // Writes a record whole in one edit, nothing stamped: a new record (made current) with
+    // `RecordNumber`, or the current record keeping its number; the heading path and Page as
+    // given, with their keys. Failures reach the caller and nothing of the edit is saved.
+    void WriteWholeRecord(bool NewRecord, qint32 RecordNumber, const QString& Entry,
+                          const QString& Page, bool Selected, qint16 Label, const QString& Creator,
+                          const QString& Editor, const QVariant& Created, const QVariant& Edited);
 
 private:
     TNP7DB& Owner() const;

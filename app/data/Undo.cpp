@@ -1,5 +1,8 @@
 #include "app/data/Undo.h"
 
+#include "app/data/DataViewHost.h"
+#include "app/data/TNP7DB.h"
+#include "app/frame/AppGlobals.h"
 #include "app/frame/ApplicationErrors.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
@@ -18,6 +21,8 @@ namespace TarnIndex {
 namespace {
 
 const char* const kJournalTables[] = {"Group", "Undo", "UndoItems"};
+// The journal's schema name on the index's connection.
+const QString kJournalSchema = QStringLiteral("journal");
 
 QString LockPathFor(const QString& journalPath) {
     return journalPath + QStringLiteral(".lock");
@@ -80,6 +85,7 @@ bool Undo::CreateUndoDatabase(const QString& IndexPath) {
     if (journal.isEmpty()) return false;
     // A journal of another index may still be open when the program moves on without closing.
     CloseUndoDatabase();
+    ResetRecordingState();
     m_journalPath = journal;
 
     auto lock = std::make_unique<QLockFile>(LockPathFor(m_journalPath));
@@ -99,17 +105,26 @@ bool Undo::CreateUndoDatabase(const QString& IndexPath) {
         m_journalPath.clear();
         return false;
     }
-    m_database = platform::db::DBEngine::CreateDatabase(m_journalPath);
+    // The tables are made on the journal's own connection; the file is then attached to the
+    // index's connection.
+    auto index = IndexForJournal(IndexPath);
+    m_database = index ? index->CreateAttachable(m_journalPath)
+                       : platform::db::DBEngine::CreateDatabase(m_journalPath);
     if (!m_database) return false;
-    // The schema is written in one commit rather than one per statement.
-    platform::db::Transaction transaction;
-    if (!CreateTables()) return false;
+    {
+        // The schema is written in one commit rather than one per statement.
+        platform::db::Transaction transaction;
+        if (!CreateTables(*m_database)) return false;
+        transaction.Commit();
+    }
+    m_database->Close();
+    m_database.reset();
+    if (!ConnectJournal(index)) return false;
     OpenCursors();
-    transaction.Commit();
     return true;
 }
 
-bool Undo::CreateTables() {
+bool Undo::CreateTables(platform::db::Database& journal) {
     static const char* const statements[] = {
         "CREATE TABLE [Group] (ID counter CONSTRAINT [IDKey] PRIMARY KEY, Description text(40))",
         "CREATE TABLE [Undo] (ID counter CONSTRAINT [IDKey] PRIMARY KEY, GroupID integer, "
@@ -121,11 +136,48 @@ bool Undo::CreateTables() {
     };
     try {
         for (const char* statement : statements)
-            m_database->Execute(QLatin1String(statement));
+            journal.Execute(QLatin1String(statement));
         return true;
     } catch (const platform::Error&) {
         return false;
     }
+}
+
+std::shared_ptr<platform::db::Database> Undo::IndexForJournal(const QString& indexPath) {
+    // An index file with a table of a journal table's name, or one that cannot be opened, leaves
+    // the journal on a connection of its own.
+    if (!QFileInfo(indexPath).isFile()) return {};
+    try {
+        auto index = platform::db::DBEngine::OpenDatabase(indexPath);
+        for (const auto& table : index->TableDefs())
+            for (const char* name : kJournalTables)
+                if (platform::TextEquals(table.Name(), QString::fromLatin1(name))) return {};
+        return index;
+    } catch (const platform::Error&) {
+        return {};
+    }
+}
+
+bool Undo::ConnectJournal(const std::shared_ptr<platform::db::Database>& index) {
+    // Attached to the index's connection, one transaction covers both files. The journal is
+    // made anew whenever the index opens, so after a crash only the index must be whole: the
+    // journal is attached as a scratch file and a recorded edit costs no extra disk syncs.
+    if (index) {
+        try {
+            index->AttachDatabase(m_journalPath, kJournalSchema, true);
+            m_database = index;
+            m_attached = true;
+            return true;
+        } catch (const platform::Error&) {
+        }
+    }
+    try {
+        m_database = platform::db::DBEngine::OpenDatabase(m_journalPath);
+    } catch (const platform::Error&) {
+        m_database.reset();
+    }
+    m_attached = false;
+    return m_database != nullptr;
 }
 
 void Undo::OpenCursors() {
@@ -143,14 +195,24 @@ void Undo::OpenCursors() {
             cursor->SetIndex(QLatin1String(c.index));
             m_database->Execute(QStringLiteral("Delete * FROM [%1]").arg(QLatin1String(c.table)));
             *c.cursor = std::move(cursor);
-        } catch (const platform::Error&) {
-            // The later cursors stay closed; recording needs them and records nothing.
+        } catch (const platform::Error& e) {
+            // Undo is off for this index, and the indexer is told so.
+            m_group.reset();
+            m_step.reset();
+            m_item.reset();
+            platform::MsgBox(
+                QStringLiteral("The undo journal \"%1\" could not be opened, so the changes made "
+                               "to this index cannot be undone.\r\n\r\nThe following error "
+                               "occured: %2")
+                    .arg(QDir::toNativeSeparators(m_journalPath), e.Description()),
+                platform::vbExclamation, QStringLiteral("Warning"));
             return;
         }
     }
 }
 
 void Undo::CloseUndoDatabase() {
+    RollBackAction();
     for (auto* cursor : {&m_item, &m_step, &m_group}) {
         if (!*cursor) continue;
         try {
@@ -161,13 +223,85 @@ void Undo::CloseUndoDatabase() {
     }
     if (m_database) {
         try {
+            if (m_attached) m_database->DetachDatabase(kJournalSchema);
+        } catch (const platform::Error&) {
+        }
+        try {
             m_database->Close();
         } catch (const platform::Error&) {
         }
         m_database.reset();
     }
+    m_attached = false;
     if (!m_journalPath.isEmpty() && m_lock) QFile::remove(m_journalPath);
     m_lock.reset();
+}
+
+void Undo::ResetRecordingState() {
+    RollBackAction();
+    m_currentStep = 0;
+    m_positions = {};
+    m_recording = false;
+    m_currentGroup = -1;
+    m_groupDepth = 0;
+}
+
+// ---- Actions
+
+void Undo::OpenAction() {
+    if (m_action || !JournalOpen()) return;
+    m_actionStart = m_positions;
+    m_actionStartStep = m_currentStep;
+    m_action = std::make_unique<platform::db::Transaction>();
+}
+
+void Undo::CommitAction() {
+    if (!m_action) return;
+    auto action = std::move(m_action);
+    try {
+        action->Commit();
+    } catch (const platform::Error& e) {
+        // The commit rolled the action back: the journal's positions follow.
+        m_positions = m_actionStart;
+        m_currentStep = m_actionStartStep;
+        RefreshViews();
+        platform::MsgBox(QStringLiteral("The last change could not be saved, so the index was "
+                                        "left as it was before it.\r\n\r\nThe following error "
+                                        "occured: %1")
+                             .arg(e.Description()),
+                         platform::vbExclamation, QStringLiteral("Error"));
+    }
+}
+
+void Undo::RollBackAction() {
+    if (!m_action) return;
+    auto action = std::move(m_action);
+    try {
+        action->Rollback();
+    } catch (const platform::Error&) {
+    }
+    m_positions = m_actionStart;
+    m_currentStep = m_actionStartStep;
+}
+
+void Undo::AbandonAction() {
+    const bool wasOpen = m_action != nullptr;
+    RollBackAction();
+    m_recording = false;
+    m_groupDepth = 0;
+    m_currentGroup = -1;
+    if (wasOpen) RefreshViews();
+    App::ViewHost().UpdateUndoRedoMenu();
+}
+
+void Undo::RefreshViews() {
+    const auto& db = App::DB();
+    if (!db || !db->IsOpen()) return;
+    try {
+        qint32 level = hlMainLevel;
+        db->RequeryRecordsets(true, 0, hlUnknownLevel, level);
+    } catch (const platform::Error&) {
+    }
 }
 
 } // namespace TarnIndex

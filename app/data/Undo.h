@@ -1,21 +1,44 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QtGlobal>
 #include <memory>
+#include <vector>
 
 class QLockFile;
 
 namespace platform::db {
 class Database;
 class Recordset;
+class Transaction;
 } // namespace platform::db
 
 namespace TarnIndex {
 
-// The undo journal of the index being worked in: a database beside the index file, named after
-// its base name with ".undo", holding the tables Group, Undo and UndoItems. It is created empty
-// when the index opens and deleted when it closes. While open it is locked, so another running
-// copy of the program cannot delete it.
+// The kinds of undo step (the ActionID of a step).
+enum UndoActions : qint32 {
+    uaRecordsAdded = 0,
+    uaRecordsDeleted = 1,
+    uaRecordsEdited = 2,
+    uaGroupingChanged = 3,
+    uaFilterChanged = 4,
+    uaViewOrderChanged = 5,
+};
+
+// The undo history of the index being worked in.
+//
+// Its journal is a database beside the index file, named after its base name with ".undo",
+// holding the tables Group, Undo and UndoItems. It is created empty when the index opens and
+// deleted when it closes. While open it is locked, so another running copy of the program cannot
+// delete it, and it is attached to the index's own connection, so that one transaction covers
+// the index and the journal.
+//
+// Each undoable action is all or nothing: the outermost BeginGroup or BeginUndo opens one
+// transaction over the index and its journal, and the matching EndGroup or EndUndo commits it; an
+// action that is abandoned (UndoScope, AbandonAction) is rolled back whole, the journal's
+// positions included. Each Undo_ and Redo is one transaction too: when anything fails, nothing of
+// it stays, the positions stay where they were, and the error is reported.
 class Undo {
 public:
     Undo();
@@ -23,37 +46,173 @@ public:
     Undo(const Undo&) = delete;
     Undo& operator=(const Undo&) = delete;
 
+    // ---- The journal
+
     // The journal's path for an index file: beside it, its base name followed by ".undo"; "" when
     // that would be the index file itself.
     static QString JournalPathFor(const QString& IndexPath);
 
-    // Creates the empty journal for the index; false when it was not created (a message says
-    // why when a file is in its way or the journal is in use).
+    // Creates the empty journal for the index and resets the recording state; false when it was
+    // not created (a message says why when a file is in its way or the journal is in use). An
+    // index file that does not exist (yet) gets a journal on a connection of its own.
     bool CreateUndoDatabase(const QString& IndexPath);
-    // Closes the journal and deletes its file; failures are ignored.
+    // Rolls back an action left open, closes the journal and deletes its file; failures are
+    // ignored.
     void CloseUndoDatabase();
     void Initialize() {}
 
     const QString& JournalPath() const { return m_journalPath; }
+    // The database through which the journal's tables are reached: the index's, with the journal
+    // attached, or the journal's own.
     const std::shared_ptr<platform::db::Database>& JournalDatabase() const { return m_database; }
+    // True when the journal shares the index's connection.
+    bool SharesIndexConnection() const { return m_attached; }
     // Table cursors over [Group] (index "IDKey"), [Undo] ("IDKey") and [UndoItems]
     // ("UndoIDKey"); empty while not open.
     const std::shared_ptr<platform::db::Recordset>& GroupCursor() const { return m_group; }
     const std::shared_ptr<platform::db::Recordset>& StepCursor() const { return m_step; }
     const std::shared_ptr<platform::db::Recordset>& ItemCursor() const { return m_item; }
 
+    // ---- Recording
+
+    // Drops the steps that could still be redone, adds a step and makes it current; sets the
+    // recording flag. A description over 40 characters is cut to 40.
+    void BeginUndo(qint32 ActionID, const QString& Description, qint32 RestoreRecNo,
+                   qint32 RestoreHeadingLevel, bool Selected);
+    // Adds an item holding the snapshot of the record to the current step.
+    void AddUndoRecord(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected);
+    void AddGroupViewRecord(qint32 OldGroupType, qint32 OldGroupState, const QString& OldGroupData,
+                            qint32 NewGroupType, qint32 NewGroupState, const QString& NewGroupData,
+                            qint32 NewSortMethod, qint32 OldSortMethod);
+    void AddFilterRecord(const QString& OldFilter, const QString& NewFilter);
+    // Commits the action when no group is open, brings the Undo and Redo captions up to date and
+    // clears the recording flag; always false.
+    bool EndUndo();
+    // Opens a group level; only the outermost one records a group.
+    void BeginGroup(const QString& Description);
+    // Closes a group level; closing the outermost one commits the action.
+    void EndGroup();
+    // Rolls back the action that is open, journal positions included, and resets the recording
+    // flag and the group depth. Nothing happens when no action is open.
+    void AbandonAction();
+
+    bool Undoing() const { return m_recording; }
+    // How the views are grouped now: 0 not grouped, 1 by a condition, 2 on selected records.
+    qint32 GroupType() const;
+    static qint32 RestoreLevelGivenFieldNo(qint16 FieldNo);
+    static qint32 RestoreLevelGivenFieldChoice(qint32 FieldChoice);
+    static qint32 RestoreLevelGivenHeadingLevel(qint32 HeadingLevel);
+    static qint32 ViewLevelGivenRestoreLevel(qint32 RestoreLevel);
+
+    // ---- Record snapshots
+    //
+    // A snapshot is nineteen fields joined by TAB: 0 the record number, 1 the main heading, 2 to
+    // 7 subheadings 1 to 6, 8 Page, 9 Selected ("True"/"False"), 10 Label, 11 Creator, 12 Editor,
+    // 13 Created and 14 Edited (ISO 8601 with seconds and milliseconds; empty for none), 15 the
+    // restore level, 16 to 18 subheadings 7 to 9. An empty text when the record was not found.
+
+    QString MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected);
+    // Adds the record of a snapshot with its record number. Raises when another record has that
+    // number. A text that is not a whole snapshot does nothing.
+    void AddRecordFromSnapshot(const QStringList& Fields);
+    // Writes a snapshot back into the record with its number.
+    void RestoreRecordFromSnapshot(const QStringList& Fields);
+    void DropRedoSteps();
+
+    // ---- Undo and redo
+
+    // Reverses the current step, or every step of its group (`Undo` itself names the class).
+    void Undo_();
+    void Redo();
+    QString NextUndoActionDescription();
+    QString NextRedoActionDescription();
+
+    // The recording state.
+    qint32 CurrentStep() const { return m_currentStep; }
+    qint32 UndoPosition() const { return m_positions.undo; }
+    qint32 RedoPosition() const { return m_positions.redo; }
+    qint32 CurrentGroup() const { return m_currentGroup; }
+    qint32 GroupDepth() const { return m_groupDepth; }
+
 private:
+    struct Positions {
+        qint32 undo = 0;
+        qint32 redo = 0;
+    };
+    struct Step {
+        qint32 id = 0;
+        qint32 groupId = -1;
+        qint32 actionId = 0;
+        QString description;
+        qint32 restoreRecNo = -1;
+        qint32 restoreLevel = -1;
+        bool selected = false;
+    };
+    struct Item {
+        qint32 id = 0;
+        QString undoData;
+        QString redoData;
+    };
+    class Recording;
+
     bool IsJournal(const QString& path) const;
     bool RemoveLeftOver();
-    bool CreateTables();
+    bool CreateTables(platform::db::Database& journal);
+    static std::shared_ptr<platform::db::Database> IndexForJournal(const QString& indexPath);
+    bool ConnectJournal(const std::shared_ptr<platform::db::Database>& index);
     void OpenCursors();
+    void ResetRecordingState();
+    bool JournalOpen() const { return m_group && m_step && m_item; }
+
+    // The action's transaction.
+    void OpenAction();
+    void CommitAction();
+    void RollBackAction();
+    // Requeries the views after a rollback, so they show the index as it is again.
+    void RefreshViews();
+    void AddItem(const QString& data);
+
+    // Journal reads.
+    // The highest ID of a journal table; 0 when it has no rows.
+    qint32 LastID(const QString& table);
+    bool ReadStep(qint32 id, Step& step);
+    // The ID of the step before or after `id` in ID order; 0 for none.
+    qint32 NeighbourStep(qint32 id, bool before);
+    // The step's items, oldest first.
+    std::vector<Item> ReadItems(qint32 stepId);
+    void SaveRedoData(const Item& item);
+    QString NextDescription(qint32 position, const QString& verb, const QString& none);
+
+    // Replays.
+    void Replay(bool undo);
+    void ReplayStep(const Step& step, bool undo);
+    void ReplayRecords(const Step& step, std::vector<Item>& items, bool undo);
+    void ReplayView(const Step& step, const QString& data, bool undo);
+    // The "Undo" view's record set standing on the record with that number; none when there is
+    // no such record.
+    static platform::db::Recordset* SeekRecord(qint32 recordNumber);
+    void DeleteRecordOf(const QStringList& fields);
+    void ApplyViewOrder(qint32 sortMethod);
+    void ApplyGrouping(qint32 kind, const QString& data);
+    void ReapplyFilter();
 
     QString m_journalPath;
     std::unique_ptr<QLockFile> m_lock;
     std::shared_ptr<platform::db::Database> m_database;
+    bool m_attached = false;
     std::shared_ptr<platform::db::Recordset> m_group;
     std::shared_ptr<platform::db::Recordset> m_step;
     std::shared_ptr<platform::db::Recordset> m_item;
+
+    qint32 m_currentStep = 0;
+    Positions m_positions;
+    bool m_recording = false;
+    qint32 m_currentGroup = -1;
+    qint32 m_groupDepth = 0;
+    // The open action and the positions it started from.
+    std::unique_ptr<platform::db::Transaction> m_action;
+    Positions m_actionStart;
+    qint32 m_actionStartStep = 0;
 };
 
 } // namespace TarnIndex

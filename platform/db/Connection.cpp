@@ -177,7 +177,7 @@ std::shared_ptr<Connection> Connection::Open(const QString& path) {
     return connection;
 }
 
-std::shared_ptr<Connection> Connection::Create(const QString& path) {
+std::shared_ptr<Connection> Connection::Create(const QString& path, const QString& encoding) {
     const QFileInfo info(path);
     if (info.exists()) RaiseDb(dbErrDatabaseExists, QStringLiteral("DBEngine"));
     if (path.isEmpty() || !info.absoluteDir().exists())
@@ -193,7 +193,7 @@ std::shared_ptr<Connection> Connection::Create(const QString& path) {
     }
     std::shared_ptr<Connection> connection(new Connection(db, path));
     try {
-        connection->Configure(true);
+        connection->Configure(true, encoding);
     } catch (...) {
         connection.reset();
         QFile::remove(path);
@@ -203,13 +203,18 @@ std::shared_ptr<Connection> Connection::Create(const QString& path) {
     return connection;
 }
 
-void Connection::Configure(bool created) {
+void Connection::Configure(bool created, const QString& encoding) {
     sqlite3_extended_result_codes(m_db, 1);
     // A double-quoted name that names no column is an error, never a text literal.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
-    if (created) Exec(QStringLiteral("PRAGMA encoding = 'UTF-16le'"));
+    if (created) {
+        static const QStringList known{QStringLiteral("UTF-8"), QStringLiteral("UTF-16le"),
+                                       QStringLiteral("UTF-16be")};
+        if (!known.contains(encoding)) RaiseDb(dbErrInvalidArgument, QStringLiteral("DBEngine"));
+        Exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding));
+    }
     for (auto it = Collations().cbegin(); it != Collations().cend(); ++it)
         InstallCollation(it.key(), it.value());
     sqlite3_create_function_v2(m_db, "like", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC, this,
@@ -291,12 +296,58 @@ void Connection::TouchAll() {
     m_schemas.clear();
 }
 
+QString Connection::Encoding() {
+    Statement statement = Prepare(QStringLiteral("PRAGMA main.encoding"));
+    return statement.Step() ? statement.Column(0).toString() : QString();
+}
+
 std::optional<QString> Connection::ResolveTable(const QString& name) {
-    Statement statement = Prepare(QStringLiteral(
-        "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE"));
-    statement.Bind(1, name);
-    if (!statement.Step()) return std::nullopt;
-    return statement.Column(0).toString();
+    const auto located = LocateTable(name);
+    if (!located) return std::nullopt;
+    return located->second;
+}
+
+std::optional<std::pair<QString, QString>> Connection::LocateTable(const QString& name) {
+    QStringList schemas{QStringLiteral("main")};
+    schemas += m_attached;
+    for (const QString& schema : std::as_const(schemas)) {
+        Statement statement =
+            Prepare(QStringLiteral("SELECT name FROM ") + QuoteIdentifier(schema) +
+                    QStringLiteral(".sqlite_master WHERE type = 'table' AND "
+                                   "name = ?1 COLLATE NOCASE"));
+        statement.Bind(1, name);
+        if (statement.Step()) return std::make_pair(schema, statement.Column(0).toString());
+    }
+    return std::nullopt;
+}
+
+void Connection::AttachFile(const QString& path, const QString& schema, bool scratch) {
+    if (sqlite3_get_autocommit(m_db) == 0 || m_savepoints > 0)
+        RaiseDb(dbErrInvalidOperation, QStringLiteral("Database"));
+    if (!QFileInfo(path).isFile()) RaiseDb(dbErrFileNotFound, QStringLiteral("Database"), path);
+    const QString quoted = QuoteIdentifier(schema);
+    Exec(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoted, {path});
+    try {
+        // A commit that covers both files reaches the disk in each, in rollback-journal mode;
+        // an unsynced scratch file takes no part in the multi-file commit.
+        Exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoted));
+        Exec(QStringLiteral("PRAGMA %1.synchronous = %2").arg(quoted, scratch ? "OFF" : "FULL"));
+        Exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted));
+    } catch (...) {
+        Exec(QStringLiteral("DETACH DATABASE ") + quoted);
+        throw;
+    }
+    m_attached.append(schema);
+    TouchAll();
+}
+
+void Connection::DetachFile(const QString& schema) {
+    if (!m_attached.contains(schema)) return;
+    if (sqlite3_get_autocommit(m_db) == 0 || m_savepoints > 0)
+        RaiseDb(dbErrInvalidOperation, QStringLiteral("Database"));
+    Exec(QStringLiteral("DETACH DATABASE ") + QuoteIdentifier(schema));
+    m_attached.removeAll(schema);
+    TouchAll();
 }
 
 QStringList Connection::TableNames() {
@@ -312,22 +363,25 @@ QStringList Connection::TableNames() {
 const TableSchema& Connection::Schema(const QString& table) {
     const QString key = table.toLower();
     if (auto it = m_schemas.constFind(key); it != m_schemas.constEnd()) return *it;
-    const auto actual = ResolveTable(table);
-    if (!actual) RaiseDb(dbErrTableMissing, QStringLiteral("Database"), table);
+    const auto located = LocateTable(table);
+    if (!located) RaiseDb(dbErrTableMissing, QStringLiteral("Database"), table);
+    const QString& file = located->first;
 
     TableSchema schema;
-    schema.Name = *actual;
+    schema.Name = located->second;
     {
         Statement columns = Prepare(
-            QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1) ORDER BY cid"));
+            QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1, ?2) ORDER BY cid"));
         columns.Bind(1, schema.Name);
+        columns.Bind(2, file);
         while (columns.Step())
             schema.Fields.push_back(FieldFromDeclaredType(
                 columns.Column(0).toString(), columns.Column(1).toString(), columns.Int64(2) != 0));
     }
     for (const FieldDef& field : schema.Fields) {
         if (!(field.Attributes & dbAutoIncrField)) continue;
-        Statement sql = Prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = ?1"));
+        Statement sql = Prepare(QStringLiteral("SELECT sql FROM ") + QuoteIdentifier(file) +
+                                QStringLiteral(".sqlite_master WHERE name = ?1"));
         sql.Bind(1, schema.Name);
         QString name = QStringLiteral("PrimaryKey");
         if (sql.Step()) {
@@ -341,17 +395,19 @@ const TableSchema& Connection::Schema(const QString& table) {
     }
     {
         Statement indexes =
-            Prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?1)"));
+            Prepare(QStringLiteral("SELECT name, \"unique\" FROM pragma_index_list(?1, ?2)"));
         indexes.Bind(1, schema.Name);
+        indexes.Bind(2, file);
         const QString prefix = schema.Name + u'|';
         while (indexes.Step()) {
             const QString sqlName = indexes.Column(0).toString();
             if (!sqlName.startsWith(prefix, Qt::CaseInsensitive)) continue;
             IndexSchema index{
                 IndexDef{sqlName.mid(prefix.size()), {}, indexes.Int64(1) != 0, false}, sqlName};
-            Statement columns =
-                Prepare(QStringLiteral("SELECT name FROM pragma_index_info(?1) ORDER BY seqno"));
+            Statement columns = Prepare(
+                QStringLiteral("SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno"));
             columns.Bind(1, sqlName);
+            columns.Bind(2, file);
             while (columns.Step())
                 index.Def.Fields << columns.Column(0).toString();
             schema.Indexes.push_back(std::move(index));

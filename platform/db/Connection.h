@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -28,8 +29,12 @@ public:
 
     // The live connection of the file, or a new one. Error 3024 when there is no file.
     static std::shared_ptr<Connection> Open(const QString& path);
-    // A new, empty database file. Error 3204 when a file exists at the path.
-    static std::shared_ptr<Connection> Create(const QString& path);
+    // A new, empty database file. Error 3204 when a file exists at the path. Its text encoding
+    // is UTF-16 unless another is named (a file attached to another must share its encoding).
+    static std::shared_ptr<Connection> Create(const QString& path,
+                                              const QString& encoding = QStringLiteral("UTF-16le"));
+    // The text encoding of the main file, as SQLite names it.
+    QString Encoding();
     static std::vector<std::shared_ptr<Connection>> Live();
 
     const QString& Path() const { return m_path; }
@@ -74,6 +79,8 @@ public:
 
     // The table's name as stored, or nothing when there is no such table.
     std::optional<QString> ResolveTable(const QString& name);
+    // The schema ("main" or an attached file's) and stored name of a table.
+    std::optional<std::pair<QString, QString>> LocateTable(const QString& name);
     // Error 3078 when there is no such table.
     const TableSchema& Schema(const QString& table);
     QStringList TableNames();
@@ -82,6 +89,16 @@ public:
     [[noreturn]] void Fail(int rc, const QString& source, int syntaxError = 3000);
     // A failure inside an SQL function, raised again when the statement returns.
     void SetCallbackError(const Error& error) { m_callbackError = error; }
+
+    // Another database file attached under a schema name: one transaction of this connection
+    // covers it with this file, and in rollback-journal mode their commit is atomic. Its tables
+    // are reached by their plain names (a table of this file of the same name comes first).
+    // Attaching and detaching are refused inside a transaction. A scratch file (one that is
+    // thrown away after a crash) is not synced: a commit then reaches the disk only in this file,
+    // and a transaction still rolls back in both.
+    void AttachFile(const QString& path, const QString& schema, bool scratch = false);
+    void DetachFile(const QString& schema);
+    const QStringList& AttachedSchemas() const { return m_attached; }
 
     // Workspace transactions: how many savepoints this connection holds.
     int SavepointDepth() const { return m_savepoints; }
@@ -94,7 +111,7 @@ public:
 
 private:
     Connection(sqlite3* db, QString path);
-    void Configure(bool created);
+    void Configure(bool created, const QString& encoding = {});
     void InstallCollation(const QString& name, const CollationFunction& compare);
 
     sqlite3* m_db;
@@ -107,6 +124,7 @@ private:
     QHash<QString, TableSchema> m_schemas;
     std::optional<Error> m_callbackError;
     int m_savepoints = 0;
+    QStringList m_attached;
 };
 
 } // namespace platform::db

@@ -119,4 +119,16 @@ void Database::Close() {
     m_connection.reset();
 }
 
+std::shared_ptr<Database> Database::CreateAttachable(const QString& path) {
+    return Attach(Connection::Create(path, Link().Encoding()));
+}
+
+void Database::AttachDatabase(const QString& path, const QString& schema, bool scratch) {
+    Link().AttachFile(path, schema, scratch);
+}
+
+void Database::DetachDatabase(const QString& schema) {
+    Link().DetachFile(schema);
+}
+
 } // namespace platform::db

@@ -32,6 +32,15 @@ public:
     TableDef CreateTableDef(const QString& name) const;
     void Close();
 
+    // A new, empty database file that can be attached to this one (same text encoding), on a
+    // connection of its own. Error 3204 when a file exists at the path.
+    std::shared_ptr<Database> CreateAttachable(const QString& path);
+    // Attaches another database file to this one's connection under a schema name, so that its
+    // tables open through this database and one transaction covers both files (see
+    // Connection::AttachFile); refused (3219) inside a transaction.
+    void AttachDatabase(const QString& path, const QString& schema, bool scratch = false);
+    void DetachDatabase(const QString& schema);
+
     // For the engine and the table definitions.
     static std::shared_ptr<Database> Attach(std::shared_ptr<Connection> connection);
     Connection& Link();

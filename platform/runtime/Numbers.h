@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 #include <QtGlobal>
 
 namespace platform {
@@ -43,5 +44,7 @@ bool TryTextToNumber(QStringView text, double& result);
 // As TryTextToNumber; error 13 (Type mismatch) when the text is not a number.
 double TextToNumber(QStringView text);
 bool IsNumeric(QStringView text);
+// Whether a value holds a number type (integer or floating point), not a text.
+bool IsNumberType(const QVariant& value);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTextStream>
@@ -46,6 +47,19 @@ QMessageBox::StandardButton standardButton(int result) {
     default:
         return QMessageBox::No;
     }
+}
+
+// "Description:*.a;*.b" entries separated by TAB, as the dialog's "Description (*.a *.b)".
+QStringList nameFilters(const QString& list) {
+    QStringList filters;
+    for (const QString& entry : list.split(u'\t', Qt::SkipEmptyParts)) {
+        const qsizetype colon = entry.indexOf(u':');
+        const QString description = colon < 0 ? entry : entry.left(colon);
+        QString patterns = colon < 0 ? entry : entry.mid(colon + 1);
+        patterns.replace(u';', u' ');
+        filters << QStringLiteral("%1 (%2)").arg(description, patterns.trimmed());
+    }
+    return filters;
 }
 
 bool haveGui() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -100,6 +114,28 @@ public:
     void Beep() override {
         if (haveGui()) QApplication::beep();
     }
+
+    std::optional<QString> OpenFile(const FileRequest& r) override {
+        if (!haveGui()) return std::nullopt;
+        QFileDialog dialog(nullptr, r.title, r.startFolder);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.flags & fdAllowMultiSelect ? QFileDialog::ExistingFiles
+                                                        : QFileDialog::ExistingFile);
+        const QStringList filters = nameFilters(r.filters);
+        if (!filters.isEmpty()) {
+            dialog.setNameFilters(filters);
+            dialog.selectNameFilter(filters.value(r.selectedFilter - 1, filters.first()));
+        }
+        QString suffix = r.defaultExtension;
+        if (suffix.startsWith(u'.')) suffix.remove(0, 1);
+        if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+        if (!r.fileName.isEmpty()) dialog.selectFile(r.fileName);
+        if (!r.buttonCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, r.buttonCaption);
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty()) return std::nullopt;
+        return files.join(u'\t');
+    }
 };
 
 std::shared_ptr<PromptHandler>& handlerSlot() {
@@ -128,6 +164,10 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 void Beep() { handlerSlot()->Beep(); }
+
+QString GetOpenFileName(const FileRequest& request) {
+    return handlerSlot()->OpenFile(request).value_or(QString());
+}
 
 std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler) {
     auto previous = handlerSlot();

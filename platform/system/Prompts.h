@@ -46,6 +46,24 @@ struct InputRequest {
     QString defaultText;
 };
 
+// Open-dialog flags that change what the dialog returns.
+enum FileDialogFlags : int {
+    fdAllowMultiSelect = 0x200, // several files; their paths come back joined by TAB
+};
+
+// A request to choose a file to open.
+struct FileRequest {
+    QString title;
+    // "Description:*.ext" entries (several patterns joined by ";") separated by TAB.
+    QString filters;
+    int selectedFilter = 1; // from 1
+    QString defaultExtension;
+    QString startFolder;
+    QString fileName;
+    QString buttonCaption;
+    int flags = 0;
+};
+
 // Answers the program's modal prompts. The program shows real dialogs; tests install one that
 // answers from a queue prepared in advance.
 class PromptHandler {
@@ -55,6 +73,8 @@ public:
     // The text entered, or nothing when the box was cancelled.
     virtual std::optional<QString> InputBox(const InputRequest& request) = 0;
     virtual void Beep() {}
+    // The chosen file's full path, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> OpenFile(const FileRequest&) { return std::nullopt; }
 };
 
 // Every modal prompt of the program goes through these. An empty title gives "Tarn Index".
@@ -63,6 +83,8 @@ int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title =
 QString InputBox(const QString& prompt, const QString& title = {},
                  const QString& defaultText = {}, bool* cancelled = nullptr);
 void Beep();
+// The chosen file's full path; "" when cancelled.
+QString GetOpenFileName(const FileRequest& request);
 
 // The button that a box of this style has as its default.
 int DefaultButton(int buttons);

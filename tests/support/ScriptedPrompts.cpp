@@ -32,10 +32,23 @@ public:
 
     void Beep() override { ++beeps; }
 
+    std::optional<QString> OpenFile(const platform::FileRequest& r) override {
+        files.push_back(r);
+        if (fileAnswers.empty()) {
+            ADD_FAILURE() << "Unexpected file dialog \"" << r.title.toStdString() << "\"";
+            return std::nullopt;
+        }
+        auto answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+
     std::deque<int> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
     std::vector<platform::MessageRequest> messages;
     std::vector<platform::InputRequest> inputs;
+    std::vector<platform::FileRequest> files;
     int beeps = 0;
 };
 
@@ -46,6 +59,7 @@ ScriptedPrompts::ScriptedPrompts() : m_handler(std::make_shared<Handler>()) {
 ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_TRUE(m_handler->messageAnswers.empty()) << "Prepared message answers were not used";
     EXPECT_TRUE(m_handler->inputAnswers.empty()) << "Prepared input answers were not used";
+    EXPECT_TRUE(m_handler->fileAnswers.empty()) << "Prepared file dialog answers were not used";
     platform::SetPromptHandler(m_previous);
 }
 
@@ -53,11 +67,17 @@ void ScriptedPrompts::ExpectMessage(int answer) { m_handler->messageAnswers.push
 void ScriptedPrompts::ExpectInput(std::optional<QString> text) {
     m_handler->inputAnswers.push_back(std::move(text));
 }
+void ScriptedPrompts::ExpectOpenFile(std::optional<QString> path) {
+    m_handler->fileAnswers.push_back(std::move(path));
+}
 const std::vector<platform::MessageRequest>& ScriptedPrompts::Messages() const {
     return m_handler->messages;
 }
 const std::vector<platform::InputRequest>& ScriptedPrompts::Inputs() const {
     return m_handler->inputs;
+}
+const std::vector<platform::FileRequest>& ScriptedPrompts::FileRequests() const {
+    return m_handler->files;
 }
 int ScriptedPrompts::Beeps() const { return m_handler->beeps; }
 

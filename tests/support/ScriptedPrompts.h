@@ -24,9 +24,12 @@ public:
     void ExpectMessage(int answer = platform::vbOK);
     // The next input box is answered with `text`, or cancelled when it is empty.
     void ExpectInput(std::optional<QString> text);
+    // The next file dialog is answered with `path`, or cancelled when it is empty.
+    void ExpectOpenFile(std::optional<QString> path);
 
     const std::vector<platform::MessageRequest>& Messages() const;
     const std::vector<platform::InputRequest>& Inputs() const;
+    const std::vector<platform::FileRequest>& FileRequests() const;
     int Beeps() const;
 
     // Installs a handler with no answers for the whole test run.

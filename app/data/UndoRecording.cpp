@@ -1,0 +1,330 @@
+// Recording undo steps and groups, and the record snapshots that the replays put back.
+
+#include "app/data/DataViewHost.h"
+#include "app/data/HeadingPaths.h"
+#include "app/data/RecordColumns.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
+#include "app/data/UndoScope.h"
+#include "app/frame/AppGlobals.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/DateSerial.h"
+#include "platform/system/Prompts.h"
+
+#include <QDateTime>
+#include <functional>
+
+namespace TarnIndex {
+
+namespace {
+
+constexpr int kDescriptionSize = 40;
+constexpr int kSnapshotFields = 19;
+const QString kItemSeparator = QStringLiteral("<:azza:>");
+const QString kSelectedCondition = QStringLiteral("[Selected] = -1");
+
+// Where the heading levels sit in a snapshot: the main heading and subheadings 1 to 6 at 1 to 7,
+// subheadings 7 to 9 after the restore level.
+int LevelField(int level) {
+    return level <= 6 ? 1 + level : 9 + level;
+}
+
+QString DateText(const QVariant& value) {
+    if (value.isNull()) return {};
+    return value.toDateTime().toString(Qt::ISODateWithMs);
+}
+
+QVariant DateValue(const QString& text) {
+    if (text.isEmpty()) return {};
+    const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!value.isValid())
+        platform::Raise(platform::errTypeMismatch, QStringLiteral("Undo"),
+                        QStringLiteral("The undo journal holds the date \"%1\", which is not a "
+                                       "date.")
+                            .arg(text));
+    return value;
+}
+
+TNP7Recordset& UndoView() {
+    const auto& view = App::UndoRS();
+    if (!view) platform::Raise(platform::errObjectNotSet, QStringLiteral("Undo"));
+    return *view;
+}
+
+QString EntryOfSnapshot(const QStringList& fields) {
+    LevelArray levels;
+    for (int level = 0; level <= 9; ++level)
+        levels.append(fields[LevelField(level)]);
+    while (levels.size() > 1 && levels.constLast().isEmpty())
+        levels.removeLast();
+    return JoinEntry(levels);
+}
+
+// Writes a snapshot's fields into the "Undo" view's current record, or a new one.
+void WriteSnapshot(const QStringList& fields, bool newRecord) {
+    UndoView().WriteWholeRecord(newRecord, fields[0].toInt(), EntryOfSnapshot(fields), fields[8],
+                                fields[9] == QLatin1String("True"), qint16(fields[10].toInt()),
+                                fields[11], fields[12], DateValue(fields[13]),
+                                DateValue(fields[14]));
+}
+
+// Adds a row through a table cursor; a row that the journal refuses is not added, and the error
+// reaches the caller.
+void AddRow(platform::db::Recordset& cursor, const std::function<void()>& fill) {
+    try {
+        cursor.AddNew();
+        fill();
+        cursor.Update();
+    } catch (const platform::Error&) {
+        try {
+            cursor.CancelUpdate();
+        } catch (const platform::Error&) {
+        }
+        throw;
+    }
+}
+
+} // namespace
+
+// ---- Steps and groups
+
+void Undo::BeginUndo(qint32 ActionID, const QString& Description, qint32 RestoreRecNo,
+                     qint32 RestoreHeadingLevel, bool Selected) {
+    if (JournalOpen()) {
+        try {
+            OpenAction();
+        } catch (const platform::Error&) {
+            // Recorded all the same, as a change of its own.
+        }
+        DropRedoSteps();
+        auto& steps = *m_step;
+        try {
+            AddRow(steps, [&] {
+                steps.Fields(QStringLiteral("GroupID")).SetValue(m_currentGroup);
+                steps.Fields(QStringLiteral("ActionID")).SetValue(qint16(ActionID));
+                steps.Fields(QStringLiteral("Description"))
+                    .SetValue(Description.left(kDescriptionSize));
+                steps.Fields(QStringLiteral("RestoreRecNo")).SetValue(RestoreRecNo);
+                steps.Fields(QStringLiteral("RestoreHeadingLevel"))
+                    .SetValue(qint16(RestoreHeadingLevel));
+                steps.Fields(QStringLiteral("Selected")).SetValue(Selected);
+            });
+        } catch (const platform::Error&) {
+        }
+        try {
+            m_currentStep = LastID(QStringLiteral("Undo"));
+            m_positions.undo = m_currentStep;
+        } catch (const platform::Error&) {
+        }
+    }
+    m_recording = true;
+}
+
+void Undo::DropRedoSteps() {
+    if (!JournalOpen()) return;
+    try {
+        if (const qint32 last = LastID(QStringLiteral("Undo")); last != 0) {
+            if (last != m_positions.undo) {
+                bool failed = false;
+                const QString mark = QString::number(m_positions.undo);
+                for (const QString& statement :
+                     {QStringLiteral("DELETE FROM [Undo] WHERE [ID] > ") + mark,
+                      QStringLiteral("DELETE FROM [UndoItems] WHERE [UndoID] > ") + mark}) {
+                    try {
+                        m_database->Execute(statement);
+                    } catch (const platform::Error& e) {
+                        failed = failed || e.Number() != platform::db::dbErrRecordDeleted;
+                    }
+                }
+                if (failed)
+                    platform::MsgBox(QStringLiteral("An error occured in Undo handler: "
+                                                    "InitializeUndo"));
+            }
+        }
+    } catch (const platform::Error&) {
+    }
+    m_positions.redo = 0;
+}
+
+void Undo::AddUndoRecord(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected) {
+    if (!JournalOpen()) return;
+    AddItem(MakeRecordSnapshot(RecordNumber, RestoreLevel, ForceSelected));
+}
+
+void Undo::AddGroupViewRecord(qint32 OldGroupType, qint32 OldGroupState,
+                              const QString& OldGroupData, qint32 NewGroupType,
+                              qint32 NewGroupState, const QString& NewGroupData,
+                              qint32 NewSortMethod, qint32 OldSortMethod) {
+    if (!JournalOpen()) return;
+    const QStringList values{
+        QString::number(OldGroupType),  QString::number(OldGroupState), OldGroupData,
+        QString::number(NewGroupType),  QString::number(NewGroupState), NewGroupData,
+        QString::number(NewSortMethod), QString::number(OldSortMethod)};
+    AddItem(values.join(kItemSeparator));
+}
+
+void Undo::AddFilterRecord(const QString& OldFilter, const QString& NewFilter) {
+    if (!JournalOpen()) return;
+    AddItem(OldFilter + kItemSeparator + NewFilter);
+}
+
+void Undo::AddItem(const QString& data) {
+    auto& items = *m_item;
+    try {
+        AddRow(items, [&] {
+            items.Fields(QStringLiteral("UndoID")).SetValue(m_currentStep);
+            items.Fields(QStringLiteral("UndoData")).SetValue(data);
+        });
+    } catch (const platform::Error&) {
+    }
+}
+
+bool Undo::EndUndo() {
+    if (m_groupDepth == 0) CommitAction();
+    App::ViewHost().UpdateUndoRedoMenu();
+    m_recording = false;
+    return false;
+}
+
+void Undo::BeginGroup(const QString& Description) {
+    if (m_groupDepth == 0 && JournalOpen()) {
+        const bool opened = !m_action;
+        OpenAction();
+        auto& groups = *m_group;
+        try {
+            AddRow(groups, [&] {
+                groups.Fields(QStringLiteral("Description"))
+                    .SetValue(Description.left(kDescriptionSize));
+            });
+            m_currentGroup = LastID(QStringLiteral("Group"));
+        } catch (const platform::Error&) {
+            if (opened) RollBackAction();
+            throw;
+        }
+    }
+    ++m_groupDepth;
+}
+
+void Undo::EndGroup() {
+    if (m_groupDepth == 0) return;
+    if (--m_groupDepth > 0) return;
+    m_currentGroup = -1;
+    CommitAction();
+}
+
+qint32 Undo::GroupType() const {
+    const auto& db = App::DB();
+    if (!db || !db->Grouped()) return 0;
+    const QString& condition = db->GroupSQL();
+    return condition.isEmpty() || condition == kSelectedCondition ? 2 : 1;
+}
+
+qint32 Undo::RestoreLevelGivenFieldNo(qint16 FieldNo) {
+    if (FieldNo >= 2 && FieldNo <= 11) return FieldNo - 2;
+    if (FieldNo == 12) return hlPageLevel;
+    return hlUnknownLevel;
+}
+
+qint32 Undo::RestoreLevelGivenFieldChoice(qint32 FieldChoice) {
+    if (FieldChoice == 7) return hlPageLevel;
+    if (FieldChoice == -1 || FieldChoice > 7) return hlUnknownLevel;
+    return FieldChoice;
+}
+
+qint32 Undo::RestoreLevelGivenHeadingLevel(qint32 HeadingLevel) {
+    return HeadingLevel == -1 ? hlUnknownLevel : HeadingLevel;
+}
+
+qint32 Undo::ViewLevelGivenRestoreLevel(qint32 RestoreLevel) {
+    return RestoreLevel == -1 ? hlMainLevel : RestoreLevel;
+}
+
+// ---- Snapshots
+
+platform::db::Recordset* Undo::SeekRecord(qint32 recordNumber) {
+    const auto& view = App::UndoRS();
+    if (!view || !view->RecordsetObject()) return nullptr;
+    auto& rs = *view->RecordsetObject();
+    rs.Seek(QStringLiteral("="), {recordNumber});
+    return rs.NoMatch() ? nullptr : &rs;
+}
+
+QString Undo::MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected) {
+    platform::db::Recordset* rs = SeekRecord(RecordNumber);
+    if (!rs) {
+        platform::MsgBox(
+            QStringLiteral("Could not locate record %1 to create Undo Record.").arg(RecordNumber));
+        return {};
+    }
+    const LevelArray levels = SplitEntry(rs->FieldValue(colEntry).toString(), smTenLevels, 0, 0);
+    QStringList fields(kSnapshotFields);
+    fields[0] = QString::number(rs->FieldValue(colRecord).toLongLong());
+    for (int level = 0; level <= 9; ++level)
+        fields[LevelField(level)] = levels.value(level);
+    fields[8] = rs->FieldValue(colPage).toString();
+    fields[9] = ForceSelected || rs->FieldValue(colSelected).toBool() ? QStringLiteral("True")
+                                                                      : QStringLiteral("False");
+    fields[10] = QString::number(rs->FieldValue(colLabel).toInt());
+    fields[11] = rs->FieldValue(colCreator).toString();
+    fields[12] = rs->FieldValue(colEditor).toString();
+    fields[13] = DateText(rs->FieldValue(colCreated));
+    fields[14] = DateText(rs->FieldValue(colEdited));
+    fields[15] = QString::number(RestoreLevel);
+    return fields.join(u'\t');
+}
+
+void Undo::AddRecordFromSnapshot(const QStringList& Fields) {
+    if (Fields.size() < kSnapshotFields) return;
+    const qint32 number = Fields[0].toInt();
+    // Record numbers are unique: a record that holds the number already is left as it is.
+    if (SeekRecord(number))
+        platform::Raise(platform::db::dbErrDuplicateKey, QStringLiteral("Undo"),
+                        QStringLiteral("Record %1 cannot be added back, because another record "
+                                       "has that number.")
+                            .arg(number));
+    WriteSnapshot(Fields, true);
+}
+
+void Undo::RestoreRecordFromSnapshot(const QStringList& Fields) {
+    if (Fields.size() < kSnapshotFields) return;
+    if (!SeekRecord(Fields[0].toInt())) {
+        platform::MsgBox(
+            QStringLiteral("RestoreRecord failed in 'Undo'. Could not find original record"));
+        return;
+    }
+    WriteSnapshot(Fields, false);
+}
+
+// ---- Scopes
+
+UndoScope::UndoScope(Undo& undo, const QString& GroupDescription) : m_undo(undo), m_group(true) {
+    m_undo.BeginGroup(GroupDescription);
+}
+
+UndoScope::UndoScope(Undo& undo, qint32 ActionID, const QString& Description, qint32 RestoreRecNo,
+                     qint32 RestoreHeadingLevel, bool Selected)
+    : m_undo(undo), m_group(false) {
+    m_undo.BeginUndo(ActionID, Description, RestoreRecNo, RestoreHeadingLevel, Selected);
+}
+
+UndoScope::~UndoScope() {
+    if (!m_open) return;
+    try {
+        m_undo.AbandonAction();
+    } catch (...) {
+    }
+}
+
+void UndoScope::End() {
+    if (!m_open) return;
+    m_open = false;
+    if (m_group)
+        m_undo.EndGroup();
+    else
+        m_undo.EndUndo();
+}
+
+} // namespace TarnIndex

@@ -1,0 +1,244 @@
+#include "UndoFixture.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DBEngine.h"
+
+using namespace TarnIndex;
+
+namespace {
+
+class Recording : public tests::UndoFixture {};
+
+TEST_F(Recording, TheJournalSharesTheIndexConnectionAndStartsEmpty) {
+    EXPECT_TRUE(undo().SharesIndexConnection());
+    for (const auto& cursor : {undo().GroupCursor(), undo().StepCursor(), undo().ItemCursor()})
+        ASSERT_TRUE(cursor);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+    EXPECT_EQ(undo().NextRedoActionDescription(), QStringLiteral("Can't Redo"));
+    // An empty journal: both commands do nothing and show nothing.
+    const QStringList before = State();
+    undo().Undo_();
+    undo().Redo();
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(prompts.Messages().empty());
+    // The index's own tables are not the journal's.
+    for (const auto& table : db->Database()->TableDefs())
+        EXPECT_NE(table.Name(), QStringLiteral("UndoItems"));
+}
+
+// A journal whose cursors cannot be opened says so, and the index opens without undo.
+TEST_F(Recording, AJournalThatCannotBeOpenedIsReported) {
+    // A view of the item table's name in the index takes the journal's statements.
+    db->Database()->Link().Exec(QStringLiteral("CREATE VIEW \"UndoItems\" AS SELECT 1 AS x"));
+    db->CloseDB();
+    prompts.ExpectMessage();
+    qint32 error = 0;
+    ASSERT_TRUE(db->OpenDB(path, nullptr, error));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Warning"));
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(
+        QStringLiteral("could not be opened, so the changes made to this index cannot be undone")));
+    AddRecords({QStringLiteral("Birds")});
+    EXPECT_FALSE(undo().Undoing());
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+    EXPECT_EQ(State().size(), 1);
+}
+
+TEST_F(Recording, StepsAndItemsGoToTheJournal) {
+    const auto added = AddRecords({QStringLiteral("Birds|Gulls"), QStringLiteral("Fish")});
+    EditRecords({added[0]}, 1, QStringLiteral("Terns"));
+    EXPECT_EQ(Rows(QStringLiteral("Undo")), 2);
+    EXPECT_EQ(Rows(QStringLiteral("UndoItems")), 3);
+    EXPECT_EQ(undo().UndoPosition(), undo().CurrentStep());
+    EXPECT_EQ(undo().RedoPosition(), 0);
+    EXPECT_FALSE(undo().Undoing());
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Edit Record"));
+    EXPECT_GE(host->menuUpdates, 2);
+}
+
+TEST_F(Recording, ALongDescriptionIsCutTo40Characters) {
+    const QString longText = QStringLiteral("Format Column (Strike thru) of the whole index");
+    undo().BeginGroup(longText);
+    undo().BeginUndo(uaRecordsEdited, longText, -1, hlUnknownLevel, false);
+    undo().EndUndo();
+    undo().EndGroup();
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo ") + longText.left(40));
+    undo().BeginUndo(uaRecordsEdited, longText, -1, hlUnknownLevel, false);
+    undo().EndUndo();
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo ") + longText.left(40));
+}
+
+TEST_F(Recording, GroupsNestAndOnlyTheOutermostRecordsARow) {
+    undo().BeginGroup(QStringLiteral("Split Heading"));
+    const qint32 group = undo().CurrentGroup();
+    EXPECT_GT(group, 0);
+    undo().BeginGroup(QStringLiteral("Inner"));
+    EXPECT_EQ(undo().GroupDepth(), 2);
+    AddRecords({QStringLiteral("Birds")});
+    undo().EndGroup();
+    EXPECT_EQ(undo().CurrentGroup(), group);
+    AddRecords({QStringLiteral("Fish")});
+    undo().EndGroup();
+    EXPECT_EQ(undo().CurrentGroup(), -1);
+    EXPECT_EQ(undo().GroupDepth(), 0);
+    undo().EndGroup(); // at depth 0 it changes nothing
+    EXPECT_EQ(undo().GroupDepth(), 0);
+    EXPECT_EQ(Rows(QStringLiteral("Group")), 1);
+    auto steps = undo().JournalDatabase()->OpenRecordset(QStringLiteral("SELECT * FROM [Undo]"));
+    for (; !steps->EOF_(); steps->MoveNext())
+        EXPECT_EQ(steps->Fields(QStringLiteral("GroupID")).Value().toInt(), group);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Split Heading"));
+}
+
+// The action is one transaction over the index and the journal: until it ends, nothing of it
+// is committed, and an action that is abandoned leaves neither file changed.
+TEST_F(Recording, AnAbandonedActionLeavesIndexJournalAndStateAsTheyWere) {
+    const auto added = AddRecords({QStringLiteral("Birds"), QStringLiteral("Fish")});
+    const QStringList before = State();
+    const qint32 position = undo().UndoPosition();
+    const qint64 steps = Rows(QStringLiteral("Undo"));
+    try {
+        UndoScope group(undo(), QStringLiteral("Swap"));
+        EditRecords({added[0]}, 0, QStringLiteral("Gulls"));
+        UndoScope step(undo(), uaRecordsDeleted, QStringLiteral("Delete Records"));
+        undo().AddUndoRecord(added[1], hlUnknownLevel, false);
+        ASSERT_TRUE(UndoView().SeekRecord(added[1]));
+        UndoView().DeleteCurrentRecord();
+        EXPECT_TRUE(undo().Undoing());
+        throw platform::Error(platform::errInvalidProcedureCall);
+    } catch (const platform::Error&) {
+    }
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(Rows(QStringLiteral("Undo")), steps);
+    EXPECT_EQ(undo().UndoPosition(), position);
+    EXPECT_FALSE(undo().Undoing());
+    EXPECT_EQ(undo().GroupDepth(), 0);
+    EXPECT_EQ(undo().CurrentGroup(), -1);
+    EXPECT_EQ(platform::db::DBEngine::TransactionLevel(), 0);
+    // The history goes on from where it was.
+    undo().Undo_();
+    EXPECT_EQ(State(), QStringList());
+}
+
+TEST_F(Recording, ANewJournalResetsTheRecordingState) {
+    undo().BeginGroup(QStringLiteral("Split"));
+    undo().BeginUndo(uaRecordsEdited, QStringLiteral("Edit"), -1, hlUnknownLevel, false);
+    db->CloseDB();
+    EXPECT_EQ(platform::db::DBEngine::TransactionLevel(), 0);
+    qint32 error = 0;
+    ASSERT_TRUE(db->OpenDB(path, nullptr, error));
+    EXPECT_FALSE(undo().Undoing());
+    EXPECT_EQ(undo().GroupDepth(), 0);
+    EXPECT_EQ(undo().CurrentGroup(), -1);
+    EXPECT_EQ(undo().UndoPosition(), 0);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+}
+
+TEST_F(Recording, BeginningAStepDropsTheStepsThatCouldBeRedone) {
+    for (const char* entry : {"A", "B", "C", "D", "E"})
+        AddRecords({QString::fromLatin1(entry)});
+    undo().Undo_();
+    undo().Undo_();
+    AddRecords({QStringLiteral("F")});
+    EXPECT_EQ(Rows(QStringLiteral("Undo")), 4);
+    EXPECT_EQ(Rows(QStringLiteral("UndoItems")), 4);
+    EXPECT_EQ(undo().RedoPosition(), 0);
+    EXPECT_EQ(undo().NextRedoActionDescription(), QStringLiteral("Can't Redo"));
+
+    // With every step undone, the next step empties the journal first.
+    for (int i = 0; i < 4; ++i)
+        undo().Undo_();
+    EXPECT_EQ(undo().UndoPosition(), 0);
+    AddRecords({QStringLiteral("G")});
+    EXPECT_EQ(Rows(QStringLiteral("Undo")), 1);
+    EXPECT_EQ(Rows(QStringLiteral("UndoItems")), 1);
+}
+
+TEST_F(Recording, SnapshotsKeepEveryFieldAllNineSubheadingsAndExactDates) {
+    clock = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 250));
+    const qint32 number =
+        Grid().AddEntry(QStringLiteral("M\t1\t2\t3\t4\t5\t6\t7\t8\t9"), QStringLiteral("12-14"));
+    Grid().SetLabelID(3);
+    struct Case {
+        bool force;
+        qint32 level;
+        const char* selected;
+    } cases[] = {{false, hlUnknownLevel, "False"}, {true, 4, "True"}};
+    for (const auto& c : cases) {
+        const QStringList fields = undo().MakeRecordSnapshot(number, c.level, c.force).split(u'\t');
+        ASSERT_EQ(fields.size(), 19);
+        EXPECT_EQ(fields[0], QString::number(number));
+        EXPECT_EQ(fields.mid(1, 7).join(u','), QStringLiteral("M,1,2,3,4,5,6"));
+        EXPECT_EQ(fields.mid(16).join(u','), QStringLiteral("7,8,9"));
+        EXPECT_EQ(fields[8], QStringLiteral("12-14"));
+        EXPECT_EQ(fields[9], QLatin1String(c.selected));
+        EXPECT_EQ(fields[10], QStringLiteral("3"));
+        EXPECT_EQ(fields[11], QStringLiteral("ABC"));
+        EXPECT_EQ(fields[13], QStringLiteral("1999-12-31T23:59:58.250"));
+        EXPECT_EQ(fields[15], QString::number(c.level));
+    }
+    // A short heading path still gives every field.
+    const qint32 shortOne = Grid().AddEntry(QStringLiteral("Birds\tGulls"), QStringLiteral("3"));
+    const QStringList fields = undo().MakeRecordSnapshot(shortOne, 0, false).split(u'\t');
+    ASSERT_EQ(fields.size(), 19);
+    EXPECT_EQ(fields.mid(3, 5).join(QString()), QString());
+
+    prompts.ExpectMessage();
+    EXPECT_EQ(undo().MakeRecordSnapshot(999, 0, false), QString());
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("Could not locate record 999 to create Undo Record."));
+}
+
+TEST_F(Recording, ARestoredRecordGetsItsSnapshotsStampsNotTheUndoersOnes) {
+    const qint32 number =
+        Grid().AddEntry(QStringLiteral("Birds\t1\t2\t3\t4\t5\t6\t7\t8"), QStringLiteral("3"));
+    const QStringList before = State();
+    clock = clock.addDays(400);
+    db->SetUserInitials(QStringLiteral("XYZ"));
+    EditRecords({number}, 8, QStringLiteral("eighth"));
+    EditRecords({number}, 0, QStringLiteral("Fish"));
+    ASSERT_NE(State(), before);
+    undo().Undo_();
+    undo().Undo_();
+    EXPECT_EQ(State(), before);
+}
+
+TEST(RestoreLevels, MapFieldsChoicesAndHeadingLevels) {
+    const struct {
+        qint32 given;
+        qint32 fieldNo;
+        qint32 fieldChoice;
+        qint32 headingLevel;
+    } cases[] = {
+        {-1, hlUnknownLevel, hlUnknownLevel, hlUnknownLevel},
+        {0, hlUnknownLevel, 0, 0},
+        {1, hlUnknownLevel, 1, 1},
+        {2, 0, 2, 2},
+        {6, 4, 6, 6},
+        {7, 5, hlPageLevel, 7},
+        {8, 6, hlUnknownLevel, 8},
+        {11, 9, hlUnknownLevel, 11},
+        {12, hlPageLevel, hlUnknownLevel, 12},
+        {13, hlUnknownLevel, hlUnknownLevel, 13},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Undo::RestoreLevelGivenFieldNo(qint16(c.given)), c.fieldNo) << c.given;
+        EXPECT_EQ(Undo::RestoreLevelGivenFieldChoice(c.given), c.fieldChoice) << c.given;
+        EXPECT_EQ(Undo::RestoreLevelGivenHeadingLevel(c.given), c.headingLevel) << c.given;
+    }
+    EXPECT_EQ(Undo::ViewLevelGivenRestoreLevel(-1), 0);
+    EXPECT_EQ(Undo::ViewLevelGivenRestoreLevel(-3), -3);
+}
+
+TEST_F(Recording, GroupTypeFollowsTheViewsGrouping) {
+    const auto added = AddRecords({QStringLiteral("Birds"), QStringLiteral("Fish")});
+    EXPECT_EQ(undo().GroupType(), 0);
+    qint32 error = 0;
+    db->GroupOnSQL(QStringLiteral("[Label] = 0"), error);
+    EXPECT_EQ(undo().GroupType(), 1);
+    db->SetSelectedFromDelimitedString(QString::number(added[0]));
+    db->GroupOnSelectedRecords(error);
+    EXPECT_EQ(undo().GroupType(), 2);
+}
+
+} // namespace
