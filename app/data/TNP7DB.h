@@ -94,6 +94,19 @@ public:
     void RequeryRecordsets(bool Refresh, qint32 RecordNumber, qint32 HeadingLevel,
                            qint32& DatabaseLevel);
 
+    // What the views are narrowed and ordered by: the group, the "Grid" view's order and the
+    // filter. An action that is rolled back puts it back as it was.
+    struct ViewState {
+        bool grouped = false;
+        qint32 groupState = 0;
+        QString groupSQL;
+        qint32 sortMethod = -1;
+        QString filter;
+    };
+    ViewState SaveViewState() const;
+    // Rebuilds the views when anything differs; no pane is redrawn.
+    void RestoreViewState(const ViewState& state);
+
     // Grouping and selection flags.
     bool Grouped() const { return m_grouped; }
     qint32 GroupState() const { return m_groupState; }

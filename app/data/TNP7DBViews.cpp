@@ -34,8 +34,7 @@ QString UpdateIndexTable(const QString& assignment) {
 }
 
 // Runs one step of an operation that goes on past failing steps.
-template <typename Step>
-void Trapped(Step&& step) {
+template <typename Step> void Trapped(Step&& step) {
     try {
         step();
     } catch (const platform::Error&) {
@@ -129,6 +128,25 @@ void TNP7DB::RequeryRecordsets(bool Refresh, qint32 RecordNumber, qint32 Heading
     App::ViewHost().UpdateRecordCountPanel();
 }
 
+TNP7DB::ViewState TNP7DB::SaveViewState() const {
+    return {m_grouped, m_groupState, m_groupSQL, SortMethod(), m_filter.All()};
+}
+
+void TNP7DB::RestoreViewState(const ViewState& state) {
+    const ViewState now = SaveViewState();
+    if (now.grouped == state.grouped && now.groupState == state.groupState &&
+        now.groupSQL == state.groupSQL && now.sortMethod == state.sortMethod &&
+        now.filter == state.filter)
+        return;
+    m_grouped = state.grouped;
+    m_groupState = state.groupState;
+    m_groupSQL = state.groupSQL;
+    m_filter.SetAll(state.filter);
+    if (const auto grid = GridRS(); grid && state.sortMethod >= 0)
+        grid->SetSortMethod(state.sortMethod);
+    RecreateRecordsets(false, 0, hlSeparatorLevel);
+}
+
 // ---- Grouping
 
 QString TNP7DB::GroupData() {
@@ -194,11 +212,11 @@ void TNP7DB::ResetGroup() {
 
 void TNP7DB::RefreshCurrentGroup() {
     if (m_groupSQL == kSelectedCondition) {
-        platform::MsgBox(QStringLiteral(
-                             "The current group cannot be refreshed. Only groups created with the "
-                             "'Group on Text' or 'Group on Main heading' commands can be "
-                             "refreshed."),
-                         platform::vbOKOnly);
+        platform::MsgBox(
+            QStringLiteral("The current group cannot be refreshed. Only groups created with the "
+                           "'Group on Text' or 'Group on Main heading' commands can be "
+                           "refreshed."),
+            platform::vbOKOnly);
         return;
     }
     qint32 errNo = 0;

@@ -252,6 +252,7 @@ void Undo::OpenAction() {
     if (m_action || !JournalOpen()) return;
     m_actionStart = m_positions;
     m_actionStartStep = m_currentStep;
+    if (const auto& db = App::DB()) m_actionStartViews = db->SaveViewState();
     m_action = std::make_unique<platform::db::Transaction>();
 }
 
@@ -264,7 +265,7 @@ void Undo::CommitAction() {
         // The commit rolled the action back: the journal's positions follow.
         m_positions = m_actionStart;
         m_currentStep = m_actionStartStep;
-        RefreshViews();
+        RestoreViews(m_actionStartViews);
         platform::MsgBox(QStringLiteral("The last change could not be saved, so the index was "
                                         "left as it was before it.\r\n\r\nThe following error "
                                         "occured: %1")
@@ -290,8 +291,18 @@ void Undo::AbandonAction() {
     m_recording = false;
     m_groupDepth = 0;
     m_currentGroup = -1;
-    if (wasOpen) RefreshViews();
+    if (wasOpen) RestoreViews(m_actionStartViews);
     App::ViewHost().UpdateUndoRedoMenu();
+}
+
+void Undo::RestoreViews(const TNP7DB::ViewState& state) {
+    const auto& db = App::DB();
+    if (!db || !db->IsOpen()) return;
+    try {
+        db->RestoreViewState(state);
+    } catch (const platform::Error&) {
+    }
+    RefreshViews();
 }
 
 void Undo::RefreshViews() {

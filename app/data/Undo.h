@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/TNP7DB.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -170,6 +172,8 @@ private:
     void RollBackAction();
     // Requeries the views after a rollback, so they show the index as it is again.
     void RefreshViews();
+    // Puts the group, order and filter back as they were and refreshes the views.
+    void RestoreViews(const TNP7DB::ViewState& state);
     void AddItem(const QString& data);
 
     // Journal reads.
@@ -213,6 +217,7 @@ private:
     std::unique_ptr<platform::db::Transaction> m_action;
     Positions m_actionStart;
     qint32 m_actionStartStep = 0;
+    TNP7DB::ViewState m_actionStartViews;
 };
 
 } // namespace TarnIndex

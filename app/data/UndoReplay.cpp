@@ -122,6 +122,8 @@ void Undo::Replay(bool undo) {
         return;
     }
     const Positions start = m_positions;
+    const auto& db = App::DB();
+    const TNP7DB::ViewState views = db ? db->SaveViewState() : TNP7DB::ViewState{};
     try {
         platform::db::Transaction transaction;
         for (;;) {
@@ -152,7 +154,7 @@ void Undo::Replay(bool undo) {
         transaction.Commit();
     } catch (const platform::Error& e) {
         m_positions = start;
-        RefreshViews();
+        RestoreViews(views);
         App::ViewHost().ClearStatus();
         platform::MsgBox(
             QStringLiteral("%1 could not be completed, so the index was left as it "

@@ -231,6 +231,34 @@ TEST_F(Replay, AFailingReplayRollsBackWithThePositionsUnchanged) {
     EXPECT_EQ(MainOf(added[0]), QStringLiteral("A"));
 }
 
+// A failing Undo puts back the group and the view order that its earlier steps changed.
+TEST_F(Replay, AFailingReplayKeepsTheGroupAndTheViewOrder) {
+    const auto added = AddRecords({QStringLiteral("A"), QStringLiteral("B")});
+    qint32 error = 0;
+    {
+        UndoScope group(undo(), QStringLiteral("Delete and Group"));
+        DeleteRecords({added[1]});
+        const qint32 oldSort = db->SortMethod();
+        UndoScope step(undo(), uaGroupingChanged, QStringLiteral("Group on Text"));
+        db->ViewSorted(false);
+        db->GroupOnSQL(QStringLiteral("[Entry] LIKE 'A*'"), error);
+        undo().AddGroupViewRecord(0, 0, QString(), undo().GroupType(), db->GroupState(),
+                                  db->GroupData(), db->SortMethod(), oldSort);
+        step.End();
+        group.End();
+    }
+    ASSERT_TRUE(db->Grouped());
+    // B's number is taken, so re-adding B fails after the grouping step was undone.
+    db->Database()->Execute(QStringLiteral("INSERT INTO [Index_70] ([Record], [Entry]) VALUES (") +
+                            QString::number(added[1]) + QStringLiteral(", 'Other\t')"));
+    prompts.ExpectMessage();
+    undo().Undo_();
+    EXPECT_TRUE(db->Grouped());
+    EXPECT_EQ(db->GroupSQL(), QStringLiteral("[Entry] LIKE 'A*'"));
+    EXPECT_EQ(db->SortMethod(), smSorted);
+    EXPECT_EQ(db->GridRS()->RecordCount(), 1);
+}
+
 // A step that recorded no items is passed over like any other.
 TEST_F(Replay, AStepWithoutItemsDoesNotBlockUndo) {
     const qint32 r = AddRecords({QStringLiteral("R0")})[0];
