@@ -338,7 +338,9 @@ void Connection::AttachFile(const QString& path, const QString& schema, bool scr
         throw;
     }
     m_attached.append(schema);
-    TouchAll();
+    // The file only adds tables: names are resolved anew, but the tables already read keep their
+    // versions, so record sets over them stay current.
+    m_schemas.clear();
 }
 
 void Connection::DetachFile(const QString& schema) {
