@@ -55,7 +55,9 @@ bool Undo::IsJournal(const QString& path) const {
         database->Close();
         return found == 3;
     } catch (const platform::Error&) {
-        return false;
+        // A journal is not synced while in use, so a power loss can leave it unreadable; one
+        // that this engine made is still recognised by its header.
+        return platform::db::DBEngine::MadeByThisEngine(path);
     }
 }
 

@@ -16,7 +16,6 @@ namespace platform::db {
 
 namespace {
 
-constexpr int kApplicationId = 0x54524E37; // "TRN7" in the database header
 
 QHash<QString, std::weak_ptr<Connection>>& Registry() {
     static QHash<QString, std::weak_ptr<Connection>> registry;

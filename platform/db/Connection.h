@@ -23,6 +23,9 @@ namespace platform::db {
 // maps SQLite's failures to the engine's error numbers.
 class Connection {
 public:
+    // Written into the header of every database file this engine creates ("TRN7").
+    static constexpr qint32 kApplicationId = 0x54524E37;
+
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <unistd.h>
 
 namespace platform::db {
@@ -52,6 +53,14 @@ void EndLevel(bool commit) {
 
 std::shared_ptr<Database> DBEngine::CreateDatabase(const QString& path, QStringView) {
     return Database::Attach(Connection::Create(path));
+}
+
+bool DBEngine::MadeByThisEngine(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = file.read(100);
+    return header.size() == 100 && header.startsWith(QByteArray("SQLite format 3", 16)) &&
+           qFromBigEndian<qint32>(header.constData() + 68) == Connection::kApplicationId;
 }
 
 std::shared_ptr<Database> DBEngine::OpenDatabase(const QString& path) {

@@ -21,6 +21,9 @@ public:
                                                     QStringView locale = dbLangGeneral);
     // Shared, read and write (3024 when there is no file, 3049 when it is not a database).
     static std::shared_ptr<Database> OpenDatabase(const QString& path);
+    // Whether the file's header says this engine made it, whether or not the rest of it can
+    // still be read.
+    static bool MadeByThisEngine(const QString& path);
     // Writes a compacted copy of a database to a new file (3204 when it exists).
     static void CompactDatabase(const QString& source, const QString& destination);
 

@@ -66,6 +66,40 @@ TEST_F(UndoJournal, ALeftOverJournalIsReplaced) {
     EXPECT_EQ(undo.StepCursor()->RecordCount(), 0);
 }
 
+// A journal damaged past its header (it is not synced while in use, so a power loss can do
+// that) is still known by its header and replaced; a damaged database that this engine did not
+// make is left alone.
+TEST_F(UndoJournal, ADamagedJournalIsKnownByItsHeader) {
+    for (const bool ours : {true, false}) {
+        {
+            Undo earlier;
+            ASSERT_TRUE(earlier.CreateUndoDatabase(path));
+            earlier.JournalDatabase()->Close();
+            ASSERT_TRUE(QFile::copy(Journal(), Journal() + QStringLiteral(".keep")));
+        }
+        QFile damaged(Journal() + QStringLiteral(".keep"));
+        ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+        if (!ours) {
+            damaged.seek(68);
+            damaged.write(QByteArray(4, '\0'));
+        }
+        damaged.seek(100);
+        damaged.write(QByteArray(4000, '\x5a'));
+        damaged.close();
+        ASSERT_TRUE(QFile::rename(damaged.fileName(), Journal()));
+
+        if (!ours) prompts.ExpectMessage();
+        Undo undo;
+        ASSERT_EQ(undo.CreateUndoDatabase(path), ours);
+        if (ours) {
+            EXPECT_EQ(undo.StepCursor()->RecordCount(), 0);
+            undo.CloseUndoDatabase();
+        }
+        EXPECT_EQ(QFileInfo::exists(Journal()), !ours);
+        QFile::remove(Journal());
+    }
+}
+
 TEST_F(UndoJournal, AFileThatIsNoJournalIsLeftAloneAndTheOpenFails) {
     QFile stranger(Journal());
     ASSERT_TRUE(stranger.open(QIODevice::WriteOnly));
