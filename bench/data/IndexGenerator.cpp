@@ -9,6 +9,7 @@
 
 #include <QRandomGenerator>
 #include <QStringList>
+#include <map>
 #include <stdexcept>
 
 namespace bench {
@@ -100,6 +101,34 @@ void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint3
         }
         grid.EndTransaction();
     }
+}
+
+GeneratedIndex& Generated(int records) {
+    static std::map<int, std::unique_ptr<GeneratedIndex>> generated;
+    auto& slot = generated[records];
+    if (!slot) {
+        slot = std::make_unique<GeneratedIndex>();
+        slot->path = slot->dir.filePath(QStringLiteral("Generated.tr7"));
+        TarnIndex::TNP7DB db;
+        db.SetSortingObj(slot->objects.sorting, slot->objects.locators);
+        CreateIndex(db, slot->path, records);
+        db.CloseDB();
+    }
+    return *slot;
+}
+
+OpenIndex::OpenIndex(int records)
+    : generated(Generated(records)), db(std::make_shared<TarnIndex::TNP7DB>()) {
+    db->SetSortingObj(generated.objects.sorting, generated.objects.locators);
+    db->SetUserInitials(QStringLiteral("BEN"));
+    qint32 error = 0;
+    if (!db->OpenDB(generated.path, nullptr, error)) throw std::runtime_error("open failed");
+    TarnIndex::App::DB() = db;
+}
+
+OpenIndex::~OpenIndex() {
+    db->CloseDB();
+    TarnIndex::App::DB().reset();
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace Galley {
@@ -33,5 +34,23 @@ GeneratedRecord Generate(quint32 seed, int n);
 // Creates an index file at `path` holding `records` generated records, added through the
 // "Grid" view of `db` in transactions of 2000. The index is left open.
 void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint32 seed = 7);
+
+// A generated index file of `records` records in a temporary folder, closed; one per size, made
+// on first use and kept for the run.
+struct GeneratedIndex {
+    QTemporaryDir dir;
+    QString path;
+    SortingObjects objects = MakeSortingObjects();
+};
+GeneratedIndex& Generated(int records);
+
+// The generated index of that size, open as the main index (and in the program's slot) for the
+// length of a scope.
+struct OpenIndex {
+    GeneratedIndex& generated;
+    std::shared_ptr<TarnIndex::TNP7DB> db;
+    explicit OpenIndex(int records);
+    ~OpenIndex();
+};
 
 } // namespace bench

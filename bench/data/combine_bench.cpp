@@ -6,12 +6,12 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/AppGlobals.h"
+#include "bench/RunBenchmarks.h"
 #include "core/format/Sorting.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <limits>
 
@@ -21,23 +21,16 @@ namespace {
 
 // A generated index, open as the main index with the key size and levels its configuration
 // would give the views.
-struct OpenIndex {
-    QTemporaryDir dir;
-    bench::SortingObjects objects = bench::MakeSortingObjects();
-    TNP7DB db;
-
-    explicit OpenIndex(int records) {
-        db.SetSortingObj(objects.sorting, objects.locators);
-        db.SetUserInitials(QStringLiteral("BEN"));
-        bench::CreateIndex(db, dir.filePath(QStringLiteral("Generated.tr7")), records);
-        db.SetSubheadingLevels(objects.sorting->SubheadingLevels());
-        App::GridRS()->SetMaxKeySize(objects.sorting->MaxKeySize());
+struct OpenIndex : bench::OpenIndex {
+    explicit OpenIndex(int records) : bench::OpenIndex(records) {
+        const auto& sorting = *generated.objects.sorting;
+        db->SetSubheadingLevels(sorting.SubheadingLevels());
+        App::GridRS()->SetMaxKeySize(sorting.MaxKeySize());
         App::PreviewRS()->Requery();
     }
-    ~OpenIndex() { db.CloseDB(); }
 
     qint64 TableRows() {
-        auto rs = db.Database()->OpenRecordset(QStringLiteral("CombineTable"));
+        auto rs = db->Database()->OpenRecordset(QStringLiteral("CombineTable"));
         const qint64 rows = rs->RecordCount();
         rs->Close();
         return rows;
@@ -53,13 +46,13 @@ void BM_FillAndCombine(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
     qint64 rows = 0;
     for (auto _ : state) {
-        index.db.CreateCombineTable();
-        index.db.PopulateCombineTable(QVariant(0), std::numeric_limits<qint32>::max());
-        index.db.CombinePages();
+        index.db->CreateCombineTable();
+        index.db->PopulateCombineTable(QVariant(0), std::numeric_limits<qint32>::max());
+        index.db->CombinePages();
         state.PauseTiming();
         rows = index.TableRows();
         state.ResumeTiming();
-        Drop(state, index.db);
+        Drop(state, *index.db);
     }
     state.counters["rows after combining"] = double(rows);
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -69,9 +62,9 @@ BENCHMARK(BM_FillAndCombine)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(bench
 void BM_FillOnly(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
     for (auto _ : state) {
-        index.db.CreateCombineTable();
-        index.db.PopulateCombineTable(QVariant(0), std::numeric_limits<qint32>::max());
-        Drop(state, index.db);
+        index.db->CreateCombineTable();
+        index.db->PopulateCombineTable(QVariant(0), std::numeric_limits<qint32>::max());
+        Drop(state, *index.db);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -80,9 +73,5 @@ BENCHMARK(BM_FillOnly)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

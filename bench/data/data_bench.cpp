@@ -7,6 +7,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/frame/AppGlobals.h"
+#include "bench/RunBenchmarks.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -14,48 +15,12 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
-#include <memory>
-#include <stdexcept>
 
 using namespace TarnIndex;
 
 namespace {
 
-// One generated index file per size, made on first use and kept for the run.
-struct Prepared {
-    QTemporaryDir dir;
-    QString path;
-    bench::SortingObjects objects = bench::MakeSortingObjects();
-
-    explicit Prepared(int records) {
-        path = dir.filePath(QStringLiteral("Generated.tr7"));
-        TNP7DB db;
-        db.SetSortingObj(objects.sorting, objects.locators);
-        bench::CreateIndex(db, path, records);
-        db.CloseDB();
-    }
-};
-
-Prepared& Index(int records) {
-    static std::map<int, std::unique_ptr<Prepared>> prepared;
-    auto& slot = prepared[records];
-    if (!slot) slot = std::make_unique<Prepared>(records);
-    return *slot;
-}
-
-// The prepared index, open as the main index.
-struct OpenIndex {
-    Prepared& prepared;
-    TNP7DB db;
-    explicit OpenIndex(int records) : prepared(Index(records)) {
-        db.SetSortingObj(prepared.objects.sorting, prepared.objects.locators);
-        db.SetUserInitials(QStringLiteral("BEN"));
-        qint32 error = 0;
-        if (!db.OpenDB(prepared.path, nullptr, error)) throw std::runtime_error("open failed");
-    }
-    ~OpenIndex() { db.CloseDB(); }
-};
+using bench::OpenIndex;
 
 void BM_CreateAndFill(benchmark::State& state) {
     const int records = int(state.range(0));
@@ -72,7 +37,7 @@ void BM_CreateAndFill(benchmark::State& state) {
 BENCHMARK(BM_CreateAndFill)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenWithViews(benchmark::State& state) {
-    Prepared& prepared = Index(int(state.range(0)));
+    bench::GeneratedIndex& prepared = bench::Generated(int(state.range(0)));
     TNP7DB db;
     db.SetSortingObj(prepared.objects.sorting, prepared.objects.locators);
     for (auto _ : state) {
@@ -87,7 +52,7 @@ BENCHMARK(BM_OpenWithViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMilliseco
 
 // The parts of an open, for comparison: one view of each kind and the undo journal.
 void BM_OpenParts(benchmark::State& state) {
-    Prepared& prepared = Index(100000);
+    bench::GeneratedIndex& prepared = bench::Generated(100000);
     const int part = int(state.range(0));
     for (auto _ : state) {
         auto database = platform::db::DBEngine::OpenDatabase(prepared.path);
@@ -115,7 +80,7 @@ BENCHMARK(BM_OpenParts)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_SwitchViewOrder(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
-    auto& grid = *index.db.GridRS();
+    auto& grid = *index.db->GridRS();
     const qint32 order = qint32(state.range(1));
     for (auto _ : state) {
         grid.SetSortMethod(order);
@@ -132,7 +97,7 @@ BENCHMARK(BM_SwitchViewOrder)
 
 void BM_AddOneRecord(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
-    auto& grid = *index.db.GridRS();
+    auto& grid = *index.db->GridRS();
     int n = 0;
     for (auto _ : state) {
         const auto record = bench::Generate(99, n++);
@@ -143,7 +108,7 @@ BENCHMARK(BM_AddOneRecord)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_EditOneHeading(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
-    auto& grid = *index.db.GridRS();
+    auto& grid = *index.db->GridRS();
     grid.SetAbsolutePosition(state.range(0) / 2);
     int n = 0;
     for (auto _ : state)
@@ -154,7 +119,7 @@ BENCHMARK(BM_EditOneHeading)->Arg(100000)->Unit(benchmark::kMicrosecond);
 // One keystroke of typing a heading into the seek bar: the closest entry of the typed prefix.
 void BM_ClosestEntryPerKeystroke(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
-    auto& preview = *index.db.PreviewRS();
+    auto& preview = *index.db->PreviewRS();
     QStringList typed;
     for (int n = 0; n < 200; ++n) {
         const QString entry = bench::Generate(31, n).entry;
@@ -175,20 +140,16 @@ void BM_GroupOnLikeAndUngroup(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
     for (auto _ : state) {
         qint32 error = 0;
-        if (!index.db.GroupOnSQL(QStringLiteral("[Entry] LIKE '*harbour*'"), error))
+        if (!index.db->GroupOnSQL(QStringLiteral("[Entry] LIKE '*harbour*'"), error))
             state.SkipWithError("empty group");
-        index.db.Ungroup();
+        index.db->Ungroup();
     }
-    state.counters["records"] = double(index.db.GridRS()->RecordCount());
+    state.counters["records"] = double(index.db->GridRS()->RecordCount());
 }
 BENCHMARK(BM_GroupOnLikeAndUngroup)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/RTFParser.h"
 
+#include "bench/RunBenchmarks.h"
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
@@ -66,9 +67,5 @@ BENCHMARK(BM_TypeAndRead)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks<QApplication>(argc, argv);
 }

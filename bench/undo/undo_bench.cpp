@@ -8,38 +8,16 @@
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
 #include "app/frame/AppGlobals.h"
+#include "bench/RunBenchmarks.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
-#include <stdexcept>
 
 using namespace TarnIndex;
 
 namespace {
 
-// A generated index, open as the main index with its journal.
-struct OpenIndex {
-    QTemporaryDir dir;
-    bench::SortingObjects objects = bench::MakeSortingObjects();
-    std::shared_ptr<TNP7DB> db = std::make_shared<TNP7DB>();
-
-    explicit OpenIndex(int records) {
-        const QString path = dir.filePath(QStringLiteral("Generated.tr7"));
-        db->SetSortingObj(objects.sorting, objects.locators);
-        db->SetUserInitials(QStringLiteral("BEN"));
-        bench::CreateIndex(*db, path, records);
-        db->CloseDB();
-        qint32 error = 0;
-        if (!db->OpenDB(path, nullptr, error)) throw std::runtime_error("open failed");
-        App::DB() = db;
-    }
-    ~OpenIndex() {
-        db->CloseDB();
-        App::DB().reset();
-    }
-};
+using bench::OpenIndex;
 
 // A cell of the grid saved as the main window saves it: an "Edit Record" step with the
 // record's snapshot, then the edit.
@@ -107,9 +85,5 @@ BENCHMARK(BM_UndoRedoReplacement)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }
