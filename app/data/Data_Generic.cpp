@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <algorithm>
 #include <utility>
 
 namespace TarnIndex {
@@ -115,13 +114,6 @@ platform::db::Field FieldOf(platform::db::Recordset& rs, const QVariant& item) {
     return rs.Fields(item.toString());
 }
 
-// The file-name part of a path: after its last separator, or its drive colon.
-QString FileNamePart(const QString& path) {
-    qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-    if (cut < 0) cut = path.lastIndexOf(u':');
-    return path.mid(cut + 1);
-}
-
 // " ORDER BY [a], [b]" from "a;b", names as given.
 QString OrderClause(const QString& fields) {
     if (fields.isEmpty()) return {};
@@ -158,7 +150,8 @@ QString FieldText(const QVariant& value) {
     case QMetaType::Float:
         return platform::SingleToText(value.toFloat());
     default:
-        return platform::IsNumberType(value) ? QString::number(value.toLongLong()) : value.toString();
+        return platform::IsNumberType(value) ? QString::number(value.toLongLong())
+                                             : value.toString();
     }
 }
 
@@ -196,7 +189,7 @@ bool Data_Generic::Open_DB(const QString& Path) {
     run.Step([&] { m_db = platform::db::DBEngine::OpenDatabase(Path); });
     if (!m_db) return false;
     m_databaseName = Path;
-    m_nameOnly = FileNamePart(Path);
+    m_nameOnly = QFileInfo(Path).fileName();
     m_recordSource.clear();
     return true;
 }
@@ -399,7 +392,8 @@ void Data_Generic::AppendBlank() {
 }
 
 QVariant Data_Generic::ReadField(const QVariant& Item) {
-    if (platform::IsNumberType(Item) || platform::IsNumeric(Item.toString())) return FieldOf(RS(), Item).Value();
+    if (platform::IsNumberType(Item) || platform::IsNumeric(Item.toString()))
+        return FieldOf(RS(), Item).Value();
     return FieldText(FieldOf(RS(), Item).Value());
 }
 

@@ -28,6 +28,8 @@ class TNP7Recordset;
 
 // The record table of every index file.
 inline const QString kIndexTable = QStringLiteral("Index_70");
+// The condition of a group of the records already flagged.
+inline const QString kSelectedGroupSQL = QStringLiteral("[Selected] = -1");
 
 // The database object of an open index: the database file, its filter, its named views (the
 // standing "Grid", "Preview" and "Undo" views and views opened for single operations) and what

@@ -18,8 +18,6 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kSelectedCondition = QStringLiteral("[Selected] = -1");
-
 enum GroupStates : qint32 {
     gsNone = 0,
     gsCondition = 1,
@@ -182,7 +180,7 @@ bool TNP7DB::GroupOnSQL(const QString& Condition, qint32& ErrNo, const QVariant&
 }
 
 bool TNP7DB::GroupOnSelectedRecords(qint32& ErrNo) {
-    m_groupSQL = kSelectedCondition;
+    m_groupSQL = kSelectedGroupSQL;
     m_grouped = true;
     m_groupState = gsSelectedRecords;
     return ShowGroup(ErrNo);
@@ -211,7 +209,7 @@ void TNP7DB::ResetGroup() {
 }
 
 void TNP7DB::RefreshCurrentGroup() {
-    if (m_groupSQL == kSelectedCondition) {
+    if (m_groupSQL == kSelectedGroupSQL) {
         platform::MsgBox(
             QStringLiteral("The current group cannot be refreshed. Only groups created with the "
                            "'Group on Text' or 'Group on Main heading' commands can be "

@@ -18,6 +18,9 @@ class Transaction;
 
 namespace TarnIndex {
 
+// Separates the values of a grouping, filter or view-order item.
+inline const QString kUndoItemSeparator = QStringLiteral("<:azza:>");
+
 // The kinds of undo step (the ActionID of a step).
 enum UndoActions : qint32 {
     uaRecordsAdded = 0,

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kDescriptionSize = 40;
 constexpr int kSnapshotFields = 19;
-const QString kItemSeparator = QStringLiteral("<:azza:>");
-const QString kSelectedCondition = QStringLiteral("[Selected] = -1");
 
 // Where the heading levels sit in a snapshot: the main heading and subheadings 1 to 6 at 1 to 7,
 // subheadings 7 to 9 after the restore level.
@@ -163,12 +161,12 @@ void Undo::AddGroupViewRecord(qint32 OldGroupType, qint32 OldGroupState,
         QString::number(OldGroupType),  QString::number(OldGroupState), OldGroupData,
         QString::number(NewGroupType),  QString::number(NewGroupState), NewGroupData,
         QString::number(NewSortMethod), QString::number(OldSortMethod)};
-    AddItem(values.join(kItemSeparator));
+    AddItem(values.join(kUndoItemSeparator));
 }
 
 void Undo::AddFilterRecord(const QString& OldFilter, const QString& NewFilter) {
     if (!JournalOpen()) return;
-    AddItem(OldFilter + kItemSeparator + NewFilter);
+    AddItem(OldFilter + kUndoItemSeparator + NewFilter);
 }
 
 void Undo::AddItem(const QString& data) {
@@ -219,7 +217,7 @@ qint32 Undo::GroupType() const {
     const auto& db = App::DB();
     if (!db || !db->Grouped()) return 0;
     const QString& condition = db->GroupSQL();
-    return condition.isEmpty() || condition == kSelectedCondition ? 2 : 1;
+    return condition.isEmpty() || condition == kSelectedGroupSQL ? 2 : 1;
 }
 
 qint32 Undo::RestoreLevelGivenFieldNo(qint16 FieldNo) {

@@ -19,7 +19,6 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kItemSeparator = QStringLiteral("<:azza:>");
 constexpr qint32 kMarkKeyboard = 1;
 
 } // namespace
@@ -247,7 +246,7 @@ void Undo::DeleteRecordOf(const QStringList& fields) {
 void Undo::ReplayView(const Step& step, const QString& data, bool undo) {
     const auto& db = App::DB();
     if (!db || !db->IsOpen()) return;
-    const QStringList values = data.split(kItemSeparator);
+    const QStringList values = data.split(kUndoItemSeparator);
     if (step.actionId == uaFilterChanged) {
         if (values.size() != 2) return;
         db->Filter().SetAll(values[undo ? 0 : 1]);

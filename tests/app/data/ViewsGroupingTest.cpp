@@ -1,5 +1,5 @@
-#include "app/data/DataViewHost.h"
 #include "IndexFixture.h"
+#include "app/data/DataViewHost.h"
 
 #include <QStringList>
 
@@ -130,6 +130,7 @@ TEST_F(ViewsGroupingTest, RefreshViewsFollowsThePaneMode) {
         qint32 mode, gridTop, gridRow, paneRecord, record, level;
         QStringList calls;
     };
+    // clang-format off
     const Case cases[] = {
         {"data entry, given record", TarnIndex::vmSlave, 1, 1, 0, 2, 1,
          {"Refresh(0)", "Redraw(1,0)", "Goto(2,1,0,0)"}},
@@ -143,6 +144,7 @@ TEST_F(ViewsGroupingTest, RefreshViewsFollowsThePaneMode) {
         {"browse view, given record", TarnIndex::vmBrowse, 0, 0, 1, 2, 4,
          {"Redraw(1,1)", "Goto(2,4,0,0)"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         host->calls.clear();
         host->mode = c.mode;
@@ -238,7 +240,8 @@ TEST_F(ViewsGroupingTest, GroupConditionWithOrStaysInsideTheFilter) {
     ASSERT_EQ(Numbers(Grid()), QList<qint32>({1, 2}));
 
     qint32 error = -1;
-    EXPECT_TRUE(db->GroupOnSQL(QStringLiteral("[Entry] LIKE 'apple*' OR [Entry] LIKE 'fig*'"), error));
+    EXPECT_TRUE(
+        db->GroupOnSQL(QStringLiteral("[Entry] LIKE 'apple*' OR [Entry] LIKE 'fig*'"), error));
     EXPECT_EQ(Flagged(), QList<qint32>({1}));
     EXPECT_EQ(Numbers(Grid()), QList<qint32>({1}));
 }
