@@ -138,6 +138,8 @@ signals:
 
 private:
     void SetViewOrder(qint32 sortMethod, bool keepTheGroup);
+    // What follows rebuilding the views: the panes brought back to a record, the status bar.
+    void RefreshAfterRebuild(bool Refresh, qint32 RecordNumber, qint32 HeadingLevel);
     void MarkGroupRecords();
     // Rebuilds the views on the group; an empty group is ended with error 12.
     bool ShowGroup(qint32& ErrNo);

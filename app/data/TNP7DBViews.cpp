@@ -55,13 +55,17 @@ void TNP7DB::SetSortMethod(qint32 value) {
 
 void TNP7DB::SetViewOrder(qint32 sortMethod, bool keepTheGroup) {
     if (!m_isOpen) return;
-    SetSortMethod(sortMethod);
     if (!keepTheGroup) {
         m_grouped = false;
         m_groupSQL.clear();
         m_groupState = gsNone;
     }
-    RecreateRecordsets(true, 0, hlSeparatorLevel);
+    // Setting the order rebuilds the first view, already under the group as it now is; the other
+    // views are rebuilt after it, so no view is built twice.
+    SetSortMethod(sortMethod);
+    for (int position = 2; position <= m_views.Count(); ++position)
+        m_views.Item(position)->RecreateRecordset();
+    RefreshAfterRebuild(true, 0, hlSeparatorLevel);
 }
 
 void TNP7DB::ViewAsEntered(bool KeepTheGroup) {
@@ -105,6 +109,10 @@ void TNP7DB::RefreshViews(qint32 RecordNumber, qint32 HeadingLevel, qint32& Data
 void TNP7DB::RecreateRecordsets(bool Refresh, qint32 RecordNumber, qint32 HeadingLevel) {
     for (const auto& view : m_views)
         view->RecreateRecordset();
+    RefreshAfterRebuild(Refresh, RecordNumber, HeadingLevel);
+}
+
+void TNP7DB::RefreshAfterRebuild(bool Refresh, qint32 RecordNumber, qint32 HeadingLevel) {
     // A database object reading another index leaves the main window alone.
     if (m_secondary) return;
     DataViewHost& host = App::ViewHost();

@@ -95,6 +95,16 @@ BENCHMARK(BM_SwitchViewOrder)
     ->Args({100000, smPageOrdered})
     ->Unit(benchmark::kMillisecond);
 
+// The view-order commands: every view rebuilt and the panes refreshed.
+void BM_ViewOrderCommand(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    for (auto _ : state) {
+        index.db->ViewPageOrdered(false);
+        index.db->ViewSorted(false);
+    }
+}
+BENCHMARK(BM_ViewOrderCommand)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 void BM_AddOneRecord(benchmark::State& state) {
     OpenIndex index(int(state.range(0)));
     auto& grid = *index.db->GridRS();
