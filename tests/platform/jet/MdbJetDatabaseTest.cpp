@@ -19,12 +19,16 @@ using namespace platform;
 namespace {
 
 QString fixture(const QString& name) {
-    return QStringLiteral(TARN_FIXTURES "/jet/") + name;
+    return QStringLiteral(TARN_TEST_DATA "/jet/") + name;
 }
 
+// Reads a fixture whole; a missing or unreadable one fails the test that asked for it.
 QByteArray readAll(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read the fixture " << path.toStdString();
+        return {};
+    }
     return file.readAll();
 }
 
@@ -286,6 +290,7 @@ TEST(JetBadFile, DamagedCopiesNeverCrash) {
     int cases = 0;
     for (const char* name : {"testV1997.mdb", "test2V2000.mdb", "testUnicodeCompV2003.mdb"}) {
         const QByteArray original = readAll(fixture(name));
+        if (original.isEmpty()) continue;
         const int page = QByteArray(name) == "testV1997.mdb" ? 2048 : 4096;
         for (int trial = 0; trial < 30; ++trial, ++cases) {
             QByteArray bytes = original;
