@@ -447,7 +447,9 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
         {"Remove Trailing Parens", {false, &settings.AutoCompleteRemoveTrailingParens}},
     };
     for (const auto& [key, flag] : autoComplete)
-        load.step([&] { load.readFlag("AutoComplete", key, flag.first, *flag.second); });
+        load.step([&, &key = key, &flag = flag] {
+            load.readFlag("AutoComplete", key, flag.first, *flag.second);
+        });
     load.checkPoint(loadingOf("AutoComplete"));
 
     load.step([&] { load.readFlag("AutoEntry", "Topic", false, settings.AutoEntryTopic); });
@@ -519,7 +521,9 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
         {"Seconds", 0, &settings.ElapsedSeconds},
     };
     for (const auto& [key, defaultValue, into] : counters)
-        load.step([&] { load.readWhole16("TimeKeeping", key, defaultValue, *into); });
+        load.step([&, &key = key, &defaultValue = defaultValue, &into = into] {
+            load.readWhole16("TimeKeeping", key, defaultValue, *into);
+        });
     load.checkPoint(loadingOf("elapsed time"));
 
     load.step([&] {
