@@ -296,6 +296,7 @@ void BM_AddOneRowThroughTable(benchmark::State& state) {
 
 // The CPU part of an add: inside a workspace transaction, so no commit and no file sync.
 void BM_AddOneRowInTransaction(benchmark::State& state) {
+    Shared(); // made before the transaction, whose rollback would take the table with it
     Transaction transaction;
     BM_AddOneRow(state);
     transaction.Rollback();
