@@ -14,7 +14,7 @@
 #include "core/format/iSortingInfo.h"
 #include "core/format/iStartStopCodes.h"
 #include "core/text/TarnIndexFonts.h"
-#include "platform/db/DBEngine.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
@@ -315,21 +315,16 @@ void IndexV7Config::SaveIndexConfiguration(platform::db::Database& database,
                        .arg(entry.key, entry.section));
     }
 
-    platform::db::DBEngine::BeginTrans();
-    try {
-        ProgramConfigV7 config;
-        qint16 code = 0;
-        if (config.OpenFromDatabase(database, kTable, kField, code)) {
-            for (const Entry& entry : entries)
-                if (!config.PutEntry(entry.section, entry.key, entry.value, code))
-                    platform::Raise(platform::errInvalidProcedureCall);
-            config.CloseFromDatabase();
-        }
-        platform::db::DBEngine::CommitTrans();
-    } catch (...) {
-        platform::db::DBEngine::Rollback();
-        throw;
+    platform::db::Transaction transaction;
+    ProgramConfigV7 config;
+    qint16 code = 0;
+    if (config.OpenFromDatabase(database, kTable, kField, code)) {
+        for (const Entry& entry : entries)
+            if (!config.PutEntry(entry.section, entry.key, entry.value, code))
+                platform::Raise(platform::errInvalidProcedureCall);
+        config.CloseFromDatabase();
     }
+    transaction.Commit();
 }
 
 bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database,
