@@ -2,7 +2,7 @@
 
 #include "platform/system/Prompts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -28,7 +28,7 @@ const std::vector<Target>& Targets() {
         {"rtf_reader", RtfReader},
         {"coded_text", CodedText},
         {"jet_sql", JetSql},
-        {"jet_file", JetFile},
+        {"jet_file", JetFile}, {"jet_pages", JetPages},
         {"config_v7", ConfigV7},
         {"config_v6", ConfigV6},
         {"settings_records", SettingsRecords},
@@ -53,7 +53,7 @@ void Setup(int* argc, char*** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // Kept to the end of the process: libFuzzer leaves through exit(), after which the
         // application could no longer be torn down safely.
-        new QApplication(*argc, *argv);
+        new QGuiApplication(*argc, *argv);
     }
     platform::SetPromptHandler(std::make_shared<DefaultAnswers>());
 }

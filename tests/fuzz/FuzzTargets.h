@@ -32,6 +32,7 @@ void RtfReader(const std::uint8_t* data, std::size_t size);
 void CodedText(const std::uint8_t* data, std::size_t size);
 void JetSql(const std::uint8_t* data, std::size_t size);
 void JetFile(const std::uint8_t* data, std::size_t size);
+void JetPages(const std::uint8_t* data, std::size_t size);
 void ConfigV7(const std::uint8_t* data, std::size_t size);
 void ConfigV6(const std::uint8_t* data, std::size_t size);
 void SettingsRecords(const std::uint8_t* data, std::size_t size);

@@ -3,7 +3,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "app/data/Data_Generic.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/JetSql.h"
 #include "platform/jet/JetDatabase.h"
@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace fuzz {
 
@@ -52,9 +53,10 @@ void JetSql(const std::uint8_t* data, std::size_t size) {
     (void)ParseDateLiteral(sql, serial);
 }
 
-void JetFile(const std::uint8_t* data, std::size_t size) {
-    const QString path = scratchFolder() + QStringLiteral("/input.mdb");
-    writeFile(path, data, size);
+namespace {
+
+// Opens the file and reads every field of every row of every table.
+void readJetFile(const QString& path) {
     try {
         const auto db = platform::OpenJetDatabase(path);
         for (const QString& table : db->TableNames())
@@ -63,6 +65,44 @@ void JetFile(const std::uint8_t* data, std::size_t size) {
                     (void)rs->Field(i);
     } catch (const platform::Error&) {
     }
+}
+
+} // namespace
+
+void JetFile(const std::uint8_t* data, std::size_t size) {
+    const QString path = scratchFolder() + QStringLiteral("/input.mdb");
+    writeFile(path, data, size);
+    readJetFile(path);
+}
+
+void JetPages(const std::uint8_t* data, std::size_t size) {
+    // Whole-file mutations rarely reach the bytes the reader trusts (page headers, table
+    // definitions, usage maps), so this target damages a real file page by page: the first
+    // byte picks the file, each following four bytes name a page, an offset in it and a value.
+    static const QStringList names = {QStringLiteral("testV1997.mdb"),
+                                      QStringLiteral("test2V2000.mdb"),
+                                      QStringLiteral("testUnicodeCompV2003.mdb")};
+    static std::vector<QByteArray> files;
+    if (files.empty()) {
+        for (const QString& name : names) {
+            QFile file(QStringLiteral(TARN_TEST_DATA "/jet/") + name);
+            if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
+            files.push_back(file.readAll());
+        }
+    }
+    if (size == 0) return;
+    const int which = data[0] % int(files.size());
+    QByteArray bytes = files[which];
+    const qsizetype page = which == 0 ? 2048 : 4096; // Jet 3 pages, Jet 4 pages
+    const qsizetype pages = bytes.size() / page;
+    for (std::size_t i = 1; i + 4 <= size; i += 4) {
+        const qsizetype at = (data[i] % pages) * page + ((data[i + 1] << 8 | data[i + 2]) % page);
+        bytes[at] = char(data[i + 3]);
+    }
+    const QString path = scratchFolder() + QStringLiteral("/pages.mdb");
+    writeFile(path, reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+              std::size_t(bytes.size()));
+    readJetFile(path);
 }
 
 void ListImport(const std::uint8_t* data, std::size_t size) {
