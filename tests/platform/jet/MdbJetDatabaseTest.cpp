@@ -318,9 +318,9 @@ QList<int> definitionAndDataPages(const QByteArray& file, int pageSize) {
 
 // Copies of the fixtures with one to four bytes of one table-definition or data page
 // overwritten, every such page in turn: each copy reads, or fails with an error; none crashes
-// or hangs. One round takes a few seconds; TARN_JET_MUTATION_SECONDS runs rounds with new
-// seeds for that long, printing each round's seed so that a crash can be replayed with
-// TARN_JET_MUTATION_SEED.
+// or hangs. The suite runs four rounds (about 600 copies, a few seconds);
+// TARN_JET_MUTATION_SECONDS runs rounds with new seeds for that long instead, printing each
+// round's seed so that a crash can be replayed with TARN_JET_MUTATION_SEED.
 TEST(JetBadFile, DamagedPagesNeverCrash) {
     const qint64 seconds = qEnvironmentVariableIntValue("TARN_JET_MUTATION_SECONDS");
     bool seeded = false;
@@ -332,7 +332,8 @@ TEST(JetBadFile, DamagedPagesNeverCrash) {
     timer.start();
     int failures = 0;
     int cases = 0;
-    for (quint32 seed = seeded ? firstSeed : 20240611u;; ++seed) {
+    constexpr int kSuiteRounds = 4;
+    for (quint32 seed = seeded ? firstSeed : 20240611u, round = 1;; ++seed, ++round) {
         if (seconds > 0) {
             std::printf("mutation round seed %u\n", seed);
             std::fflush(stdout);
@@ -358,7 +359,7 @@ TEST(JetBadFile, DamagedPagesNeverCrash) {
                 }
             }
         }
-        if (timer.elapsed() >= seconds * 1000) break;
+        if (seconds > 0 ? timer.elapsed() >= seconds * 1000 : round >= kSuiteRounds) break;
     }
     EXPECT_GT(cases, 0);
     EXPECT_GT(failures, 0);
