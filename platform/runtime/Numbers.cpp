@@ -131,7 +131,9 @@ double Val(QStringView text) {
     return value;
 }
 
-qint32 ValLong(QStringView text) { return SaturateLong(leadingNumber(text)); }
+qint32 ValLong(QStringView text) {
+    return SaturateLong(leadingNumber(text));
+}
 
 double RoundHalfEven(double value, int digits) {
     if (digits <= 0) return std::nearbyint(value);

@@ -1,5 +1,5 @@
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Error.h"
 #include "tests/support/ErrorNumberOf.h"
 
 #include <gtest/gtest.h>
