@@ -1,5 +1,6 @@
 #include "app/config/ConfigText.h"
 
+#include "app/config/ConfigValues.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/CodePage.h"
@@ -14,6 +15,9 @@ namespace TarnIndex {
 namespace {
 
 const QString kSource = QStringLiteral("Configuration");
+
+// A value holding a line break is stored escaped, so that it stays on its line.
+constexpr QStringView kLineBreaks = u"\r\n";
 
 bool isHeader(const QString& line) {
     return line.startsWith(u'[');
@@ -55,7 +59,7 @@ bool ConfigText::findEntryText(const QString& key, QString& value, bool& found) 
         const qsizetype equals = line.indexOf(u'=');
         if (equals < 0) continue;
         if (platform::UCase(QStringView(line).left(equals)) == wanted) {
-            value = line.mid(equals + 1);
+            value = UnescapeConfigText(line.mid(equals + 1));
             found = true;
             break;
         }
@@ -85,7 +89,7 @@ void ConfigText::FindEntry(const QString& key, QVariant& value, bool& found) {
 bool ConfigText::putText(const QString& section, const QString& key, const QString& text) {
     m_changed = true;
     if (!m_open) return false;
-    const QString entry = key + QLatin1Char('=') + text;
+    const QString entry = key + QLatin1Char('=') + EscapeConfigText(text, kLineBreaks);
     bool found = false;
     FindSection(section, found);
     if (!found) {

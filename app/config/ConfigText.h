@@ -17,7 +17,8 @@ namespace TarnIndex {
 // keys by section, and the file form, shared by the version-7 and version-6 containers.
 //
 // A section header is a line "[" name "]"; a line that begins with "[" ends the section before
-// it. An entry is key "=" value, split at the first "="; nothing is trimmed. Section names and
+// it. An entry is key "=" value, split at the first "="; nothing is trimmed; a value that holds
+// a line break is stored escaped (EscapeConfigText) and read back whole. Section names and
 // keys match without regard to case; the first matching header and, within it, the first
 // matching key win.
 class ConfigText {

@@ -1,9 +1,11 @@
 #include "app/config/ConfigValues.h"
 
+#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 #include "platform/system/Prompts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -81,6 +83,18 @@ bool ConfigTextToNumber(const QString& text, float& setting) {
     return true;
 }
 
+bool LeadingNumberToSingle(const QString& text, float& setting) {
+    double value = 0;
+    try {
+        value = platform::Val(text);
+    } catch (const platform::Error&) {
+        return false; // beyond a double's range
+    }
+    if (std::fabs(value) > double(std::numeric_limits<float>::max())) return false;
+    setting = float(value);
+    return true;
+}
+
 QString LeadingNumberText(float value) {
     QString text = platform::SingleToText(value);
     const bool negative = text.startsWith(u'-');
@@ -93,9 +107,76 @@ QString LeadingNumberText(float value) {
 
 namespace TarnIndex {
 
+namespace {
+
+constexpr QChar kEscapeMark(0xFDEF);
+
+} // namespace
+
+QString EscapeConfigText(const QString& text, QStringView reserved) {
+    const auto isReserved = [&](QChar c) { return reserved.contains(c); };
+    if (!text.startsWith(kEscapeMark) && std::none_of(text.cbegin(), text.cend(), isReserved))
+        return text;
+    return kEscapeMark + platform::PercentEscape(text, isReserved);
+}
+
+QString UnescapeConfigText(const QString& stored) {
+    if (!stored.startsWith(kEscapeMark)) return stored;
+    return platform::PercentUnescape(QStringView(stored).sliced(1));
+}
+
+QString JoinWordList(const QStringList& words) {
+    return JoinEscaped(words, QStringLiteral(","));
+}
+
 QStringList SplitWordList(const QString& text) {
     if (text.isEmpty()) return {QString()};
-    return platform::Split(text, u",");
+    return SplitEscaped(text, QStringLiteral(","));
+}
+
+QString JoinEscaped(const QStringList& items, const QString& separator) {
+    QStringList stored;
+    stored.reserve(items.size());
+    for (const QString& item : items)
+        stored << EscapeConfigText(item, item.contains(separator) ? QStringView(separator).left(1)
+                                                                  : QStringView());
+    return stored.join(separator);
+}
+
+QStringList SplitEscaped(const QString& text, const QString& separator) {
+    if (text.isEmpty()) return {};
+    QStringList items = platform::Split(text, separator);
+    for (QString& item : items)
+        item = UnescapeConfigText(item);
+    return items;
+}
+
+namespace {
+
+const QString kMacroSeparator = QStringLiteral("<:\t:>");
+constexpr QStringView kMacroFieldReserved = u"\t";
+
+} // namespace
+
+QString JoinMacroList(const QList<MacroRecord>& macros) {
+    QStringList records;
+    records.reserve(macros.size());
+    for (const MacroRecord& macro : macros)
+        records << EscapeConfigText(macro.Macro, kMacroFieldReserved) + u'\t' +
+                       EscapeConfigText(macro.Hint, kMacroFieldReserved);
+    return records.join(kMacroSeparator);
+}
+
+QList<MacroRecord> SplitMacroList(const QString& text) {
+    QList<MacroRecord> macros(kMacroCount);
+    const QStringList records =
+        text.isEmpty() ? QStringList() : platform::Split(text, kMacroSeparator);
+    for (int i = 0; i < kMacroCount && i < records.size(); ++i) {
+        const QStringList fields = platform::Split(records[i], u"\t");
+        macros[i].Macro = UnescapeConfigText(fields.value(0));
+        macros[i].Hint = UnescapeConfigText(fields.value(1));
+    }
+    return macros;
 }
 
 } // namespace TarnIndex

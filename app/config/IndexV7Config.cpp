@@ -34,6 +34,8 @@ const QString kWarning = QStringLiteral("Warning");
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSearchSeparator = QStringLiteral("<RecentSearches>");
 const QString kReplaceSeparator = QStringLiteral("<RecentReplaces>");
+// The separators of the section-group text, escaped in a group's section and members.
+constexpr QStringView kGroupReserved = u"|\t";
 const QString kVerify =
     QStringLiteral("Please verify your index's configuration before generating an index.");
 
@@ -43,32 +45,13 @@ struct Entry {
     QVariant value;
 };
 
-[[noreturn]] void refuse(const QString& what) {
-    platform::Raise(platform::errInvalidPropertyValue, QStringLiteral("IndexV7Config"),
-                    what + QStringLiteral(" cannot be saved in the index configuration."));
-}
-
-void refuseSeparators(const QString& text, const QStringList& separators, const QString& what) {
-    for (const QString& separator : separators)
-        if (text.contains(separator)) refuse(what);
-}
-
-QString joinWords(const QStringList& words, const QString& listName) {
-    for (const QString& word : words)
-        refuseSeparators(
-            word, {QStringLiteral(","), QStringLiteral("\r"), QStringLiteral("\n")},
-            QStringLiteral("The word \"%1\" of the %2 holds a comma or a line break, so it")
-                .arg(word, listName));
-    return words.join(u',');
-}
-
 QString joinRecent(IndexSettings::RecentList& recent, qint16 count, const QString& separator) {
     QStringList records;
     for (int i = 0; i < count; ++i) {
         if (!recent[i]) recent[i] = std::make_shared<iSearchData>();
         records << recent[i]->All();
     }
-    return records.join(separator);
+    return JoinEscaped(records, separator);
 }
 
 // Splits a stored recent-search list into the recent; more records than recent are not loaded
@@ -76,8 +59,7 @@ QString joinRecent(IndexSettings::RecentList& recent, qint16 count, const QStrin
 void splitRecent(const QString& text, IndexSettings::RecentList& recent, qint16& count,
                  const QString& separator) {
     count = 0;
-    if (text.isEmpty()) return;
-    const QStringList pieces = text.split(separator);
+    const QStringList pieces = SplitEscaped(text, separator);
     const int loaded = std::min<int>(pieces.size(), IndexSettings::RecentSlots);
     for (int i = 0; i < loaded; ++i) {
         if (!recent[i]) recent[i] = std::make_shared<iSearchData>();
@@ -212,15 +194,9 @@ QString IndexV7Config::GetSectionGroupsText() const {
     QStringList entries;
     for (int i = 1; i <= m_host.SecGroupCount(); ++i) {
         const Galley::SectionGroup group = m_host.SecGroupGet(i);
-        for (const QString& part : {group.Section, group.Members})
-            refuseSeparators(part,
-                             {QStringLiteral("|"), QStringLiteral("\t"), QStringLiteral("\r"),
-                              QStringLiteral("\n")},
-                             QStringLiteral("The section group \"%1\" holds \"|\", a tab or a line "
-                                            "break, so it")
-                                 .arg(group.Section));
-        entries << QStringList{group.Section, group.Members, ConfigValueText(group.Suppress),
-                               ConfigValueText(group.Protected)}
+        entries << QStringList{EscapeConfigText(group.Section, kGroupReserved),
+                               EscapeConfigText(group.Members, kGroupReserved),
+                               ConfigValueText(group.Suppress), ConfigValueText(group.Protected)}
                        .join(u'|');
     }
     return entries.join(u'\t');
@@ -237,7 +213,8 @@ void IndexV7Config::SetSectionGroupsFromText(const QString& Text) {
         if (!ConfigTextToFlag(GetField(entry, 2, bar), suppress) ||
             !ConfigTextToFlag(GetField(entry, 3, bar), isProtected))
             platform::Raise(platform::errTypeMismatch);
-        m_host.SecGroupAdd(GetField(entry, 0, bar), GetField(entry, 1, bar), suppress, isProtected);
+        m_host.SecGroupAdd(UnescapeConfigText(GetField(entry, 0, bar)),
+                           UnescapeConfigText(GetField(entry, 1, bar)), suppress, isProtected);
     }
 }
 
@@ -290,10 +267,10 @@ void IndexV7Config::SaveIndexConfiguration(platform::db::Database& database,
         {"AutoEntry", "Sub2", settings.AutoEntrySub2},
         {"Repeat Fields", "Enable", JoinBooleans(settings.RepeatFieldsEnable.data(), levels, ",")},
         {"Repeat Fields", "Enable Page", settings.RepeatFieldsEnablePage},
-        {"Ignore Words", "List", joinWords(settings.IgnoreWordsList, "ignored words")},
+        {"Ignore Words", "List", JoinWordList(settings.IgnoreWordsList)},
         {"Ignore Words", "use", settings.IgnoreWordsUse},
         {"Ignore Words", "Not In Main", settings.IgnoreWordsNotInMain},
-        {"SmartSwap", "List", joinWords(settings.SmartSwapList, "SmartSwap words")},
+        {"SmartSwap", "List", JoinWordList(settings.SmartSwapList)},
         {"SmartSwap", "Use", settings.SmartSwapUse},
     };
     settings.RecentSearchCount =
@@ -308,13 +285,6 @@ void IndexV7Config::SaveIndexConfiguration(platform::db::Database& database,
         entries.push_back(
             {"Find/Replace", "Recent Replaces",
              joinRecent(settings.RecentReplaces, settings.RecentReplaceCount, kReplaceSeparator)});
-    for (const Entry& entry : entries) {
-        const QString text = ConfigValueText(entry.value);
-        if (text.contains(u'\r') || text.contains(u'\n'))
-            refuse(QStringLiteral("The value of %1 in [%2] holds a line break, so it")
-                       .arg(entry.key, entry.section));
-    }
-
     platform::db::Transaction transaction;
     ProgramConfigV7 config;
     qint16 code = 0;

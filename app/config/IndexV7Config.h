@@ -26,9 +26,9 @@ public:
     bool GetIndexConfiguration(platform::db::Database& database, IndexSettings& settings,
                                bool NewIndex);
     // Builds every entry first and writes the whole text in one transaction, so a failure
-    // leaves the stored text as it was; failures reach the caller. Values that would break the
-    // text (line breaks anywhere, "," in a listed word, "|" or TAB in a section group) are
-    // refused before anything is written.
+    // leaves the stored text as it was; failures reach the caller. Values that hold what would
+    // break the text (line breaks anywhere, "," in a listed word, "|" or TAB in a section
+    // group, a recent list's separator in a record) are stored escaped (EscapeConfigText).
     void SaveIndexConfiguration(platform::db::Database& database, IndexSettings& settings) override;
 
     // The revision number of this program's version, written under "Service Pack".

@@ -6,7 +6,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/jet/JetDatabase.h"
 #include "platform/runtime/Error.h"
-#include "platform/runtime/Numbers.h"
 
 namespace TarnIndex {
 
@@ -21,8 +20,9 @@ bool textAsIs(const QString& text, QString& setting) {
 
 } // namespace
 
-void Indexv6Config::configurationError(int number) {
-    m_lastError = number;
+void Indexv6Config::configurationError(ApplicationError code) {
+    m_lastError = platform::Error(vbObjectError + code, QStringLiteral("Configuration"),
+                                  Errors::ErrorText(code));
 }
 
 void Indexv6Config::CloseCfg() {
@@ -37,7 +37,7 @@ void Indexv6Config::CloseCfg() {
         }
     }
     reset();
-    if (!written) configurationError(cfgErrFileNotWritten);
+    if (!written) configurationError(aeConfigFileNotWritten);
 }
 
 void Indexv6Config::CloseFromDatabase() {
@@ -46,14 +46,14 @@ void Indexv6Config::CloseFromDatabase() {
 
 void Indexv6Config::FindSingle(const QString& key, float& value, bool& found) {
     QString text;
-    if (findEntryText(key, text, found)) value = float(platform::Val(text));
+    if (findEntryText(key, text, found)) LeadingNumberToSingle(text, value);
 }
 
 template <typename T, typename Convert>
 bool Indexv6Config::getTyped(const QString& section, const QString& key, T& setting,
                              const QString& defaultValue, Convert convert) {
     if (!m_open) {
-        configurationError(cfgErrNotOpen);
+        configurationError(aeConfigNotOpen);
         return false;
     }
     bool found = false;
@@ -64,7 +64,7 @@ bool Indexv6Config::getTyped(const QString& section, const QString& key, T& sett
         return false;
     }
     if (!putText(section, key, defaultValue)) {
-        configurationError(found ? cfgErrKeyNotAdded : cfgErrSectionNotAdded);
+        configurationError(found ? aeConfigKeyNotAdded : aeConfigSectionNotAdded);
         return false;
     }
     convert(defaultValue, setting);
@@ -106,8 +106,9 @@ bool Indexv6Config::GetSingle(const QString& section, const QString& key, float&
     bool found = false;
     QString text;
     if (findValue(section, key, text, found)) {
-        value = float(platform::Val(text));
-        return true;
+        if (LeadingNumberToSingle(text, value)) return true;
+        putText(section, key, LeadingNumberText(defaultValue));
+        return false;
     }
     if (!putText(section, key, LeadingNumberText(defaultValue))) {
         status = found ? 3 : 2;
@@ -193,11 +194,11 @@ bool Indexv6Config::CopyToDatabase(const platform::JetDatabase& source,
 }
 
 void Indexv6Config::PutEntry(const QString& section, const QString& key, const QVariant& value) {
-    if (!putText(section, key, ConfigValueText(value))) configurationError(cfgErrKeyNotAdded);
+    if (!putText(section, key, ConfigValueText(value))) configurationError(aeConfigKeyNotAdded);
 }
 
 void Indexv6Config::PutSingle(const QString& section, const QString& key, float value) {
-    if (!putText(section, key, LeadingNumberText(value))) configurationError(cfgErrKeyNotAdded);
+    if (!putText(section, key, LeadingNumberText(value))) configurationError(aeConfigKeyNotAdded);
 }
 
 } // namespace TarnIndex

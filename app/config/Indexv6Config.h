@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/config/ConfigText.h"
+#include "app/data/CursorErrors.h"
+#include "app/frame/ApplicationErrors.h"
+#include "platform/runtime/Error.h"
 
 namespace platform {
 class JetDatabase;
@@ -11,12 +14,13 @@ class Database;
 
 namespace TarnIndex {
 
-// Configuration errors of the version-6 container: the component-error base plus a code.
+// Configuration errors of the version-6 container: the component-error base plus an
+// application error code, whose text describes them; their source is "Configuration".
 enum Indexv6ConfigError : int {
-    cfgErrSectionNotAdded = int(0x80040000u) + 1101,
-    cfgErrKeyNotAdded = int(0x80040000u) + 1102,
-    cfgErrFileNotWritten = int(0x80040000u) + 1103,
-    cfgErrNotOpen = int(0x80040000u) + 1104,
+    cfgErrSectionNotAdded = vbObjectError + aeConfigSectionNotAdded,
+    cfgErrKeyNotAdded = vbObjectError + aeConfigKeyNotAdded,
+    cfgErrFileNotWritten = vbObjectError + aeConfigFileNotWritten,
+    cfgErrNotOpen = vbObjectError + aeConfigNotOpen,
 };
 
 // The configuration text of a version-6 index or template. Version-6 files are read only: a
@@ -28,6 +32,9 @@ enum Indexv6ConfigError : int {
 // could not be added, 6 the table could not be read, 8 already open, 9 to 11 the table copy
 // failed) or as configuration errors, which never interrupt the caller: the most recent is
 // kept in LastError.
+//
+// A leading-number key whose number lies beyond the single-precision range is a bad value, as
+// a value of the wrong type is for GetEntry.
 class Indexv6Config : public ConfigText {
 public:
     Indexv6Config() = default;
@@ -38,7 +45,8 @@ public:
     // Closes; nothing is written to the version-6 file.
     void CloseFromDatabase();
 
-    // Reads the key of the current section as a leading number (0 when it has none).
+    // Reads the key of the current section as a leading number (0 when it has none); a bad
+    // value leaves `value` unchanged.
     void FindSingle(const QString& key, float& value, bool& found);
 
     // Reads a value into a typed setting, adding the key with the default when it or its
@@ -55,7 +63,9 @@ public:
                   const QString& defaultValue);
     bool GetEntry(const QString& section, const QString& key, float& setting,
                   const QString& defaultValue);
-    // Reads a leading number; never fails on the stored value.
+    // Reads a leading number, adding the key with the default when it or its section is
+    // missing. A bad value is replaced by the default, `value` is left unchanged and the result
+    // is false (status 0).
     bool GetSingle(const QString& section, const QString& key, float& value, float defaultValue,
                    qint16& status);
 
@@ -73,15 +83,16 @@ public:
     void PutEntry(const QString& section, const QString& key, const QVariant& value);
     void PutSingle(const QString& section, const QString& key, float value);
 
-    int LastError() const { return m_lastError; }
+    // The most recent configuration error; number 0 when there was none.
+    const platform::Error& LastError() const { return m_lastError; }
 
 private:
     template <typename T, typename Convert>
     bool getTyped(const QString& section, const QString& key, T& setting,
                   const QString& defaultValue, Convert convert);
-    void configurationError(int number);
+    void configurationError(ApplicationError code);
 
-    int m_lastError = 0;
+    platform::Error m_lastError{0};
 };
 
 } // namespace TarnIndex

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -21,6 +22,7 @@ namespace {
 // Stands for a missing key: no stored text holds a non-character.
 const QString kMissing = QStringLiteral("\uFFFF");
 
+const QString kCrLf = QStringLiteral("\r\n");
 const QString kEditingOptions = QStringLiteral("Editing Options");
 const QString kColorListSeparator = QStringLiteral(", ");
 const QString kNameListSeparator = QStringLiteral("\t");
@@ -194,20 +196,61 @@ QString Read(PreferenceReader& reader, const PreferenceKey& entry, const QString
     return reader.Text(entry.section, entry.key, Default);
 }
 
-void Write(const PreferenceKey& entry, bool value) {
-    WriteBoolean(entry.section, entry.key, value);
+// The stored forms of the preference types.
+QString storedText(bool value) {
+    return Galley::BoolText(value);
 }
-void Write(const PreferenceKey& entry, qint16 value) {
-    WriteInteger(entry.section, entry.key, value);
+QString storedText(qint16 value) {
+    return QString::number(value);
 }
-void Write(const PreferenceKey& entry, qint32 value) {
-    WriteLong(entry.section, entry.key, value);
+QString storedText(qint32 value) {
+    return QString::number(value);
 }
-void Write(const PreferenceKey& entry, float value) {
-    WriteSingle(entry.section, entry.key, value);
+QString storedText(float value) {
+    return platform::SingleToText(value);
 }
-void Write(const PreferenceKey& entry, const QString& value) {
-    WriteText(entry.section, entry.key, value);
+QString storedText(const QString& value) {
+    return value;
+}
+
+// Whether the last save failed and was shown: a store that cannot be written is reported once,
+// not at every save, until a save succeeds again.
+bool& saveFailureShown() {
+    static bool shown = false;
+    return shown;
+}
+
+// Tells that a settings file with unreadable lines was kept aside before it was rewritten.
+void reportKeptCopy(const QString& copy) {
+    if (copy.isEmpty()) return;
+    platform::MsgBox(
+        QStringLiteral("The program's configuration file held lines that could not be read. A "
+                       "copy of it was kept as:") +
+            kCrLf + kCrLf + copy + kCrLf + kCrLf +
+            QStringLiteral("The preferences are saved without those lines."),
+        platform::vbOKOnly, QStringLiteral("Warning"));
+}
+
+// Writes the values in one pass; the error reaches the caller.
+void writeValues(const QList<platform::SettingValue>& values) {
+    reportKeptCopy(platform::SaveSettings(kPreferencesAppName, values));
+}
+
+// A preference save: one pass over the store; a failure is shown once and the program goes on.
+void savePreferences(const QList<platform::SettingValue>& values) {
+    try {
+        writeValues(values);
+        saveFailureShown() = false;
+    } catch (const platform::Error& failure) {
+        if (std::exchange(saveFailureShown(), true)) return;
+        platform::MsgBox(
+            QStringLiteral("The following error occured during saving the program's "
+                           "configuration:") +
+                kCrLf + kCrLf + QStringLiteral("(") + QString::number(failure.Number()) +
+                QStringLiteral(") ") + failure.Description() + kCrLf +
+                QStringLiteral("Changes to the preferences will be lost when the program ends."),
+            platform::vbOKOnly, QStringLiteral("Warning"));
+    }
 }
 
 } // namespace
@@ -246,11 +289,10 @@ QString PreferenceReader::Text(const QString& section, const QString& key, const
 
 bool PreferenceReader::ShowLoadWarning() {
     if (!m_failure) return true;
-    const QString crLf = QStringLiteral("\r\n");
     platform::MsgBox(
         QStringLiteral("The following error occured during loading the program's configuration:") +
-            crLf + crLf + QStringLiteral("(") + QString::number(m_failure->Number()) +
-            QStringLiteral(") ") + m_failure->Description() + crLf +
+            kCrLf + kCrLf + QStringLiteral("(") + QString::number(m_failure->Number()) +
+            QStringLiteral(") ") + m_failure->Description() + kCrLf +
             QStringLiteral("Program operation may not be as expected."),
         platform::vbOKOnly, QStringLiteral("Warning"));
     m_failure.reset();
@@ -258,23 +300,23 @@ bool PreferenceReader::ShowLoadWarning() {
 }
 
 void WriteBoolean(const QString& section, const QString& key, bool value) {
-    WriteText(section, key, Galley::BoolText(value));
+    WriteText(section, key, storedText(value));
 }
 
 void WriteInteger(const QString& section, const QString& key, qint16 value) {
-    WriteText(section, key, QString::number(value));
+    WriteText(section, key, storedText(value));
 }
 
 void WriteLong(const QString& section, const QString& key, qint32 value) {
-    WriteText(section, key, QString::number(value));
+    WriteText(section, key, storedText(value));
 }
 
 void WriteSingle(const QString& section, const QString& key, float value) {
-    WriteText(section, key, platform::SingleToText(value));
+    WriteText(section, key, storedText(value));
 }
 
 void WriteText(const QString& section, const QString& key, const QString& value) {
-    platform::SaveSetting(kPreferencesAppName, section, key, value);
+    writeValues({{section, key, value}});
 }
 
 PreferenceEnvironment CurrentPreferenceEnvironment() {
@@ -382,8 +424,15 @@ void LoadProgramSettings(ProgramSettings& settings, PreferenceReader& reader,
 }
 
 void SaveProgramSettings(const ProgramSettings& settings) {
+    QList<platform::SettingValue> values;
+    values.reserve(qsizetype(PreferenceKeys().size()));
     for (const PreferenceKey& entry : PreferenceKeys())
-        std::visit([&](auto member) { Write(entry, settings.*member); }, entry.member);
+        std::visit(
+            [&](auto member) {
+                values.append({entry.section, entry.key, storedText(settings.*member)});
+            },
+            entry.member);
+    savePreferences(values);
 }
 
 QString LabelColorList(const TarnTextbox::TarnIndexColors& colors) {
@@ -435,13 +484,17 @@ void LoadColorPreferences(TarnTextbox::TarnIndexColors& colors, PreferenceReader
 }
 
 void SaveColorPreferences(const TarnTextbox::TarnIndexColors& colors) {
-    WriteLong(kEditingOptions, QStringLiteral("Hidden Text Color"), qint32(colors.HiddenColor()));
-    WriteLong(kEditingOptions, QStringLiteral("Ignored Text Color"), qint32(colors.IgnoredColor()));
-    WriteLong(kEditingOptions, QStringLiteral("Note Color"), qint32(colors.NoteColor()));
-    WriteText(kEditingOptions, QStringLiteral("Label Colors"), LabelColorList(colors));
-    WriteText(kEditingOptions, QStringLiteral("Label Names"), LabelNameList(colors));
-    WriteInteger(kEditingOptions, QStringLiteral("Active Label"),
-                 qint16(colors.ActiveLabelIndex()));
+    savePreferences({
+        {kEditingOptions, QStringLiteral("Hidden Text Color"),
+         storedText(qint32(colors.HiddenColor()))},
+        {kEditingOptions, QStringLiteral("Ignored Text Color"),
+         storedText(qint32(colors.IgnoredColor()))},
+        {kEditingOptions, QStringLiteral("Note Color"), storedText(qint32(colors.NoteColor()))},
+        {kEditingOptions, QStringLiteral("Label Colors"), LabelColorList(colors)},
+        {kEditingOptions, QStringLiteral("Label Names"), LabelNameList(colors)},
+        {kEditingOptions, QStringLiteral("Active Label"),
+         storedText(qint16(colors.ActiveLabelIndex()))},
+    });
 }
 
 ProgramSettings& ProgramPreferences() {

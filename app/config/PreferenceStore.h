@@ -44,7 +44,8 @@ private:
 };
 
 // Writes in the stored forms: "True"/"False", decimal numbers, texts unchanged. Error 75 when
-// the store cannot be written.
+// the store cannot be written. A settings file with lines the store cannot read is kept aside
+// whole before it is rewritten, and a "Warning" box says where.
 void WriteBoolean(const QString& section, const QString& key, bool value);
 void WriteInteger(const QString& section, const QString& key, qint16 value);
 void WriteLong(const QString& section, const QString& key, qint32 value);
@@ -79,7 +80,9 @@ ProgramSettings DefaultProgramSettings(const PreferenceEnvironment& environment)
 // A value that does not convert leaves its setting at the default and is remembered.
 void LoadProgramSettings(ProgramSettings& settings, PreferenceReader& reader,
                          const PreferenceEnvironment& environment);
-// Writes every key that LoadProgramSettings reads.
+// Writes every key that LoadProgramSettings reads, in one pass over the store. A store that
+// cannot be written is reported in a "Warning" box once, not again at every later save until a
+// save succeeds; the call itself never fails.
 void SaveProgramSettings(const ProgramSettings& settings);
 
 // The label colours 1 to 9 as decimal numbers joined by ", ", and the label names 1 to 9
@@ -91,6 +94,7 @@ QString LabelNameList(const TarnTextbox::TarnIndexColors& colors);
 // label colours and names (each label on its own: a missing or bad one keeps its colour or
 // name and is remembered) and the active label.
 void LoadColorPreferences(TarnTextbox::TarnIndexColors& colors, PreferenceReader& reader);
+// Saved as SaveProgramSettings saves.
 void SaveColorPreferences(const TarnTextbox::TarnIndexColors& colors);
 
 // The program's settings, read and changed directly by every subsystem.

@@ -39,6 +39,12 @@ QString CodeText(qint16 code) {
         {aeAutoCompleteResortFailed, "(AutoComplete) Resorting of AutoComplete database failed."},
         {aeMergeFailed, "Attempt to merge data failed."},
         {aeRebuildQueryFailed, "Attempt to rebuild the database query failed."},
+        {aeConfigSectionNotAdded, "(Configuration) A missing section could not be added."},
+        {aeConfigKeyNotAdded, "(Configuration) A missing key could not be added, or the "
+                              "configuration is not open for writing."},
+        {aeConfigFileNotWritten, "(Configuration) The configuration file could not be "
+                                 "written."},
+        {aeConfigNotOpen, "(Configuration) The configuration is not open."},
     };
     for (const auto& [number, text] : texts)
         if (number == code) return QString::fromLatin1(text);

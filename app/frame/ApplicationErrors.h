@@ -32,6 +32,11 @@ enum ApplicationError : qint16 {
     aeAutoCompleteResortFailed = 1020,
     aeMergeFailed = 1021,
     aeRebuildQueryFailed = 1022,
+    // The configuration errors of the version-6 container (raised with the component-error base).
+    aeConfigSectionNotAdded = 1101,
+    aeConfigKeyNotAdded = 1102,
+    aeConfigFileNotWritten = 1103,
+    aeConfigNotOpen = 1104,
 };
 
 namespace Errors {

@@ -380,7 +380,11 @@ std::unique_ptr<JetRecordset> MdbJetDatabase::OpenTable(const QString& table) co
 std::unique_ptr<JetRecordset> MdbJetDatabase::open(MdbCatalogEntry& entry) const {
     const QString name = QString::fromUtf8(entry.object_name);
     std::unique_ptr<MdbTableDef, TableFreer> def(mdb_read_table(&entry));
-    if (!def || !mdb_read_columns(def.get()))
+    // libmdb finds the table's data pages through its usage map without checking the map: an
+    // empty one is not copied at all, and one longer than a page cannot be a map.
+    const bool usableMap = def && def->usage_map && def->map_sz >= 1 &&
+                           def->map_sz <= size_t(m_file->mdb->fmt->pg_size);
+    if (!usableMap || !mdb_read_columns(def.get()))
         raiseDamaged(m_file->path,
                      QStringLiteral("the definition of the table '%1' cannot be read").arg(name));
     QList<JetColumn> columns;

@@ -112,9 +112,8 @@ QString formatG(double value, int precision) {
     return QString::fromLatin1(buf, result.ptr - buf).toUpper();
 }
 
-} // namespace
-
-double Val(QStringView text) {
+// Val's number, infinite when it lies beyond a double's range.
+double leadingNumber(QStringView text) {
     qsizetype pos = 0;
     while (pos < text.size() &&
            (text[pos] == u' ' || text[pos] == u'\t' || text[pos] == u'\n'))
@@ -124,7 +123,17 @@ double Val(QStringView text) {
     return asciiToDouble(ascii);
 }
 
-qint32 ValLong(QStringView text) { return SaturateLong(Val(text)); }
+} // namespace
+
+double Val(QStringView text) {
+    const double value = leadingNumber(text);
+    if (std::isinf(value)) Raise(errOverflow);
+    return value;
+}
+
+qint32 ValLong(QStringView text) {
+    return SaturateLong(leadingNumber(text));
+}
 
 double RoundHalfEven(double value, int digits) {
     if (digits <= 0) return std::nearbyint(value);

@@ -11,6 +11,7 @@ namespace platform {
 // The number at the start of a text: leading spaces, tabs and line feeds skipped, then an
 // optional sign, digits, an optional decimal point with digits and an optional exponent, read
 // as far as they form a number; 0 when there is none. The decimal point is always ".".
+// Error 6 (Overflow) when the number lies beyond a double's range.
 double Val(QStringView text);
 
 // Val made a 32-bit integer: rounded halves to even, saturating at the 32-bit limits.

@@ -147,4 +147,40 @@ int AscW(QStringView text) {
     return text[0].unicode();
 }
 
+QString PercentEscape(QStringView text, const std::function<bool(QChar)>& reserved) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'%' || reserved(c))
+            result +=
+                u'%' + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            result += c;
+    }
+    return result;
+}
+
+QString PercentUnescape(QStringView text) {
+    const auto hex = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') return u - u'0';
+        if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+        if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+        return -1;
+    };
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int high = text[i] == u'%' && i + 2 < text.size() ? hex(text[i + 1]) : -1;
+        const int low = high >= 0 ? hex(text[i + 2]) : -1;
+        if (low >= 0) {
+            result += QChar(char16_t(high * 16 + low));
+            i += 2;
+        } else {
+            result += text[i];
+        }
+    }
+    return result;
+}
+
 } // namespace platform

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 
 namespace platform {
 
@@ -56,5 +57,11 @@ int Asc(QStringView text);
 // Characters by their UTF-16 code unit (error 5 outside 0-65535), and back.
 QString ChrW(int code);
 int AscW(QStringView text);
+
+// The text with "%" and every character `reserved` picks (each below U+0100) written as "%" and
+// two upper-case hexadecimal digits; and back, where "%" and two hexadecimal digits give their
+// character and anything else stays as it is.
+QString PercentEscape(QStringView text, const std::function<bool(QChar)>& reserved);
+QString PercentUnescape(QStringView text);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -21,32 +22,9 @@ const QString kSuffix = QStringLiteral(".ini");
 // our escapes, are written as %XX so that a name stays one name. In a file name control
 // characters are escaped as well.
 QString escapeName(const QString& name, bool forFileName = false) {
-    QString result;
-    result.reserve(name.size());
-    for (const QChar c : name) {
-        if (c == u'%' || c == u'/' || c == u'\\' || (forFileName && c.unicode() < 0x20))
-            result +=
-                u'%' + QStringLiteral("%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            result += c;
-    }
-    return result;
-}
-
-QString unescapeName(const QString& name) {
-    QString result;
-    result.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        bool ok = false;
-        const int code = name[i] == u'%' ? name.mid(i + 1, 2).toInt(&ok, 16) : 0;
-        if (ok && i + 2 < name.size()) {
-            result += QChar(code);
-            i += 2;
-        } else {
-            result += name[i];
-        }
-    }
-    return result;
+    return PercentEscape(name, [&](QChar c) {
+        return c == u'/' || c == u'\\' || (forFileName && c.unicode() < 0x20);
+    });
 }
 
 void requireName(const QString& name, const char* what) {
@@ -101,42 +79,80 @@ bool readsWhole(const QString& path) {
     return probe.status() != QSettings::FormatError;
 }
 
+// Copies a file that the store cannot read whole beside itself; the copy's path.
+QString setAside(const QString& path) {
+    QString copy = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".damaged%1").arg(n);
+    if (!QFile::copy(path, copy))
+        Raise(errPathFileAccess, kSource,
+              QStringLiteral("The settings file '%1' is damaged and no copy of it could be kept; "
+                             "it was left unchanged.")
+                  .arg(path));
+    return copy;
+}
+
 std::unique_ptr<QSettings> openForWriting(const QString& appName) {
     const QString path = settingsFile(appName);
     QDir().mkpath(QFileInfo(path).path());
-    if (!readsWhole(path))
-        Raise(
-            errPathFileAccess, kSource,
-            QStringLiteral("The settings file '%1' is damaged; it was left unchanged.").arg(path));
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
-void commit(QSettings& settings) {
+// Writes the changes; the copy of a damaged file is kept first, and its path returned. A file
+// that held unreadable lines leaves the settings object in a format-error state for good, so
+// only a failed write counts.
+QString commit(QSettings& settings) {
+    const QString keptCopy =
+        readsWhole(settings.fileName()) ? QString() : setAside(settings.fileName());
     settings.sync();
-    if (settings.status() != QSettings::NoError)
+    if (settings.status() == QSettings::AccessError)
         Raise(errPathFileAccess, kSource,
               QStringLiteral("The settings file '%1' cannot be written.").arg(settings.fileName()));
+    return keptCopy;
 }
 
 // Removes the section, or only the key when one is given.
-void removeSetting(const QString& appName, const QString& section, const QString* key) {
+QString removeSetting(const QString& appName, const QString& section, const QString* key) {
     requireName(appName, "application");
     requireName(section, "section");
-    if (!openForReading(appName)) return;
+    if (!openForReading(appName)) return {};
     const auto settings = openForWriting(appName);
     const QString group = matching(settings->childGroups(), escapeName(section));
-    if (group.isEmpty()) return;
+    if (group.isEmpty()) return {};
     if (key) {
         settings->beginGroup(group);
         const QString name = matching(settings->childKeys(), escapeName(*key));
-        if (name.isEmpty()) return;
+        if (name.isEmpty()) return {};
         settings->remove(name);
         settings->endGroup();
     } else {
         settings->remove(group);
     }
-    commit(*settings);
+    return commit(*settings);
 }
+
+// The names of a file's sections or of one section's keys, found by their letters without
+// regard to case; a name not yet there is added as first written.
+class NameTable {
+public:
+    NameTable() = default;
+    explicit NameTable(const QStringList& names) {
+        for (const QString& name : names) {
+            const QString folded = UCase(name);
+            if (!m_names.contains(folded)) m_names.insert(folded, name);
+        }
+    }
+    QString Name(const QString& wanted) {
+        const QString folded = UCase(wanted);
+        const auto found = m_names.constFind(folded);
+        if (found != m_names.constEnd()) return *found;
+        m_names.insert(folded, wanted);
+        return wanted;
+    }
+
+private:
+    QHash<QString, QString> m_names;
+};
 
 } // namespace
 
@@ -154,27 +170,44 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return name.isEmpty() ? defaultValue : textOf(settings->value(name));
 }
 
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
-                 const QString& value) {
+QString SaveSettings(const QString& appName, const QList<SettingValue>& values) {
     requireName(appName, "application");
-    requireName(section, "section");
-    requireName(key, "key");
+    for (const SettingValue& value : values) {
+        requireName(value.Section, "section");
+        requireName(value.Key, "key");
+    }
     const auto settings = openForWriting(appName);
-    const QString group = matching(settings->childGroups(), escapeName(section));
-    settings->beginGroup(group.isEmpty() ? escapeName(section) : group);
-    const QString name = matching(settings->childKeys(), escapeName(key));
-    settings->setValue(name.isEmpty() ? escapeName(key) : name, value);
-    settings->endGroup();
-    commit(*settings);
+    NameTable groups(settings->childGroups());
+    QHash<QString, NameTable> keysOfGroup;
+    bool changed = false;
+    for (const SettingValue& value : values) {
+        const QString group = groups.Name(escapeName(value.Section));
+        auto keys = keysOfGroup.find(group);
+        if (keys == keysOfGroup.end()) {
+            settings->beginGroup(group);
+            keys = keysOfGroup.insert(group, NameTable(settings->childKeys()));
+            settings->endGroup();
+        }
+        const QString path = group + u'/' + keys->Name(escapeName(value.Key));
+        if (settings->contains(path) && textOf(settings->value(path)) == value.Value) continue;
+        settings->setValue(path, value.Value);
+        changed = true;
+    }
+    return changed ? commit(*settings) : QString();
 }
 
-void DeleteSetting(const QString& appName, const QString& section) {
-    removeSetting(appName, section, nullptr);
+QString SaveSetting(const QString& appName, const QString& section, const QString& key,
+                    const QString& value) {
+    return SaveSettings(appName, {{section, key, value}});
 }
 
-void DeleteSetting(const QString& appName, const QString& section, const QString& key) {
+QString DeleteSetting(const QString& appName, const QString& section) {
+    return removeSetting(appName, section, nullptr);
+}
+
+QString DeleteSetting(const QString& appName, const QString& section, const QString& key) {
     requireName(key, "key");
-    removeSetting(appName, section, &key);
+    return removeSetting(appName, section, &key);
 }
 
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section) {
@@ -187,7 +220,7 @@ QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QStr
     if (group.isEmpty()) return result;
     settings->beginGroup(group);
     for (const QString& name : settings->childKeys())
-        result.append({unescapeName(name), textOf(settings->value(name))});
+        result.append({PercentUnescape(name), textOf(settings->value(name))});
     return result;
 }
 

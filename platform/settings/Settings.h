@@ -17,14 +17,29 @@ namespace platform {
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = {});
 
-// Writes the value, creating the file, section and key as needed. Error 75 when the settings
-// file cannot be written, or holds lines that cannot be read and so would be lost.
-void SaveSetting(const QString& appName, const QString& section, const QString& key,
-                 const QString& value);
+// One value to write: its section, its key and its text.
+struct SettingValue {
+    QString Section;
+    QString Key;
+    QString Value;
+};
+
+// Writes the values in one pass over the file, creating the file, sections and keys as needed;
+// a key that already holds its value is left alone, and the file is not rewritten when no
+// value changed. Error 75 when the settings file cannot be written.
+//
+// A file that holds lines the store cannot read (typed by hand) would lose them when it is
+// rewritten, so it is first copied whole beside itself, as its name followed by ".damaged"
+// (numbered when that exists); the writers return that copy's path, so that the caller can
+// say so, and an empty text otherwise. The rewritten file keeps every value that could be
+// read, so the copy is made once. Error 75 when the copy cannot be made.
+QString SaveSettings(const QString& appName, const QList<SettingValue>& values);
+QString SaveSetting(const QString& appName, const QString& section, const QString& key,
+                    const QString& value);
 
 // Removes the whole section, or one key of it. Removing what does not exist does nothing.
-void DeleteSetting(const QString& appName, const QString& section);
-void DeleteSetting(const QString& appName, const QString& section, const QString& key);
+QString DeleteSetting(const QString& appName, const QString& section);
+QString DeleteSetting(const QString& appName, const QString& section, const QString& key);
 
 // Every key of the section with its value; an empty list when the section does not exist.
 QList<QPair<QString, QString>> GetAllSettings(const QString& appName, const QString& section);

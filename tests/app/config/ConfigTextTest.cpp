@@ -1,3 +1,4 @@
+#include "app/config/ConfigValues.h"
 #include "app/config/ProgramConfigV7.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Recordset.h"
@@ -122,6 +123,28 @@ TEST_F(FileConfigTest, ClosingWritesAChangedTextWithCrLfAndOnlyThen) {
     EXPECT_EQ(readAll(path), "[A]\r\nx=1\r\ny=\xc3\xa9\r\n");
 }
 
+// A value holding line breaks stays on its line in the file and reads back whole; the keys after
+// it are still found and no stray key appears.
+TEST_F(FileConfigTest, ValuesWithLineBreaksReadBackWholeFromTheFile) {
+    const QString values[] = {"a\nb=1", "a\r\n[B]\r\nc=2", "\r", "100%\n%0A", QString(u'\uFDEF')};
+    for (const QString& value : values) {
+        open("[A]\r\n");
+        qint16 code = 0;
+        config.PutEntry("A", "x", value, code);
+        config.PutEntry("A", "y", "after", code);
+        config.CloseCfg();
+        const QByteArray bytes = readAll(path);
+        EXPECT_EQ(bytes.count('\n'), 3) << bytes.toStdString();
+        open(bytes);
+        EXPECT_EQ(get("A", "x"), value) << bytes.toStdString();
+        EXPECT_EQ(get("A", "y"), "after");
+        QStringList sections;
+        config.EnumSections(sections);
+        EXPECT_EQ(sections, QStringList({"A"}));
+        config.CloseCfg();
+    }
+}
+
 TEST_F(FileConfigTest, AFailedWriteReachesTheCallerAndKeepsTheTextOpen) {
     QDir(dir.path()).mkdir("sub");
     path = dir.filePath("sub/test.cfg");
@@ -175,6 +198,77 @@ TEST(ConfigTextTest, LoadDefDataSplitsAtCrLfOnly) {
         config.LoadDefData(c.text);
         EXPECT_EQ(config.Lines(), c.lines) << c.text.toStdString();
     }
+}
+
+TEST(ConfigEscapeTest, OnlyTextsHoldingReservedCharactersAreEscaped) {
+    struct Case {
+        QString text;
+        QString reserved;
+        QString stored;
+    };
+    const QString mark(u'\uFDEF');
+    const Case cases[] = {
+        {"plain 100% <text>", "\r\n", "plain 100% <text>"},
+        {"", "\r\n", ""},
+        {"a\r\nb", "\r\n", mark + "a%0D%0Ab"},
+        {"50%\n", "\r\n", mark + "50%25%0A"},
+        {"x,y", ",", mark + "x%2Cy"},
+        {"a|b\tc", "|\t", mark + "a%7Cb%09c"},
+        {mark + "x", "\r\n", mark + mark + "x"},
+        {"%0A", "", "%0A"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeConfigText(c.text, c.reserved), c.stored) << c.text.toStdString();
+        EXPECT_EQ(UnescapeConfigText(c.stored), c.text) << c.text.toStdString();
+    }
+    // Texts written before the escape existed read unchanged.
+    for (const QString old : {"%0D%0A", "~013~010", "a%2", "%"})
+        EXPECT_EQ(UnescapeConfigText(old), old);
+}
+
+TEST(ConfigEscapeTest, ListItemsHoldingTheirSeparatorReadBackInPlace) {
+    struct Case {
+        QStringList items;
+        QString separator;
+    };
+    const Case cases[] = {
+        {{"a", "b,c", "", " d "}, ","},
+        {{"find <RecentSearches> this", "x<RecentSearches", "<RecentSearches>"},
+         "<RecentSearches>"},
+        {{"1<RecentReplaces>", "2"}, "<RecentReplaces>"},
+    };
+    for (const Case& c : cases) {
+        const QString stored = JoinEscaped(c.items, c.separator);
+        EXPECT_EQ(stored.count(c.separator), c.items.size() - 1) << stored.toStdString();
+        EXPECT_EQ(SplitEscaped(stored, c.separator), c.items) << stored.toStdString();
+    }
+    // An item without its separator is stored as it stands.
+    EXPECT_EQ(JoinEscaped({"<SD>1", "<SD>2"}, "<RecentSearches>"), "<SD>1<RecentSearches><SD>2");
+    EXPECT_EQ(JoinWordList({"of", "smith, jones"}), "of," + QString(u'\uFDEF') + "smith%2C jones");
+    EXPECT_EQ(SplitWordList(""), QStringList({""}));
+}
+
+TEST(ConfigEscapeTest, MacroListStringKeepsTabsAndSeparatorsInItsFields) {
+    QList<MacroRecord> macros(kMacroCount);
+    macros[0] = {"%{F11}", "Refresh Grid"};
+    macros[1] = {"a\tb", "hint <:\t:> with separator"};
+    macros[25] = {"{TAB}\t", ""};
+    const QString stored = JoinMacroList(macros);
+    EXPECT_EQ(stored.count(QStringLiteral("<:\t:>")), kMacroCount - 1);
+    EXPECT_TRUE(stored.startsWith("%{F11}\tRefresh Grid<:\t:>"));
+    EXPECT_EQ(SplitMacroList(stored), macros);
+
+    // The reading rules of the unescaped form.
+    const QList<MacroRecord> read = SplitMacroList("m1\th1\tignored<:\t:>m2");
+    ASSERT_EQ(read.size(), kMacroCount);
+    EXPECT_EQ(read[0], (MacroRecord{"m1", "h1"}));
+    EXPECT_EQ(read[1], (MacroRecord{"m2", ""}));
+    EXPECT_EQ(read[2], MacroRecord{});
+    EXPECT_EQ(SplitMacroList(""), QList<MacroRecord>(kMacroCount));
+    QStringList many;
+    for (int i = 0; i < 30; ++i)
+        many << QString::number(i) + "\t";
+    EXPECT_EQ(SplitMacroList(many.join("<:\t:>")).last().Macro, "25");
 }
 
 // The database form on an index database.

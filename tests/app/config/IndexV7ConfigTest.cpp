@@ -15,6 +15,7 @@
 #include "tests/support/ListPane.h"
 #include "tests/support/ScriptedPrompts.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -229,37 +230,95 @@ TEST_F(IndexV7ConfigTest, MoreThanTwentyRecentSearchesFillTheTwentySlots) {
     EXPECT_EQ(settings.RecentSearchCount, 20);
 }
 
-TEST_F(IndexV7ConfigTest, ValuesThatWouldBreakTheTextAreRefusedAndNothingIsWritten) {
+// Values holding line breaks or a list's separators are stored escaped: the save succeeds, the
+// text keeps its lines and every value reads back as it was, again at every later save.
+TEST_F(IndexV7ConfigTest, ValuesThatWouldBreakTheTextAreStoredEscapedAndReadBack) {
+    const auto headerCount = [](const QString& text) {
+        return text.split("\r\n").filter(QRegularExpression("^\\[")).size();
+    };
     IndexV7Config(pane).SaveIndexConfiguration(*db, settings);
-    const QString before = stored();
+    IndexSettings first;
+    ASSERT_TRUE(IndexV7Config(pane).GetIndexConfiguration(*db, first)); // adds the recent lists
+    const int entries = entryCount(stored());
+    const qsizetype headers = headerCount(stored());
     struct Case {
         const char* name;
-        std::function<void(IndexSettings&, FakePane&)> damage;
+        std::function<void(IndexSettings&, FakePane&)> set;
+        std::function<void(IndexSettings&, IndexSettings&, const FakePane&)> check;
     } cases[] = {
-        {"comma in an ignored word",
-         [](IndexSettings& s, FakePane&) { s.IgnoreWordsList = {"a,b"}; }},
-        {"comma in a swap word",
+        {"start code holding CR LF",
          [](IndexSettings& s, FakePane&) {
-             s.SmartSwapList = {"x", "y,z"};
-         }},
-        {"bar in a group",
-         [](IndexSettings&, FakePane& p) {
-             p.groups = {{"A|B", "", false, false}};
-         }},
-        {"tab in members",
-         [](IndexSettings&, FakePane& p) {
-             p.groups = {{"A", "a\tb", false, false}};
+             s.DocumentInfo().StartStopCodes()->DocOn = "<doc>\r\n";
+             s.DocumentInfo().StartStopCodes()->SepStart = "\n";
+             s.UserCodes = s.DocumentInfo().StartStopCodes()->All();
+         },
+         [](IndexSettings& s, IndexSettings& l, const FakePane&) {
+             EXPECT_EQ(l.DocumentInfo().StartStopCodes()->DocOn, "<doc>\r\n");
+             EXPECT_EQ(l.DocumentInfo().All(), s.DocumentInfo().All());
+             EXPECT_EQ(l.UserCodes, s.UserCodes);
          }},
         {"line break in a text",
-         [](IndexSettings& s, FakePane&) { s.CurrentPage = "1\r\n[Index]"; }},
+         [](IndexSettings& s, FakePane&) { s.CurrentPage = "1\r\n[Index]"; },
+         [](IndexSettings&, IndexSettings& l, const FakePane&) {
+             EXPECT_EQ(l.CurrentPage, "1\r\n[Index]");
+         }},
+        {"comma and line break in listed words",
+         [](IndexSettings& s, FakePane&) {
+             s.IgnoreWordsList = {"a,b", "c\nd"};
+             s.SmartSwapList = {"x", "y,z"};
+         },
+         [](IndexSettings&, IndexSettings& l, const FakePane&) {
+             EXPECT_EQ(l.IgnoreWordsList, QStringList({"a,b", "c\nd"}));
+             EXPECT_EQ(l.SmartSwapList, QStringList({"x", "y,z"}));
+         }},
+        {"bar, tab and line break in section groups",
+         [](IndexSettings&, FakePane& p) {
+             p.groups = {{"A|B", "a\tb", true, false}, {"C\r\n", "c", false, true}};
+         },
+         [](IndexSettings&, IndexSettings&, const FakePane& p) {
+             ASSERT_EQ(p.groups.size(), 2u);
+             EXPECT_EQ(p.groups[0].Section, "A|B");
+             EXPECT_EQ(p.groups[0].Members, "a\tb");
+             EXPECT_TRUE(p.groups[0].Suppress);
+             EXPECT_EQ(p.groups[1].Section, "C\r\n");
+             EXPECT_TRUE(p.groups[1].Protected);
+         }},
+        {"recent search holding the list separator",
+         [](IndexSettings& s, FakePane&) {
+             s.RecentSearches[0] = std::make_shared<iSearchData>();
+             s.RecentSearches[0]->SetName("a<RecentSearches>b\r\n");
+             s.RecentSearches[1] = std::make_shared<iSearchData>();
+             s.RecentSearches[1]->SetName("plain");
+             s.RecentSearchCount = 2;
+             s.RecentReplaces[0] = std::make_shared<iSearchData>();
+             s.RecentReplaces[0]->SetName("<RecentReplaces>");
+             s.RecentReplaceCount = 1;
+         },
+         [](IndexSettings& s, IndexSettings& l, const FakePane&) {
+             ASSERT_EQ(l.RecentSearchCount, 2);
+             EXPECT_EQ(l.RecentSearches[0]->Name(), "a<RecentSearches>b\r\n");
+             EXPECT_EQ(l.RecentSearches[0]->All(), s.RecentSearches[0]->All());
+             EXPECT_EQ(l.RecentSearches[1]->Name(), "plain");
+             ASSERT_EQ(l.RecentReplaceCount, 1);
+             EXPECT_EQ(l.RecentReplaces[0]->Name(), "<RecentReplaces>");
+         }},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         IndexSettings s;
         FakePane p;
-        s.ElapsedHours = 99;
-        c.damage(s, p);
-        EXPECT_THROW(IndexV7Config(p).SaveIndexConfiguration(*db, s), platform::Error) << c.name;
-        EXPECT_EQ(stored(), before) << c.name;
+        c.set(s, p);
+        for (int save = 0; save < 2; ++save) {
+            IndexV7Config(p).SaveIndexConfiguration(*db, s);
+            const QString text = stored();
+            EXPECT_EQ(entryCount(text), entries);
+            EXPECT_EQ(headerCount(text), headers) << text.toStdString();
+            IndexSettings loaded;
+            FakePane loadedPane;
+            ASSERT_TRUE(IndexV7Config(loadedPane).GetIndexConfiguration(*db, loaded));
+            EXPECT_TRUE(prompts.Messages().empty());
+            c.check(s, loaded, loadedPane);
+        }
     }
 }
 

@@ -85,7 +85,7 @@ TEST(Indexv6ConfigTest, NumbersAreReadWithTheUsersDecimalSeparatorOrAPoint) {
     EXPECT_FLOAT_EQ(b, 14.5f);
 }
 
-TEST(Indexv6ConfigTest, GetSingleReadsTheLeadingNumberAndNeverRewritesIt) {
+TEST(Indexv6ConfigTest, GetSingleReadsTheLeadingNumberWithoutRewritingIt) {
     struct Case {
         const char* stored;
         float value;
@@ -101,6 +101,29 @@ TEST(Indexv6ConfigTest, GetSingleReadsTheLeadingNumberAndNeverRewritesIt) {
         EXPECT_EQ(status, 0);
         EXPECT_FLOAT_EQ(value, c.value) << c.stored;
         EXPECT_FALSE(config.IsChanged()) << c.stored;
+    }
+}
+
+// A number no single can hold is a bad value: the setting keeps its default and the stored text
+// is replaced by the default, as for a value of the wrong type.
+TEST(Indexv6ConfigTest, LeadingNumberBeyondTheSingleRangeIsABadValue) {
+    for (const char* stored : {"1e39", "-3.5E+38", "1e400", " 1e99999 in"}) {
+        Indexv6Config config;
+        config.OpenInMemory(QStringLiteral("[P]\r\nm=%1\r\n").arg(QLatin1String(stored)));
+        float value = 1;
+        qint16 status = -1;
+        EXPECT_FALSE(config.GetSingle("P", "m", value, 1, status)) << stored;
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(value, 1.0f) << stored;
+        EXPECT_EQ(config.Lines(), QStringList({"[P]", "m= 1"})) << stored;
+
+        config.OpenInMemory(QStringLiteral("[P]\r\nm=%1\r\n").arg(QLatin1String(stored)));
+        bool found = false;
+        config.FindSection("P", found);
+        value = 7;
+        config.FindSingle("m", value, found);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(value, 7.0f) << stored;
     }
 }
 
@@ -147,11 +170,16 @@ TEST(Indexv6ConfigTest, PutSingleWritesTheLeadingNumberForm) {
 TEST(Indexv6ConfigTest, AClosedTextReportsConfigurationErrors) {
     Indexv6Config config;
     bool flag = true;
+    EXPECT_EQ(config.LastError().Number(), 0);
     EXPECT_FALSE(config.GetEntry("S", "k", flag, "False"));
-    EXPECT_EQ(config.LastError(), cfgErrNotOpen);
+    EXPECT_EQ(config.LastError().Number(), cfgErrNotOpen);
+    EXPECT_EQ(config.LastError().Source(), "Configuration");
+    EXPECT_EQ(config.LastError().Description(), "(Configuration) The configuration is not open.");
     EXPECT_TRUE(flag);
     config.PutEntry("S", "k", true);
-    EXPECT_EQ(config.LastError(), cfgErrKeyNotAdded);
+    EXPECT_EQ(config.LastError().Number(), cfgErrKeyNotAdded);
+    EXPECT_EQ(config.LastError().Source(), "Configuration");
+    EXPECT_FALSE(config.LastError().Description().isEmpty());
     float value = 3;
     qint16 status = 0;
     EXPECT_FALSE(config.GetSingle("S", "k", value, 1, status));

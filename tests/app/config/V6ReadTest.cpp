@@ -93,6 +93,16 @@ TEST(V6ReadTest, ABadValueTakesTheDefaultNotThePreviousFilesValue) {
     EXPECT_EQ(s.PageSetup.Columns, 2);
 }
 
+// A leading number beyond the single-precision range is a bad value too, never infinity.
+TEST(V6ReadTest, AMarginTooLargeForASingleTakesTheDefault) {
+    V6Settings s;
+    ReadV6Configuration(
+        version6("[Page Setup]\r\nTop Margin=1e39\r\nLeft Margin=-1e400\r\nRight Margin=2\r\n"), s);
+    EXPECT_EQ(s.PageSetup.TopMargin, 1.0f);
+    EXPECT_EQ(s.PageSetup.LeftMargin, 0.75f);
+    EXPECT_EQ(s.PageSetup.RightMargin, 2.0f);
+}
+
 TEST(V6ReadTest, ABadValueIsReplacedByItsDefaultInTheText) {
     V6Settings s;
     const QString text = completedText("[Sorting]\r\nArabic=maybe\r\nRoman=1\r\n", s);

@@ -32,6 +32,11 @@ TEST(ErrorText, EveryCodeHasItsText) {
         {1020, "(AutoComplete) Resorting of AutoComplete database failed."},
         {1021, "Attempt to merge data failed."},
         {1022, "Attempt to rebuild the database query failed."},
+        {1101, "(Configuration) A missing section could not be added."},
+        {1102, "(Configuration) A missing key could not be added, or the configuration is not "
+               "open for writing."},
+        {1103, "(Configuration) The configuration file could not be written."},
+        {1104, "(Configuration) The configuration is not open."},
     };
     tests::ScriptedPrompts prompts;
     for (const auto& [code, text] : texts)

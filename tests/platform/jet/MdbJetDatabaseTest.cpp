@@ -1,5 +1,5 @@
-#include "platform/jet/JetDatabase.h"
 #include "platform/db/DbErrors.h"
+#include "platform/jet/JetDatabase.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
 
@@ -7,10 +7,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -193,7 +195,8 @@ TEST(JetFile, MissingTablesAndFieldsRaiseTheEngineErrors) {
     EXPECT_TRUE(db->HasTable(u"TABLE4"));
     EXPECT_EQ(tests::ErrorNumberOf([&] { db->OpenTable("Index_Configuration"); }),
               platform::db::dbErrTableMissing);
-    EXPECT_EQ(tests::ErrorNumberOf([&] { db->OpenTable("MSysObjects"); }), platform::db::dbErrTableMissing);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { db->OpenTable("MSysObjects"); }),
+              platform::db::dbErrTableMissing);
     auto rs = db->OpenTable("Table1");
     EXPECT_EQ(tests::ErrorNumberOf([&] { rs->Field(u"Z"); }), platform::db::dbErrItemNotFound);
     EXPECT_EQ(tests::ErrorNumberOf([&] { rs->Field(9); }), platform::db::dbErrItemNotFound);
@@ -263,8 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                         return bytes;
                     },
                     platform::db::dbErrUnrecognizedFormat},
-        BadFileCase{"HeaderOnly", [] { return jetHead("testV1997.mdb", 0x18); }, platform::db::dbErrNotADatabase},
-        BadFileCase{"CutMidPage", [] { return jetHead("testV1997.mdb", 20000); }, platform::db::dbErrNotADatabase},
+        BadFileCase{"HeaderOnly", [] { return jetHead("testV1997.mdb", 0x18); },
+                    platform::db::dbErrNotADatabase},
+        BadFileCase{"CutMidPage", [] { return jetHead("testV1997.mdb", 20000); },
+                    platform::db::dbErrNotADatabase},
         BadFileCase{"CutAtPageWithRowsLost", [] { return jetHead("test2V2000.mdb", 33 * 4096); },
                     platform::db::dbErrNotADatabase},
         BadFileCase{"ObjectTableWiped",
@@ -278,39 +283,103 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JetBadFile, FolderIsNoDatabase) {
     QTemporaryDir dir;
-    EXPECT_EQ(tests::ErrorNumberOf([&] { OpenJetDatabase(dir.path()); }), platform::db::dbErrFileNotFound);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { OpenJetDatabase(dir.path()); }),
+              platform::db::dbErrFileNotFound);
 }
 
-// Copies of the fixtures cut short or with bytes overwritten at random: each one reads, or
-// fails with an error; none crashes or hangs.
-TEST(JetBadFile, DamagedCopiesNeverCrash) {
+// Copies of the fixtures with table-definition pages whose usage-map pointer leads nowhere:
+// libmdb would walk a map that it never copied.
+TEST(JetBadFile, LostUsageMapIsADamagedDatabase) {
+    for (const char* name :
+         {"testV1997-objects-usage-map-lost.mdb", "test2V2000-objects-usage-map-lost.mdb"}) {
+        if (!QFileInfo::exists(fixture(name))) {
+            ADD_FAILURE() << "the fixture " << name << " is missing";
+            continue;
+        }
+        EXPECT_EQ(tests::ErrorNumberOf([&] { readEverything(fixture(name)); }),
+                  platform::db::dbErrNotADatabase)
+            << name;
+    }
+}
+
+// The fixtures written by the Jet engine and their page sizes.
+const std::pair<const char*, int> kFixturePages[] = {
+    {"testV1997.mdb", 2048}, {"test2V2000.mdb", 4096}, {"testUnicodeCompV2003.mdb", 4096}};
+
+// The pages of a file that hold a table definition (type 2) or rows (type 1).
+QList<int> definitionAndDataPages(const QByteArray& file, int pageSize) {
+    QList<int> pages;
+    for (int page = 1; qsizetype(page + 1) * pageSize <= file.size(); ++page) {
+        const char type = file[qsizetype(page) * pageSize];
+        if (type == 1 || type == 2) pages.append(page);
+    }
+    return pages;
+}
+
+// Copies of the fixtures with one to four bytes of one table-definition or data page
+// overwritten, every such page in turn: each copy reads, or fails with an error; none crashes
+// or hangs. The suite runs four rounds (about 600 copies, a few seconds);
+// TARN_JET_MUTATION_SECONDS runs rounds with new seeds for that long instead, printing each
+// round's seed so that a crash can be replayed with TARN_JET_MUTATION_SEED.
+TEST(JetBadFile, DamagedPagesNeverCrash) {
+    const qint64 seconds = qEnvironmentVariableIntValue("TARN_JET_MUTATION_SECONDS");
+    bool seeded = false;
+    const quint32 firstSeed =
+        quint32(qEnvironmentVariableIntValue("TARN_JET_MUTATION_SEED", &seeded));
     QTemporaryDir dir;
-    QRandomGenerator rng(20240611);
+    const QString path = dir.filePath("damaged.mdb");
+    QElapsedTimer timer;
+    timer.start();
     int failures = 0;
     int cases = 0;
-    for (const char* name : {"testV1997.mdb", "test2V2000.mdb", "testUnicodeCompV2003.mdb"}) {
-        const QByteArray original = readAll(fixture(name));
-        if (original.isEmpty()) continue;
-        const int page = QByteArray(name) == "testV1997.mdb" ? 2048 : 4096;
-        for (int trial = 0; trial < 30; ++trial, ++cases) {
-            QByteArray bytes = original;
-            if (trial % 3 == 0) {
-                bytes.truncate(qsizetype(rng.bounded(3, int(original.size() / page))) * page);
-            } else {
-                const int count = 1 + int(rng.bounded(40));
+    constexpr int kSuiteRounds = 4;
+    for (quint32 seed = seeded ? firstSeed : 20240611u, round = 1;; ++seed, ++round) {
+        if (seconds > 0) {
+            std::printf("mutation round seed %u\n", seed);
+            std::fflush(stdout);
+        }
+        QRandomGenerator rng(seed);
+        for (const auto& [name, pageSize] : kFixturePages) {
+            const QByteArray original = readAll(fixture(name));
+            if (original.isEmpty()) continue; // readAll has reported the missing fixture
+            for (const int page : definitionAndDataPages(original, pageSize)) {
+                QByteArray bytes = original;
+                const int count = 1 + int(rng.bounded(4));
                 for (int k = 0; k < count; ++k)
-                    bytes[0x40 + rng.bounded(int(bytes.size()) - 0x40)] = char(rng.bounded(256));
+                    bytes[qsizetype(page) * pageSize + rng.bounded(pageSize)] =
+                        char(rng.bounded(256));
+                QFile::remove(path);
+                ASSERT_FALSE(writeFile(dir, "damaged.mdb", bytes).isEmpty());
+                ++cases;
+                try {
+                    readEverything(path);
+                } catch (const Error& e) {
+                    ++failures;
+                    EXPECT_FALSE(e.Description().isEmpty());
+                }
             }
-            const QString path = writeFile(dir, QStringLiteral("case%1.mdb").arg(cases), bytes);
+        }
+        if (seconds > 0 ? timer.elapsed() >= seconds * 1000 : round >= kSuiteRounds) break;
+    }
+    EXPECT_GT(cases, 0);
+    EXPECT_GT(failures, 0);
+}
+
+// Copies cut short at a page boundary: each reads, or fails with an error.
+TEST(JetBadFile, CopiesCutAtEveryPageNeverCrash) {
+    QTemporaryDir dir;
+    for (const auto& [name, pageSize] : kFixturePages) {
+        const QByteArray original = readAll(fixture(name));
+        for (qsizetype pages = 3; pages * pageSize < original.size(); ++pages) {
+            const QString path = writeFile(dir, QStringLiteral("cut%1.mdb").arg(pages),
+                                           original.left(pages * pageSize));
             try {
                 readEverything(path);
             } catch (const Error& e) {
-                ++failures;
                 EXPECT_FALSE(e.Description().isEmpty());
             }
         }
     }
-    EXPECT_GT(failures, 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Error.h"
+#include "tests/support/ErrorNumberOf.h"
 
 #include <gtest/gtest.h>
 #include <clocale>
@@ -32,6 +33,14 @@ TEST(Val, ReadsTheNumberAtTheStart) {
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(Val, NumberBeyondADoubleOverflows) {
+    for (const char* text : {"1e309", "-1e400", "  2E+999 pages"})
+        EXPECT_EQ(tests::ErrorNumberOf([&] { Val(QString::fromLatin1(text)); }), errOverflow)
+            << text;
+    EXPECT_DOUBLE_EQ(Val(u"1e308"), 1e308);
+    EXPECT_DOUBLE_EQ(Val(u"1e-400"), 0); // too small to hold is zero, not an error
 }
 
 TEST(Val, LongRoundsHalvesToEvenAndSaturates) {

@@ -5,6 +5,7 @@
 
 #include "tests/support/ErrorNumberOf.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,20 +183,73 @@ TEST_F(SettingsTest, ApplicationNameStaysInsideTheFolder) {
     EXPECT_FALSE(QFileInfo::exists(home.File("escaped")));
 }
 
-// A settings file with lines the store cannot read is left as it is rather than rewritten
-// without them; reading still gives what can be read.
-TEST_F(SettingsTest, DamagedFileIsNotOverwritten) {
+// A settings file with lines the store cannot read (typed by hand) is copied aside whole, once,
+// and saving goes on: the values that could be read are kept and every later save succeeds.
+TEST_F(SettingsTest, DamagedFileIsKeptAsideOnceAndSavingGoesOn) {
     QDir().mkpath(TarnSettingsFolder());
-    const QByteArray damaged("garbage\x01\x02\n[Backup\nName=kept\n[Tips]\nShow Tips=False\n");
+    const QByteArray damaged("garbage\x01\x02\n[Backup]\nName=kept\nstray line\n[Tips]\n"
+                             "Show Tips=False\n");
     QFile file(settingsPath());
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(damaged);
     file.close();
     EXPECT_EQ(GetSetting(kApp, "Tips", "Show Tips", "True"), "False");
-    EXPECT_EQ(tests::ErrorNumberOf([] { SaveSetting(kApp, "Tips", "Last Tip", "1"); }),
-              errPathFileAccess);
-    EXPECT_EQ(tests::ErrorNumberOf([] { DeleteSetting(kApp, "Tips"); }), errPathFileAccess);
-    EXPECT_EQ(fileBytes(settingsPath()), damaged);
+
+    const QString copy = SaveSetting(kApp, "Tips", "Last Tip", "1");
+    EXPECT_EQ(copy, settingsPath() + ".damaged");
+    EXPECT_EQ(fileBytes(copy), damaged);
+    EXPECT_EQ(GetSetting(kApp, "Tips", "Last Tip"), "1");
+    EXPECT_EQ(GetSetting(kApp, "Tips", "Show Tips"), "False");
+    EXPECT_EQ(GetSetting(kApp, "Backup", "Name"), "kept");
+
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(SaveSetting(kApp, "Tips", "Last Tip", QString::number(i)), "") << i;
+    EXPECT_EQ(DeleteSetting(kApp, "Tips"), "");
+    EXPECT_EQ(GetSetting(kApp, "Backup", "Name"), "kept");
+
+    // A file damaged again is kept under the next free name.
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[Broken\n");
+    file.close();
+    EXPECT_EQ(DeleteSetting(kApp, "Backup", "Name"), settingsPath() + ".damaged2");
+    EXPECT_EQ(fileBytes(copy), damaged);
+}
+
+// One save writes many keys in one pass, finding sections and keys without regard to case, and
+// leaves the file untouched when every key already holds its value.
+TEST_F(SettingsTest, SaveSettingsWritesEveryValueInOnePass) {
+    SaveSetting(kApp, "Editing Options", "Seek Current", "True");
+    const QList<SettingValue> values = {
+        {"EDITING OPTIONS", "seek current", "False"},
+        {"Editing Options", "Find/Replace Options", "2"},
+        {"Tips", "Last Tip", "7"},
+        {"tips", "Show Tips", "  spaced, \"quoted\"\t"},
+    };
+    EXPECT_EQ(SaveSettings(kApp, values), "");
+    EXPECT_EQ(GetSetting(kApp, "Editing Options", "Seek Current"), "False");
+    EXPECT_EQ(GetSetting(kApp, "Editing Options", "Find/Replace Options"), "2");
+    EXPECT_EQ(GetSetting(kApp, "Tips", "Show Tips"), "  spaced, \"quoted\"\t");
+    EXPECT_EQ(GetAllSettings(kApp, "Tips").size(), 2);
+    QStringList names; // a name keeps the spelling it was first written with
+    for (const auto& [name, value] : GetAllSettings(kApp, "Editing Options"))
+        names << name;
+    EXPECT_EQ(names, QStringList({"Find/Replace Options", "Seek Current"}));
+
+    // A rewrite would give the file a new time.
+    const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6));
+    {
+        QFile file(settingsPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(SaveSettings(kApp, values), "");
+    EXPECT_EQ(QFileInfo(settingsPath()).lastModified(), old);
+    SaveSettings(kApp, {{"Tips", "Last Tip", "8"}});
+    EXPECT_NE(QFileInfo(settingsPath()).lastModified(), old);
+    EXPECT_EQ(tests::ErrorNumberOf([] {
+                  SaveSettings(kApp, {{"Tips", "", "1"}});
+              }),
+              errInvalidProcedureCall);
 }
 
 TEST_F(SettingsTest, UnwritableFolderGivesAnError) {

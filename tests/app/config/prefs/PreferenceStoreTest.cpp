@@ -2,10 +2,13 @@
 
 #include "core/text/TarnIndexColors.h"
 #include "platform/settings/Settings.h"
+#include "platform/system/SpecialFolders.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -234,4 +237,63 @@ TEST_F(PreferenceStore, ShortLabelListsSetTheLabelsTheyCover) {
     EXPECT_EQ(colors.LabelName(3), builtIn.LabelName(3));
     ASSERT_TRUE(reader.Failure().has_value());
     EXPECT_EQ(reader.Failure()->Number(), platform::errSubscriptOutOfRange);
+}
+
+// A hand-edited settings file with a line the store cannot read: the first preference save keeps
+// a copy of it, says where in one "Warning" box and saves; later saves go on without a word.
+TEST_F(PreferenceStore, DamagedSettingsFileIsKeptAsideOnceWithANotice) {
+    const QString path = platform::TarnSettingsFolder() + u'/' + kPreferencesAppName + ".ini";
+    QDir().mkpath(platform::TarnSettingsFolder());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Tips]\nLast Tip=3\nthis line is no setting\n");
+    file.close();
+
+    ProgramSettings saved = DefaultProgramSettings(Environment());
+    saved.IndexerName = QStringLiteral("Ann");
+    {
+        tests::ScriptedPrompts prompts;
+        prompts.ExpectMessage();
+        SaveProgramSettings(saved);
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Warning"));
+        EXPECT_TRUE(prompts.Messages()[0].prompt.contains(path + ".damaged"));
+    }
+    EXPECT_TRUE(QFileInfo::exists(path + ".damaged"));
+    saved.IndexerName = QStringLiteral("Bea");
+    SaveProgramSettings(saved); // no prompt expected
+    ProgramSettings loaded;
+    PreferenceReader reader;
+    LoadProgramSettings(loaded, reader, Environment());
+    EXPECT_EQ(loaded, saved);
+}
+
+// A store that cannot be written is reported by the first failing save only, until a save
+// succeeds again; the saves themselves never fail.
+TEST_F(PreferenceStore, AFailedSaveIsReportedOnce) {
+    const ProgramSettings settings = DefaultProgramSettings(Environment());
+    const TarnTextbox::TarnIndexColors colors;
+    const auto block = [] {
+        QDir(platform::TarnSettingsFolder()).removeRecursively();
+        QDir().mkpath(QFileInfo(platform::TarnSettingsFolder()).path());
+        QFile blocker(platform::TarnSettingsFolder()); // a file where the folder should be
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    };
+    block();
+    for (int round = 0; round < 2; ++round) {
+        tests::ScriptedPrompts prompts;
+        prompts.ExpectMessage();
+        SaveProgramSettings(settings);
+        SaveColorPreferences(colors);
+        SaveProgramSettings(settings);
+        ASSERT_EQ(prompts.Messages().size(), 1u) << round;
+        EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
+            "The following error occured during saving the program's configuration:\r\n\r\n(75) "));
+        EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Warning"));
+
+        QFile::remove(platform::TarnSettingsFolder());
+        SaveProgramSettings(settings); // succeeds without a word
+        EXPECT_EQ(Stored("Tips", "Show Tips"), QStringLiteral("True"));
+        block();
+    }
 }
