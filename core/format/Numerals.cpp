@@ -73,9 +73,20 @@ bool IsDigits(QStringView Text) {
 }
 
 QString ZeroPadded(qint64 value, int width) {
-    if (value < 0) return u'-' + ZeroPadded(-value, width);
+    // The digits come from the text of the number, so the lowest value has its sign too.
     const QString digits = QString::number(value);
-    return digits.size() >= width ? digits : QString(width - digits.size(), u'0') + digits;
+    const qsizetype sign = value < 0 ? 1 : 0;
+    const qsizetype zeros = qMax<qsizetype>(0, width - (digits.size() - sign));
+    return digits.left(sign) + QString(zeros, u'0') + digits.mid(sign);
+}
+
+QString NumberKey(QStringView digits) {
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    const QStringView significant = digits.sliced(zeros);
+    return ZeroPadded(qMin<qsizetype>(significant.size(), kMaxNumberKeyDigits), 3) +
+           significant.left(kMaxNumberKeyDigits).toString();
 }
 
 } // namespace Galley
