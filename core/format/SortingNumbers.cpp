@@ -44,13 +44,22 @@ bool IncrementDigits(QString& digits) {
 // part (NumberKey, so numbers of any length sort by value), then "." and five decimals rounded
 // half up. It is computed on the digits, so no value is too large.
 QString SortValue(QStringView whole, QStringView decimals) {
-    QString integer = whole.toString();
     QString fraction = decimals.left(kSortValueDecimals).toString();
-    fraction += QString(kSortValueDecimals - fraction.size(), u'0');
-    if (decimals.size() > kSortValueDecimals && decimals[kSortValueDecimals] >= u'5' &&
-        IncrementDigits(fraction) && IncrementDigits(integer))
-        integer.prepend(u'1');
-    return NumberKey(integer) + u'.' + fraction;
+    fraction.resize(kSortValueDecimals, u'0');
+    const bool carry = decimals.size() > kSortValueDecimals &&
+                       decimals[kSortValueDecimals] >= u'5' && IncrementDigits(fraction);
+    QString key;
+    if (carry) {
+        QString integer = whole.toString();
+        if (IncrementDigits(integer)) integer.prepend(u'1');
+        key = NumberKey(integer);
+    } else {
+        key = NumberKey(whole);
+    }
+    key.reserve(key.size() + 1 + kSortValueDecimals);
+    key += u'.';
+    key += fraction;
+    return key;
 }
 
 // The sort value of any number text, read as far as it is a number; a negative one keeps its

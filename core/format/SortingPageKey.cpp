@@ -154,8 +154,20 @@ QString Sorting::LocatorKey(const QString& f, cLocators& locs, bool seekSort) {
     const QString suffix1 = AffixKey(locs.Page1Suffix(), false);
     const QString prefix2 = AffixKey(locs.Page2Prefix(), true);
     const QString suffix2 = AffixKey(locs.Page2Suffix(), false);
+    // A page of plain digits, the common page, keys without a decoder as the steps below would
+    // key it: the number's key, then on page 1 that of the plain format priority.
+    const auto digitsKey = [this](const QString& digits, bool priority) {
+        QString key = NumberKey(digits);
+        if (priority) {
+            const QString mark = QString::number(m_formatPriorities[stPlain]);
+            key += IsDigits(mark) ? NumberKey(mark) : mark;
+        }
+        return key;
+    };
     QString page1 = locs.Page1();
-    if (!page1.isEmpty()) {
+    if (IsDigits(page1)) {
+        page1 = digitsKey(page1, m_useLocatorFormatPriority);
+    } else if (!page1.isEmpty()) {
         StyleDecoder D;
         D.SetTarnText(page1, TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly);
         if (m_useLocatorFormatPriority) PriorityMarks(D);
@@ -167,7 +179,9 @@ QString Sorting::LocatorKey(const QString& f, cLocators& locs, bool seekSort) {
         page1 = m_ignoreTextInParens ? Written(D) : Prepared(D);
     }
     QString part2;
-    if (!locs.Page2().isEmpty()) {
+    if (IsDigits(locs.Page2())) {
+        part2 = digitsKey(locs.Page2(), false) + prefix2 + suffix2;
+    } else if (!locs.Page2().isEmpty()) {
         StyleDecoder D;
         D.SetTarnText(locs.Page2(), TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly);
         PageNumberKeys(D);

@@ -56,6 +56,10 @@ TEST_F(PageKeys, FormatPrioritiesOrderEqualPages) {
     EXPECT_LT(CompareKeys(maker.PageKey(u"23"_s), maker.PageKey(u"/b123/b0"_s)), 0);
     maker.sorter->SetFormatPriorities(u"3\t2\t1\t0"_s);
     EXPECT_LT(CompareKeys(maker.PageKey(u"/b123/b0"_s), maker.PageKey(u"23"_s)), 0);
+    // A priority that is no digit string stays as written.
+    maker.sorter->SetFormatPriorities(u"-1\t2\t1\t0"_s);
+    EXPECT_EQ(maker.PageKey(u"23-45"_s), kNoLabels + u"00223-100245"_s);
+    EXPECT_EQ(maker.PageKey(u"p. 23n"_s), kNoLabels + u"00223-1p. n"_s);
 }
 
 TEST_F(PageKeys, FormatPrioritiesMustBeFourNumbers) {
