@@ -51,6 +51,13 @@ QString ValueKey(qint64 value) {
     return NumberKey(QString::number(value));
 }
 
+// Whether a text holds one of the words anywhere: a word that is one of its runs does.
+bool HoldsAnyOf(const QString& text, const QStringList& words) {
+    for (const QString& word : words)
+        if (text.contains(word)) return true;
+    return false;
+}
+
 } // namespace
 
 // ---- Settings ------------------------------------------------------------------------------
@@ -111,14 +118,17 @@ QString Sorting::CrossReferenceKey(const QString& f, bool seekSort) {
     QString target = platform::LCase(f.left(9)) == u"see also " ? f.mid(9) : f.mid(4);
     target = StripIgnoredXrefWord(target);
     if (LocatorInfo().SortGeneralXRefsLast()) target = MarkGeneralXref(target);
+    const QString key = TextKey(target);
+    // Without codes, and with no parenthesised stretch to drop, the text is its own key.
+    if (!m_ignoreTextInParens && !key.contains(u'/')) return QStringLiteral("zz") + key;
     StyleDecoder D;
-    D.SetTarnText(TextKey(target));
+    D.SetTarnText(key);
     PrepareRuns(D, seekSort);
     return QStringLiteral("zz") + RemoveHiddenTextCodes(Prepared(D));
 }
 
 QString Sorting::StripIgnoredXrefWord(const QString& target) const {
-    if (m_ignoredXrefWords.isEmpty()) return target;
+    if (!HoldsAnyOf(target, m_ignoredXrefWords)) return target;
     StyleDecoder D;
     D.SetTarnText(target, TarnTextbox::soBreakOnWordBoundries);
     TarnTextbox::SegmentCollection& runs = *D.Segments();
@@ -130,7 +140,7 @@ QString Sorting::StripIgnoredXrefWord(const QString& target) const {
 }
 
 QString Sorting::MarkGeneralXref(const QString& text) const {
-    if (m_generalXrefs.isEmpty()) return text;
+    if (!HoldsAnyOf(text, m_generalXrefs)) return text;
     StyleDecoder D;
     D.SetTarnText(text, TarnTextbox::soBreakOnWordBoundries);
     const TarnTextbox::SegmentCollection& runs = *D.Segments();
