@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Numbers.h"
 
+#include <QLocale>
 #include <cfloat>
 #include <cmath>
 
@@ -29,9 +30,9 @@ QString ScaleAbbreviation(qint32 unit) {
 double ReadMeasurement(const QString& text, bool decimalComma) {
     if (decimalComma) {
         QString copy = text;
-        return platform::Val(copy.replace(u',', u'.'));
+        return platform::LeadingNumber(copy.replace(u',', u'.'));
     }
-    return platform::Val(text);
+    return platform::LeadingNumber(text);
 }
 
 namespace {
@@ -56,14 +57,17 @@ double UnitsPerInch(qint32 unit, const EmEnWidths& widths) {
 
 } // namespace
 
-float ConvertUnits(float value, qint32 from, qint32 to, const EmEnWidths& widths) {
+std::optional<float> ConvertUnits(float value, qint32 from, qint32 to, const EmEnWidths& widths) {
+    if (!platform::FitsInSingle(value)) return std::nullopt;
     // A plain number has no length to convert.
     if (from == suNone || to == suNone) return value;
     const double fromFactor = UnitsPerInch(from, widths);
-    if (fromFactor != 0) value = float(value / fromFactor);
+    const double inches = fromFactor != 0 ? value / fromFactor : value;
+    if (!platform::FitsInSingle(inches)) return std::nullopt;
     const double toFactor = UnitsPerInch(to, widths);
-    if (toFactor != 0) value = float(value * toFactor);
-    return value;
+    const double converted = toFactor != 0 ? double(float(inches)) * toFactor : inches;
+    if (!platform::FitsInSingle(converted)) return std::nullopt;
+    return float(converted);
 }
 
 qint32 RecognizeTypedUnit(const QString& text, qint32 current) {
@@ -91,18 +95,19 @@ QString FormatStepNumber(double value, int decimalPlaces, bool decimalComma) {
     const int places = decimalPlaces > 0 ? decimalPlaces : 0;
     const double scale = std::pow(10.0, places);
     // Halves away from zero, judged on the shortest decimal form of the number so that a sum
-    // such as 1.95 + 0.1 rounds as the digits the user sees.
-    const double shown = platform::Val(platform::NumberToText(value));
+    // such as 1.95 + 0.1 rounds as the digits the user sees. A number so near the largest double
+    // that its shortest form reads as an infinity is taken as it is.
+    double shown = platform::LeadingNumber(platform::NumberToText(value));
+    if (!std::isfinite(shown)) shown = value;
     // The nudge of a few units in the last place keeps a decimal half (1.005 held as
     // 1.00499999...) a half.
-    double rounded = std::round(shown * scale * (1 + 8 * DBL_EPSILON)) / scale;
+    const double scaled = shown * scale * (1 + 8 * DBL_EPSILON);
+    // A number whose scaled form has no fraction (a large number, many places) is already whole
+    // at the last place; one too large to scale (1e308) likewise.
+    double rounded = std::fabs(scaled) < 0x1p52 ? std::round(scaled) / scale : shown;
     if (rounded == 0) rounded = 0; // no "-0"
-    QString text = QString::number(rounded, 'f', places);
-    if (places > 0) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.')) text.chop(1);
-    }
+    // The shortest digits of the rounded number: no trailing zeros, none it does not hold.
+    QString text = QString::number(rounded, 'f', QLocale::FloatingPointShortest);
     if (decimalComma) text.replace(u'.', u',');
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace TarnIndex {
 
@@ -32,8 +33,9 @@ double ReadMeasurement(const QString& text, bool decimalComma);
 
 // A number converted from unit `from` to unit `to` through inches, each step held in single
 // precision. Unknown codes convert with factor 1, like inches; a plain number (no unit on
-// either side) passes unchanged.
-float ConvertUnits(float value, qint32 from, qint32 to, const EmEnWidths& widths);
+// either side) passes unchanged. Nothing when the number or a step is not finite in single
+// precision: the conversion fails rather than give an infinity.
+std::optional<float> ConvertUnits(float value, qint32 from, qint32 to, const EmEnWidths& widths);
 
 // The unit typed after the number: 0 when the text has no suffix (it is empty or ends in a
 // digit, period or blank), the unit the suffix names, or `current` when it names none.
@@ -42,8 +44,8 @@ qint32 RecognizeTypedUnit(const QString& text, qint32 current);
 // The pattern a step formats with: "0." and one "#" per decimal place, or "0".
 QString FormatPattern(int decimalPlaces);
 
-// The number with at most `decimalPlaces` decimals (halves away from zero), trailing zeros and
-// a trailing separator dropped; the separator is "," when `decimalComma`, else ".".
+// The number (finite) with at most `decimalPlaces` decimals (halves away from zero), trailing
+// zeros and a trailing separator dropped; the separator is "," when `decimalComma`, else ".".
 QString FormatStepNumber(double value, int decimalPlaces, bool decimalComma);
 
 // The shortest form of a number (7 significant digits for single precision, 15 for double) with

@@ -18,6 +18,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <cmath>
+#include <optional>
 
 namespace TarnIndex {
 
@@ -90,20 +92,25 @@ EmEnWidths SpinTextbox::MeasureEmEn() const {
 float SpinTextbox::GetValue(qint32 Unit) {
     const EmEnWidths widths = MeasureEmEn();
     ApplyTypedUnit(true);
-    const float number = float(ReadMeasurement(m_txtSpin->text(), m_decimalComma));
-    return ConvertUnits(number, m_scaleSystem, Unit, widths);
+    const double number = ReadMeasurement(m_txtSpin->text(), m_decimalComma);
+    // A number beyond single precision fails to read, as does its conversion: the value is 0.
+    if (!platform::FitsInSingle(number)) return 0;
+    return ConvertUnits(float(number), m_scaleSystem, Unit, widths).value_or(0.0f);
 }
 
 void SpinTextbox::SetValue(float Value, qint32 Unit) {
-    const float number = ConvertUnits(Value, Unit, m_scaleSystem, MeasureEmEn());
-    m_txtSpin->setText(GeneralFormat(number, true, m_decimalComma) +
+    // A value that is not finite in the shown unit is not written: the text stays.
+    const std::optional<float> number = ConvertUnits(Value, Unit, m_scaleSystem, MeasureEmEn());
+    if (!number) return;
+    m_txtSpin->setText(GeneralFormat(*number, true, m_decimalComma) +
                        ScaleAbbreviation(m_scaleSystem));
     emit PropertyChanged(QStringLiteral("Value"));
     StepValue(2);
 }
 
 qint32 SpinTextbox::ScaleValue() {
-    SetValue(float(ReadMeasurement(m_txtSpin->text(), m_decimalComma)));
+    const double number = ReadMeasurement(m_txtSpin->text(), m_decimalComma);
+    if (platform::FitsInSingle(number)) SetValue(float(number));
     return 0;
 }
 
@@ -114,6 +121,7 @@ QString SpinTextbox::Text() const {
 }
 
 void SpinTextbox::SetText(const QString& value) {
+    if (!std::isfinite(ReadMeasurement(value, m_decimalComma))) return;
     QString assigned = value;
     if (m_decimalComma)
         assigned = FormatStepNumber(ReadMeasurement(assigned, true), m_decimalPlaces, true);
@@ -153,6 +161,8 @@ void SpinTextbox::StepValue(int mode) {
     double number = ReadMeasurement(m_txtSpin->text(), m_decimalComma);
     if (mode == 0) number += double(m_spinIncrement);
     if (mode == 1) number -= double(m_spinIncrement);
+    // A number too large to read or to step leaves the text as it is.
+    if (!std::isfinite(number)) return;
     const QString formatted = FormatStepNumber(number, m_decimalPlaces, m_decimalComma);
     if (!m_allowNegative && ReadMeasurement(formatted, m_decimalComma) < 0) return;
     m_txtSpin->setText(formatted + ScaleAbbreviation(m_scaleSystem));
@@ -278,7 +288,9 @@ void SpinTextbox::Refresh() {
     m_picSpin->update();
 }
 
-QString SpinTextbox::XPThemeColor() const { return TarnTextbox::ThemeColorScheme(); }
+QString SpinTextbox::XPThemeColor() const {
+    return TarnTextbox::ThemeColorScheme();
+}
 
 void SpinTextbox::UpdateBorderColor() {
     m_frameColor = TarnTextbox::ThemeBorderColor(m_xpTheme, m_enabled, m_frameColor);

@@ -137,9 +137,30 @@ void BM_ReKeyIndex(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * qint64(records.size()));
 }
 
+// A heading of 8,000 leading ignored words: leaving them out takes time in proportion to the
+// heading's length.
+void BM_IgnoredWords(benchmark::State& state) {
+    Keys keys;
+    QString heading;
+    for (int i = 0; i < state.range(0); ++i)
+        heading += QStringLiteral("the ");
+    heading += QStringLiteral("end");
+    bool seek = false;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            keys.sorter->SortField(heading, Galley::stHeadingLevels(1), false, seek));
+}
+
 } // namespace
 
-BENCHMARK(BM_MakeSortKey)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MakePageKey)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReKeyIndex)->Unit(benchmark::kMillisecond);
+// Each figure is the median of five runs.
+BENCHMARK(BM_MakeSortKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_MakePageKey)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_ReKeyIndex)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
+BENCHMARK(BM_IgnoredWords)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK_MAIN();

@@ -122,6 +122,10 @@ int CompareFolded(QStringView a, QStringView b) {
 
 } // namespace
 
+QChar BaseLetter(QChar c) {
+    return QChar(PrimaryWeight(c.unicode()).first);
+}
+
 int CompareKeys(QStringView a, QStringView b) {
     const int primary = ComparePrimary(a, b);
     return primary != 0 ? primary : CompareFolded(a, b);

@@ -12,4 +12,9 @@ namespace Galley {
 // letter case. Negative, 0 or positive as a sorts before, equals or after b.
 int CompareKeys(QStringView a, QStringView b);
 
+// The base letter a character sorts with in CompareKeys, in lower case: the first of its letters
+// for one that sorts as a pair ("Č" gives "c", "Ł" gives "l", "þ" gives "t"); any other character
+// folded to lower case.
+QChar BaseLetter(QChar c);
+
 } // namespace Galley

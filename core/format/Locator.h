@@ -33,8 +33,8 @@ public:
     void SetTail(const QString& value) { m_tail = value; }
     LocatorRange Run() const { return m_run; }
     void SetRun(LocatorRange value) { m_run = value; }
-    qint16 Count() const { return m_count; }
-    void SetCount(qint16 value) { m_count = value; }
+    qint32 Count() const { return m_count; }
+    void SetCount(qint32 value) { m_count = value; }
     bool IsRoman() const { return m_isRoman; }
     void SetIsRoman(bool value) { m_isRoman = value; }
     // The "<Font:Rec>" record of the dash before an EndOfRange page.
@@ -53,7 +53,7 @@ private:
     QString m_page;
     QString m_tail;
     LocatorRange m_run = NotARange;
-    qint16 m_count = 0;
+    qint32 m_count = 0;
     bool m_isRoman = false;
     QString m_dashStyle;
     SectionLabels m_sections;

@@ -3,6 +3,8 @@
 #include "core/format/Numerals.h"
 #include "platform/runtime/Error.h"
 
+#include <limits>
+
 namespace Galley {
 
 namespace {
@@ -63,7 +65,7 @@ std::shared_ptr<Locator> Locators::Item(qint32 Index) const {
 std::shared_ptr<Locator> Locators::MakeLocator(const QString& All, const SectionLabels& Sections,
                                                const QString& Page, const QString& Head,
                                                const QString& Tail, qint32 Value, bool IsRoman,
-                                               qint16 Count, LocatorRange Run) const {
+                                               qint32 Count, LocatorRange Run) const {
     if (m_maxSections > 9) platform::Raise(platform::errSubscriptOutOfRange, kSource);
     auto locator = std::make_shared<Locator>();
     locator->SetAll(All);
@@ -82,7 +84,7 @@ std::shared_ptr<Locator> Locators::MakeLocator(const QString& All, const Section
 std::shared_ptr<Locator> Locators::InsertAfter(qint32 Index, const QString& All,
                                                const SectionLabels& Sections, const QString& Page,
                                                const QString& Head, const QString& Tail,
-                                               qint32 Value, bool IsRoman, qint16 Count,
+                                               qint32 Value, bool IsRoman, qint32 Count,
                                                LocatorRange Run) {
     const qsizetype position = CheckedPosition(Index) + 1;
     auto locator = MakeLocator(All, Sections, Page, Head, Tail, Value, IsRoman, Count, Run);
@@ -93,7 +95,7 @@ std::shared_ptr<Locator> Locators::InsertAfter(qint32 Index, const QString& All,
 std::shared_ptr<Locator> Locators::InsertBefore(qint32 Index, const QString& All,
                                                 const SectionLabels& Sections, const QString& Page,
                                                 const QString& Head, const QString& Tail,
-                                                qint32 Value, bool IsRoman, qint16 Count,
+                                                qint32 Value, bool IsRoman, qint32 Count,
                                                 LocatorRange Run) {
     const qsizetype position = CheckedPosition(Index);
     auto locator = MakeLocator(All, Sections, Page, Head, Tail, Value, IsRoman, Count, Run);
@@ -123,7 +125,9 @@ std::shared_ptr<Locator> Locators::Add(const QString& All, const SectionLabels& 
     const std::shared_ptr<Locator> last = m_items.empty() ? nullptr : m_items.back();
     if (last && All == last->All()) {
         add = false;
-        if (m_countDuplicates) last->SetCount(qint16(last->Count() + 1));
+        // The count saturates: a repeat past the largest count leaves it there.
+        if (m_countDuplicates && last->Count() < std::numeric_limits<qint32>::max())
+            last->SetCount(last->Count() + 1);
     }
     if (add && last) {
         const qint32 v = last->Value();

@@ -36,11 +36,11 @@ public:
     std::shared_ptr<Locator> InsertAfter(qint32 Index, const QString& All,
                                          const SectionLabels& Sections, const QString& Page,
                                          const QString& Head, const QString& Tail, qint32 Value,
-                                         bool IsRoman, qint16 Count, LocatorRange Run);
+                                         bool IsRoman, qint32 Count, LocatorRange Run);
     std::shared_ptr<Locator> InsertBefore(qint32 Index, const QString& All,
                                           const SectionLabels& Sections, const QString& Page,
                                           const QString& Head, const QString& Tail, qint32 Value,
-                                          bool IsRoman, qint16 Count, LocatorRange Run);
+                                          bool IsRoman, qint32 Count, LocatorRange Run);
     std::shared_ptr<Locator> Item(qint32 Index) const;
 
     // Merges one parsed locator; returns the locator added last, or none.
@@ -55,7 +55,7 @@ private:
     std::shared_ptr<Locator> MakeLocator(const QString& All, const SectionLabels& Sections,
                                          const QString& Page, const QString& Head,
                                          const QString& Tail, qint32 Value, bool IsRoman,
-                                         qint16 Count, LocatorRange Run) const;
+                                         qint32 Count, LocatorRange Run) const;
     bool SameSections(const Locator& last, const SectionLabels& sections) const;
     qsizetype CheckedPosition(qint32 Index) const;
 

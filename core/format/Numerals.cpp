@@ -73,9 +73,38 @@ bool IsDigits(QStringView Text) {
 }
 
 QString ZeroPadded(qint64 value, int width) {
-    if (value < 0) return u'-' + ZeroPadded(-value, width);
-    const QString digits = QString::number(value);
-    return digits.size() >= width ? digits : QString(width - digits.size(), u'0') + digits;
+    // The digits are written from the last, in unsigned arithmetic so that the lowest value has
+    // its digits too; the text is made once.
+    std::array<char16_t, 20> buffer;
+    const auto end = buffer.end();
+    auto first = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    const qsizetype sign = value < 0 ? 1 : 0;
+    const qsizetype zeros = qMax<qsizetype>(0, width - (end - first));
+    QString text(sign + zeros + (end - first), Qt::Uninitialized);
+    QChar* out = text.data();
+    if (sign) *out++ = u'-';
+    out = std::fill_n(out, zeros, QChar(u'0'));
+    std::copy(first, end, out);
+    return text;
+}
+
+QString NumberKey(QStringView digits) {
+    qsizetype zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == u'0')
+        ++zeros;
+    const qsizetype count = qMin<qsizetype>(digits.size() - zeros, kMaxNumberKeyDigits);
+    QString key(3 + count, Qt::Uninitialized);
+    QChar* out = key.data();
+    *out++ = QChar(char16_t(u'0' + count / 100));
+    *out++ = QChar(char16_t(u'0' + count / 10 % 10));
+    *out++ = QChar(char16_t(u'0' + count % 10));
+    std::copy_n(digits.data() + zeros, count, out);
+    return key;
 }
 
 } // namespace Galley

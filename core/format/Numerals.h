@@ -25,7 +25,15 @@ qint32 PageNumberValue(QStringView Text);
 // Text made of the digits 0 to 9 only, not empty.
 bool IsDigits(QStringView Text);
 
-// A whole number with at least `width` digits, zeros in front.
+// A whole number with at least `width` digits, zeros in front (after the sign of a negative one).
 QString ZeroPadded(qint64 value, int width);
+
+// The most digits a number's key holds: more than any key column.
+constexpr int kMaxNumberKeyDigits = 999;
+
+// The key by which a whole number written in decimal digits sorts by value, whatever its length:
+// the count of its digits (leading zeros dropped) in three digits, then the digits. "23" gives
+// "00223", "123456" gives "006123456" and "0" gives "000".
+QString NumberKey(QStringView digits);
 
 } // namespace Galley

@@ -2,9 +2,6 @@
 
 #include "platform/runtime/Numbers.h"
 
-#include <cmath>
-#include <limits>
-
 namespace Galley {
 
 bool ParseBoolean(const QString& Text, bool Default) {
@@ -34,8 +31,7 @@ qint32 TextToInt32(QStringView field) {
 
 float TextToSingle(QStringView field) {
     const double value = platform::TextToNumber(field);
-    if (std::isfinite(value) && std::fabs(value) > double(std::numeric_limits<float>::max()))
-        platform::Raise(platform::errOverflow);
+    if (!platform::FitsInSingle(value)) platform::Raise(platform::errOverflow);
     return float(value);
 }
 

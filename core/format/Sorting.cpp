@@ -1,5 +1,6 @@
 #include "core/format/Sorting.h"
 
+#include "core/format/CompareKeys.h"
 #include "core/format/Numerals.h"
 #include "core/format/RunSteps.h"
 #include "core/format/SectionGroups.h"
@@ -11,6 +12,7 @@
 
 #include <array>
 #include <bitset>
+#include <optional>
 
 namespace Galley {
 
@@ -151,9 +153,12 @@ QString Sorting::GetAlphaSectionSortID(const QString& Text) const {
             if (!m_sections[i].Members.isEmpty()) return ZeroPadded(i, 2);
         return ZeroPadded(m_unspecifiedSection, 2);
     }
-    return ZeroPadded(
-        m_sectionOfCharacter.value(platform::LCaseChar(Text.at(0)).unicode(), m_unspecifiedSection),
-        2);
+    // A letter the groups do not list goes with its base letter, as the key comparison sorts it.
+    const QChar first = platform::LCaseChar(Text.at(0));
+    auto section = m_sectionOfCharacter.constFind(first.unicode());
+    if (section == m_sectionOfCharacter.cend())
+        section = m_sectionOfCharacter.constFind(BaseLetter(first).unicode());
+    return ZeroPadded(section != m_sectionOfCharacter.cend() ? *section : m_unspecifiedSection, 2);
 }
 
 // The first group (from position 1) whose members hold each character.
@@ -294,6 +299,7 @@ bool Sorting::IsNote(const StyleDecoder& TextObj) {
 // that is nothing but an ignored word keeps it.
 void Sorting::MarkLeadingIgnoredWords(StyleDecoder& D) const {
     if (m_ignoredWords.isEmpty()) return;
+    std::optional<QString> whole; // the plain text, written once when first needed
     bool started = false;
     bool removed = false;
     for (const SegmentPtr& run : *D.Segments()) {
@@ -305,8 +311,9 @@ void Sorting::MarkLeadingIgnoredWords(StyleDecoder& D) const {
             continue;
         }
         removed = false;
-        if (!m_ignoredWords.contains(platform::LCase(run->Text())) || run->Text() == D.Text())
-            break;
+        if (!m_ignoredWords.contains(platform::LCase(run->Text()))) break;
+        if (!whole) whole = D.Text();
+        if (run->Text() == *whole) break;
         RunSteps::MarkIgnored(*run);
         removed = true;
     }
@@ -352,24 +359,22 @@ QString Sorting::PrepareRuns(StyleDecoder& D, bool seekSort) const {
             length += kLevelSeparator.size() + run->Text().size();
         marks.resize(length);
     }
-    QChar* mark = marks.data();
-    for (int i = 1; i <= runs.Count();) {
-        const SegmentPtr& run = *(runs.begin() + (i - 1));
-        const iStyle& style = *run->Style();
-        const bool drop = style.Ignored() || style.Note();
-        if (formatKey) {
+    const auto dropped = [](const TarnTextbox::Segment& run) {
+        return run.Style()->Ignored() || run.Style()->Note();
+    };
+    if (formatKey) {
+        QChar* mark = marks.data();
+        for (const SegmentPtr& run : runs) {
             *mark++ = u' ';
             *mark++ = u' ';
-            if (!drop)
+            if (!dropped(*run))
                 for (QChar c : run->Text())
-                    *mark++ = FormatMark(style, c);
+                    *mark++ = FormatMark(*run->Style(), c);
         }
-        if (drop)
-            runs.Remove(i);
-        else
-            ++i;
+        marks.truncate(mark - marks.constData());
     }
-    marks.truncate(mark - marks.constData());
+    // In one pass: removing runs one at a time takes time in the square of their number.
+    runs.RemoveWhere(dropped);
     for (const SegmentPtr& run : runs) {
         iStyle& style = *run->Style();
         style.SetHidden(false);

@@ -1,5 +1,5 @@
 // Roman numerals, numbers and dates: the conversions and the number and date steps that give
-// such values a zero-padded sort value in a hidden run while their written form is ignored.
+// such values a sort value in a hidden run while their written form is ignored.
 #include "core/format/Sorting.h"
 
 #include "core/format/Numerals.h"
@@ -10,6 +10,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <array>
+#include <cmath>
 
 namespace Galley {
 
@@ -18,30 +19,60 @@ using TarnTextbox::StyleDecoder;
 
 namespace {
 
-// Integer digits of a number's sort value: every 32-bit value and then some sort by value.
-constexpr int kSortValueDigits = 10;
-
 const std::array<QString, 12> kMonthNames = {
     QStringLiteral("january"), QStringLiteral("february"), QStringLiteral("march"),
     QStringLiteral("april"),   QStringLiteral("may"),      QStringLiteral("june"),
     QStringLiteral("july"),    QStringLiteral("august"),   QStringLiteral("september"),
     QStringLiteral("october"), QStringLiteral("november"), QStringLiteral("december")};
 
-// The sort value of a number: at least kSortValueDigits integer digits and five decimals.
-QString SortValue(QStringView number) {
-    if (IsDigits(number)) {
-        qsizetype zeros = 0;
-        while (zeros < number.size() - 1 && number[zeros] == u'0')
-            ++zeros;
-        const QStringView digits = number.sliced(zeros);
-        return QString(qMax<qsizetype>(0, kSortValueDigits - digits.size()), u'0') +
-               digits.toString() + QStringLiteral(".00000");
+// Decimals of a number's sort value.
+constexpr int kSortValueDecimals = 5;
+
+// Adds one to a digit string in place; true when it carries out of the first digit.
+bool IncrementDigits(QString& digits) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
+        if (digits[i] != u'9') {
+            digits[i] = QChar(digits[i].unicode() + 1);
+            return false;
+        }
+        digits[i] = u'0';
     }
-    const double value = platform::Val(number);
-    QString text = QString::number(qAbs(value), 'f', 5);
+    return true;
+}
+
+// The sort value of a number written as whole digits and decimal digits: the key of its whole
+// part (NumberKey, so numbers of any length sort by value), then "." and five decimals rounded
+// half up. It is computed on the digits, so no value is too large.
+QString SortValue(QStringView whole, QStringView decimals) {
+    QString fraction = decimals.left(kSortValueDecimals).toString();
+    fraction.resize(kSortValueDecimals, u'0');
+    const bool carry = decimals.size() > kSortValueDecimals &&
+                       decimals[kSortValueDecimals] >= u'5' && IncrementDigits(fraction);
+    QString key;
+    if (carry) {
+        QString integer = whole.toString();
+        if (IncrementDigits(integer)) integer.prepend(u'1');
+        key = NumberKey(integer);
+    } else {
+        key = NumberKey(whole);
+    }
+    key.reserve(key.size() + 1 + kSortValueDecimals);
+    key += u'.';
+    key += fraction;
+    return key;
+}
+
+// The sort value of any number text, read as far as it is a number; a negative one keeps its
+// sign in front.
+QString SortValue(QStringView number) {
+    if (IsDigits(number)) return SortValue(number, {});
+    const double value = platform::LeadingNumber(number);
+    if (!std::isfinite(value)) return SortValue(u"0", {});
+    const QString text = QString::number(qAbs(value), 'f', kSortValueDecimals);
     const qsizetype point = text.indexOf(u'.');
-    if (point < kSortValueDigits) text.prepend(QString(kSortValueDigits - point, u'0'));
-    return value < 0 ? u'-' + text : text;
+    const QString key =
+        SortValue(QStringView(text).left(point), QStringView(text).sliced(point + 1));
+    return value < 0 ? u'-' + key : key;
 }
 
 } // namespace
@@ -140,7 +171,7 @@ void Sorting::NumberStep(StyleDecoder& D) {
             const SegmentPtr decimals = runs.Item(i + 2);
             for (const SegmentPtr& r : {run, point, decimals})
                 RunSteps::MarkIgnored(*r);
-            RunSteps::InsertBefore(D, i, SortValue(run->Text() + u'.' + decimals->Text()),
+            RunSteps::InsertBefore(D, i, SortValue(run->Text(), decimals->Text()),
                                    RunSteps::HiddenStyle());
             i += 4;
         } else {

@@ -22,7 +22,6 @@ namespace {
 
 // Page keys are a 255-character column.
 constexpr int kPageKeySize = 255;
-constexpr int kPageDigits = 5;
 
 struct Weekday {
     const char16_t* name;
@@ -47,13 +46,16 @@ QString Prepared(StyleDecoder& D) {
     return D.Text();
 }
 
-// A digit string with at least `width` digits: leading zeros dropped, then zeros in front.
-QString PaddedDigits(const QString& digits, int width) {
-    qsizetype zeros = 0;
-    while (zeros < digits.size() - 1 && digits[zeros] == u'0')
-        ++zeros;
-    const QString number = digits.mid(zeros);
-    return QString(qMax<qsizetype>(0, width - number.size()), u'0') + number;
+// The key of a whole number held as a value.
+QString ValueKey(qint64 value) {
+    return NumberKey(QString::number(value));
+}
+
+// Whether a text holds one of the words anywhere: a word that is one of its runs does.
+bool HoldsAnyOf(const QString& text, const QStringList& words) {
+    for (const QString& word : words)
+        if (text.contains(word)) return true;
+    return false;
 }
 
 } // namespace
@@ -102,11 +104,13 @@ QString Sorting::GeneralXrefs(qint16 Index) const {
 // ---- Keys ----------------------------------------------------------------------------------
 
 QString Sorting::MakePageKey(const QString& Field, cLocators& Locs, bool& SeekSort) {
-    QString f = Field;
-    if (!m_useLocatorFormatPriority || f.startsWith(u"see "))
-        f = platform::LCase(RemoveFormatCodes(f));
-    const QString key = platform::LCase(f.left(4)) == u"see " ? CrossReferenceKey(f, SeekSort)
-                                                              : LocatorKey(f, Locs, SeekSort);
+    // A cross-reference is known by its words in any case and formatting; its key never holds
+    // the codes. Only a locator keeps them, for its format priorities.
+    const QString plain = platform::LCase(RemoveFormatCodes(Field));
+    const QString key =
+        plain.startsWith(u"see ")
+            ? CrossReferenceKey(plain, SeekSort)
+            : LocatorKey(m_useLocatorFormatPriority ? Field : plain, Locs, SeekSort);
     return key.left(kPageKeySize);
 }
 
@@ -114,14 +118,17 @@ QString Sorting::CrossReferenceKey(const QString& f, bool seekSort) {
     QString target = platform::LCase(f.left(9)) == u"see also " ? f.mid(9) : f.mid(4);
     target = StripIgnoredXrefWord(target);
     if (LocatorInfo().SortGeneralXRefsLast()) target = MarkGeneralXref(target);
+    const QString key = TextKey(target);
+    // Without codes, and with no parenthesised stretch to drop, the text is its own key.
+    if (!m_ignoreTextInParens && !key.contains(u'/')) return QStringLiteral("zz") + key;
     StyleDecoder D;
-    D.SetTarnText(TextKey(target));
+    D.SetTarnText(key);
     PrepareRuns(D, seekSort);
     return QStringLiteral("zz") + RemoveHiddenTextCodes(Prepared(D));
 }
 
 QString Sorting::StripIgnoredXrefWord(const QString& target) const {
-    if (m_ignoredXrefWords.isEmpty()) return target;
+    if (!HoldsAnyOf(target, m_ignoredXrefWords)) return target;
     StyleDecoder D;
     D.SetTarnText(target, TarnTextbox::soBreakOnWordBoundries);
     TarnTextbox::SegmentCollection& runs = *D.Segments();
@@ -133,7 +140,7 @@ QString Sorting::StripIgnoredXrefWord(const QString& target) const {
 }
 
 QString Sorting::MarkGeneralXref(const QString& text) const {
-    if (m_generalXrefs.isEmpty()) return text;
+    if (!HoldsAnyOf(text, m_generalXrefs)) return text;
     StyleDecoder D;
     D.SetTarnText(text, TarnTextbox::soBreakOnWordBoundries);
     const TarnTextbox::SegmentCollection& runs = *D.Segments();
@@ -157,8 +164,20 @@ QString Sorting::LocatorKey(const QString& f, cLocators& locs, bool seekSort) {
     const QString suffix1 = AffixKey(locs.Page1Suffix(), false);
     const QString prefix2 = AffixKey(locs.Page2Prefix(), true);
     const QString suffix2 = AffixKey(locs.Page2Suffix(), false);
+    // A page of plain digits, the common page, keys without a decoder as the steps below would
+    // key it: the number's key, then on page 1 that of the plain format priority.
+    const auto digitsKey = [this](const QString& digits, bool priority) {
+        QString key = NumberKey(digits);
+        if (priority) {
+            const QString mark = QString::number(m_formatPriorities[stPlain]);
+            key += IsDigits(mark) ? NumberKey(mark) : mark;
+        }
+        return key;
+    };
     QString page1 = locs.Page1();
-    if (!page1.isEmpty()) {
+    if (IsDigits(page1)) {
+        page1 = digitsKey(page1, m_useLocatorFormatPriority);
+    } else if (!page1.isEmpty()) {
         StyleDecoder D;
         D.SetTarnText(page1, TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly);
         if (m_useLocatorFormatPriority) PriorityMarks(D);
@@ -170,14 +189,16 @@ QString Sorting::LocatorKey(const QString& f, cLocators& locs, bool seekSort) {
         page1 = m_ignoreTextInParens ? Written(D) : Prepared(D);
     }
     QString part2;
-    if (!locs.Page2().isEmpty()) {
+    if (IsDigits(locs.Page2())) {
+        part2 = digitsKey(locs.Page2(), false) + prefix2 + suffix2;
+    } else if (!locs.Page2().isEmpty()) {
         StyleDecoder D;
         D.SetTarnText(locs.Page2(), TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly);
         PageNumberKeys(D);
         PrepareRuns(D, seekSort);
         part2 = Prepared(D) + prefix2 + suffix2;
     } else if (!prefix2.isEmpty() || !suffix2.isEmpty()) {
-        part2 = QString(kPageDigits, u'0') + prefix2 + suffix2;
+        part2 = ValueKey(0) + prefix2 + suffix2;
     }
     const QString key = labels + u' ' + page1 + prefix1 + suffix1 + part2;
     if (!m_ignoreTextInParens && !key.contains(u'/')) return key;
@@ -193,16 +214,17 @@ QString Sorting::LabelKey(const QString& label, int section) const {
     const QString text = platform::LCase(platform::Trim(D.Text()));
     switch (SectionSettings(section).DataType()) {
     case dtNumber: {
+        // Every digit of a finite value, however large, so that no label overflows.
         double value = 0;
         const bool number = platform::TryTextToNumber(text, value) && value >= 0;
-        return RunSteps::HiddenText(
-            ZeroPadded(number ? qint64(platform::RoundHalfEven(value)) : 0, 6));
+        const double whole = number ? platform::RoundHalfEven(value) : 0;
+        return RunSteps::HiddenText(NumberKey(QString::number(whole > 0 ? whole : 0.0, 'f', 0)));
     }
     case dtAlpha:
         PrepareRuns(D, true);
         return Prepared(D);
     case dtRoman:
-        return RunSteps::HiddenText(ZeroPadded(RomanValue(text), kPageDigits));
+        return RunSteps::HiddenText(ValueKey(RomanValue(text)));
     case dtYear: {
         const bool year = text.size() < 5 && IsDigits(text);
         return RunSteps::HiddenText(ZeroPadded(year ? text.toInt() : 0, 4));
@@ -255,8 +277,7 @@ void Sorting::PageNumberKeys(StyleDecoder& D) {
         const SegmentPtr run = D.Segments()->Item(i);
         if (!IsDigits(run->Text()) || RunSteps::IsSortOrNoteText(*run->Style())) continue;
         RunSteps::MarkIgnored(*run);
-        RunSteps::InsertAfter(D, i, PaddedDigits(run->Text(), kPageDigits),
-                              RunSteps::HiddenStyle());
+        RunSteps::InsertAfter(D, i, NumberKey(run->Text()), RunSteps::HiddenStyle());
         ++i;
     }
 }
@@ -268,7 +289,7 @@ void Sorting::RomanRunKeys(StyleDecoder& D) {
         if (value <= 0 || run->Style()->Ignored() || run->Style()->Note()) continue;
         RunSteps::MarkIgnored(*run);
         RunSteps::InsertAfter(D, i, QStringLiteral("  "), iStyle());
-        RunSteps::InsertAfter(D, i + 1, ZeroPadded(value, kPageDigits), RunSteps::HiddenStyle());
+        RunSteps::InsertAfter(D, i + 1, ValueKey(value), RunSteps::HiddenStyle());
         i += 2;
     }
 }

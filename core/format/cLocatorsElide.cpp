@@ -5,6 +5,8 @@
 #include "core/text/StyleDecoder.h"
 #include "platform/runtime/Strings.h"
 
+#include <limits>
+
 namespace Galley {
 
 namespace {
@@ -48,6 +50,15 @@ void cLocators::SetConflateDataFromString(const QString& Value) {
 }
 
 void cLocators::ConflatePageRange() {
+    // A value at a 32-bit limit may stand for a longer page number: such a range is not
+    // shortened, and the style that shortens nothing never rewrites page 2.
+    const auto saturated = [](qint32 value) {
+        return value == std::numeric_limits<qint32>::max() ||
+               value == std::numeric_limits<qint32>::min();
+    };
+    if (m_pageRangeStyle < rAggressive || m_pageRangeStyle > rCustom || saturated(m_page1Val) ||
+        saturated(m_page2Val))
+        return;
     const QString p1 = QString::number(m_page1Val);
     QString p2 = QString::number(m_page2Val);
     switch (m_pageRangeStyle) {
@@ -63,10 +74,8 @@ void cLocators::ConflatePageRange() {
     case rChicago2:
         p2 = ElideByRules(m_chicago2Rules, p1, p2);
         break;
-    case rCustom:
-        p2 = ElideByRules(m_customRules, p1, p2);
-        break;
     default:
+        p2 = ElideByRules(m_customRules, p1, p2);
         break;
     }
     if (m_page2.isEmpty()) return;

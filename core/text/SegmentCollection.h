@@ -28,6 +28,10 @@ public:
     SegmentPtr Item(int Index) const;
     SegmentPtr operator[](int Index) const { return Item(Index); }
     void Remove(int Index);
+    // Removes every run for which `drop` is true, in one pass over the list.
+    template <typename Predicate> void RemoveWhere(Predicate drop) {
+        std::erase_if(m_items, [&drop](const SegmentPtr& run) { return drop(*run); });
+    }
 
     std::vector<SegmentPtr>::const_iterator begin() const { return m_items.begin(); }
     std::vector<SegmentPtr>::const_iterator end() const { return m_items.end(); }

@@ -16,7 +16,9 @@ QLocale& localeSlot() {
     return locale;
 }
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 // Scans a number at `pos` (sign, digits, decimal separator, exponent) into ASCII form.
 // Returns the position after it, or -1 when no digits were found.
@@ -105,34 +107,33 @@ template <typename T> T checked(double value) {
 QString formatG(double value, int precision) {
     if (value == 0) return QStringLiteral("0");
     if (std::isnan(value)) return QStringLiteral("NaN");
-    if (std::isinf(value)) return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
     char buf[64];
     const auto result =
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, precision);
     return QString::fromLatin1(buf, result.ptr - buf).toUpper();
 }
 
-// Val's number, infinite when it lies beyond a double's range.
-double leadingNumber(QStringView text) {
+} // namespace
+
+double LeadingNumber(QStringView text) {
     qsizetype pos = 0;
-    while (pos < text.size() &&
-           (text[pos] == u' ' || text[pos] == u'\t' || text[pos] == u'\n'))
+    while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'\t' || text[pos] == u'\n'))
         ++pos;
     std::string ascii;
     if (scanNumber(text, pos, QChar(), ascii) < 0) return 0;
     return asciiToDouble(ascii);
 }
 
-} // namespace
-
 double Val(QStringView text) {
-    const double value = leadingNumber(text);
+    const double value = LeadingNumber(text);
     if (std::isinf(value)) Raise(errOverflow);
     return value;
 }
 
 qint32 ValLong(QStringView text) {
-    return SaturateLong(leadingNumber(text));
+    return SaturateLong(LeadingNumber(text));
 }
 
 double RoundHalfEven(double value, int digits) {
@@ -143,32 +144,71 @@ double RoundHalfEven(double value, int digits) {
     return std::nearbyint(scaled) / scale;
 }
 
-qint32 SaturateLong(double value) { return saturate<qint32>(value); }
-qint16 SaturateInt(double value) { return saturate<qint16>(value); }
-qint32 CLng(double value) { return checked<qint32>(value); }
-qint16 CInt(double value) { return checked<qint16>(value); }
+qint32 SaturateLong(double value) {
+    return saturate<qint32>(value);
+}
+qint16 SaturateInt(double value) {
+    return saturate<qint16>(value);
+}
+qint32 CLng(double value) {
+    return checked<qint32>(value);
+}
+qint16 CInt(double value) {
+    return checked<qint16>(value);
+}
 
-QLocale UserLocale() { return localeSlot(); }
-void SetUserLocale(const QLocale& locale) { localeSlot() = locale; }
+QLocale UserLocale() {
+    return localeSlot();
+}
+void SetUserLocale(const QLocale& locale) {
+    localeSlot() = locale;
+}
 
-QString NumberToText(double value) { return formatG(value, 15); }
-QString SingleToText(float value) { return formatG(double(value), 7); }
+QString NumberToText(double value) {
+    return formatG(value, 15);
+}
+QString SingleToText(float value) {
+    return formatG(double(value), 7);
+}
 
-bool TryTextToNumber(QStringView text, double& result) {
+namespace {
+
+enum class TextNumber { Read, NotANumber, TooLarge };
+
+TextNumber readTextNumber(QStringView text, double& result) {
     const QStringView t = text.trimmed();
-    if (t.isEmpty()) return false;
+    if (t.isEmpty()) return TextNumber::NotANumber;
     const QString sep = UserLocale().decimalPoint();
     const QChar alt = sep.size() == 1 && sep[0] != u'.' ? sep[0] : QChar();
     std::string ascii;
-    if (scanNumber(t, 0, alt, ascii) != t.size()) return false;
-    result = asciiToDouble(ascii);
-    return true;
+    if (scanNumber(t, 0, alt, ascii) != t.size()) return TextNumber::NotANumber;
+    const double value = asciiToDouble(ascii);
+    if (!std::isfinite(value)) return TextNumber::TooLarge;
+    result = value;
+    return TextNumber::Read;
+}
+
+} // namespace
+
+bool TryTextToNumber(QStringView text, double& result) {
+    return readTextNumber(text, result) == TextNumber::Read;
 }
 
 double TextToNumber(QStringView text) {
     double value = 0;
-    if (!TryTextToNumber(text, value)) Raise(errTypeMismatch);
+    switch (readTextNumber(text, value)) {
+    case TextNumber::NotANumber:
+        Raise(errTypeMismatch);
+    case TextNumber::TooLarge:
+        Raise(errOverflow);
+    case TextNumber::Read:
+        break;
+    }
     return value;
+}
+
+bool FitsInSingle(double value) {
+    return std::isfinite(value) && std::fabs(value) <= double(std::numeric_limits<float>::max());
 }
 
 bool IsNumberType(const QVariant& value) {

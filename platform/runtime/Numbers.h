@@ -13,6 +13,9 @@ namespace platform {
 // as far as they form a number; 0 when there is none. The decimal point is always ".".
 // Error 6 (Overflow) when the number lies beyond a double's range.
 double Val(QStringView text);
+// Val's number without the error: an infinity when it lies beyond a double's range, for callers
+// that treat such a number as no number.
+double LeadingNumber(QStringView text);
 
 // Val made a 32-bit integer: rounded halves to even, saturating at the 32-bit limits.
 qint32 ValLong(QStringView text);
@@ -40,10 +43,15 @@ QString NumberToText(double value);
 QString SingleToText(float value);
 
 // Reads a whole text (surrounding spaces allowed) as a number written with "." or with the
-// user's locale decimal separator. False when the text is not such a number.
+// user's locale decimal separator. False (and `result` unchanged) when the text is not such a
+// number or its value is too large for a double ("1e999"): no reader ever takes an infinity.
 bool TryTextToNumber(QStringView text, double& result);
-// As TryTextToNumber; error 13 (Type mismatch) when the text is not a number.
+// As TryTextToNumber; error 13 (Type mismatch) when the text is not a number, error 6 (Overflow)
+// when its value is too large for a double.
 double TextToNumber(QStringView text);
+// Whether a number is finite and within the range of single precision, so that it can be held
+// as a float without becoming an infinity.
+bool FitsInSingle(double value);
 bool IsNumeric(QStringView text);
 // Whether a value holds a number type (integer or floating point), not a text.
 bool IsNumberType(const QVariant& value);

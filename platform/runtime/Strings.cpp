@@ -13,18 +13,27 @@ Qt::CaseSensitivity sensitivity(Compare compare) {
 
 } // namespace
 
-QChar UCaseChar(QChar c) { return c.toUpper(); }
-QChar LCaseChar(QChar c) { return c.toLower(); }
+// Letters below 128 are mapped here: keys map every character of every heading.
+QChar UCaseChar(QChar c) {
+    if (c.unicode() < 0x80) return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+QChar LCaseChar(QChar c) {
+    if (c.unicode() < 0x80) return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
 
 QString UCase(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = text[i].toUpper();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = text[i].toUpper();
     return out;
 }
 
 QString LCase(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = text[i].toLower();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        out[i] = text[i].toLower();
     return out;
 }
 
@@ -93,17 +102,21 @@ QString Right(QStringView text, int length) {
 
 QString LTrim(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
     return text.mid(i).toString();
 }
 
 QString RTrim(QStringView text) {
     qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == u' ') --n;
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
     return text.left(n).toString();
 }
 
-QString Trim(QStringView text) { return LTrim(RTrim(text)); }
+QString Trim(QStringView text) {
+    return LTrim(RTrim(text));
+}
 
 QString Replace(QStringView text, QStringView find, QStringView with, Compare compare) {
     QString out = text.toString();
@@ -115,11 +128,14 @@ QStringList Split(QStringView text, QStringView delimiter) {
     if (text.isEmpty()) return {};
     if (delimiter.isEmpty()) return {text.toString()};
     QStringList parts;
-    for (const auto& part : text.split(delimiter, Qt::KeepEmptyParts)) parts << part.toString();
+    for (const auto& part : text.split(delimiter, Qt::KeepEmptyParts))
+        parts << part.toString();
     return parts;
 }
 
-QString Space(int count) { return StringOf(count, u' '); }
+QString Space(int count) {
+    return StringOf(count, u' ');
+}
 
 QString StringOf(int count, QChar c) {
     if (count < 0) Raise(errInvalidProcedureCall);

@@ -1,6 +1,8 @@
 #include "app/controls/ScaleUnits.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace TarnIndex;
 
@@ -92,8 +94,27 @@ TEST(ScaleUnits, ConvertsThroughInchesInSinglePrecision) {
         {2, 5, 1, 0.25f},     {1, 1, 6, 10},    {7, 9, 4, 7 * 72.0f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(ConvertUnits(c.value, c.from, c.to, widths), c.expected, 1e-5)
+        EXPECT_NEAR(ConvertUnits(c.value, c.from, c.to, widths).value_or(NAN), c.expected, 1e-5)
             << c.value << " " << c.from << "->" << c.to;
+}
+
+TEST(ScaleUnits, ConversionsThatLeaveSinglePrecisionFail) {
+    const EmEnWidths widths{0.125f, 0.1f};
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(ConvertUnits(infinity, suNone, suNone, widths));
+    EXPECT_FALSE(ConvertUnits(std::nanf(""), suInch, suInch, widths));
+    EXPECT_FALSE(ConvertUnits(3e38f, suInch, suPoint, widths));
+    EXPECT_FALSE(ConvertUnits(3e38f, suCentimetre, suPoint, widths)) << "fine in inches only";
+    EXPECT_FLOAT_EQ(ConvertUnits(3e38f, suPoint, suInch, widths).value_or(0), 3e38f / 72);
+}
+
+TEST(ScaleUnits, StepsOfLargeNumbersAndManyPlaces) {
+    EXPECT_EQ(FormatStepNumber(1e308, 2, false), QStringLiteral("1") + QString(308, u'0'));
+    // The largest double: its fifteen-digit form is beyond it.
+    EXPECT_EQ(FormatStepNumber(-1.7976931348623157e308, 0, true).size(), 310);
+    EXPECT_EQ(FormatStepNumber(1.5, 400, false), QStringLiteral("1.5"));
+    EXPECT_EQ(FormatStepNumber(0, 400, false), QStringLiteral("0"));
+    EXPECT_EQ(FormatStepNumber(1.25, 308, true), QStringLiteral("1,25"));
 }
 
 TEST(ScaleUnits, GeneralFormatUsesSevenDigitsForSingles) {

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 using namespace TarnIndex;
@@ -123,6 +124,45 @@ TEST_F(SpinTextboxTest, StepsWithTheButtonsAndKeys) {
     // Keyboard steps leave the drawn buttons alone.
     EXPECT_EQ(box->UpButtonState(), 1);
     EXPECT_EQ(box->DownButtonState(), 1);
+}
+
+// A number that is not finite is never written nor returned: the step or write fails and the
+// text stays as it was.
+TEST_F(SpinTextboxTest, NumbersBeyondTheRangeNeverBecomeInfinity) {
+    Make();
+    box->txtSpin()->setText(QStringLiteral("1e308\""));
+    box->StepValue(0);
+    const QString stepped = Shown();
+    EXPECT_EQ(stepped, QStringLiteral("1") + QString(308, u'0') + QStringLiteral("\""));
+    box->StepValue(0);
+    EXPECT_EQ(Shown(), stepped);
+    EXPECT_EQ(box->GetValue(suInch), 0) << "beyond single precision";
+
+    box->txtSpin()->setText(QStringLiteral("1e999\""));
+    for (int mode : {0, 1, 2}) {
+        box->StepValue(mode);
+        EXPECT_EQ(Shown(), QStringLiteral("1e999\"")) << mode;
+    }
+    box->SetText(QStringLiteral("-1e999"));
+    EXPECT_EQ(Shown(), QStringLiteral("1e999\""));
+
+    box->SetValue(1.5f, suInch);
+    box->SetValue(std::numeric_limits<float>::infinity(), suInch);
+    box->SetScaleSystem(suPoint);
+    box->SetValue(3e38f, suInch); // 72 times that is no single
+    EXPECT_EQ(Shown(), QStringLiteral("1.5\""));
+    box->SetScaleSystem(suInch);
+    box->txtSpin()->setText(QStringLiteral("3e38\""));
+    EXPECT_EQ(box->GetValue(suPoint), 0);
+    EXPECT_FLOAT_EQ(box->GetValue(suInch), 3e38f);
+    box->txtSpin()->setText(QStringLiteral("1e39\""));
+    box->ScaleValue();
+    EXPECT_EQ(Shown(), QStringLiteral("1e39\""));
+
+    box->SetDecimalPlaces(400);
+    box->txtSpin()->setText(QStringLiteral("1.5\""));
+    box->StepValue(2);
+    EXPECT_EQ(Shown(), QStringLiteral("1.5\""));
 }
 
 TEST_F(SpinTextboxTest, RefusesNegativeResultsWhenNotAllowed) {

@@ -76,6 +76,32 @@ TEST(FieldConversion, DecimalsReadWithEitherSeparator) {
     EXPECT_EQ(TextToInt16(u"1,5"), 2);
 }
 
+// A single-precision field never takes a value it cannot hold: "1e999" once became an infinity,
+// stored as "Infinity", which could not be read back.
+TEST(FieldConversion, SinglesRefuseValuesBeyondTheirRange) {
+    const struct {
+        const char* text;
+        int error;
+    } cases[] = {
+        {"1e999", platform::errOverflow},        {"-1e999", platform::errOverflow},
+        {"1e39", platform::errOverflow},         {"1e300", platform::errOverflow},
+        {"Infinity", platform::errTypeMismatch}, {"NaN", platform::errTypeMismatch},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        try {
+            TextToSingle(text);
+            ADD_FAILURE() << "no failure for " << c.text;
+        } catch (const platform::Error& e) {
+            EXPECT_EQ(e.Number(), c.error) << c.text;
+        }
+        float member = 1.5f;
+        RecordReader(text, "<R>", 1, ReaderKind::Tolerant, "Test").Single(0, member);
+        EXPECT_EQ(member, 1.5f) << c.text;
+    }
+    EXPECT_FLOAT_EQ(TextToSingle(u"3.4e38"), 3.4e38f);
+}
+
 TEST(RecordReader, TolerantSkipsAndStrictStops) {
     struct Members {
         qint16 number = 5;

@@ -2,11 +2,11 @@
 #include "platform/runtime/Error.h"
 #include "tests/support/ErrorNumberOf.h"
 
-#include <gtest/gtest.h>
 #include <clocale>
 #include <cmath>
-#include <string>
+#include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 using namespace platform;
 
@@ -25,11 +25,11 @@ TEST(Val, ReadsTheNumberAtTheStart) {
         const char* text;
         double value;
     } cases[] = {
-        {"", 0},          {"abc", 0},           {"  -1.5e2xyz", -150}, {"\t\n 42", 42},
-        {"+7 pages", 7},  {"3.25.1", 3.25},     {".5", 0.5},           {"5.", 5},
-        {"1e", 1},        {"1e+", 1},           {"2E3", 2000},         {"-", 0},
-        {"- 3", 0},       {"12d3", 12},         {"0x1F", 0},           {"1,5", 1},
-        {"\r5", 0},       {"007", 7},
+        {"", 0},         {"abc", 0},       {"  -1.5e2xyz", -150}, {"\t\n 42", 42},
+        {"+7 pages", 7}, {"3.25.1", 3.25}, {".5", 0.5},           {"5.", 5},
+        {"1e", 1},       {"1e+", 1},       {"2E3", 2000},         {"-", 0},
+        {"- 3", 0},      {"12d3", 12},     {"0x1F", 0},           {"1,5", 1},
+        {"\r5", 0},      {"007", 7},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -48,11 +48,20 @@ TEST(Val, LongRoundsHalvesToEvenAndSaturates) {
         const char* text;
         qint32 value;
     } cases[] = {
-        {"0.5", 0},   {"1.5", 2},    {"2.5", 2},   {"-2.5", -2},  {"3.5", 3 + 1},
-        {"-0.5", 0},  {"2.51", 3},   {"abc", 0},   {"99999999999", std::numeric_limits<qint32>::max()},
-        {"-1e300", std::numeric_limits<qint32>::min()}, {"1e999", std::numeric_limits<qint32>::max()},
+        {"0.5", 0},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"-2.5", -2},
+        {"3.5", 3 + 1},
+        {"-0.5", 0},
+        {"2.51", 3},
+        {"abc", 0},
+        {"99999999999", std::numeric_limits<qint32>::max()},
+        {"-1e300", std::numeric_limits<qint32>::min()},
+        {"1e999", std::numeric_limits<qint32>::max()},
     };
-    for (const auto& c : cases) EXPECT_EQ(ValLong(QString::fromUtf8(c.text)), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_EQ(ValLong(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
@@ -61,10 +70,11 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
         int digits;
         double out;
     } cases[] = {
-        {0.5, 0, 0}, {1.5, 0, 2}, {2.5, 0, 2}, {-2.5, 0, -2}, {-1.5, 0, -2}, {2.4999, 0, 2},
-        {1.25, 1, 1.2}, {1.35, 1, 1.4}, {123.456, 2, 123.46},
+        {0.5, 0, 0},    {1.5, 0, 2},    {2.5, 0, 2},    {-2.5, 0, -2},        {-1.5, 0, -2},
+        {2.4999, 0, 2}, {1.25, 1, 1.2}, {1.35, 1, 1.4}, {123.456, 2, 123.46},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundHalfEven(c.in, c.digits), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(RoundHalfEven(c.in, c.digits), c.out) << c.in;
 }
 
 TEST(Rounding, CheckedConversionsRaiseOverflow) {
@@ -91,10 +101,18 @@ TEST(NumberText, WritesWithAPointWhateverTheLocale) {
         double value;
         const char* text;
     } cases[] = {
-        {1.5, "1.5"}, {2, "2"}, {-0.25, "-0.25"}, {0.1, "0.1"}, {1e16, "1E+16"},
-        {0.00001, "1E-05"}, {123456789012.5, "123456789012.5"}, {0, "0"}, {-0.0, "0"},
+        {1.5, "1.5"},
+        {2, "2"},
+        {-0.25, "-0.25"},
+        {0.1, "0.1"},
+        {1e16, "1E+16"},
+        {0.00001, "1E-05"},
+        {123456789012.5, "123456789012.5"},
+        {0, "0"},
+        {-0.0, "0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), QString::fromUtf8(c.text));
+    for (const auto& c : cases)
+        EXPECT_EQ(NumberToText(c.value), QString::fromUtf8(c.text));
     EXPECT_EQ(SingleToText(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(SingleToText(1.25f), QStringLiteral("1.25"));
 }
@@ -131,6 +149,50 @@ TEST(NumberText, ReadsAPointOrTheLocaleSeparator) {
     } catch (const Error& e) {
         EXPECT_EQ(e.Number(), errTypeMismatch);
     }
+}
+
+// A value too large for a double is no number to any reader: it would become an infinity,
+// written "Infinity", which no reader takes back.
+TEST(NumberText, ValuesBeyondADoubleAreNotNumbers) {
+    struct Case {
+        const char* text;
+        int error; // 0: reads
+    } cases[] = {
+        {"1e999", errOverflow},
+        {"-1e999", errOverflow},
+        {"1e309", errOverflow},
+        {"1e308", 0},
+        {"1e-999", 0},
+        {"Infinity", errTypeMismatch},
+        {"inf", errTypeMismatch},
+        {"NaN", errTypeMismatch},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        double value = 42;
+        EXPECT_EQ(TryTextToNumber(text, value), c.error == 0) << c.text;
+        EXPECT_EQ(IsNumeric(text), c.error == 0) << c.text;
+        if (c.error != 0) {
+            EXPECT_EQ(value, 42) << c.text;
+            try {
+                TextToNumber(text);
+                ADD_FAILURE() << c.text;
+            } catch (const Error& e) {
+                EXPECT_EQ(e.Number(), c.error) << c.text;
+            }
+        } else {
+            EXPECT_TRUE(std::isfinite(value)) << c.text;
+        }
+    }
+}
+
+TEST(NumberText, SinglePrecisionRange) {
+    const double floatMax = std::numeric_limits<float>::max();
+    for (double v : {0.0, -1.5, floatMax, -floatMax, 1e-50})
+        EXPECT_TRUE(FitsInSingle(v)) << v;
+    for (double v :
+         {1e39, -1e39, floatMax * 1.0000001, std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(FitsInSingle(v)) << v;
 }
 
 TEST(NumberText, RoundTripsUnderACommaLocale) {

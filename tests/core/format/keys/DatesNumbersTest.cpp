@@ -142,23 +142,35 @@ TEST(Dates, LocatorModeTakesMonthAndYearFirst) {
     maker.locs.Section(1)->SetEnabled(true);
     maker.locs.Section(1)->SetInputDelim(u";"_s);
     // A date label of a mixed-type section: "12/05" is December 2005 in a locator.
-    EXPECT_EQ(maker.PageKey(u"12/05;7"_s), u"20051200"_s + QString(9, u' ') + u"00007"_s);
+    EXPECT_EQ(maker.PageKey(u"12/05;7"_s), u"20051200"_s + QString(9, u' ') + u"0017"_s);
 }
 
 TEST(Numbers, NumberStepGivesAHiddenSortValue) {
     tests::KeyMaker maker;
     maker.sorter->SetSortArabic(true);
-    EXPECT_EQ(maker.Piece(u"Route 66"_s), u"Route 0000000066.00000"_s);
-    EXPECT_EQ(maker.Piece(u"Version 12.5 notes"_s), u"Version 0000000012.50000 notes"_s);
-    EXPECT_EQ(Sorting::FormatNumber(u"7"_s), u"/y17/y0/y20000000007.00000/y0"_s);
+    EXPECT_EQ(maker.Piece(u"Route 66"_s), u"Route 00266.00000"_s);
+    EXPECT_EQ(maker.Piece(u"Version 12.5 notes"_s), u"Version 00212.50000 notes"_s);
+    EXPECT_EQ(maker.Piece(u"Pi 3.141592"_s), u"Pi 0013.14159"_s);
+    EXPECT_EQ(maker.Piece(u"Almost 9.999995"_s), u"Almost 00210.00000"_s);
+    EXPECT_EQ(Sorting::FormatNumber(u"7"_s), u"/y17/y0/y20017.00000/y0"_s);
+    EXPECT_EQ(Sorting::FormatNumber(u"-12.5"_s), u"/y1-12.5/y0/y2-00212.50000/y0"_s);
 }
 
 TEST(Numbers, NumbersSortByValueWhateverTheirLength) {
     tests::KeyMaker maker;
     maker.sorter->SetSortArabic(true);
     tests::UseWordByWord(*maker.sorter);
-    const QStringList ascending = {u"Route 9"_s, u"Route 66"_s, u"Route 99999"_s, u"Route 123456"_s,
-                                   u"Route 2147483647"_s};
+    const QStringList ascending = {u"Route 9"_s,
+                                   u"Route 66"_s,
+                                   u"Route 99999"_s,
+                                   u"Route 123456"_s,
+                                   u"Route 2147483647"_s,
+                                   u"Route 4294967296"_s,
+                                   u"Route 9999999999.5"_s,
+                                   u"Route 12345678901"_s,
+                                   u"Route 99999999999999999999.99999"_s,
+                                   u"Route 99999999999999999999.999995"_s,
+                                   u"Route "_s + QString(60, u'9')};
     for (qsizetype i = 0; i + 1 < ascending.size(); ++i)
         EXPECT_LT(Galley::CompareKeys(maker.Piece(ascending[i]), maker.Piece(ascending[i + 1])), 0)
             << ascending[i].toStdString();

@@ -54,6 +54,16 @@ INSTANTIATE_TEST_SUITE_P(Styles, ConflatePageRange,
                                            Elision{Galley::rAggressive, u"/b1123/b0-/i1125/i0"_s,
                                                    u"/b1123/b0-/i15/i0"_s}));
 
+// Page numbers past 32 bits saturate their values: page 2 is never rewritten from them.
+INSTANTIATE_TEST_SUITE_P(
+    SaturatedValues, ConflatePageRange,
+    ::testing::Values(
+        Elision{Galley::rNone, u"2147483647-2147483650"_s, u"2147483647-2147483650"_s},
+        Elision{Galley::rAggressive, u"2147483640-2147483650"_s, u"2147483640-2147483650"_s},
+        Elision{Galley::rAggressive2, u"99999999999-100000000005"_s, u"99999999999-100000000005"_s},
+        Elision{Galley::rChicago2, u"3000000001-3000000008"_s, u"3000000001-3000000008"_s},
+        Elision{Galley::rAggressive, u"2147483601-2147483608"_s, u"2147483601-8"_s}));
+
 // The style manual's inclusive-number rules: both Chicago styles agree on these.
 const QStringList kStayFull = {u"3-10"_s, u"71-72"_s, u"96-117"_s, u"100-104"_s, u"1100-1113"_s};
 const QList<std::pair<QString, QString>> kShortened = {

@@ -2,6 +2,7 @@
 #include "tests/core/format/keys/KeysTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using Galley::Locators;
 using namespace Qt::Literals::StringLiterals;
@@ -94,6 +95,20 @@ TEST(LocatorsList, CountsDuplicatesOfTheLastLocator) {
     ASSERT_EQ(l.list.Count(), 2);
     EXPECT_EQ(l.list.Item(1)->Count(), 2);
     EXPECT_EQ(l.list.Item(2)->Count(), 1);
+}
+
+TEST(LocatorsList, DuplicateCountsPassSixteenBitsAndSaturate) {
+    Locators list;
+    list.SetCountDuplicates(true);
+    const Galley::SectionLabels none;
+    const auto add = [&] { list.Add(u"12"_s, none, u"12"_s, {}, {}, false, {}, {}, {}, {}); };
+    for (int i = 0; i < 40000; ++i)
+        add();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Item(1)->Count(), 40000);
+    list.Item(1)->SetCount(std::numeric_limits<qint32>::max());
+    add();
+    EXPECT_EQ(list.Item(1)->Count(), std::numeric_limits<qint32>::max());
 }
 
 TEST(LocatorsList, RangesCarryRunsValuesAndTheDashStyle) {

@@ -4,6 +4,7 @@
 #include "tests/core/format/FormatTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using Galley::Sorting;
 using namespace Qt::Literals::StringLiterals;
@@ -86,6 +87,36 @@ TEST(Numbers, DigitTests) {
     EXPECT_FALSE(Sorting::IsIntegerdigit(u"a"_s));
     EXPECT_TRUE(Sorting::IsNumberDigit(u"."_s));
     EXPECT_FALSE(Sorting::IsNumberDigit(u","_s));
+}
+
+TEST(Numbers, ZeroPaddedTakesEveryValue) {
+    EXPECT_EQ(Galley::ZeroPadded(7, 3), u"007"_s);
+    EXPECT_EQ(Galley::ZeroPadded(-7, 3), u"-007"_s);
+    EXPECT_EQ(Galley::ZeroPadded(123456, 2), u"123456"_s);
+    EXPECT_EQ(Galley::ZeroPadded(std::numeric_limits<qint64>::min(), 2), u"-9223372036854775808"_s);
+    EXPECT_EQ(Galley::ZeroPadded(std::numeric_limits<qint64>::max(), 25),
+              u"0000009223372036854775807"_s);
+}
+
+TEST(Numbers, NumberKeysOrderByValueAtAnyLength) {
+    EXPECT_EQ(Galley::NumberKey(u"23"), u"00223"_s);
+    EXPECT_EQ(Galley::NumberKey(u"00023"), u"00223"_s);
+    EXPECT_EQ(Galley::NumberKey(u"0"), u"000"_s);
+    EXPECT_EQ(Galley::NumberKey(u""), u"000"_s);
+    const QStringList ascending = {u"0"_s,
+                                   u"9"_s,
+                                   u"10"_s,
+                                   u"99999"_s,
+                                   u"123456"_s,
+                                   u"2147483647"_s,
+                                   u"2147483648"_s,
+                                   u"9999999999"_s,
+                                   u"10000000000"_s,
+                                   u"18446744073709551616"_s,
+                                   QString(200, u'9')};
+    for (qsizetype i = 0; i + 1 < ascending.size(); ++i)
+        EXPECT_LT(Galley::NumberKey(ascending[i]), Galley::NumberKey(ascending[i + 1]))
+            << ascending[i].toStdString();
 }
 
 struct PageValueCase {

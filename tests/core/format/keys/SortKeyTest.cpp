@@ -96,6 +96,15 @@ INSTANTIATE_TEST_SUITE_P(Sorting, LeadingIgnoredWords,
                                            IgnoredWordCase{u"The Beatles"_s, 0,
                                                            u"00The Beatles"_s}));
 
+TEST_F(SortKeys, ManyLeadingIgnoredWordsAreAllLeftOut) {
+    QString heading;
+    for (int i = 0; i < 8000; ++i)
+        heading += u"the "_s;
+    EXPECT_EQ(maker.Piece(heading + u"end"_s), u"end"_s);
+    // Nothing but ignored words: every one is left out but a lone one.
+    EXPECT_EQ(maker.Piece(heading.trimmed()), QString());
+}
+
 TEST_F(SortKeys, IgnoredWordListSettings) {
     EXPECT_TRUE(sorter.FirstWordIsInIgnoredList(u"a history"_s));
     EXPECT_FALSE(sorter.FirstWordIsInIgnoredList(u"history"_s));
@@ -253,6 +262,33 @@ TEST_F(SectionGroupsOfKeys, NumberTheMainHeadings) {
         EXPECT_EQ(s.GetAlphaSectionSortID(u"zebra"_s), u"28"_s);
         EXPECT_EQ(s.GetAlphaSectionSortID(u"\u03B1lpha"_s), u"00"_s);
     }
+}
+
+struct InitialCase {
+    QString heading;
+    QString section;
+};
+
+// Accented initials the groups do not list go with their base letters, not to "Unspecified".
+TEST_F(SectionGroupsOfKeys, AccentedInitialsTakeTheirBaseLettersGroup) {
+    sorter.UpdateSectionGroups(groups);
+    tests::UseWordByWord(sorter);
+    const InitialCase cases[] = {
+        {u"\u010Capek"_s, u"05"_s},          // C with caron
+        {u"\u0141\u00F3d\u017A"_s, u"14"_s}, // L with stroke
+        {u"\u00D3lafur"_s, u"17"_s},         // O with acute, not a member of the o group
+        {u"\u00FEorn"_s, u"22"_s},           // lower-case thorn: the t group lists the capital
+        {u"\u00DEorn"_s, u"22"_s},           {u"\u00C6sir"_s, u"03"_s},
+        {u"\u0434\u0430"_s, u"00"_s}, // no base letter in any group
+    };
+    for (const InitialCase& c : cases) {
+        EXPECT_EQ(sorter.GetAlphaSectionSortID(c.heading), c.section) << c.heading.toStdString();
+        EXPECT_TRUE(maker.Piece(c.heading, 0).startsWith(c.section)) << c.heading.toStdString();
+    }
+    // So they sort among the letters, after symbols and digits.
+    EXPECT_LT(Galley::CompareKeys(maker.Piece(u"1990s"_s, 0), maker.Piece(u"\u010Capek"_s, 0)), 0);
+    EXPECT_LT(Galley::CompareKeys(maker.Piece(u"Cabot"_s, 0), maker.Piece(u"\u010Capek"_s, 0)), 0);
+    EXPECT_LT(Galley::CompareKeys(maker.Piece(u"\u010Capek"_s, 0), maker.Piece(u"Czech"_s, 0)), 0);
 }
 
 TEST_F(SectionGroupsOfKeys, Lookups) {
