@@ -39,7 +39,7 @@ public:
     QString RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts,
                       const TarnIndexColors& Colors);
     // The vertical offset in twips of superscript text in rich text (subscript: the negative).
-    static constexpr int kSuperscriptOffset = 45;
+    static constexpr int kSuperscriptOffset = platform::SuperscriptOffset;
     // Coded text as rich-text content, read as TarnToRTF writes it (superscript and subscript at
     // the exact offsets above); text without a font code is in font 0 at the table's size,
     // text without a colour code in the colour of `defaults`.
@@ -49,12 +49,13 @@ public:
                                                       const platform::RichCharFormat& defaults);
     // The coded text of a rich text's runs, by the same rules as RTFToTarn; with
     // `protectLiteralCodes` the literal text of a code in a run is written in its two-backslash
-    // form, as RTFToTarn does for RTF.
+    // form, as RTFToTarn does, unless a literal "~" before it makes the code's escape already.
     QString RunsToTarn(const std::vector<platform::RichTextDocument::Run>& runs,
                        const TarnIndexFonts& Fonts, const TarnIndexColors& Colors,
                        bool protectLiteralCodes) const;
     // Typographic and raise/lower control words rewritten as the reader of the Windows version
-    // needed them.
+    // needed them; a backslash that is itself escaped ("\\sub") starts no control word and
+    // stays as it is.
     static QString PreprocessRTF(const QString& RTF);
 
     bool ConvertNLToSpace() const { return m_convertNLToSpace; }

@@ -181,6 +181,12 @@ int HexValue(char16_t c) {
     return -1;
 }
 
+// A raise or drop in twips; the half-points that superscript is written with stand for its exact
+// raise, so superscript reads back as superscript.
+int OffsetOf(int halfPoints) {
+    return halfPoints == SuperscriptHalfPoints ? SuperscriptOffset : halfPoints * 10;
+}
+
 bool IsSkippedDestination(QStringView word) {
     static const char* const skipped[] = {
         "info",      "stylesheet",   "pict",      "object",     "header",
@@ -470,13 +476,13 @@ void Parser::ControlWord(QStringView word, bool hasParameter, int parameter) {
     else if (word.startsWith(u"ul") && !is("ulc"))
         s.underline = on;
     else if (is("up"))
-        s.offset = halfPoints * 10;
+        s.offset = OffsetOf(halfPoints);
     else if (is("dn"))
-        s.offset = -halfPoints * 10;
+        s.offset = -OffsetOf(halfPoints);
     else if (is("super"))
-        s.offset = 45;
+        s.offset = SuperscriptOffset;
     else if (is("sub"))
-        s.offset = -45;
+        s.offset = -SuperscriptOffset;
     else if (is("nosupersub"))
         s.offset = 0;
     else if (is("f"))

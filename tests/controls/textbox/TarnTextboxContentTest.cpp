@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodedCase{"Ignored", "/y1ign/y0 x", {}, "ign x"},
         CodedCase{"Hidden", "a /y2hid/y0", {}, "a hid"},
         CodedCase{"Note", "/y3note/y0", {}, "note"}, CodedCase{"Colour", "/y5red/y0", {}, "red"},
-        CodedCase{"EscapedCode", "~/b1 literal", "\\\\b1 literal", "/b1 literal"},
+        CodedCase{"EscapedCode", "~/b1 literal", {}, "~/b1 literal"},
         CodedCase{"LiteralCode", "\\\\b1 literal", {}, "/b1 literal"},
         CodedCase{"Backslash", "a\\b", {}, "a\\b"}, CodedCase{"Braces", "{x}", {}, "{x}"},
         CodedCase{"NonAnsi",

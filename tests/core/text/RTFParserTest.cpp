@@ -71,12 +71,12 @@ TEST(RTFParser, TarnToRTFBody) {
         {u"{x}", u"\\{x\\}"},
         {u"a\\b", u"a\\\\b"},
         {u"a\tb", u"a\\tab b"},
-        {u"/u1x/u0/p1x/p0/s1x/s0/k1x/k0", u"\\ulw1 x\\ulw0 \\up4 x\\up0 \\dn4 x\\dn0 \\strike1 x"
+        {u"/u1x/u0/p1x/p0/s1x/s0/k1x/k0", u"\\ulw1 x\\ulnone \\up4 x\\up0 \\dn4 x\\dn0 \\strike1 x"
                                           u"\\strike0 "},
         {u"/f7x/f0/y9x/y0/nl", u"\\f7 x\\f0 \\cf9 x\\cf0 \\par "},
         {u"/c1x/c0", u"\\scaps x\\scaps0 "},
         {u"/t1x/t0", u"x"},
-        {u"~/b1x", u"/b1x"},
+        {u"~/b1x", u"~/b1x"},
         {u"~/c1x", u"~\\scaps x"},
         {u"\\\\b1x", u"/b1x"},
         {u"\\\\/b1x", u"\\\\\\\\\\b1 x"},
@@ -108,6 +108,14 @@ TEST(RTFParser, RoundTripKeepsCodedText) {
         u"/b1/f2/y4all/b0/y0/f0",
         u"{braces} back\\slash \\\\b1",
         u"caf\u00e9 \u2013 \u201cquoted\u201d \u03b1 \u6f22\u5b57 \U0001F600",
+        // Backslash text that looks like the control words the reader rewrites.
+        u"C:\\subdir",
+        u"a\\~b",
+        u"x\\bullet y \\endash\\emdash \\ldblquote\\rquote \\super\\sub",
+        u"a\\\\\\subway",
+        // Escapes, and a literal "~" before a format change.
+        u"a~/b1b ~/f7 ~/y0",
+        u"a~/c0/b1b/b0 /i1c~/c0/i0",
     };
     RTFParser parser;
     DistinctTables tables;
@@ -213,9 +221,43 @@ TEST(RTFParser, ReadsFilesSavedByAWordProcessor) {
 }
 
 TEST(RTFParser, PreprocessRTF) {
-    EXPECT_EQ(RTFParser::PreprocessRTF("\\endash x\\emdash\\ldblquote q\\rdblquote\\~"),
-              "\\'96x\\'97\\'93q\\'94\\'A0");
-    EXPECT_EQ(RTFParser::PreprocessRTF("\\super 2\\sub 3\\subject"), "\\up4 2\\dn4 3\\dn4ject");
+    struct Case {
+        const char* rtf;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\\endash x\\emdash\\ldblquote q\\rdblquote\\~", "\\'96x\\'97\\'93q\\'94\\'A0"},
+        {"\\super 2\\sub 3\\subject", "\\up4 2\\dn4 3\\dn4ject"},
+        {"\\lquote\\rquote \\bullet", "\\'91\\'92\\'95"},
+        // An escaped backslash starts no control word.
+        {"{\\rtf1 C:\\\\sub}", "{\\rtf1 C:\\\\sub}"},
+        {"a\\\\~b \\\\bullet \\\\\\\\super", "a\\\\~b \\\\bullet \\\\\\\\super"},
+        {"\\\\\\sub \\\\\\~", "\\\\\\dn4 \\\\\\'A0"},
+        {"x\\", "x\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RTFParser::PreprocessRTF(c.rtf), c.expected) << c.rtf;
+}
+
+// A literal "~" that ends a run before a format change is kept apart from the codes.
+TEST(RTFParser, RTFToTarnKeepsALiteralTildeApartFromTheNextCode) {
+    struct Case {
+        const char* rtf;
+        const char* coded;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a~{\\b b}}", "a~/c0/b1b/b0"},
+        {"{\\rtf1 {\\b a~}b}", "/b1a~/c0/b0b"},
+        {"{\\rtf1 {\\b a~}}", "/b1a~/c0/b0"},
+        {"{\\rtf1 \\scaps a~{\\b b}}", "/c1a~/c1/b1b/b0/c0"},
+        {"{\\rtf1 a~{\\scaps b}}", "a~/c1b/c0"},
+        {"{\\rtf1 a~/b1 x~/c1}", "a~/b1 x~\\\\c1"},
+    };
+    RTFParser parser;
+    TarnIndexFonts fonts;
+    TarnIndexColors colors;
+    for (const Case& c : cases)
+        EXPECT_EQ(parser.RTFToTarn(c.rtf, fonts, colors), c.coded) << c.rtf;
 }
 
 TEST(RTFParser, SimpleRTF) {

@@ -94,6 +94,17 @@ TEST(RtfWriter, RangeInTextPositions) {
               QStringLiteral("bold{b}| |green{i,col=00c000}| |mono{f=Courier New}|¶two"));
 }
 
+// Underline ends with "\ulnone", lowered text with "\dn0" and raised text with "\up0": readers
+// that keep raised and lowered text apart, or ignore "\ul0", would otherwise run them on.
+TEST(RtfWriter, FormatsEndWithTheWordsEveryReaderKnows) {
+    RichTextDocument document;
+    document.LoadRtf(QByteArray(R"({\rtf1 {\ul a}b{\dn4 c}d{\up4 e}f{\dn4 g}{\up4 h}{\up3 i}})"));
+    const QString rtf = document.Rtf();
+    EXPECT_TRUE(rtf.contains(
+        QStringLiteral("\\ul a\\ulnone b\\dn4 c\\dn0 d\\up4 e\\up0 f\\dn4 g\\dn0 \\up4 h\\up3 i")))
+        << rtf.toStdString();
+}
+
 TEST(RtfWriter, EmptyRangeIsAnEmptyDocument) {
     RichTextDocument document;
     Sample(document);
