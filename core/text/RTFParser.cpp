@@ -396,6 +396,51 @@ QString RTFParser::RunsToTarn(const std::vector<platform::RichTextDocument::Run>
     return result;
 }
 
+std::vector<RTFParser::CodedPosition> RTFParser::CodedPositions(QStringView text,
+                                                                QStringView coded) const {
+    // A formatting code that RunsToTarn writes; a code that a literal "~" escapes is text. A
+    // line break's "/nl" is the coded form of the box's line break, not a code in front of it.
+    const auto isCode = [&coded](qsizetype i) {
+        if (i + 2 >= coded.size() || coded[i] != u'/') return false;
+        const QStringView code = coded.sliced(i, 3);
+        if (!IsTarnCode(code)) return false;
+        return i == 0 || coded[i - 1] != u'~' || !IsEscapable(code[1], code[2]);
+    };
+    std::vector<CodedPosition> positions;
+    positions.reserve(std::size_t(text.size()) + 1);
+    CodedPosition at;
+    const auto advance = [&at](int characters, int plain) {
+        at.coded += characters;
+        at.plain += plain;
+    };
+    positions.push_back(at);
+    for (qsizetype b = 0; b < text.size(); ++b) {
+        while (isCode(at.coded))
+            at.coded += 3;
+        const QChar c = text[b];
+        const bool lineBreak = c == u'\r' && b + 1 < text.size() && text[b + 1] == u'\n';
+        if (lineBreak) {
+            // Both characters of the line break stand for what it became.
+            positions.push_back(at);
+            ++b;
+            if (m_convertNLToSpace)
+                advance(1, 1);
+            else if (m_recognizeCRLF)
+                advance(3, 0);
+        } else if (c == u'\t') {
+            if (m_recognizeTabs || m_convertTabsToSpace) advance(1, 1);
+        } else if (c == u'/' && at.coded + 1 < coded.size() && coded[at.coded] == u'\\' &&
+                   coded[at.coded + 1] == u'\\') {
+            advance(2, 2); // the "/" of a literal code in its two-backslash form
+        } else {
+            advance(1, 1);
+        }
+        at.coded = std::min(at.coded, int(coded.size()));
+        positions.push_back(at);
+    }
+    return positions;
+}
+
 QString RTFParser::SimpleRTF(const QString& FullRTF, const TarnIndexFonts& Fonts,
                              const TarnIndexColors& Colors) {
     std::vector<platform::RichTextDocument::Run> runs;

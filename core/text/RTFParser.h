@@ -53,6 +53,18 @@ public:
     QString RunsToTarn(const std::vector<platform::RichTextDocument::Run>& runs,
                        const TarnIndexFonts& Fonts, const TarnIndexColors& Colors,
                        bool protectLiteralCodes) const;
+    // Where a position in a rich text's plain text (paragraph ends as CR LF) falls in the coded
+    // text that RunsToTarn made of it with this converter's settings: `coded` counts every
+    // character of the coded text, `plain` only those of its plain text, where codes count
+    // nothing. Codes in front of a character count with it, so a position between a character
+    // and the codes that follow it falls in front of those codes.
+    struct CodedPosition {
+        int coded = 0;
+        int plain = 0;
+    };
+    // One entry for each position from 0 to the length of `text`.
+    std::vector<CodedPosition> CodedPositions(QStringView text, QStringView coded) const;
+
     // Typographic and raise/lower control words rewritten as the reader of the Windows version
     // needed them; a backslash that is itself escaped ("\\sub") starts no control word and
     // stays as it is.
