@@ -204,6 +204,10 @@ bool IsSkippedDestination(QStringView word) {
     return false;
 }
 
+QString TooLarge() {
+    return QStringLiteral("The rich text is too large to be read.");
+}
+
 class Parser {
 public:
     Parser(QStringView input, bool bytes, const RichCharFormat& defaults)
@@ -251,6 +255,7 @@ private:
     QString m_textPending;
     CharState m_textState;
     std::vector<RawPiece> m_pieces;
+    qsizetype m_paragraphs = 0;
 };
 
 std::vector<RawPiece> Parser::Parse() {
@@ -593,6 +598,8 @@ void Parser::FlushPendingText() {
 
 void Parser::Paragraph() {
     if (m_group.destination != Destination::Text) return;
+    if (++m_paragraphs > RtfReader::MaxParagraphs)
+        Raise(errInvalidPropertyValue, Source, TooLarge());
     FlushBytes();
     FlushPendingText();
     m_pieces.push_back({QString(), m_group.chars, true});
@@ -633,10 +640,6 @@ RichCharFormat Parser::Format(const CharState& state) const {
         m_colors[std::size_t(state.color)])
         format.color = *m_colors[std::size_t(state.color)];
     return format;
-}
-
-QString TooLarge() {
-    return QStringLiteral("The rich text is too large to be read.");
 }
 
 bool IsRtf(QStringView text) {

@@ -221,6 +221,27 @@ TEST(RtfReaderLimits, OversizedInputIsRefused) {
     EXPECT_EQ(document.Text(), QStringLiteral("kept"));
 }
 
+// Paragraph ends are what make reading slow and large, so their number is bounded too: a
+// long run of them is refused while it is parsed, before the document is touched.
+TEST(RtfReaderLimits, TooManyParagraphsAreRefused) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("kept"));
+    QByteArray rtf = "{\\rtf1 ";
+    for (qsizetype i = 0; i <= RtfReader::MaxParagraphs; ++i)
+        rtf += "\\par ";
+    try {
+        document.LoadRtf(rtf + "}");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), errInvalidPropertyValue);
+    }
+    EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+    // Paragraph ends inside skipped parts do not count.
+    EXPECT_EQ(Read("{\\rtf1 a{\\*\\foo " + QByteArray("\\par ").repeated(RtfReader::MaxParagraphs) +
+                   "}b}"),
+              QStringLiteral("ab"));
+}
+
 TEST(RtfReaderLimits, HugeBinaryLengthsEndTheInput) {
     EXPECT_EQ(Read("{\\rtf1 a\\bin2147483647 bcd}"), QStringLiteral("a"));
     EXPECT_EQ(Read("{\\rtf1 a\\bin99999999999999999999 bcd}"), QStringLiteral("a"));
