@@ -14,7 +14,7 @@
 #include "core/format/iSortingInfo.h"
 #include "core/format/iStartStopCodes.h"
 #include "core/text/TarnIndexFonts.h"
-#include "platform/db/DBEngine.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
@@ -315,21 +315,16 @@ void IndexV7Config::SaveIndexConfiguration(platform::db::Database& database,
                        .arg(entry.key, entry.section));
     }
 
-    platform::db::DBEngine::BeginTrans();
-    try {
-        ProgramConfigV7 config;
-        qint16 code = 0;
-        if (config.OpenFromDatabase(database, kTable, kField, code)) {
-            for (const Entry& entry : entries)
-                if (!config.PutEntry(entry.section, entry.key, entry.value, code))
-                    platform::Raise(platform::errInvalidProcedureCall);
-            config.CloseFromDatabase();
-        }
-        platform::db::DBEngine::CommitTrans();
-    } catch (...) {
-        platform::db::DBEngine::Rollback();
-        throw;
+    platform::db::Transaction transaction;
+    ProgramConfigV7 config;
+    qint16 code = 0;
+    if (config.OpenFromDatabase(database, kTable, kField, code)) {
+        for (const Entry& entry : entries)
+            if (!config.PutEntry(entry.section, entry.key, entry.value, code))
+                platform::Raise(platform::errInvalidProcedureCall);
+        config.CloseFromDatabase();
     }
+    transaction.Commit();
 }
 
 bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database,
@@ -447,7 +442,9 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
         {"Remove Trailing Parens", {false, &settings.AutoCompleteRemoveTrailingParens}},
     };
     for (const auto& [key, flag] : autoComplete)
-        load.step([&] { load.readFlag("AutoComplete", key, flag.first, *flag.second); });
+        load.step([&, &key = key, &flag = flag] {
+            load.readFlag("AutoComplete", key, flag.first, *flag.second);
+        });
     load.checkPoint(loadingOf("AutoComplete"));
 
     load.step([&] { load.readFlag("AutoEntry", "Topic", false, settings.AutoEntryTopic); });
@@ -519,7 +516,9 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
         {"Seconds", 0, &settings.ElapsedSeconds},
     };
     for (const auto& [key, defaultValue, into] : counters)
-        load.step([&] { load.readWhole16("TimeKeeping", key, defaultValue, *into); });
+        load.step([&, &key = key, &defaultValue = defaultValue, &into = into] {
+            load.readWhole16("TimeKeeping", key, defaultValue, *into);
+        });
     load.checkPoint(loadingOf("elapsed time"));
 
     load.step([&] {

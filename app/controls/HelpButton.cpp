@@ -1,7 +1,6 @@
 #include "app/controls/HelpButton.h"
 
-#include "app/config/PreferenceStore.h"
-#include "app/config/ProgramSettings.h"
+#include "app/controls/HelpButtonHost.h"
 #include "app/controls/PaintTarget.h"
 #include "platform/system/Help.h"
 
@@ -124,7 +123,7 @@ bool HelpButton::eventFilter(QObject* watched, QEvent* event) {
 
 void HelpButton::Icons_Click() {
     const QWidget* form = window();
-    if (ProgramPreferences().PDFHelp)
+    if (m_host && m_host->PDFHelp())
         platform::ShowPDFHelp(form->objectName() + m_topicSuffix);
     else
         platform::ShowHtmlHelp(form->property(HelpContextProperty).toInt());

@@ -10,6 +10,8 @@ class QTimer;
 
 namespace TarnIndex {
 
+class HelpButtonHost;
+
 // The small help button of the dialogs: an 18-pixel square with a question-mark icon, a raised
 // frame while the pointer is over it, a sunken one while the left button is held down on it.
 // A click on the icon opens the dialog's help topic.
@@ -19,6 +21,9 @@ public:
     enum State : qint32 { Normal = 0, Hover = 1, Pressed = 2 };
 
     explicit HelpButton(QWidget* parent = nullptr);
+
+    // The host is not owned; without one the HTML help is shown.
+    void SetHost(HelpButtonHost* host) { m_host = host; }
 
     QString TopicSuffix() const { return m_topicSuffix; }
     void SetTopicSuffix(const QString& value) { m_topicSuffix = value; }
@@ -50,6 +55,7 @@ private:
     void ButtonsDown(Qt::MouseButtons buttons);
     void ButtonUp(Qt::MouseButton button);
 
+    HelpButtonHost* m_host = nullptr;
     QLabel* m_icons;
     QTimer* m_timer;
     QString m_topicSuffix;

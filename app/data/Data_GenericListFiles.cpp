@@ -1,14 +1,14 @@
 #include "app/data/Data_Generic.h"
 
 #include "app/data/StepRunner.h"
-#include "app/files/FilesDialogs.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Strings.h"
+#include "platform/system/Prompts.h"
 #include "platform/system/WaitCursor.h"
 
 #include <QFile>
@@ -122,14 +122,15 @@ qint32 Data_Generic::Merge(const QString& DialogTitle, const QString& FileExt,
                            const QString& FilesOfTypeString,
                            const QString& SemicolonDelimitedFields, const QString& MatchField) {
     ClearPendingError();
-    // The dialog starts in the templates folder, and the merge leaves the remembered folder as
-    // it was.
-    const QString remembered = FilesDialogs::RememberedFolder();
-    FilesDialogs::SetRememberedFolder({});
-    const QString path = FilesDialogs::ShowOpenFileDialog(
-        DialogTitle, 0x101C, FileExt, App::TemplatesFolder(), {}, FilesOfTypeString, 1, 0, {}, 0, 0,
-        {}, QStringLiteral("OK"));
-    FilesDialogs::SetRememberedFolder(remembered);
+    // The file dialog starts in the templates folder.
+    platform::FileRequest request;
+    request.title = DialogTitle;
+    request.flags = 0x101C;
+    request.defaultExtension = FileExt;
+    request.startFolder = App::TemplatesFolder();
+    request.filters = FilesOfTypeString;
+    request.buttonCaption = QStringLiteral("OK");
+    const QString path = platform::GetOpenFileName(request);
     if (path.isEmpty()) return 0;
 
     platform::WaitCursor wait;

@@ -1,6 +1,6 @@
 #include "app/data/StepRunner.h"
 
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 
 namespace TarnIndex {
 

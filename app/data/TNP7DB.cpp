@@ -2,7 +2,7 @@
 
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/CompareKeys.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
@@ -22,16 +22,17 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kCreateTable = QStringLiteral(
-    "CREATE TABLE [Index_70] (Record integer, Entry longtext, Page text(255), [Sort Key] "
-    "text(255), [Page Key] text(255), Selected bit, Label smallint, Created datetime, Edited "
-    "datetime, Creator text(3), Editor text(3), ID counter CONSTRAINT [ID] PRIMARY KEY, [Find ID] "
-    "integer)");
-const QString kCreateIndex =
-    QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON [Index_70] (Record)");
+const QString kCreateTable =
+    QStringLiteral("CREATE TABLE [") + kIndexTable +
+    QStringLiteral("] (Record integer, Entry longtext, Page text(255), [Sort Key] text(255), "
+                   "[Page Key] text(255), Selected bit, Label smallint, Created datetime, "
+                   "Edited datetime, Creator text(3), Editor text(3), ID counter CONSTRAINT [ID] "
+                   "PRIMARY KEY, [Find ID] integer)");
+const QString kCreateIndex = QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON [") + kIndexTable +
+                             QStringLiteral("] (Record)");
 // Lets the sorted views read the records in key order instead of sorting them at every open.
-const QString kCreateKeyIndex =
-    QStringLiteral("CREATE INDEX [Key Order] ON [Index_70] ([Sort Key], [Page Key])");
+const QString kCreateKeyIndex = QStringLiteral("CREATE INDEX [Key Order] ON [") + kIndexTable +
+                                QStringLiteral("] ([Sort Key], [Page Key])");
 
 enum OpenErrors : qint32 {
     oeNone = 0,

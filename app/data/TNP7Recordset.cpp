@@ -3,7 +3,7 @@
 #include "app/data/CursorErrors.h"
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/CommonCode.h"
 #include "core/text/TarnText.h"
 #include "platform/db/Bookmark.h"
@@ -96,8 +96,7 @@ void TNP7Recordset::OpenTNP7Recordset(TNP7DB* Database, qint32 RecordsetType, qi
         break;
     case rtTable:
         run.Step([&] {
-            m_rs = Owner().Database()->OpenRecordset(App::RecordTableName(),
-                                                     platform::db::dbOpenTable);
+            m_rs = Owner().Database()->OpenRecordset(kIndexTable, platform::db::dbOpenTable);
             m_rs->SetIndex(QStringLiteral("As Entered"));
         });
         break;
@@ -246,7 +245,7 @@ QString TNP7Recordset::BuildRecordSource(bool grouped, const QString& filterSql,
     // A filter that is switched on but has no condition filters nothing.
     const bool filtered = !filterSql.isEmpty();
     const QString idTerm = QStringLiteral(" OR ([ID] > ") + QString::number(idMark) + u')';
-    QString sql = QStringLiteral("SELECT * FROM [Index_70]");
+    QString sql = QStringLiteral("SELECT * FROM [") + kIndexTable + u']';
     if (grouped || filtered) sql += QStringLiteral(" WHERE");
     if (filtered) sql += filterSql;
     if (grouped && filtered)

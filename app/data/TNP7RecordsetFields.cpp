@@ -3,7 +3,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/RecordColumns.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/CommonCode.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"

@@ -3,7 +3,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Filter.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/CompareKeys.h"
 #include "core/format/Sorting.h"
 #include "platform/db/Database.h"
@@ -160,7 +160,7 @@ qint32 TNP7Recordset::FindClosestEntry(const QString& Entry) {
     std::shared_ptr<platform::db::Recordset> query;
     if (!run.Step([&] {
             query = db.Database()->OpenRecordset(
-                QStringLiteral("SELECT Record FROM [") + App::RecordTableName() +
+                QStringLiteral("SELECT Record FROM [") + kIndexTable +
                     QStringLiteral("] WHERE [Sort Key] >= ") + Literal(key) + extra +
                     QStringLiteral(" ORDER BY [Sort Key]"),
                 platform::db::dbOpenDynaset);

@@ -1,13 +1,13 @@
-#include "app/frame/AppGlobals.h"
 #include "app/main/frmMain.h"
 #include "platform/runtime/DateSerial.h"
+#include "platform/system/DialogPrompts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     platform::CacheLocalTimeZone();
     QApplication app(argc, argv);
-    TarnIndex::App::SetRecordTableName(QStringLiteral("Index_70"));
+    platform::SetPromptHandler(std::make_shared<platform::DialogPrompts>());
     QApplication::setOrganizationName(QStringLiteral("Tarn Software"));
     QApplication::setApplicationName(QStringLiteral("Tarn Index"));
     QApplication::setQuitOnLastWindowClosed(true);

@@ -2,7 +2,7 @@
 
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/db/DBEngine.h"
@@ -88,7 +88,6 @@ GeneratedRecord Generate(quint32 seed, int n) {
 }
 
 void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint32 seed) {
-    TarnIndex::App::SetRecordTableName(TarnIndex::kIndexTable);
     qint32 error = 0;
     if (!db.CreateIndexDatabase(path, error) || !db.OpenDB(path, nullptr, error))
         throw std::runtime_error("the index could not be created");

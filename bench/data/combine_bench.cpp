@@ -5,7 +5,7 @@
 
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "bench/RunBenchmarks.h"
 #include "core/format/Sorting.h"
 #include "platform/db/Database.h"

@@ -6,7 +6,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "bench/RunBenchmarks.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
@@ -57,16 +57,16 @@ void BM_OpenParts(benchmark::State& state) {
     for (auto _ : state) {
         auto database = platform::db::DBEngine::OpenDatabase(prepared.path);
         if (part == 0) {
-            auto rs = database->OpenRecordset(
-                QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Record]"),
-                platform::db::dbOpenDynaset);
+            auto rs = database->OpenRecordset(QStringLiteral("SELECT * FROM [") + kIndexTable +
+                                                  QStringLiteral("] ORDER BY [Record]"),
+                                              platform::db::dbOpenDynaset);
         } else if (part == 1) {
-            auto rs = database->OpenRecordset(
-                QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key],[Page Key]"),
-                platform::db::dbOpenDynaset);
-        } else if (part == 2) {
             auto rs =
-                database->OpenRecordset(QStringLiteral("Index_70"), platform::db::dbOpenTable);
+                database->OpenRecordset(QStringLiteral("SELECT * FROM [") + kIndexTable +
+                                            QStringLiteral("] ORDER BY [Sort Key],[Page Key]"),
+                                        platform::db::dbOpenDynaset);
+        } else if (part == 2) {
+            auto rs = database->OpenRecordset(kIndexTable, platform::db::dbOpenTable);
             rs->SetIndex(QStringLiteral("As Entered"));
         } else {
             Undo journal;

@@ -3,6 +3,7 @@
 #include "platform/db/Collation.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Field.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/DateSerial.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ struct Data {
         db->Execute(QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON [Index_70] (Record)"));
         QRandomGenerator random(7);
         const QDateTime now(QDate(2024, 5, 1), QTime(9, 0));
-        DBEngine::BeginTrans();
+        Transaction transaction;
         auto rs = db->OpenRecordset(QStringLiteral("Index_70"), dbOpenDynaset);
         for (int i = 1; i <= kRows; ++i) {
             const QString main = QString::fromUtf8(kWords[random.bounded(20)]) + u' ' +
@@ -67,7 +68,7 @@ struct Data {
             rs->Fields(10).SetValue(QStringLiteral("AB"));
             rs->Update();
         }
-        DBEngine::CommitTrans();
+        transaction.Commit();
         rs->Close();
 
         sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
@@ -295,9 +296,10 @@ void BM_AddOneRowThroughTable(benchmark::State& state) {
 
 // The CPU part of an add: inside a workspace transaction, so no commit and no file sync.
 void BM_AddOneRowInTransaction(benchmark::State& state) {
-    DBEngine::BeginTrans();
+    Shared(); // made before the transaction, whose rollback would take the table with it
+    Transaction transaction;
     BM_AddOneRow(state);
-    DBEngine::Rollback();
+    transaction.Rollback();
 }
 
 void BM_AddOneRowInTransaction_Raw(benchmark::State& state) {

@@ -31,13 +31,13 @@ QString WrapInStyle(const QString& text, const iStyle& style) {
 
 QString Capitalised(const QString& label, iTextCases capitalization) {
     switch (capitalization) {
-    case tcInitialCap:
+    case iTextCases::tcInitialCap:
         return TextCase::ToAutoInitialCap(label);
-    case tcUppercase:
+    case iTextCases::tcUppercase:
         return TextCase::ToUpper(label, 0, 0);
-    case tcLowercase:
+    case iTextCases::tcLowercase:
         return TextCase::ToLower(label, 0, 0);
-    case tcTitleCase:
+    case iTextCases::tcTitleCase:
         return TextCase::ToLabelTitleCase(label, 0, 0);
     default:
         return label;

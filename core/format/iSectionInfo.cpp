@@ -29,7 +29,7 @@ void iSectionInfo::Initialize(int SectionNum) {
     m_suffix.clear();
     m_separator = QStringLiteral(", ");
     m_dataType = dtMixed;
-    m_capitalization.SetTextCase(tcNone);
+    m_capitalization.SetTextCase(iTextCases::tcNone);
     if (SectionNum == 1) {
         m_inputDelim = QStringLiteral(":");
         m_outputDelim = QStringLiteral(":");

@@ -3,7 +3,7 @@
 namespace Galley {
 
 // This library's capitalisation choices (the styled-text library orders its own differently).
-enum iTextCases : int {
+enum class iTextCases : int {
     tcNone = 0,
     tcInitialCap = 1,
     tcUppercase = 2,
@@ -18,7 +18,7 @@ public:
     void SetTextCase(iTextCases value) { m_textCase = value; }
 
 private:
-    iTextCases m_textCase = tcNone;
+    iTextCases m_textCase = iTextCases::tcNone;
 };
 
 } // namespace Galley

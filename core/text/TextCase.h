@@ -8,8 +8,9 @@
 
 namespace TarnTextbox {
 
-// This library's order; the formatting library declares its own enumeration of the same name.
-enum iTextCases : qint32 {
+// This library's order; the formatting library declares its own enumeration of the same name
+// in another order. Both are scoped so that neither converts into the other.
+enum class iTextCases : qint32 {
     tcNone = 0,
     tcUppercase = 1,
     tcLowercase = 2,
@@ -76,7 +77,7 @@ private:
     QString InitialCapWalk(const QString& text, eSetOptions options, bool colonRule,
                            bool rtf) const;
 
-    iTextCases m_textCase = tcNone;
+    iTextCases m_textCase = iTextCases::tcNone;
     QStringList m_ignoredWords;
 };
 

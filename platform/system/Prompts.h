@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -64,8 +65,8 @@ struct FileRequest {
     int flags = 0;
 };
 
-// Answers the program's modal prompts. The program shows real dialogs; tests install one that
-// answers from a queue prepared in advance.
+// Answers the program's modal prompts. The program installs one that shows real dialogs; tests
+// install one that answers from a queue prepared in advance.
 class PromptHandler {
 public:
     virtual ~PromptHandler() = default;
@@ -77,6 +78,15 @@ public:
     virtual std::optional<QString> OpenFile(const FileRequest&) { return std::nullopt; }
 };
 
+// The default handler, for code that runs without a window system: a message box is written to
+// standard error and answered with its default button; input boxes and file dialogs are
+// cancelled.
+class ConsolePrompts : public PromptHandler {
+public:
+    int MessageBox(const MessageRequest& request) override;
+    std::optional<QString> InputBox(const InputRequest&) override { return std::nullopt; }
+};
+
 // Every modal prompt of the program goes through these. An empty title gives "Tarn Index".
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 // The text entered; "" when cancelled (then `cancelled` is set).
@@ -86,10 +96,13 @@ void Beep();
 // The chosen file's full path; "" when cancelled.
 QString GetOpenFileName(const FileRequest& request);
 
+// The buttons of a box of this style, in their order on the box.
+QList<int> ButtonsOf(int buttons);
 // The button that a box of this style has as its default.
 int DefaultButton(int buttons);
 
-// Installs a handler and returns the previous one; an empty pointer restores the dialogs.
+// Installs a handler and returns the previous one; an empty pointer restores the default
+// handler.
 std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler);
 
 } // namespace platform

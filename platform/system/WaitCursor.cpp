@@ -1,19 +1,19 @@
 #include "platform/system/WaitCursor.h"
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 
 namespace platform {
 
 WaitCursor::WaitCursor() {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     m_shown = true;
 }
 
 WaitCursor::~WaitCursor() {
-    if (m_shown && qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QApplication::restoreOverrideCursor();
+    if (m_shown && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
+#include "tests/support/ListPane.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QTemporaryDir>
@@ -23,21 +24,7 @@ using namespace TarnIndex;
 
 namespace {
 
-// A pane that keeps its section groups in a list; its defaults are two groups.
-class FakePane : public IndexViewHost {
-public:
-    int SecGroupCount() const override { return int(groups.size()); }
-    Galley::SectionGroup SecGroupGet(int index) const override { return groups.at(index - 1); }
-    void SecGroupsClear() override { groups.clear(); }
-    void SecGroupAdd(const QString& section, const QString& members, bool suppress,
-                     bool isProtected) override {
-        groups.push_back({section, members, suppress, isProtected});
-    }
-    void SecGroupCreateDefaultSections() override {
-        groups = {{"Symbols", "(no members)", false, true}, {"A", "Aa", false, false}};
-    }
-    std::vector<Galley::SectionGroup> groups;
-};
+using FakePane = tests::ListPane;
 
 class IndexV7ConfigTest : public ::testing::Test {
 protected:

@@ -1,6 +1,5 @@
 #include "app/controls/HelpButton.h"
-#include "app/config/PreferenceStore.h"
-#include "app/config/ProgramSettings.h"
+#include "app/controls/HelpButtonHost.h"
 #include "platform/system/Help.h"
 
 #include <QDialog>
@@ -33,34 +32,38 @@ public:
     std::vector<qint32> contexts;
 };
 
+// A form whose "PDF Help" preference the test sets.
+class PreferenceHost : public HelpButtonHost {
+public:
+    bool pdf = false;
+    bool PDFHelp() override { return pdf; }
+};
+
 class HelpButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         help = std::make_shared<RecordingHelp>();
         previous = platform::SetHelpHandler(help);
-        savedPreference = ProgramPreferences().PDFHelp;
         form.setObjectName(QStringLiteral("frmSuffixPrefix"));
         form.setProperty(HelpButton::HelpContextProperty, 4711);
         form.resize(200, 100);
         form.show();
         button = new ProbedHelpButton(&form);
+        button->SetHost(&host);
         button->move(10, 10);
         button->show();
     }
-    void TearDown() override {
-        platform::SetHelpHandler(previous);
-        ProgramPreferences().PDFHelp = savedPreference;
-    }
+    void TearDown() override { platform::SetHelpHandler(previous); }
     void Tick(QPoint cursor) {
         button->cursor = cursor;
         button->Timer_Timer();
     }
 
+    PreferenceHost host;
     QDialog form;
     ProbedHelpButton* button = nullptr;
     std::shared_ptr<RecordingHelp> help;
     std::shared_ptr<platform::HelpHandler> previous;
-    bool savedPreference = false;
 };
 
 } // namespace
@@ -126,7 +129,7 @@ TEST_F(HelpButtonTest, IconClickOpensTheFormsTopic) {
     for (const auto& c : cases) {
         help->topics.clear();
         help->contexts.clear();
-        ProgramPreferences().PDFHelp = c.pdf;
+        host.pdf = c.pdf;
         button->SetTopicSuffix(QString::fromUtf8(c.suffix));
         QTest::mouseClick(button->Icons(), Qt::LeftButton, {}, QPoint(8, 8));
         if (c.topic) {
@@ -141,4 +144,9 @@ TEST_F(HelpButtonTest, IconClickOpensTheFormsTopic) {
     help->contexts.clear();
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(0, 0));
     EXPECT_TRUE(help->contexts.empty());
+    // Without a host the preference is off.
+    host.pdf = true;
+    button->SetHost(nullptr);
+    QTest::mouseClick(button->Icons(), Qt::LeftButton, {}, QPoint(8, 8));
+    EXPECT_EQ(help->contexts, std::vector<qint32>{4711});
 }

@@ -1,6 +1,5 @@
 #include "app/data/Data_Generic.h"
-#include "app/files/FilesDialogs.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
@@ -12,10 +11,10 @@
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <functional>
 #include <gtest/gtest.h>
@@ -784,10 +783,6 @@ protected:
         TarnIndex::App::SetTemplatesFolder(home.Path() + u'/');
         file = home.File(QStringLiteral("merge.acr"));
     }
-    void TearDown() override {
-        TarnIndex::FilesDialogs::SetRememberedFolder({});
-        DataGenericTest::TearDown();
-    }
     qint32 MergeFile(const QByteArray& bytes,
                      const QString& fields = QStringLiteral("Acronym;Expansion"),
                      const QString& key = QStringLiteral("Acronym")) {
@@ -803,7 +798,6 @@ protected:
 
 TEST_F(MergeTest, CancelledDialogChangesNothing) {
     AddAcronym(QStringLiteral("ABC"), QStringLiteral("Alphabet"));
-    TarnIndex::FilesDialogs::SetRememberedFolder(QStringLiteral("/elsewhere"));
     prompts.ExpectOpenFile(std::nullopt);
     EXPECT_EQ(wrapper.Merge(QStringLiteral("Merge Acronyms"), QStringLiteral("acr"),
                             QStringLiteral("Acronyms:*.acr\tAll Files:*.*"),
@@ -820,18 +814,15 @@ TEST_F(MergeTest, CancelledDialogChangesNothing) {
     EXPECT_EQ(request.filters, QStringLiteral("Acronyms:*.acr\tAll Files:*.*"));
     EXPECT_EQ(request.selectedFilter, 1);
     EXPECT_EQ(request.buttonCaption, QStringLiteral("OK"));
-    EXPECT_EQ(TarnIndex::FilesDialogs::RememberedFolder(), QStringLiteral("/elsewhere"));
 }
 
 TEST_F(MergeTest, AppendsOnlyKeysNotYetPresentComparingExactly) {
     AddAcronym(QStringLiteral("ABC"), QStringLiteral("Alphabet"));
-    TarnIndex::FilesDialogs::SetRememberedFolder(QStringLiteral("/elsewhere"));
     EXPECT_EQ(MergeFile("ABC\tother\r\nabc\tlower\r\nNEW\tfirst\r\nNEW\tsecond\r\nXY\r\n"), 3);
     EXPECT_EQ(PendingError().Number, 0) << PendingError().Description.toStdString();
     EXPECT_EQ(Rows(), QStringList({QStringLiteral("ABC=Alphabet"), QStringLiteral("abc=lower"),
                                    QStringLiteral("NEW=first"), QStringLiteral("XY=")}));
-    EXPECT_EQ(TarnIndex::FilesDialogs::RememberedFolder(), QStringLiteral("/elsewhere"));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(MergeTest, EmptyLineIsAppendedOnceUnlessAnEmptyKeyExists) {
@@ -873,29 +864,6 @@ TEST_F(MergeTest, ManyLinesAgainstManyRows) {
         merge += QByteArray::number(i) + "\ty\r\n";
     EXPECT_EQ(MergeFile(merge), 2000);
     EXPECT_EQ(wrapper.RecordCount(), 5000);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The program's open-file dialog.
-
-TEST(FilesDialogs, RemembersTheFolderOfAConfirmedChoice) {
-    tests::ScriptedPrompts prompts;
-    TarnIndex::FilesDialogs::SetRememberedFolder({});
-    const auto show = [] {
-        return TarnIndex::FilesDialogs::ShowOpenFileDialog(
-            QStringLiteral("Open"), 0x101C, QStringLiteral("acr"), QStringLiteral("/start"), {},
-            QStringLiteral("Acronyms:*.acr"), 1, 0, {}, 0, 0, {}, QStringLiteral("OK"));
-    };
-    prompts.ExpectOpenFile(QStringLiteral("/data/lists/a.acr"));
-    EXPECT_EQ(show(), QStringLiteral("/data/lists/a.acr"));
-    EXPECT_EQ(TarnIndex::FilesDialogs::RememberedFolder(), QStringLiteral("/data/lists"));
-    prompts.ExpectOpenFile(std::nullopt);
-    EXPECT_EQ(show(), QString());
-    EXPECT_EQ(TarnIndex::FilesDialogs::RememberedFolder(), QStringLiteral("/data/lists"));
-    ASSERT_EQ(prompts.FileRequests().size(), 2u);
-    EXPECT_EQ(prompts.FileRequests()[0].startFolder, QStringLiteral("/start"));
-    EXPECT_EQ(prompts.FileRequests()[1].startFolder, QStringLiteral("/data/lists"));
-    TarnIndex::FilesDialogs::SetRememberedFolder({});
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/db/DBEngine.h"
@@ -21,7 +21,6 @@ namespace tests {
 class IndexFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        TarnIndex::App::SetRecordTableName(QStringLiteral("Index_70"));
         TarnIndex::App::SetRemoveDoubleSpaces(true);
         platform::SetClock([this] { return clock; });
         sorting = std::make_shared<Galley::Sorting>();

@@ -4,7 +4,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 
@@ -14,7 +14,6 @@ using namespace TarnIndex;
 
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
-    App::SetRecordTableName(QStringLiteral("Index_70"));
     auto sorting = std::make_shared<Galley::Sorting>();
     auto locators = std::make_shared<Galley::cLocators>();
     locators->SetSorting(sorting);

@@ -164,7 +164,7 @@ TEST(StrictReaders, SectionStopsAtTheFirstBadField) {
     iSectionInfo good;
     good.SetEnabled(true);
     good.SetName("Part");
-    good.SetCapitalization(tcUppercase);
+    good.SetCapitalization(iTextCases::tcUppercase);
     good.SetDataType(dtYear);
     const QString record = good.All();
     struct Case {
@@ -181,13 +181,13 @@ TEST(StrictReaders, SectionStopsAtTheFirstBadField) {
          [](const iSectionInfo& s) {
              EXPECT_TRUE(s.Enabled());
              EXPECT_EQ(s.Name(), "Part");
-             EXPECT_EQ(s.Capitalization(), tcInitialCap);
+             EXPECT_EQ(s.Capitalization(), iTextCases::tcInitialCap);
              EXPECT_EQ(s.DataType(), dtDay);
          }},
         {"DataType too large", Damaged(record, "<Sect:Rec>", 12, {{11, "40000"}}),
          platform::errOverflow,
          [](const iSectionInfo& s) {
-             EXPECT_EQ(s.Capitalization(), tcUppercase);
+             EXPECT_EQ(s.Capitalization(), iTextCases::tcUppercase);
              EXPECT_EQ(s.DataType(), dtDay);
          }},
         {"whole", record, 0, [](const iSectionInfo& s) { EXPECT_EQ(s.DataType(), dtYear); }},
@@ -195,7 +195,7 @@ TEST(StrictReaders, SectionStopsAtTheFirstBadField) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         iSectionInfo s;
-        s.SetCapitalization(tcInitialCap);
+        s.SetCapitalization(iTextCases::tcInitialCap);
         s.SetDataType(dtDay);
         EXPECT_EQ(tests::ErrorOf([&] { s.SetAll(c.text); }), c.error);
         c.check(s);

@@ -88,7 +88,7 @@ void Change(iSectionInfo& s) {
     s.SetHideRepeated(true);
     s.SetInPageRunsOnly(true);
     Change(*s.Format());
-    s.SetCapitalization(tcTitleCase);
+    s.SetCapitalization(iTextCases::tcTitleCase);
     s.SetDataType(dtRoman);
 }
 

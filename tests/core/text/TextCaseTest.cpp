@@ -221,9 +221,9 @@ TEST(TextCasePredicatesTest, Characters) {
     EXPECT_FALSE(TextCase::IsLeftQuote(u"\u201D"));
     EXPECT_FALSE(TextCase::IsLeftQuote(u""));
     TextCase tc;
-    EXPECT_EQ(tc.GetTextCase(), tcNone);
-    tc.SetTextCase(tcTitleCase);
-    EXPECT_EQ(tc.GetTextCase(), tcTitleCase);
+    EXPECT_EQ(tc.GetTextCase(), iTextCases::tcNone);
+    tc.SetTextCase(iTextCases::tcTitleCase);
+    EXPECT_EQ(tc.GetTextCase(), iTextCases::tcTitleCase);
 }
 
 } // namespace

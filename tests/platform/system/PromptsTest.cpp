@@ -42,3 +42,16 @@ TEST(Prompts, DefaultButtonOfEachStyle) {
     };
     for (const auto& c : cases) EXPECT_EQ(DefaultButton(c.style), c.button) << c.style;
 }
+
+TEST(Prompts, WithoutAHandlerTheDefaultsAnswer) {
+    const auto strict = SetPromptHandler(nullptr);
+    const int answer = MsgBox(QStringLiteral("Replace it?"), vbYesNo + vbDefaultButton2);
+    bool cancelled = false;
+    const QString text = InputBox(QStringLiteral("Name:"), {}, QStringLiteral("x"), &cancelled);
+    const QString file = GetOpenFileName({});
+    SetPromptHandler(strict);
+    EXPECT_EQ(answer, vbNo);
+    EXPECT_EQ(text, QString());
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(file, QString());
+}

@@ -53,16 +53,16 @@ TEST_F(FormLocator, PrefixAndSuffixStandAroundEachPage) {
 
 TEST_F(FormLocator, LabelsAreCapitalisedAndFormatted) {
     l.Section(1)->SetEnabled(true);
-    l.Section(1)->SetCapitalization(Galley::tcUppercase);
+    l.Section(1)->SetCapitalization(Galley::iTextCases::tcUppercase);
     EXPECT_EQ(Printed(u"iv:12"_s), u"IV:12"_s);
     l.Section(1)->Format()->SetBold(true);
     EXPECT_EQ(Printed(u"iv:12"_s), u"/b1IV/b0:12"_s);
     l.Section(1)->Format()->SetBold(false);
-    l.Section(1)->SetCapitalization(Galley::tcTitleCase);
+    l.Section(1)->SetCapitalization(Galley::iTextCases::tcTitleCase);
     EXPECT_EQ(Printed(u"part two:12"_s), u"Part Two:12"_s);
-    l.Section(1)->SetCapitalization(Galley::tcInitialCap);
+    l.Section(1)->SetCapitalization(Galley::iTextCases::tcInitialCap);
     EXPECT_EQ(Printed(u"vol:12"_s), u"Vol:12"_s);
-    l.Section(1)->SetCapitalization(Galley::tcLowercase);
+    l.Section(1)->SetCapitalization(Galley::iTextCases::tcLowercase);
     l.Section(1)->SetPrefix(u"["_s);
     l.Section(1)->SetSuffix(u"]"_s);
     EXPECT_EQ(Printed(u"IV:12"_s), u"[iv]:12"_s);

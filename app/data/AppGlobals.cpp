@@ -1,4 +1,4 @@
-#include "app/frame/AppGlobals.h"
+#include "app/data/AppGlobals.h"
 
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
@@ -16,7 +16,6 @@ struct ProgramSlots {
     std::shared_ptr<TNP7Recordset> undo;
     std::unique_ptr<Undo> undoObject;
     std::shared_ptr<DataViewHost> viewHost;
-    QString recordTableName;
     QString templatesFolder;
     bool removeDoubleSpaces = true;
     PendingErrorInfo pending;
@@ -55,13 +54,6 @@ Undo& UndoObject() {
     auto& object = Global().undoObject;
     if (!object) object = std::make_unique<Undo>();
     return *object;
-}
-
-const QString& RecordTableName() {
-    return Global().recordTableName;
-}
-void SetRecordTableName(const QString& name) {
-    Global().recordTableName = name;
 }
 
 DataViewHost& ViewHost() {

@@ -28,10 +28,6 @@ std::shared_ptr<TNP7Recordset>* CursorSlot(const QString& name);
 // Created on first use.
 Undo& UndoObject();
 
-// The record table that a table cursor opens; the entry routine sets it at start-up.
-const QString& RecordTableName();
-void SetRecordTableName(const QString& name);
-
 // The main window's grid, formatted-index pane and status bar as the data layer sees them; a
 // host that does nothing until the main window installs its own. An empty pointer restores it.
 DataViewHost& ViewHost();

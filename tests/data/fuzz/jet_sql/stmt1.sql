@@ -1,0 +1,1 @@
+CREATE TABLE [Index_70] (Record integer, Entry longtext, Page text(255), [Sort Key] text(255), [Page Key] text(255), Selected bit, Label byte, Created datetime, ID counter CONSTRAINT [IDKey] PRIMARY KEY)

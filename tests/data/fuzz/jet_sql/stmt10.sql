@@ -1,0 +1,1 @@
+DROP INDEX [Key Order] ON [Index_70]

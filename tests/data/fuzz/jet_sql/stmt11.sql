@@ -1,0 +1,1 @@
+ALTER TABLE [Index_70] ADD COLUMN [Editor] text(10)

@@ -1,0 +1,1 @@
+CREATE UNIQUE INDEX [As Entered] ON [Index_70] (Record)

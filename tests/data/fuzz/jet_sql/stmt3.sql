@@ -1,0 +1,1 @@
+CREATE INDEX [Key Order] ON [Index_70] ([Sort Key], [Page Key])

@@ -1,0 +1,1 @@
+SELECT * FROM [Index_70] WHERE [Label] = 3 AND ([Created] >= #1/2/2024 10:00:00# OR [Entry] LIKE '*harbour*') ORDER BY [Sort Key], [Page Key] DESC

@@ -1,0 +1,1 @@
+SELECT [Record], [Entry] FROM [Index_70] WHERE [Selected] = True AND NOT [Page] IS NULL

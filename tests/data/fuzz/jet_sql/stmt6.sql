@@ -1,0 +1,1 @@
+[Record] = 17 AND [Sort Key] >= 'abc''d' OR [Entry] & "x" <> "y"

@@ -1,0 +1,1 @@
+UPDATE [CombineTable] SET [Page] = '12, 14' WHERE [ID] IN (1, 2, 3)

@@ -1,0 +1,1 @@
+DELETE FROM [Undo] WHERE [ID] > 5
