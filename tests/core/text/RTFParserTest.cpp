@@ -7,11 +7,9 @@
 #include "platform/draw/FontProbe.h"
 #include "platform/runtime/Error.h"
 
-#include <QDir>
+#include "tests/support/WordProcessor.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace TarnTextbox;
@@ -280,33 +278,32 @@ TEST(RTFParser, SimpleRTF) {
               "{\\rtf1 \\f0 \\b1 a\\b0 \\par b}");
 }
 
-// A real word processor opens what TarnToRTF writes and finds the same text.
-TEST(RTFParser, GeneratedRtfOpensInARealReader) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed; the real-reader check is skipped";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+// An independent reader finds in what TarnToRTF writes, and in the minimal RTF of the text box,
+// the text and formatting of the coded text: every format ends where its code ends it.
+TEST(RTFParser, GeneratedRtfReadsTheSameInAnIndependentReader) {
+    TARN_REQUIRE_WORD_PROCESSOR(soffice);
     RTFParser parser;
     TarnIndexFonts fonts;
     TarnIndexColors colors;
     const QString coded = QString::fromUtf8(
-        "/b1Bold/b0 caf\u00e9 \u2013 \u201cquoted\u201d \u03b1 \u6f22\u5b57 {x} a\\b /f2mono/f0 "
-        "/y5red/y0 \\\\b1");
-    QFile rtf(dir.filePath("sample.rtf"));
-    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-    rtf.write(parser.TarnToRTF(coded, fonts, colors).toLatin1());
-    rtf.close();
+        "a /b1bold/b0 /i1it/i0 /u1under/u0 after /c1Caps/c0 x/p12/p0 H/s12/s0O /y5red/y0 "
+        "caf\u00e9 \u2013 \u201cq\u201d \u03b1 {x} a\\b C:\\sub \\\\b1 ~/i1 /b1z/b0");
+    const quint32 red = colors.Color(5);
+    const QString expected =
+        QString::fromUtf8("a |bold{b}| |it{i}| |under{u}| after |Caps{c}| x|2{sup}| H|2{sub}|O "
+                          "|red{col=%1}| caf\u00e9 \u2013 \u201cq\u201d \u03b1 {x} a\\b C:\\sub "
+                          "/b1 ~/i1 |z{b}")
+            .arg(QStringLiteral("%1%2%3")
+                     .arg(red & 0xFF, 2, 16, QLatin1Char('0'))
+                     .arg((red >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                     .arg((red >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+    const QString rtf = parser.TarnToRTF(coded, fonts, colors);
+    const tests::ReadBack generated = tests::ReadWithWordProcessor(soffice, rtf.toLatin1());
+    ASSERT_EQ(generated.problem, "");
+    EXPECT_EQ(generated.runs, expected) << rtf.toStdString();
 
-    QProcess process;
-    process.start(soffice, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
-                            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(),
-                            rtf.fileName()});
-    ASSERT_TRUE(process.waitForFinished(120000)) << "soffice did not finish";
-    QFile txt(dir.filePath("sample.txt"));
-    ASSERT_TRUE(txt.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
-    QString text = QString::fromUtf8(txt.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    EXPECT_EQ(text.trimmed(), QString::fromUtf8("Bold caf\u00e9 \u2013 \u201cquoted\u201d \u03b1 "
-                                                "\u6f22\u5b57 {x} a\\b mono red /b1"));
+    const QString simple = parser.SimpleRTF(rtf, fonts, colors);
+    const tests::ReadBack minimal = tests::ReadWithWordProcessor(soffice, simple.toLatin1());
+    ASSERT_EQ(minimal.problem, "");
+    EXPECT_EQ(minimal.runs, expected) << simple.toStdString();
 }
