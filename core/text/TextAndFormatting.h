@@ -8,7 +8,6 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace platform {
@@ -141,13 +140,11 @@ public:
 
 private:
     struct Layout;
+    struct LineCutter;
 
     platform::DrawSurface& RequireCanvas() const;
     // The positions of the visible characters of a text.
     static std::vector<qsizetype> VisiblePositions(QStringView text);
-    // The line that LineCount cuts off the front of `rest` for `width`, which takes at least one
-    // visible character: its end, and where the rest goes on (its leading spaces dropped).
-    std::pair<qsizetype, qsizetype> NextLine(QStringView rest, float width);
     // Cuts the text into lines as LineCount does and hands each to `take` until it says stop;
     // the canvas is as it was afterwards.
     void CutLines(const QString& Text, float LineWidth, float HangingIndent,

@@ -71,6 +71,27 @@ struct WidthState {
     int color = 0;
 };
 
+// The first "/" at or after a position of one text. The lines of a text ask from positions that
+// only grow, so the answer is kept while it holds and the text is searched once, not once a line.
+class SlashFinder {
+public:
+    explicit SlashFinder(QStringView text) : m_text(text) {}
+    const QChar* Base() const { return m_text.data(); }
+    // -1 when there is none.
+    qsizetype Next(qsizetype from) {
+        if (m_from < 0 || from < m_from || (m_found >= 0 && m_found < from)) {
+            m_found = m_text.indexOf(u'/', from);
+            m_from = from;
+        }
+        return m_found;
+    }
+
+private:
+    QStringView m_text;
+    qsizetype m_from = -1;
+    qsizetype m_found = -1;
+};
+
 // The widths of the prefixes of one text as fmtTextWidth measures them: the text is cut into
 // pieces before each width code and after every other "/", each piece is measured on its own in
 // the state that the codes before it set (bold, italic and underline nest; hidden text counts
@@ -79,8 +100,10 @@ struct WidthState {
 // length, not the text's. A longer prefix is never narrower than a shorter one.
 class PrefixWidths {
 public:
-    PrefixWidths(platform::DrawSurface& canvas, bool showHiddenText, QStringView text)
-        : m_canvas(canvas), m_showHiddenText(showHiddenText), m_text(text) {}
+    // `slashes`, when given, searches a text that `text` is the end of.
+    PrefixWidths(platform::DrawSurface& canvas, bool showHiddenText, QStringView text,
+                 SlashFinder* slashes = nullptr)
+        : m_canvas(canvas), m_showHiddenText(showHiddenText), m_text(text), m_slashes(slashes) {}
 
     // The width of the first `end` characters, which end in text, not inside a code; once the
     // width passes `limit`, some value above `limit`.
@@ -109,7 +132,7 @@ private:
         while (m_pieces.size() <= k) {
             if (m_scanned >= m_text.size()) return false;
             const qsizetype pos = m_scanned;
-            const qsizetype slash = m_text.indexOf(u'/', pos);
+            const qsizetype slash = NextSlash(pos);
             const QStringView code = slash < 0 ? QStringView() : m_text.sliced(slash).left(3);
             if (slash < 0) {
                 m_pieces.push_back({pos, m_text.size(), m_state});
@@ -124,6 +147,13 @@ private:
             }
         }
         return true;
+    }
+
+    qsizetype NextSlash(qsizetype pos) {
+        if (!m_slashes) return m_text.indexOf(u'/', pos);
+        const qsizetype base = m_text.data() - m_slashes->Base();
+        const qsizetype found = m_slashes->Next(base + pos);
+        return found < 0 ? -1 : found - base;
     }
 
     // Small capitals, raised and lowered text and alternate fonts change no width here.
@@ -178,6 +208,7 @@ private:
     platform::DrawSurface& m_canvas;
     bool m_showHiddenText;
     QStringView m_text;
+    SlashFinder* m_slashes;
     std::vector<Piece> m_pieces;
     qsizetype m_scanned = 0;
     WidthState m_state;
@@ -322,14 +353,25 @@ float TextAndFormatting::fmtTextWidth(const QString& Text, float MaxLength) {
     return width > MaxLength && !Text.isEmpty() ? MaxLength + 1 : float(width);
 }
 
+// Cuts one text into lines; every rest it is given is an end of that text.
+struct TextAndFormatting::LineCutter {
+    platform::DrawSurface& canvas;
+    bool showHiddenText;
+    SlashFinder slashes;
+
+    // The line cut off the front of `rest` for `width`, which takes at least one visible
+    // character: its end, and where the rest goes on (its leading spaces dropped).
+    std::pair<qsizetype, qsizetype> NextLine(QStringView rest, float width);
+};
+
 // The line is the whole rest when it fits; otherwise the longest text before a space that fits;
 // otherwise the text before the first space, or the whole rest when it holds no space, cut to
 // its longest fitting prefix (measured without the codes in front of its first character) until
-// it fits. A line takes at least one visible character. Every search relies on a longer prefix
-// being no narrower, so it finds what trying each candidate from the longest would find.
-std::pair<qsizetype, qsizetype> TextAndFormatting::NextLine(QStringView rest, float width) {
-    platform::DrawSurface& canvas = *m_canvas;
-    PrefixWidths widths(canvas, m_showHiddenText, rest);
+// it fits. Every search relies on a longer prefix being no narrower, so it finds what trying
+// each candidate from the longest would find.
+std::pair<qsizetype, qsizetype> TextAndFormatting::LineCutter::NextLine(QStringView rest,
+                                                                        float width) {
+    PrefixWidths widths(canvas, showHiddenText, rest, &slashes);
     VisibleScan visible(rest);
     const auto fits = [&](qsizetype end) { return widths.Fits(end, width); };
 
@@ -363,7 +405,7 @@ std::pair<qsizetype, qsizetype> TextAndFormatting::NextLine(QStringView rest, fl
         // The longest prefix, without the codes in front of the first visible character, that
         // fits; none when every prefix fits.
         const qsizetype first = visible.At(0);
-        PrefixWidths bare(canvas, m_showHiddenText, rest.sliced(first));
+        PrefixWidths bare(canvas, showHiddenText, rest.sliced(first), &slashes);
         const auto prefixFits = [&](qsizetype i) {
             if (i == 0) return true;
             if (count >= 0 ? i > count : visible.At(i - 1) < 0) return false;
@@ -414,9 +456,10 @@ void TextAndFormatting::CutLines(const QString& Text, float LineWidth, float Han
     platform::DrawSurface& canvas = RequireCanvas();
     const CanvasState saved(canvas);
     PrepareMeasuring(canvas, m_fonts->DefaultFont(), m_defaultFontSize);
+    LineCutter cutter{canvas, m_showHiddenText, SlashFinder(rest)};
     float width = LineWidth;
     while (VisibleScan(rest).At(0) >= 0) {
-        const auto [end, next] = NextLine(rest, width);
+        const auto [end, next] = cutter.NextLine(rest, width);
         if (!take(rest.left(end))) return;
         rest = rest.sliced(next);
         width = LineWidth - HangingIndent;
