@@ -2,8 +2,6 @@
 #include "controls/textbox/TarnTextbox.h"
 
 #include "core/text/RTFParser.h"
-#include "core/text/StyleDecoder.h"
-#include "core/text/TarnText.h"
 
 #include "platform/richtext/RichTextBox.h"
 #include "platform/system/VirtualKeys.h"
@@ -98,17 +96,14 @@ void TarnTextbox::PasteData(const QMimeData& data) {
     const auto rtf = platform::RichTextBox::RtfOf(data);
     if (rtf && !m_pasteTextOnly) {
         if (rtf->isEmpty()) return;
-        PasteFlags flags(*m_parser);
-        const QString inserted = RTFToTarn(*rtf);
-        StyleDecoder decoder;
-        decoder.SetTarnText(inserted, soBreakOnFormatBoundries);
-        const int count = int(decoder.GetTarnText(dfPlain, false, false).size());
-        box.SetSelText(QString());
-        const int p = box.SelStart();
-        const QString current = CodedTextOf(box);
-        TarnText styled;
-        SetCodedText(box, styled.Stuff(current, p + 1, 0, inserted));
-        box.SetSelStart(p + count);
+        QString inserted;
+        {
+            PasteFlags flags(*m_parser);
+            inserted = RTFToTarn(*rtf);
+        }
+        // The pasted text goes in at the caret as the coded text makes it, so the rest of the
+        // box, its line breaks included, stays as it is; the caret ends after it.
+        SetSelTextTarn(inserted);
         return;
     }
     box.SetSelText(OneLine(data.text()));

@@ -27,16 +27,6 @@ RunsBetween(const std::vector<platform::RichTextDocument::Run>& runs, int from, 
     return result;
 }
 
-bool IsEscapedCode(const QString& coded, qsizetype i) {
-    return i + 3 < coded.size() && coded[i] == u'~' &&
-           RTFParser::IsTarnCode(QStringView(coded).sliced(i + 1, 3));
-}
-
-bool IsLiteralCode(const QString& coded, qsizetype i) {
-    return i + 3 < coded.size() && coded[i] == u'\\' && coded[i + 1] == u'\\' &&
-           RTFParser::IsTarnCode(QString(u'/') + coded.mid(i + 2, 2));
-}
-
 } // namespace
 
 int TarnTextbox::SelStart() const {
@@ -74,32 +64,16 @@ void TarnTextbox::SetSelRTF(const QString& value) {
     ActiveBox().SetSelRTF(value);
 }
 
-// Each character of the box in front of the caret stands for the codes in front of it and its
-// own coded form: one character, or the four of an escaped or literal code for its "/", or
-// "/nl" for a line break (CR LF in the box); a line break that became a space is one.
+// The codes in front of the caret's character count with it; those behind the last character in
+// front of the caret do not.
 int TarnTextbox::SelStartTarn() {
     platform::RichTextBox& box = ActiveBox();
     const int k = box.SelStart();
     if (k == 0) return 0;
-    const QString plain = box.Text();
-    const QString coded = TextTarn();
-    qsizetype i = 0;
-    for (int b = 0; b < k && i < coded.size(); ++b) {
-        while (i + 2 < coded.size() && coded[i] == u'/' &&
-               RTFParser::IsTarnCode(QStringView(coded).sliced(i, 3)))
-            i += 3;
-        const QChar c = b < plain.size() ? plain[b] : QChar();
-        const bool lineBreak = c == u'\r' && b + 1 < plain.size() && plain[b + 1] == u'\n';
-        if (lineBreak) {
-            ++b;
-            i += coded.mid(i, 3) == u"/nl" ? 3 : 1;
-        } else if (c == u'/' && (IsEscapedCode(coded, i) || IsLiteralCode(coded, i))) {
-            i += 2;
-        } else {
-            ++i;
-        }
-    }
-    return int(std::min(i, coded.size()));
+    const QString text = box.Text();
+    return m_parser
+        ->CodedPositions(text, TextTarn())[std::size_t(std::min<qsizetype>(k, text.size()))]
+        .coded;
 }
 
 QString TarnTextbox::SelTextTarn() {

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace TarnTextbox {
 
@@ -410,11 +411,15 @@ void frmTextEditor::mnuNoteText_Click() {
     ColorToggle(Styled().Colors()->Color(3));
 }
 
+// The selection is given to the case rules in plain characters of the coded text, where a line
+// break is what the converter makes of it, and put back on the same characters afterwards.
 void frmTextEditor::ApplyCaseCommand(int mode) {
     const QString rtf = txtEdit->TextRTF();
-    const int start = txtEdit->SelStart();
-    const int length = txtEdit->SelLength();
     const QString coded = m_parser->RTFToTarn(rtf, *m_fonts, *m_colors);
+    const auto positions = m_parser->CodedPositions(txtEdit->Text(), coded);
+    const int boxStart = txtEdit->SelStart();
+    const int start = positions[std::size_t(boxStart)].plain;
+    const int length = positions[std::size_t(boxStart + txtEdit->SelLength())].plain - start;
     TarnText& styled = Styled();
     QString result;
     switch (mode) {
@@ -438,8 +443,15 @@ void frmTextEditor::ApplyCaseCommand(int mode) {
         break;
     }
     txtEdit->SetTextRTF(m_parser->TarnToRTF(result, *styled.Fonts(), *styled.Colors()));
-    txtEdit->SetSelStart(start);
-    txtEdit->SetSelLength(length);
+    const auto after = m_parser->CodedPositions(txtEdit->Text(), result);
+    // The last box position at the start (after a line break it stands for), the first at the end.
+    const auto first = std::upper_bound(after.begin(), after.end(), start,
+                                        [](int p, const auto& at) { return p < at.plain; });
+    const auto last = std::lower_bound(after.begin(), after.end(), start + length,
+                                       [](const auto& at, int p) { return at.plain < p; });
+    const int newStart = int(first - after.begin()) - 1;
+    txtEdit->SetSelStart(newStart);
+    txtEdit->SetSelLength(std::max(0, int(last - after.begin()) - newStart));
 }
 
 } // namespace TarnTextbox

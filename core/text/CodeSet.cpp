@@ -79,6 +79,13 @@ bool IsTarnCode(QStringView Text, eStyleFlags Flags) {
     return false;
 }
 
+void AppendCodes(QString& written, QStringView codes, bool smallCaps) {
+    if (written.endsWith(u'~') && codes.size() >= 3 && codes[0] == u'/' &&
+        IsEscapable(codes[1], codes[2]))
+        written += smallCaps ? QStringLiteral("/c1") : QStringLiteral("/c0");
+    written += codes;
+}
+
 QString ProtectEscapes(const QString& text) {
     return SwapEscapeForm(text, u"~/", u"", u"<", u"]");
 }

@@ -49,6 +49,11 @@ bool IsOneOf(QChar c, const char* letters);
 // capitals with "0" or "1", fonts and colours with any digit.
 bool IsEscapable(QChar letter, QChar digit);
 
+// Appends codes to coded text being written. A literal "~" directly before a code that it could
+// escape would turn that code into text, and the coded text has no escape for "~" itself: a code
+// that restates the small-capitals state in force, which no "~" escapes, goes between them.
+void AppendCodes(QString& written, QStringView codes, bool smallCaps);
+
 // Escaped codes ("~/b1") are held as placeholders ("<b1]") while text is divided into runs, so
 // that the scan never takes them for codes; every encoding turns them back.
 QString ProtectEscapes(const QString& text);

@@ -10,6 +10,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -42,7 +43,8 @@ std::optional<QString> ControlWord(QStringView code) {
     case u'i':
         return on ? QStringLiteral("\\i1 ") : QStringLiteral("\\i0 ");
     case u'u':
-        return on ? QStringLiteral("\\ulw1 ") : QStringLiteral("\\ulw0 ");
+        // Readers other than the Windows one ignore "\ulw0"; "\ulnone" ends every underline.
+        return on ? QStringLiteral("\\ulw1 ") : QStringLiteral("\\ulnone ");
     case u'p':
     case u'r':
         return on ? QStringLiteral("\\up4 ") : QStringLiteral("\\up0 ");
@@ -61,9 +63,9 @@ std::optional<QString> ControlWord(QStringView code) {
 }
 
 // One left-to-right pass over coded text: each code that RTF can carry goes to `code`, every
-// other character to `text` as the character it shows: an escaped code ("~/b1") as its literal
-// text and, with `literalCodes`, two backslashes before a code's letter and digit as the
-// literal "/" of that code.
+// other character to `text` as the character it shows: an escaped code ("~/b1") as the text it
+// is in plain text, "~" included, and, with `literalCodes`, two backslashes before a code's
+// letter and digit as the literal "/" of that code.
 template <typename TextSink, typename CodeSink>
 void ScanCoded(const QString& text, bool literalCodes, TextSink&& onText, CodeSink&& onCode) {
     const qsizetype n = text.size();
@@ -83,7 +85,7 @@ void ScanCoded(const QString& text, bool literalCodes, TextSink&& onText, CodeSi
         }
         if (c == u'~' && i + 3 < n && text[i + 1] == u'/' &&
             IsEscapable(text[i + 2], text[i + 3])) {
-            for (qsizetype b = 1; b <= 3; ++b)
+            for (qsizetype b = 0; b <= 3; ++b)
                 onText(text[i + b]);
             i += 4;
             continue;
@@ -187,6 +189,7 @@ public:
         return out;
     }
 
+    bool SmallCaps() const { return m_on[kSmallCaps]; }
     bool UsedFont() const { return m_usedFont; }
     bool UsedColor() const { return m_usedColor; }
 
@@ -238,18 +241,11 @@ private:
     bool m_usedColor = false;
 };
 
-// The literal "/" of a code in RTF text becomes the two-backslash form of coded text (four
-// backslashes in the RTF source).
-QString ProtectLiteralCodes(const QString& rtf) {
-    QString out;
-    out.reserve(rtf.size());
-    for (qsizetype i = 0; i < rtf.size(); ++i) {
-        if (rtf[i] == u'/' && RTFParser::IsTarnCode(QStringView(rtf).sliced(i).left(3)))
-            out += QStringLiteral("\\\\\\\\");
-        else
-            out += rtf[i];
-    }
-    return out;
+// A literal code's "/" that follows a literal "~" in the coded text written so far stays as it
+// is: the two make the code's escape, whose plain text is the same characters.
+bool IsEscapedByTilde(const QString& written, const QString& text, qsizetype slash) {
+    return written.endsWith(u'~') && slash + 2 < text.size() &&
+           IsEscapable(text[slash + 1], text[slash + 2]);
 }
 
 QString TypographicWord(QChar c) {
@@ -311,9 +307,35 @@ QString RTFParser::PreprocessRTF(const QString& RTF) {
         {QStringLiteral("\\sub "), QStringLiteral("\\dn4 ")},
         {QStringLiteral("\\sub"), QStringLiteral("\\dn4")},
     }};
-    QString result = RTF;
-    for (const auto& [sought, replacement] : kReplacements)
-        result.replace(sought, replacement);
+    // Only a backslash with an even run of backslashes before it starts a control word; the
+    // others stand for the backslash character and are copied as they are.
+    QString result;
+    result.reserve(RTF.size());
+    const qsizetype n = RTF.size();
+    for (qsizetype i = 0; i < n;) {
+        if (RTF[i] != u'\\') {
+            result += RTF[i++];
+            continue;
+        }
+        qsizetype run = i;
+        while (run < n && RTF[run] == u'\\')
+            ++run;
+        const qsizetype escaped = (run - i) / 2 * 2;
+        result += QStringView(RTF).sliced(i, escaped);
+        i += escaped;
+        if (i == run) continue;
+        const QStringView rest = QStringView(RTF).sliced(i);
+        const auto match =
+            std::find_if(kReplacements.begin(), kReplacements.end(),
+                         [&rest](const auto& entry) { return rest.startsWith(entry.first); });
+        if (match == kReplacements.end()) {
+            result += u'\\';
+            ++i;
+        } else {
+            result += match->second;
+            i += match->first.size();
+        }
+    }
     return result;
 }
 
@@ -330,9 +352,8 @@ platform::RichTextDocument& RTFParser::Load(const QString& rtf, const TarnIndexF
 QString RTFParser::RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts,
                              const TarnIndexColors& Colors) {
     if (FullRTF.isEmpty()) return {};
-    const platform::RichTextDocument& doc =
-        Load(PreprocessRTF(ProtectLiteralCodes(FullRTF)), Fonts, Colors);
-    return RunsToTarn(doc.Runs(), Fonts, Colors, false);
+    const platform::RichTextDocument& doc = Load(PreprocessRTF(FullRTF), Fonts, Colors);
+    return RunsToTarn(doc.Runs(), Fonts, Colors, true);
 }
 
 QString RTFParser::RunsToTarn(const std::vector<platform::RichTextDocument::Run>& runs,
@@ -346,7 +367,8 @@ QString RTFParser::RunsToTarn(const std::vector<platform::RichTextDocument::Run>
     FormatTracker tracker(kCodeWords, Fonts, Colors);
     QString result;
     for (const auto& run : runs) {
-        result += tracker.Change(run.format);
+        const bool smallCaps = tracker.SmallCaps();
+        AppendCodes(result, tracker.Change(run.format), smallCaps);
         for (qsizetype i = 0; i < run.text.size(); ++i) {
             const QChar c = run.text[i];
             if (c == u'\t') {
@@ -360,7 +382,8 @@ QString RTFParser::RunsToTarn(const std::vector<platform::RichTextDocument::Run>
                 else if (m_recognizeCRLF)
                     result += QStringLiteral("/nl");
             } else if (c == u'/' && protectLiteralCodes &&
-                       IsTarnCode(QStringView(run.text).sliced(i).left(3))) {
+                       IsTarnCode(QStringView(run.text).sliced(i).left(3)) &&
+                       !IsEscapedByTilde(result, run.text, i)) {
                 result += QStringLiteral("\\\\");
             } else if (c != u'\r') {
                 result += c;
@@ -368,7 +391,54 @@ QString RTFParser::RunsToTarn(const std::vector<platform::RichTextDocument::Run>
         }
     }
     if (m_convertNLToSpace && result.endsWith(u' ')) result.chop(1);
-    return result + tracker.Close();
+    const bool smallCaps = tracker.SmallCaps();
+    AppendCodes(result, tracker.Close(), smallCaps);
+    return result;
+}
+
+std::vector<RTFParser::CodedPosition> RTFParser::CodedPositions(QStringView text,
+                                                                QStringView coded) const {
+    // A formatting code that RunsToTarn writes; a code that a literal "~" escapes is text. A
+    // line break's "/nl" is the coded form of the box's line break, not a code in front of it.
+    const auto isCode = [&coded](qsizetype i) {
+        if (i + 2 >= coded.size() || coded[i] != u'/') return false;
+        const QStringView code = coded.sliced(i, 3);
+        if (!IsTarnCode(code)) return false;
+        return i == 0 || coded[i - 1] != u'~' || !IsEscapable(code[1], code[2]);
+    };
+    std::vector<CodedPosition> positions;
+    positions.reserve(std::size_t(text.size()) + 1);
+    CodedPosition at;
+    const auto advance = [&at](int characters, int plain) {
+        at.coded += characters;
+        at.plain += plain;
+    };
+    positions.push_back(at);
+    for (qsizetype b = 0; b < text.size(); ++b) {
+        while (isCode(at.coded))
+            at.coded += 3;
+        const QChar c = text[b];
+        const bool lineBreak = c == u'\r' && b + 1 < text.size() && text[b + 1] == u'\n';
+        if (lineBreak) {
+            // Both characters of the line break stand for what it became.
+            positions.push_back(at);
+            ++b;
+            if (m_convertNLToSpace)
+                advance(1, 1);
+            else if (m_recognizeCRLF)
+                advance(3, 0);
+        } else if (c == u'\t') {
+            if (m_recognizeTabs || m_convertTabsToSpace) advance(1, 1);
+        } else if (c == u'/' && at.coded + 1 < coded.size() && coded[at.coded] == u'\\' &&
+                   coded[at.coded + 1] == u'\\') {
+            advance(2, 2); // the "/" of a literal code in its two-backslash form
+        } else {
+            advance(1, 1);
+        }
+        at.coded = std::min(at.coded, int(coded.size()));
+        positions.push_back(at);
+    }
+    return positions;
 }
 
 QString RTFParser::SimpleRTF(const QString& FullRTF, const TarnIndexFonts& Fonts,

@@ -39,7 +39,7 @@ public:
     QString RTFToTarn(const QString& FullRTF, const TarnIndexFonts& Fonts,
                       const TarnIndexColors& Colors);
     // The vertical offset in twips of superscript text in rich text (subscript: the negative).
-    static constexpr int kSuperscriptOffset = 45;
+    static constexpr int kSuperscriptOffset = platform::SuperscriptOffset;
     // Coded text as rich-text content, read as TarnToRTF writes it (superscript and subscript at
     // the exact offsets above); text without a font code is in font 0 at the table's size,
     // text without a colour code in the colour of `defaults`.
@@ -49,12 +49,25 @@ public:
                                                       const platform::RichCharFormat& defaults);
     // The coded text of a rich text's runs, by the same rules as RTFToTarn; with
     // `protectLiteralCodes` the literal text of a code in a run is written in its two-backslash
-    // form, as RTFToTarn does for RTF.
+    // form, as RTFToTarn does, unless a literal "~" before it makes the code's escape already.
     QString RunsToTarn(const std::vector<platform::RichTextDocument::Run>& runs,
                        const TarnIndexFonts& Fonts, const TarnIndexColors& Colors,
                        bool protectLiteralCodes) const;
+    // Where a position in a rich text's plain text (paragraph ends as CR LF) falls in the coded
+    // text that RunsToTarn made of it with this converter's settings: `coded` counts every
+    // character of the coded text, `plain` only those of its plain text, where codes count
+    // nothing. Codes in front of a character count with it, so a position between a character
+    // and the codes that follow it falls in front of those codes.
+    struct CodedPosition {
+        int coded = 0;
+        int plain = 0;
+    };
+    // One entry for each position from 0 to the length of `text`.
+    std::vector<CodedPosition> CodedPositions(QStringView text, QStringView coded) const;
+
     // Typographic and raise/lower control words rewritten as the reader of the Windows version
-    // needed them.
+    // needed them; a backslash that is itself escaped ("\\sub") starts no control word and
+    // stays as it is.
     static QString PreprocessRTF(const QString& RTF);
 
     bool ConvertNLToSpace() const { return m_convertNLToSpace; }

@@ -4,7 +4,9 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 namespace TarnTextbox {
@@ -76,12 +78,13 @@ void StyleDecoder::DivideSegmentsGivenSelStartAndLength(int SelStart, int SelLen
         }
         before += length;
     }
-    const int end = SelStart + SelLength;
+    // Positions far out of range cut nothing; the sum is taken wide so that it cannot overflow.
+    const qint64 end = qint64(SelStart) + SelLength;
     before = 0;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const int length = int(runs[i]->Text().size());
         if (before + length >= end) {
-            const int keep = end - before;
+            const int keep = int(end - before);
             if (keep != length) cut(i, keep);
             break;
         }
@@ -92,7 +95,8 @@ void StyleDecoder::DivideSegmentsGivenSelStartAndLength(int SelStart, int SelLen
 // The positions of the first and last run of the range of Length characters from Start, after
 // cutting the runs at its ends; 0 and 0 when no run starts at Start.
 std::pair<int, int> StyleDecoder::RangeRuns(int Start, int Length) {
-    DivideSegmentsGivenSelStartAndLength(Start - 1, Length);
+    DivideSegmentsGivenSelStartAndLength(
+        int(std::max<qint64>(qint64(Start) - 1, std::numeric_limits<int>::min())), Length);
     const std::vector<SegmentPtr>& runs = m_segments->m_items;
     int position = 1;
     std::size_t first = 0;

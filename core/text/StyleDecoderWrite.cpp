@@ -91,12 +91,16 @@ QString StyleDecoder::EncodeChanges(const std::vector<const Segment*>& runs, boo
             result += version6 ? iStyle::v6OnCodes(style) : iStyle::OnCodes(style);
         } else {
             const iStyle& last = *runs[i - 1]->Style();
-            result += version6 ? iStyle::v6DifferentOnCodes(style, last)
-                               : iStyle::DifferentOnCodes(style, last);
+            AppendCodes(result,
+                        version6 ? iStyle::v6DifferentOnCodes(style, last)
+                                 : iStyle::DifferentOnCodes(style, last),
+                        last.SmallCaps());
         }
         result += runs[i]->Text();
-        result += version6 ? iStyle::v6DifferentOffCodes(style, next)
-                           : iStyle::DifferentOffCodes(style, next);
+        AppendCodes(result,
+                    version6 ? iStyle::v6DifferentOffCodes(style, next)
+                             : iStyle::DifferentOffCodes(style, next),
+                    style.SmallCaps());
     }
     return result;
 }
@@ -153,14 +157,24 @@ QString StyleDecoder::CustomOffCodes(const iStyle& Style, CodeFlags& Codes) cons
 
 // Each run closes what is open and it lacks, then opens what it has; the end closes everything.
 QString StyleDecoder::EncodeOpenClose(const CustomCodes& texts) const {
+    // Custom code strings are the caller's own and are written as they are.
+    const bool standard = &texts == &StandardCodes();
+    const auto append = [&](QString& result, const QString& codes, bool smallCaps) {
+        if (standard)
+            AppendCodes(result, codes, smallCaps);
+        else
+            result += codes;
+    };
     QString result;
     CodeFlags codes;
     for (const SegmentPtr& run : *m_segments) {
-        result += Close(*run->Style(), codes, texts);
-        result += Open(*run->Style(), codes, texts);
+        const bool smallCaps = codes.SmallCaps;
+        QString change = Close(*run->Style(), codes, texts);
+        change += Open(*run->Style(), codes, texts);
+        append(result, change, smallCaps);
         result += run->Text();
     }
-    result += Close(iStyle(), codes, texts);
+    append(result, Close(iStyle(), codes, texts), codes.SmallCaps);
     return result;
 }
 
@@ -218,8 +232,11 @@ QString StyleDecoder::TextCustom() const {
 
 QString StyleDecoder::TarnTextWithoutIgnored() const {
     QString result;
-    for (const Segment* run : RunsWhere(NeitherIgnoredNorNote))
-        result += iStyle::OnCodes(*run->Style()) + run->Text() + iStyle::OffCodes(*run->Style());
+    for (const Segment* run : RunsWhere(NeitherIgnoredNorNote)) {
+        AppendCodes(result, iStyle::OnCodes(*run->Style()), false);
+        result += run->Text();
+        AppendCodes(result, iStyle::OffCodes(*run->Style()), run->Style()->SmallCaps());
+    }
     return RestoreEscapes(result);
 }
 

@@ -8,6 +8,9 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace TarnTextbox {
 
 namespace {
@@ -16,14 +19,49 @@ bool IsOnOffDigit(QChar c) {
     return c == u'0' || c == u'1';
 }
 
-// The 37 codes that drawing acts on, compared exactly.
-bool IsDrawingCode(QStringView code) {
-    if (code.size() != 3 || code[0] != u'/') return false;
-    if (code == u"/nl") return true;
+// The action of each of the 37 codes that drawing acts on, compared exactly; atiNoAction for
+// any other text.
+atiAction DrawingAction(QStringView code) {
+    if (code.size() != 3 || code[0] != u'/') return atiNoAction;
+    if (code == u"/nl") return atiNewLine;
     const QChar letter = code[1];
     const QChar digit = code[2];
-    if (letter == u'f' || letter == u'y') return IsDigit(digit);
-    return IsOneOf(letter, "biupsckt") && IsOnOffDigit(digit);
+    if (!IsDigit(digit)) return atiNoAction;
+    const int n = digit.unicode() - u'0';
+    if (letter == u'y') return atiAction(atiAltColorOff + n);
+    if (letter == u'f') return atiAction(atiFontOff + n);
+    if (n > 1) return atiNoAction;
+    // The on action of each attribute; its off action is the next value.
+    atiAction on;
+    switch (letter.unicode()) {
+    case u'b':
+        on = atiBoldOn;
+        break;
+    case u'i':
+        on = atiItalicOn;
+        break;
+    case u'u':
+        on = atiUnderlineOn;
+        break;
+    case u'p':
+        on = atiSuperscriptOn;
+        break;
+    case u's':
+        on = atiSubscriptOn;
+        break;
+    case u'c':
+        on = atiSmallCapsOn;
+        break;
+    case u'k':
+        on = atiStrikeThruOn;
+        break;
+    case u't':
+        on = atiUnicodeOn;
+        break;
+    default:
+        return atiNoAction;
+    }
+    return atiAction(on + (n == 1 ? 0 : 1));
 }
 
 // A drawn piece with its literal codes resolved, and for each length of it the number of
@@ -54,12 +92,12 @@ Resolved ResolveLiterals(QStringView s) {
     return r;
 }
 
-// The 1-based position of the last space or hyphen among the first `count` characters, 0 when
-// there is none.
-qsizetype LastBreak(QStringView d, qsizetype count) {
-    for (qsizetype b = count; b >= 1; --b)
-        if (d[b - 1] == u' ' || d[b - 1] == u'-') return b;
-    return 0;
+// `end`, or the end of a literal code that `end` would cut.
+qsizetype LiteralSafeEnd(QStringView s, qsizetype end) {
+    for (qsizetype start = std::max<qsizetype>(end - 3, 0); start < end; ++start)
+        if (s[start] == u'\\' && TextAndFormatting::IsEscapeCode(s.sliced(start).left(4)))
+            return start + 4;
+    return end;
 }
 
 } // namespace
@@ -87,33 +125,65 @@ struct TextAndFormatting::Layout {
     }
 
     // Draws as much of the piece as the line takes; returns how many of its characters that is.
-    qsizetype Fit(QString s) {
-        if (smallCaps) s = platform::UCase(s);
-        const Resolved r = ResolveLiterals(s);
-        const QString& d = r.text;
+    // A long piece is looked at in growing windows from its start: once a window is wider than
+    // the room left, the line ends inside it, since a longer text is never narrower. The
+    // searches below find what trying each break or length from the longest would find.
+    qsizetype Fit(QStringView piece) {
         const double x = canvas.CurrentX();
-        if (x + canvas.TextWidth(d) <= right) {
-            Draw(d);
-            return s.size();
+        for (qsizetype window = 256;; window *= 4) {
+            const bool whole = window >= piece.size();
+            const QStringView part = whole ? piece : piece.left(LiteralSafeEnd(piece, window));
+            QString s = part.toString();
+            if (smallCaps) s = platform::UCase(s);
+            const Resolved r = ResolveLiterals(s);
+            const QString& d = r.text;
+            const bool fits = x + canvas.TextWidth(d) <= right;
+            if (fits && whole) {
+                Draw(d);
+                return s.size();
+            }
+            if (!fits) return FitPart(r, x, whole);
         }
+    }
+
+    // The part `r` of the piece is wider than the room left; `whole`: it is the whole piece.
+    qsizetype FitPart(const Resolved& r, double x, bool whole) {
+        const QString& d = r.text;
+        const auto width = [&](qsizetype length) {
+            return canvas.TextWidth(QStringView(d).left(length));
+        };
         if (owner.m_wordWrap) {
-            // A hyphen that begins the piece is no break: the piece would never get shorter.
-            for (qsizetype b = LastBreak(d, d.size()); b >= 1; b = LastBreak(d, b - 1)) {
+            // The breaks: a space, or a hyphen that does not begin the piece (the piece would
+            // never get shorter).
+            std::vector<qsizetype> breaks;
+            for (qsizetype b = 1; b <= d.size(); ++b)
+                if (d[b - 1] == u' ' || (d[b - 1] == u'-' && b > 1)) breaks.push_back(b);
+            const auto fitsBefore = [&](qsizetype i) {
+                return i < 0 || x + width(breaks[std::size_t(i)] - 1) <= right;
+            };
+            const qsizetype last =
+                breaks.empty() || !fitsBefore(0)
+                    ? -1
+                    : TextAndFormatting::LastFitting(0, qsizetype(breaks.size()), fitsBefore);
+            if (last >= 0) {
+                const qsizetype b = breaks[std::size_t(last)];
                 const bool space = d[b - 1] == u' ';
-                if ((space || b > 1) && x + canvas.TextWidth(QStringView(d).left(b - 1)) <= right) {
-                    Draw(QStringView(d).left(b - 1));
-                    return r.sourceLength[space ? b : b - 1];
-                }
+                Draw(QStringView(d).left(b - 1));
+                return r.sourceLength[std::size_t(space ? b : b - 1)];
             }
             if (x > left + turnover) return 0;
         }
+        // The first length that reaches the right edge, the last character at most: in a part
+        // that is not the whole piece, the part's own length reaches it.
+        const qsizetype most = whole ? std::max<qsizetype>(d.size() - 1, 0) : d.size();
+        const auto shortOfEdge = [&](qsizetype k) { return k == 0 || x + width(k) < right; };
         qsizetype k = 0;
-        while (k + 1 < d.size() && x + canvas.TextWidth(QStringView(d).left(k)) < right)
-            ++k;
+        if (most > 0 && x + width(0) < right)
+            k = std::min(TextAndFormatting::LastFitting(0, most, shortOfEdge) + 1, most);
         // A line takes at least one character, however narrow it is.
         if (k == 0 && !d.isEmpty() && !lineHasText) k = 1;
         Draw(QStringView(d).left(k));
-        return r.sourceLength[k];
+        return r.sourceLength[std::size_t(k)];
     }
 
     void LineBreak() {
@@ -133,51 +203,28 @@ struct TextAndFormatting::Layout {
         if (canvas.CurrentY() + height > bottom) overflow = true;
     }
 
-    // A failing canvas operation is passed over; the layout goes on.
-    void Act(QStringView code, QString& rest) {
+    // A failing canvas operation is passed over; the layout goes on. The rest of the text is
+    // `rest` from `at`.
+    void Act(atiAction action, const QString& rest, qsizetype& at) {
         try {
-            ActOn(code, rest);
+            ActOn(action, rest, at);
         } catch (const platform::Error&) {
         }
     }
 
-    void ActOn(QStringView code, QString& rest) {
-        if (code == u"/nl") return LineBreak();
-        const QChar letter = code[1];
-        const bool on = code[2] == u'1';
-        const int n = code[2].unicode() - u'0';
+    void ActOn(atiAction action, const QString& rest, qsizetype& at) {
         const float defaultSize = owner.m_defaultFontSize;
-        switch (letter.unicode()) {
-        case u'b':
-            return canvas.SetFontBold(on);
-        case u'i':
-            return canvas.SetFontItalic(on);
-        case u'u':
-            return canvas.SetFontUnderline(on);
-        case u'k':
-            return canvas.SetFontStrikethru(on);
-        case u'p':
-            return canvas.SetCurrentY(on ? lineTop - LineHeight() / 3 : lineTop);
-        case u's':
-            return canvas.SetCurrentY(on ? lineTop + LineHeight() / 3 : lineTop);
-        case u'c':
-            if (on) {
-                canvas.SetFontSize(2.0 * defaultSize / 3.0);
-                canvas.SetCurrentY(lineTop + (defaultSize - canvas.FontSize()));
-            } else {
-                canvas.SetCurrentY(lineTop);
-                canvas.SetFontSize(defaultSize);
-            }
-            smallCaps = on;
-            return;
-        case u'y':
+        if (action >= atiAltColorOff && action <= atiAltColor9On) {
+            const int n = action - atiAltColorOff;
             if (owner.m_labelID == -1) return;
             if (n == 0)
                 canvas.SetForeColor(owner.m_foreColor);
             else if (!owner.m_ignoreColors)
                 canvas.SetForeColor(owner.m_colors->Color(n));
             return;
-        case u'f':
+        }
+        if (action >= atiFontOff && action <= atiFont9On) {
+            const int n = action - atiFontOff;
             if (n > 0) {
                 const QString name = owner.m_fonts->Font(n);
                 if (!name.isEmpty()) canvas.SetFontName(name);
@@ -191,16 +238,48 @@ struct TextAndFormatting::Layout {
                 }
             }
             return;
-        case u't':
-            // A Unicode run is drawn as its last character; without an end it runs to the end.
-            if (on) {
-                const qsizetype end = rest.indexOf(QStringLiteral("/t0"));
-                if (end > 0)
-                    rest.remove(0, end - 1);
-                else if (end < 0 && !rest.isEmpty())
-                    rest = rest.right(1);
-            }
+        }
+        switch (action) {
+        case atiNewLine:
+            return LineBreak();
+        case atiBoldOn:
+        case atiBoldOff:
+            return canvas.SetFontBold(action == atiBoldOn);
+        case atiItalicOn:
+        case atiItalicOff:
+            return canvas.SetFontItalic(action == atiItalicOn);
+        case atiUnderlineOn:
+        case atiUnderlineOff:
+            return canvas.SetFontUnderline(action == atiUnderlineOn);
+        case atiStrikeThruOn:
+        case atiStrikeThruOff:
+            return canvas.SetFontStrikethru(action == atiStrikeThruOn);
+        case atiSuperscriptOn:
+            return canvas.SetCurrentY(lineTop - LineHeight() / 3);
+        case atiSubscriptOn:
+            return canvas.SetCurrentY(lineTop + LineHeight() / 3);
+        case atiSuperscriptOff:
+        case atiSubscriptOff:
+            return canvas.SetCurrentY(lineTop);
+        case atiSmallCapsOn:
+            canvas.SetFontSize(2.0 * defaultSize / 3.0);
+            canvas.SetCurrentY(lineTop + (defaultSize - canvas.FontSize()));
+            smallCaps = true;
             return;
+        case atiSmallCapsOff:
+            canvas.SetCurrentY(lineTop);
+            canvas.SetFontSize(defaultSize);
+            smallCaps = false;
+            return;
+        case atiUnicodeOn: {
+            // A Unicode run is drawn as its last character; without an end it runs to the end.
+            const qsizetype end = rest.indexOf(QStringLiteral("/t0"), at);
+            if (end > at)
+                at = end - 1;
+            else if (end < 0 && at < rest.size())
+                at = rest.size() - 1;
+            return;
+        }
         default:
             return;
         }
@@ -262,22 +341,27 @@ QString TextAndFormatting::WriteParagraph(const QString& Text, qint32 rTop, qint
     canvas.SetCurrentX(double(rLeft) + FirstLineIndent);
     canvas.SetCurrentY(rTop);
 
-    while (!rest.isEmpty()) {
-        if (layout.overflow) return ResolveLiterals(rest).text;
-        const qsizetype slash = m_revealCodes ? -1 : rest.indexOf(u'/');
-        const bool isCode = slash >= 0 && IsDrawingCode(QStringView(rest).sliced(slash).left(3));
+    // The rest of the text is `rest` from `at`; `slash` is the first "/" from there, kept until
+    // the rest moves past it (-1: none).
+    qsizetype at = 0;
+    qsizetype slash = m_revealCodes ? -1 : rest.indexOf(u'/');
+    while (at < rest.size()) {
+        if (layout.overflow) return ResolveLiterals(QStringView(rest).sliced(at)).text;
+        if (slash >= 0 && slash < at) slash = rest.indexOf(u'/', at);
+        const atiAction action =
+            slash < 0 ? atiNoAction : DrawingAction(QStringView(rest).sliced(slash).left(3));
+        const bool isCode = action != atiNoAction;
         // The piece ends before a code, after a "/" that is text, or at the end of the rest.
-        const qsizetype pieceLength = slash < 0 ? rest.size() : isCode ? slash : slash + 1;
-        const qsizetype drawn = layout.Fit(rest.left(pieceLength));
-        if (drawn < pieceLength) {
+        const qsizetype pieceEnd = slash < 0 ? rest.size() : isCode ? slash : slash + 1;
+        const qsizetype drawn = layout.Fit(QStringView(rest).sliced(at, pieceEnd - at));
+        if (drawn < pieceEnd - at) {
             layout.LineBreak();
-            rest.remove(0, drawn);
+            at += drawn;
         } else if (isCode) {
-            const QString code = rest.sliced(slash, 3);
-            rest.remove(0, slash + 3);
-            layout.Act(code, rest);
+            at = slash + 3;
+            layout.Act(action, rest, at);
         } else {
-            rest.remove(0, pieceLength);
+            at = pieceEnd;
         }
     }
     return {};

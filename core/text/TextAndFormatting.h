@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,49 @@ enum eAlign : qint32 {
     alLeft = 0,
     alRight = 1,
     alJustify = 2,
+};
+
+// What drawing does at each of its codes; atiNoAction stands for a piece of text that no code
+// follows.
+enum atiAction : qint32 {
+    atiNoAction = -1,
+    atiBoldOn = 0,
+    atiBoldOff = 1,
+    atiItalicOn = 2,
+    atiItalicOff = 3,
+    atiUnderlineOn = 4,
+    atiUnderlineOff = 5,
+    atiSuperscriptOn = 6,
+    atiSuperscriptOff = 7,
+    atiSubscriptOn = 8,
+    atiSubscriptOff = 9,
+    atiSmallCapsOn = 10,
+    atiSmallCapsOff = 11,
+    atiStrikeThruOn = 12,
+    atiStrikeThruOff = 13,
+    atiNewLine = 14,
+    atiAltColorOff = 30,
+    atiAltColor1On = 31,
+    atiAltColor2On = 32,
+    atiAltColor3On = 33,
+    atiAltColor4On = 34,
+    atiAltColor5On = 35,
+    atiAltColor6On = 36,
+    atiAltColor7On = 37,
+    atiAltColor8On = 38,
+    atiAltColor9On = 39,
+    atiFontOff = 40,
+    atiFont1On = 41,
+    atiFont2On = 42,
+    atiFont3On = 43,
+    atiFont4On = 44,
+    atiFont5On = 45,
+    atiFont6On = 46,
+    atiFont7On = 47,
+    atiFont8On = 48,
+    atiFont9On = 49,
+    atiUnicodeOn = 50,
+    atiUnicodeOff = 51,
 };
 
 // Puts coded text on a drawing surface (the canvas) as a paragraph inside a rectangle, with
@@ -96,14 +140,20 @@ public:
 
 private:
     struct Layout;
+    struct LineCutter;
 
     platform::DrawSurface& RequireCanvas() const;
     // The positions of the visible characters of a text.
     static std::vector<qsizetype> VisiblePositions(QStringView text);
-    // Cuts the next line off the front of `rest` for `width`; every line takes at least one
-    // visible character.
-    QString NextLine(QString& rest, float width);
-    QString LongestFittingPrefix(const QString& text, float width);
+    // Cuts the text into lines as LineCount does and hands each to `take` until it says stop;
+    // the canvas is as it was afterwards.
+    void CutLines(const QString& Text, float LineWidth, float HangingIndent,
+                  const std::function<bool(QStringView)>& take);
+    // The largest n in [from, to) for which `fits` holds, given that it holds for `from` and for
+    // every number below one it holds for. It gallops up from `from`, so it asks about little
+    // beyond the answer.
+    static qsizetype LastFitting(qsizetype from, qsizetype to,
+                                 const std::function<bool(qsizetype)>& fits);
 
     std::shared_ptr<TarnIndexFonts> m_fonts = std::make_shared<TarnIndexFonts>();
     std::shared_ptr<TarnIndexColors> m_colors = std::make_shared<TarnIndexColors>();

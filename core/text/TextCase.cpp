@@ -27,6 +27,27 @@ int PlainLength(const StyleDecoder& decoder) {
     return length;
 }
 
+// Which characters of the runs' joined text belong to an escape placeholder: the separator split
+// spreads a placeholder over three runs, so it is found in the joined text as a whole. Case
+// changes leave these characters alone, so that every escape is written back.
+std::vector<bool> EscapedCharacters(const StyleDecoder& decoder) {
+    QString held;
+    for (const SegmentPtr& run : *decoder.Segments())
+        held += run->Text();
+    std::vector<bool> escaped(std::size_t(held.size()), false);
+    for (qsizetype at = held.indexOf(u'<'); at >= 0; at = held.indexOf(u'<', at + 1))
+        if (IsEscapePlaceholder(held, at)) std::fill_n(escaped.begin() + at, 4, true);
+    return escaped;
+}
+
+// A selection of plain characters kept inside the text: a start beyond either end is moved to
+// it and a length that reaches past the end is cut there (-1 stays: to the end).
+void ClampSelection(const StyleDecoder& decoder, int& selStart, int& selLength) {
+    const int length = PlainLength(decoder);
+    selStart = std::clamp(selStart, 0, length);
+    if (selLength != -1) selLength = std::clamp(selLength, 0, length - selStart);
+}
+
 void Capitalise(Segment& run) {
     QString text = run.Text();
     if (text.isEmpty()) return;
@@ -171,6 +192,7 @@ QString TextCase::FirstLetter(const QString& text, int selStart, int selLength, 
     decoder.SetTarnText(text);
     if (selLength != -1 && selLength != 0)
         decoder.DivideSegmentsGivenSelStartAndLength(selStart, selLength);
+    const std::vector<bool> escaped = EscapedCharacters(decoder);
     SegmentPtr chosen;
     int before = 0;
     for (const SegmentPtr& run : *decoder.Segments()) {
@@ -179,7 +201,7 @@ QString TextCase::FirstLetter(const QString& text, int selStart, int selLength, 
                           : selLength == 0 ? before <= selStart && before + length >= selStart &&
                                                  !run->Text().endsWith(u' ')
                                            : before == selStart;
-        if (fits) {
+        if (fits && length > 0 && !escaped[std::size_t(before)]) {
             chosen = run;
             break;
         }
@@ -205,16 +227,10 @@ QString TextCase::MapSelection(const QString& text, int selStart, int selLength,
     if (text.isEmpty()) return {};
     StyleDecoder decoder;
     decoder.SetTarnText(text);
+    ClampSelection(decoder, selStart, selLength);
     if (selLength == -1) selLength = PlainLength(decoder) - selStart;
     decoder.DivideSegmentsGivenSelStartAndLength(selStart, selLength);
-    // Escaped codes keep their letters: the separator split spreads a placeholder over three
-    // runs, so it is found in the plain text as a whole.
-    QString held;
-    for (const SegmentPtr& run : *decoder.Segments())
-        held += run->Text();
-    std::vector<bool> escaped(held.size(), false);
-    for (qsizetype at = held.indexOf(u'<'); at >= 0; at = held.indexOf(u'<', at + 1))
-        if (IsEscapePlaceholder(held, at)) std::fill_n(escaped.begin() + at, 4, true);
+    const std::vector<bool> escaped = EscapedCharacters(decoder);
     const Selection selection{selStart, selStart + selLength};
     bool selected = false;
     int before = 0;
@@ -293,6 +309,7 @@ QString TextCase::TitleCase(const QString& Text, int SelStart, int SelLength,
     StyleDecoder decoder;
     decoder.SetTarnText(Text);
     if (decoder.SegmentCount() == 0) return {};
+    ClampSelection(decoder, SelStart, SelLength);
     if (SelLength == -1) SelLength = PlainLength(decoder) - SelStart;
     if (SelLength == 0) SelLength = 1;
     decoder.DivideSegmentsGivenSelStartAndLength(SelStart, SelLength);

@@ -38,9 +38,9 @@ RichCharFormat RichCharFormat::FromQt(const QTextCharFormat& format,
     if (format.hasProperty(CharOffsetProperty)) {
         result.charOffset = format.intProperty(CharOffsetProperty);
     } else if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript) {
-        result.charOffset = 45;
+        result.charOffset = SuperscriptOffset;
     } else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript) {
-        result.charOffset = -45;
+        result.charOffset = -SuperscriptOffset;
     }
     const QStringList families = format.fontFamilies().toStringList();
     if (!families.isEmpty() && !families.first().isEmpty()) result.fontName = families.first();

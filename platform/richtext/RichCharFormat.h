@@ -12,6 +12,11 @@ namespace platform {
 // on each character format of a rich-text document beside Qt's own display of the raise.
 inline constexpr int CharOffsetProperty = QTextFormat::UserProperty + 1;
 
+// The raise of superscript text in twips (subscript: the drop). RTF gives raises in half-points,
+// so it is written as 4 half-points, and a reader takes 4 half-points as this raise exactly.
+inline constexpr int SuperscriptOffset = 45;
+inline constexpr int SuperscriptHalfPoints = 4;
+
 // The formatting of one character of rich text as the rich text box reports it.
 struct RichCharFormat {
     bool bold = false;

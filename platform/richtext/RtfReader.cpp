@@ -181,6 +181,12 @@ int HexValue(char16_t c) {
     return -1;
 }
 
+// A raise or drop in twips; the half-points that superscript is written with stand for its exact
+// raise, so superscript reads back as superscript.
+int OffsetOf(int halfPoints) {
+    return halfPoints == SuperscriptHalfPoints ? SuperscriptOffset : halfPoints * 10;
+}
+
 bool IsSkippedDestination(QStringView word) {
     static const char* const skipped[] = {
         "info",      "stylesheet",   "pict",      "object",     "header",
@@ -196,6 +202,10 @@ bool IsSkippedDestination(QStringView word) {
     for (const char* name : skipped)
         if (word == QLatin1StringView(name)) return true;
     return false;
+}
+
+QString TooLarge() {
+    return QStringLiteral("The rich text is too large to be read.");
 }
 
 class Parser {
@@ -245,6 +255,7 @@ private:
     QString m_textPending;
     CharState m_textState;
     std::vector<RawPiece> m_pieces;
+    qsizetype m_paragraphs = 0;
 };
 
 std::vector<RawPiece> Parser::Parse() {
@@ -470,13 +481,13 @@ void Parser::ControlWord(QStringView word, bool hasParameter, int parameter) {
     else if (word.startsWith(u"ul") && !is("ulc"))
         s.underline = on;
     else if (is("up"))
-        s.offset = halfPoints * 10;
+        s.offset = OffsetOf(halfPoints);
     else if (is("dn"))
-        s.offset = -halfPoints * 10;
+        s.offset = -OffsetOf(halfPoints);
     else if (is("super"))
-        s.offset = 45;
+        s.offset = SuperscriptOffset;
     else if (is("sub"))
-        s.offset = -45;
+        s.offset = -SuperscriptOffset;
     else if (is("nosupersub"))
         s.offset = 0;
     else if (is("f"))
@@ -587,6 +598,8 @@ void Parser::FlushPendingText() {
 
 void Parser::Paragraph() {
     if (m_group.destination != Destination::Text) return;
+    if (++m_paragraphs > RtfReader::MaxParagraphs)
+        Raise(errInvalidPropertyValue, Source, TooLarge());
     FlushBytes();
     FlushPendingText();
     m_pieces.push_back({QString(), m_group.chars, true});
@@ -627,10 +640,6 @@ RichCharFormat Parser::Format(const CharState& state) const {
         m_colors[std::size_t(state.color)])
         format.color = *m_colors[std::size_t(state.color)];
     return format;
-}
-
-QString TooLarge() {
-    return QStringLiteral("The rich text is too large to be read.");
 }
 
 bool IsRtf(QStringView text) {

@@ -16,14 +16,17 @@ namespace platform {
 // Tables of fonts and colours, code pages and Unicode escapes are understood; pictures,
 // objects, document information, style sheets and every "\*" destination are skipped.
 //
-// The input is untrusted (clipboard, files): groups nest at most MaxGroupDepth deep and the
-// input is at most MaxLength long, or parsing raises error 380 (and nothing is inserted). A
-// truncated text is read as far as it goes. Input that does not begin with "{\rtf" is taken as
-// plain text.
+// The input is untrusted (clipboard, files): groups nest at most MaxGroupDepth deep, the input
+// is at most MaxLength long and holds at most MaxParagraphs paragraph ends, or parsing raises
+// error 380 (and nothing is inserted). The bounds leave room for a generated index of 100,000
+// entries; every paragraph costs a rich-text document far more than its text, so their number
+// is what keeps reading quick and its memory small. A truncated text is read as far as it goes.
+// Input that does not begin with "{\rtf" is taken as plain text.
 class RtfReader {
 public:
     static constexpr int MaxGroupDepth = 256;
-    static constexpr qsizetype MaxLength = 64 * 1024 * 1024;
+    static constexpr qsizetype MaxLength = 32 * 1024 * 1024;
+    static constexpr qsizetype MaxParagraphs = 250000;
 
     // A run of text in one format, or a paragraph end in that format.
     struct Piece {

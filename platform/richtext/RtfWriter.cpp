@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -121,9 +122,19 @@ void AppendFormatChange(QString& out, RichCharFormat& state, const RichCharForma
     toggle(state.strikeThru, format.strikeThru, "\\strike ", "\\strike0 ");
     toggle(state.smallCaps, format.smallCaps, "\\scaps ", "\\scaps0 ");
     if (state.charOffset != format.charOffset) {
-        const int halfPoints = SaturateLong(RoundHalfEven(format.charOffset / 10.0));
-        out += halfPoints < 0 ? QStringLiteral("\\dn%1 ").arg(-halfPoints)
-                              : QStringLiteral("\\up%1 ").arg(halfPoints);
+        // Lowered text ends with "\dn0" and raised text with "\up0": some readers keep the two
+        // apart. A change from one to the other ends the first before it starts the second.
+        if (state.charOffset != 0 &&
+            (format.charOffset == 0 || (format.charOffset < 0) != (state.charOffset < 0)))
+            out += state.charOffset < 0 ? QStringLiteral("\\dn0 ") : QStringLiteral("\\up0 ");
+        const double twips = std::abs(double(format.charOffset));
+        const int halfPoints = twips == SuperscriptOffset
+                                   ? SuperscriptHalfPoints
+                                   : SaturateLong(RoundHalfEven(twips / 10.0));
+        if (format.charOffset < 0)
+            out += QStringLiteral("\\dn%1 ").arg(halfPoints);
+        else if (format.charOffset > 0)
+            out += QStringLiteral("\\up%1 ").arg(halfPoints);
         state.charOffset = format.charOffset;
     }
     if (stateFont != font) {

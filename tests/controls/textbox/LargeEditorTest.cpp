@@ -139,6 +139,46 @@ TEST_F(LargeEditorTest, CaseCommandKeepsTheSelection) {
     EXPECT_EQ(Edit(session).SelLength(), 4);
 }
 
+// Each line break is two box characters but what the converter makes of it in the coded text:
+// the case rules change the selected letters and the selection stays on them. (The case rules
+// read "/nl" as a code that holds no text, so a kept line break does not come back.)
+TEST_F(LargeEditorTest, CaseCommandsAfterALineBreakChangeTheSelectedLetters) {
+    struct Case {
+        bool recognizeCRLF;
+        int start, length;
+        const char* text;
+        int selStart, selLength;
+    };
+    const Case cases[] = {
+        {false, 4, 2, "ab CD", 3, 2},
+        {true, 4, 2, "abCD", 2, 2},
+        {true, 1, 4, "aBCd", 1, 2},
+    };
+    for (const Case& c : cases) {
+        box->SetMultiline(true);
+        box->SetRecognizeCRLF(c.recognizeCRLF);
+        box->SetConvertNLToSpace(!c.recognizeCRLF);
+        box->CurrentRichTextBox().SetText("ab\r\ncd");
+        LargeEditorSession session(*box);
+        Edit(session).SetSelStart(c.start);
+        Edit(session).SetSelLength(c.length);
+        QTest::keyClick(&Edit(session), Qt::Key_E, Qt::ControlModifier);
+        EXPECT_EQ(Edit(session).Text(), c.text);
+        EXPECT_EQ(Edit(session).SelStart(), c.selStart) << c.text;
+        EXPECT_EQ(Edit(session).SelLength(), c.selLength) << c.text;
+    }
+}
+
+// Backslash text that looks like a control word comes back unchanged from the editor.
+TEST_F(LargeEditorTest, BackslashTextSurvivesOpeningAndCancel) {
+    box->SetTextTarn("C:\\subdir a\\~b x\\bullet y");
+    LargeEditorSession session(*box);
+    EXPECT_EQ(Edit(session).Text(), "C:\\subdir a\\~b x\\bullet y");
+    session.Window().cmdCancel->click();
+    session.Finish();
+    EXPECT_EQ(box->TextTarn(), "C:\\subdir a\\~b x\\bullet y");
+}
+
 TEST_F(LargeEditorTest, KeysReachTheHostAndSmartQuotesWork) {
     box->SetSmartQuotes(true);
     LargeEditorSession session(*box);

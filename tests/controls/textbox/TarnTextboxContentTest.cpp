@@ -5,6 +5,8 @@
 
 #include "platform/system/SystemColors.h"
 
+#include <QTest>
+
 namespace tests {
 namespace {
 
@@ -47,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         CodedCase{"Ignored", "/y1ign/y0 x", {}, "ign x"},
         CodedCase{"Hidden", "a /y2hid/y0", {}, "a hid"},
         CodedCase{"Note", "/y3note/y0", {}, "note"}, CodedCase{"Colour", "/y5red/y0", {}, "red"},
-        CodedCase{"EscapedCode", "~/b1 literal", "\\\\b1 literal", "/b1 literal"},
+        CodedCase{"EscapedCode", "~/b1 literal", {}, "~/b1 literal"},
         CodedCase{"LiteralCode", "\\\\b1 literal", {}, "/b1 literal"},
         CodedCase{"Backslash", "a\\b", {}, "a\\b"}, CodedCase{"Braces", "{x}", {}, "{x}"},
         CodedCase{"NonAnsi",
@@ -56,6 +58,26 @@ INSTANTIATE_TEST_SUITE_P(
                   QString::fromUtf8("caf\u00e9 \u0151 \u2014")},
         CodedCase{"LineBreakBecomesSpace", "a/nlb", "a b", "a b"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TextboxTest, TextRtfKeepsBackslashText) {
+    box->SetTextTarn("C:\\subdir a\\~b x\\bullet y");
+    const QString rtf = box->TextRTF();
+    box->SetTextTarn("");
+    box->SetTextRTF(rtf);
+    EXPECT_EQ(box->Text(), "C:\\subdir a\\~b x\\bullet y") << rtf.toStdString();
+}
+
+// Bold typed after a literal "~" stays bold text after a "~", however often it is read back.
+TEST_F(TextboxTest, BoldTypedAfterATildeStaysBold) {
+    Load("a~", 2);
+    box->SetSelBold(true);
+    QTest::keyClicks(&Inner(), "b");
+    EXPECT_EQ(box->TextTarn(), "a~/c0/b1b/b0");
+    box->SetTextTarn(box->TextTarn());
+    EXPECT_EQ(box->Text(), "a~b");
+    EXPECT_TRUE(Inner().Content().CharFormatAt(2).bold);
+    EXPECT_EQ(box->TextTarn(), "a~/c0/b1b/b0");
+}
 
 TEST_F(TextboxTest, RevealCodesShowsCodesAsText) {
     box->SetRevealCodes(true);

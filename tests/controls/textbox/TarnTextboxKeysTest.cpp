@@ -284,6 +284,23 @@ TEST_F(PasteTest, RtfMidTextKeepsTheCodesAroundAndLeavesTheCaretAfter) {
     }
 }
 
+// The pasted text goes in at the caret; the box's line breaks and backslash text stay.
+TEST_F(PasteTest, RtfLandsAtTheCaretAfterALineBreak) {
+    SetClipboard("X", "{\\rtf1 X}", "text/rtf");
+    box->SetMultiline(true);
+    box->CurrentRichTextBox().SetText("ab\r\ncd");
+    box->SetSelStart(5);
+    box->PasteClipboardContents();
+    EXPECT_EQ(box->Text(), "ab\r\ncXd");
+    EXPECT_EQ(box->SelStart(), 6);
+
+    SetClipboard("C:\\sub", "{\\rtf1 C:\\\\sub \\\\~}", "text/rtf");
+    Load("", 0);
+    box->PasteClipboardContents();
+    EXPECT_EQ(box->Text(), "C:\\sub \\~");
+    EXPECT_EQ(box->TextTarn(), "C:\\sub \\~");
+}
+
 TEST_F(PasteTest, CtrlVAndTheEditorsOwnPastePathUseTheAlgorithm) {
     SetClipboard("two\r\nlines\tand  tab", "{\\rtf1 R}", "text/rtf");
     box->SetPasteTextOnly(true);

@@ -15,14 +15,15 @@ struct CaretCase {
     int caret;
     int expected;
     bool recognizeCRLF = false;
+    bool multiline = false;
 };
 
 class SelStartTarnTest : public TextboxTest, public ::testing::WithParamInterface<CaretCase> {};
 
 TEST_P(SelStartTarnTest, MapsTheCaretToTheCodedPosition) {
     const CaretCase& c = GetParam();
+    box->SetMultiline(c.multiline || c.recognizeCRLF);
     if (c.recognizeCRLF) {
-        box->SetMultiline(true);
         box->SetRecognizeCRLF(true);
         box->SetConvertNLToSpace(false);
     }
@@ -31,16 +32,21 @@ TEST_P(SelStartTarnTest, MapsTheCaretToTheCodedPosition) {
     EXPECT_EQ(box->SelStartTarn(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Walk, SelStartTarnTest,
-                         ::testing::Values(CaretCase{"AtStart", "/b1ab/b0", 0, 0},
-                                           CaretCase{"AfterFirstCodedChar", "/b1ab/b0", 1, 4},
-                                           CaretCase{"EndBeforeOffCodes", "/b1ab/b0", 2, 5},
-                                           CaretCase{"CodesBetween", "a/i1b/i0c", 2, 5},
-                                           CaretCase{"AfterLiteralCode", "\\\\b1x", 3, 4},
-                                           CaretCase{"AfterLiteralCodeChar", "\\\\b1x", 4, 5},
-                                           CaretCase{"AfterLineBreak", "a/nlb", 3, 4, true},
-                                           CaretCase{"LineBreakAsSpace", "a b", 2, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Walk, SelStartTarnTest,
+    ::testing::Values(CaretCase{"AtStart", "/b1ab/b0", 0, 0},
+                      CaretCase{"AfterFirstCodedChar", "/b1ab/b0", 1, 4},
+                      CaretCase{"EndBeforeOffCodes", "/b1ab/b0", 2, 5},
+                      CaretCase{"CodesBetween", "a/i1b/i0c", 2, 5},
+                      CaretCase{"AfterLiteralCode", "\\\\b1x", 3, 4},
+                      CaretCase{"AfterLiteralCodeChar", "\\\\b1x", 4, 5},
+                      CaretCase{"AfterLineBreak", "a/nlb", 3, 4, true},
+                      CaretCase{"LineBreakAsSpace", "a b", 2, 2},
+                      CaretCase{"AfterLineBreakAsSpace", "a/nlb", 3, 2, false, true},
+                      CaretCase{"BoldAfterLineBreak", "a/nl/b1b/b0", 4, 8, true},
+                      CaretCase{"EscapedCode", "a~/b1b", 3, 3},
+                      CaretCase{"TildeBeforeBold", "a~/c0/b1b/b0", 3, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextboxTest, SelLengthTarnIsTheBoxLength) {
     Load("a/b1bc/b0d", 1, 2);

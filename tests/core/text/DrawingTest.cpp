@@ -212,3 +212,54 @@ TEST_F(Drawing, LinesAreCutAtSpacesAndAlwaysProgress) {
     EXPECT_EQ(text.LineCount("abc", 50, 100), 3);
     EXPECT_EQ(text.GetLine("a bc", -10, 0, 2), "b");
 }
+
+// Texts far longer than a line are cut line by line as a short one is: the searches that find
+// each line look at the text near the line only, so they must find what trying every break
+// would find, in long pieces of plain text and across literal codes and small capitals.
+TEST_F(Drawing, LongTextsAreCutAsShortOnesAre) {
+    QString words;
+    for (int i = 0; i < 300; ++i)
+        words += i == 0 ? QStringLiteral("abcd") : QStringLiteral(" abcd");
+    EXPECT_EQ(text.LineCount(words, 1000, 0), 150);
+    EXPECT_EQ(text.GetLine(words, 1000, 0, 150), "abcd abcd");
+    EXPECT_EQ(text.LineCount(words, 1000, 500), 299);
+
+    text.SetWordWrap(true);
+    EXPECT_EQ(Write(words, 1000, 1000000), "");
+    EXPECT_EQ(text.LinesPrinted(), 150);
+    EXPECT_EQ(canvas.Log().size(), 150u);
+    EXPECT_EQ(Printed(149), "abcd abcd");
+    canvas.ClearLog();
+
+    // One word of 1,000 characters with a literal code where the first window ends: ten
+    // characters a line, the literal code drawn as "/b1".
+    QString word(1000, u'x');
+    word.replace(254, 4, QStringLiteral("\\\\b1"));
+    EXPECT_EQ(Write(word, 1000, 1000000), "");
+    EXPECT_EQ(canvas.PrintedText(), QString(254, u'x') + "/b1" + QString(742, u'x'));
+    EXPECT_EQ(text.LinesPrinted(), 100);
+    canvas.ClearLog();
+    EXPECT_EQ(Write("/c1" + QString(600, u'y'), 1000, 1000000), "");
+    EXPECT_EQ(canvas.PrintedText(), QString(600, u'Y'));
+}
+
+// Without a space, a line is cut to its longest prefix that fits when measured without the
+// codes in front of its first character, and is cut again until it fits with them.
+TEST_F(Drawing, ALineWithoutSpacesIsCutToItsLongestFittingPrefix) {
+    const QString coded = QStringLiteral("/b1abcdefghij");
+    EXPECT_EQ(text.LineCount(coded, 450, 0), 4);
+    const char* const lines[] = {"/b1a", "bcde", "fghi", "j"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(text.GetLine(coded, 450, 0, i + 1), lines[i]) << i;
+    EXPECT_EQ(text.fmtTextWidth("", -5), 0);
+    EXPECT_EQ(text.fmtTextWidth("/b1", -5), -4);
+}
+
+TEST(TextAndFormatting, DrawingActionsKeepTheirNumbers) {
+    const std::pair<atiAction, int> values[] = {
+        {atiNoAction, -1},    {atiBoldOn, 0},       {atiStrikeThruOff, 13}, {atiNewLine, 14},
+        {atiAltColorOff, 30}, {atiAltColor9On, 39}, {atiFontOff, 40},       {atiFont9On, 49},
+        {atiUnicodeOn, 50},   {atiUnicodeOff, 51}};
+    for (const auto& [action, value] : values)
+        EXPECT_EQ(int(action), value);
+}

@@ -7,11 +7,9 @@
 #include "platform/draw/FontProbe.h"
 #include "platform/runtime/Error.h"
 
-#include <QDir>
+#include "tests/support/WordProcessor.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace TarnTextbox;
@@ -71,12 +69,12 @@ TEST(RTFParser, TarnToRTFBody) {
         {u"{x}", u"\\{x\\}"},
         {u"a\\b", u"a\\\\b"},
         {u"a\tb", u"a\\tab b"},
-        {u"/u1x/u0/p1x/p0/s1x/s0/k1x/k0", u"\\ulw1 x\\ulw0 \\up4 x\\up0 \\dn4 x\\dn0 \\strike1 x"
+        {u"/u1x/u0/p1x/p0/s1x/s0/k1x/k0", u"\\ulw1 x\\ulnone \\up4 x\\up0 \\dn4 x\\dn0 \\strike1 x"
                                           u"\\strike0 "},
         {u"/f7x/f0/y9x/y0/nl", u"\\f7 x\\f0 \\cf9 x\\cf0 \\par "},
         {u"/c1x/c0", u"\\scaps x\\scaps0 "},
         {u"/t1x/t0", u"x"},
-        {u"~/b1x", u"/b1x"},
+        {u"~/b1x", u"~/b1x"},
         {u"~/c1x", u"~\\scaps x"},
         {u"\\\\b1x", u"/b1x"},
         {u"\\\\/b1x", u"\\\\\\\\\\b1 x"},
@@ -108,6 +106,14 @@ TEST(RTFParser, RoundTripKeepsCodedText) {
         u"/b1/f2/y4all/b0/y0/f0",
         u"{braces} back\\slash \\\\b1",
         u"caf\u00e9 \u2013 \u201cquoted\u201d \u03b1 \u6f22\u5b57 \U0001F600",
+        // Backslash text that looks like the control words the reader rewrites.
+        u"C:\\subdir",
+        u"a\\~b",
+        u"x\\bullet y \\endash\\emdash \\ldblquote\\rquote \\super\\sub",
+        u"a\\\\\\subway",
+        // Escapes, and a literal "~" before a format change.
+        u"a~/b1b ~/f7 ~/y0",
+        u"a~/c0/b1b/b0 /i1c~/c0/i0",
     };
     RTFParser parser;
     DistinctTables tables;
@@ -213,9 +219,43 @@ TEST(RTFParser, ReadsFilesSavedByAWordProcessor) {
 }
 
 TEST(RTFParser, PreprocessRTF) {
-    EXPECT_EQ(RTFParser::PreprocessRTF("\\endash x\\emdash\\ldblquote q\\rdblquote\\~"),
-              "\\'96x\\'97\\'93q\\'94\\'A0");
-    EXPECT_EQ(RTFParser::PreprocessRTF("\\super 2\\sub 3\\subject"), "\\up4 2\\dn4 3\\dn4ject");
+    struct Case {
+        const char* rtf;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"\\endash x\\emdash\\ldblquote q\\rdblquote\\~", "\\'96x\\'97\\'93q\\'94\\'A0"},
+        {"\\super 2\\sub 3\\subject", "\\up4 2\\dn4 3\\dn4ject"},
+        {"\\lquote\\rquote \\bullet", "\\'91\\'92\\'95"},
+        // An escaped backslash starts no control word.
+        {"{\\rtf1 C:\\\\sub}", "{\\rtf1 C:\\\\sub}"},
+        {"a\\\\~b \\\\bullet \\\\\\\\super", "a\\\\~b \\\\bullet \\\\\\\\super"},
+        {"\\\\\\sub \\\\\\~", "\\\\\\dn4 \\\\\\'A0"},
+        {"x\\", "x\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RTFParser::PreprocessRTF(c.rtf), c.expected) << c.rtf;
+}
+
+// A literal "~" that ends a run before a format change is kept apart from the codes.
+TEST(RTFParser, RTFToTarnKeepsALiteralTildeApartFromTheNextCode) {
+    struct Case {
+        const char* rtf;
+        const char* coded;
+    };
+    const Case cases[] = {
+        {"{\\rtf1 a~{\\b b}}", "a~/c0/b1b/b0"},
+        {"{\\rtf1 {\\b a~}b}", "/b1a~/c0/b0b"},
+        {"{\\rtf1 {\\b a~}}", "/b1a~/c0/b0"},
+        {"{\\rtf1 \\scaps a~{\\b b}}", "/c1a~/c1/b1b/b0/c0"},
+        {"{\\rtf1 a~{\\scaps b}}", "a~/c1b/c0"},
+        {"{\\rtf1 a~/b1 x~/c1}", "a~/b1 x~\\\\c1"},
+    };
+    RTFParser parser;
+    TarnIndexFonts fonts;
+    TarnIndexColors colors;
+    for (const Case& c : cases)
+        EXPECT_EQ(parser.RTFToTarn(c.rtf, fonts, colors), c.coded) << c.rtf;
 }
 
 TEST(RTFParser, SimpleRTF) {
@@ -238,33 +278,32 @@ TEST(RTFParser, SimpleRTF) {
               "{\\rtf1 \\f0 \\b1 a\\b0 \\par b}");
 }
 
-// A real word processor opens what TarnToRTF writes and finds the same text.
-TEST(RTFParser, GeneratedRtfOpensInARealReader) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "soffice is not installed; the real-reader check is skipped";
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+// An independent reader finds in what TarnToRTF writes, and in the minimal RTF of the text box,
+// the text and formatting of the coded text: every format ends where its code ends it.
+TEST(RTFParser, GeneratedRtfReadsTheSameInAnIndependentReader) {
+    TARN_REQUIRE_WORD_PROCESSOR(soffice);
     RTFParser parser;
     TarnIndexFonts fonts;
     TarnIndexColors colors;
     const QString coded = QString::fromUtf8(
-        "/b1Bold/b0 caf\u00e9 \u2013 \u201cquoted\u201d \u03b1 \u6f22\u5b57 {x} a\\b /f2mono/f0 "
-        "/y5red/y0 \\\\b1");
-    QFile rtf(dir.filePath("sample.rtf"));
-    ASSERT_TRUE(rtf.open(QIODevice::WriteOnly));
-    rtf.write(parser.TarnToRTF(coded, fonts, colors).toLatin1());
-    rtf.close();
+        "a /b1bold/b0 /i1it/i0 /u1under/u0 after /c1Caps/c0 x/p12/p0 H/s12/s0O /y5red/y0 "
+        "caf\u00e9 \u2013 \u201cq\u201d \u03b1 {x} a\\b C:\\sub \\\\b1 ~/i1 /b1z/b0");
+    const quint32 red = colors.Color(5);
+    const QString expected =
+        QString::fromUtf8("a |bold{b}| |it{i}| |under{u}| after |Caps{c}| x|2{sup}| H|2{sub}|O "
+                          "|red{col=%1}| caf\u00e9 \u2013 \u201cq\u201d \u03b1 {x} a\\b C:\\sub "
+                          "/b1 ~/i1 |z{b}")
+            .arg(QStringLiteral("%1%2%3")
+                     .arg(red & 0xFF, 2, 16, QLatin1Char('0'))
+                     .arg((red >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
+                     .arg((red >> 16) & 0xFF, 2, 16, QLatin1Char('0')));
+    const QString rtf = parser.TarnToRTF(coded, fonts, colors);
+    const tests::ReadBack generated = tests::ReadWithWordProcessor(soffice, rtf.toLatin1());
+    ASSERT_EQ(generated.problem, "");
+    EXPECT_EQ(generated.runs, expected) << rtf.toStdString();
 
-    QProcess process;
-    process.start(soffice, {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
-                            "--convert-to", "txt:Text (encoded):UTF8", "--outdir", dir.path(),
-                            rtf.fileName()});
-    ASSERT_TRUE(process.waitForFinished(120000)) << "soffice did not finish";
-    QFile txt(dir.filePath("sample.txt"));
-    ASSERT_TRUE(txt.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
-    QString text = QString::fromUtf8(txt.readAll());
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    EXPECT_EQ(text.trimmed(), QString::fromUtf8("Bold caf\u00e9 \u2013 \u201cquoted\u201d \u03b1 "
-                                                "\u6f22\u5b57 {x} a\\b mono red /b1"));
+    const QString simple = parser.SimpleRTF(rtf, fonts, colors);
+    const tests::ReadBack minimal = tests::ReadWithWordProcessor(soffice, simple.toLatin1());
+    ASSERT_EQ(minimal.problem, "");
+    EXPECT_EQ(minimal.runs, expected) << simple.toStdString();
 }

@@ -57,7 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "/u1/c1/k1/s1/p1x/p0/s0/k0/c0/u0", "x"},
         RoundTripCase{"/b1Smith/b0, /i1J./i0 /y2zz/y0", "/b1Smith/b0, /i1J./i0 /y2zz/y0",
                       "/b1Smith/b0, /i1J./i0 /y2zz/y0", "Smith, J. zz"},
-        RoundTripCase{"/f9/y9x/y0/f0", "/y9/f9x/f0/y0", "/y9/f9x/f0/y0", "x"}));
+        RoundTripCase{"/f9/y9x/y0/f0", "/y9/f9x/f0/y0", "/y9/f9x/f0/y0", "x"},
+        // A literal "~" before a format change is kept apart from the code by a code that
+        // restates the small-capitals state, so it is not read back as an escape.
+        RoundTripCase{"a~/c0/b1b/b0", "a~/c0/b1b/b0", "a~/c0/b1b/b0", "a~b"},
+        RoundTripCase{"/b1a~/c0/b0b", "/b1a~/c0/b0b", "/b1a~/c0/b0b", "a~b"},
+        RoundTripCase{"/b1x~/c0/b0", "/b1x~/c0/b0", "/b1x~/c0/b0", "x~"},
+        RoundTripCase{"/c1a~/c1/b1b/b0/c0", "/c1a~/c1/b1b/c0/b0", "/c1a~/c1/b1b/c0/b0", "a~b"},
+        RoundTripCase{"/f2a~/c0/f0/f3b/f0", "/f2a~/c0/f0/f3b/f0", "/f2a~/c0/f0/f3b/f0", "a~b"},
+        RoundTripCase{"a~/c1b/c0", "a~/c1b/c0", "a~/c1b/c0", "a~b"}));
 
 // Ignored, hidden and note runs, separated by plain spaces.
 const char* const kColoured = "/y1ign/y0 /y2hid/y0 /y3note/y0";
@@ -175,6 +183,14 @@ TEST(WriterTest, TarnTextWithoutIgnoredOpensAndClosesEachRun) {
     StyleDecoder decoder;
     decoder.SetTarnText("/b1a/y1ig/y0b/b0/y3n/y0~/i1");
     EXPECT_EQ(decoder.TarnTextWithoutIgnored(), "/b1a/b0/b1b/b0~/i1");
+    decoder.SetTarnText("/b1a~/c0/b0b~/c0/b1c");
+    EXPECT_EQ(decoder.TarnTextWithoutIgnored(), "/b1a/b0/b1~/c0/b0b~/c0/b1c/b0");
+}
+
+TEST(WriterTest, LiteralTildeBeforeAFormatChangeInTheVersion6Form) {
+    StyleDecoder decoder;
+    decoder.SetTarnText("a~/c0/b1b/b0");
+    EXPECT_EQ(decoder.GetTarnTextv6(dfNormal), "a~/c0/b1b/b0");
 }
 
 TEST(WriterTest, SpaceCleanUpChangesTheRuns) {

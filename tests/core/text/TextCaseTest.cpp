@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "TextTestSupport.h"
 
 using namespace TarnTextbox;
@@ -68,7 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
         SelectionCase{Op::FirstUpper, "abc def", 3, 0, "Abc def"},
         SelectionCase{Op::FirstUpper, "abc", 9, 0, "abc"},
         SelectionCase{Op::FirstLower, "ABC DEF", 4, 2, "ABC dEF"},
-        SelectionCase{Op::FirstLower, "/b1ABC/b0", 0, -1, "/b1aBC/b0"}));
+        SelectionCase{Op::FirstLower, "/b1ABC/b0", 0, -1, "/b1aBC/b0"},
+        // A caret or selection inside an escape changes none of its characters.
+        SelectionCase{Op::FirstUpper, "a~/i0b", 3, 0, "a~/i0b"},
+        SelectionCase{Op::FirstUpper, "a~/i0b", 2, 0, "a~/i0b"},
+        SelectionCase{Op::FirstUpper, "a~/i0b", 3, 2, "a~/i0b"},
+        SelectionCase{Op::FirstUpper, "x ~/y5", 4, 0, "x ~/y5"},
+        SelectionCase{Op::FirstUpper, "~/i0b", 0, -1, "~/i0B"},
+        // Positions far out of range change nothing and do not overflow.
+        SelectionCase{Op::Upper, "ab", INT_MAX, 5, "ab"},
+        SelectionCase{Op::Upper, "ab", 1, INT_MAX, "aB"},
+        SelectionCase{Op::Lower, "AB", INT_MAX, 0, "AB"},
+        SelectionCase{Op::Change, "ab", INT_MAX, INT_MAX, "ab"},
+        SelectionCase{Op::FirstUpper, "ab", INT_MAX, 5, "ab"},
+        SelectionCase{Op::FirstUpper, "ab", 1, INT_MAX, "aB"}));
 
 struct TitleRow {
     bool automatic;
@@ -106,6 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleRow{true, true, ":the history", "the history"},
                     TitleRow{true, true, "/i1:/i0the end", "the end"},
                     TitleRow{true, true, "", ""}));
+
+TEST(TitleCaseTest, PositionsFarOutOfRangeChangeNothing) {
+    const TextCase tc;
+    EXPECT_EQ(tc.TitleCase("ab cd", INT_MAX, 5, false), "ab cd");
+    EXPECT_EQ(tc.TitleCase("ab cd", INT_MAX, -1, false), "ab cd");
+    EXPECT_EQ(tc.TitleCase("ab cd", 3, INT_MAX, false), "ab Cd");
+}
 
 TEST(TitleCaseTest, SelectionOnly) {
     const TextCase tc;

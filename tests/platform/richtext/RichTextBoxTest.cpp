@@ -40,8 +40,8 @@ TEST_F(RichTextBoxTest, MixedSelectionsHaveNoSingleValue) {
 }
 
 TEST_F(RichTextBoxTest, CharOffsetIsKeptExactly) {
-    // The box keeps twips; RTF holds half-points.
-    const std::pair<int, int> cases[] = {{45, 40}, {-45, -40}, {7, 10}, {-133, -130}};
+    // The box keeps twips; RTF holds half-points, of which superscript's 4 stand for its 45.
+    const std::pair<int, int> cases[] = {{45, 45}, {-45, -45}, {60, 60}, {7, 10}, {-133, -130}};
     for (const auto& [twips, inRtf] : cases) {
         Select(0, 4);
         box.SetSelCharOffset(twips);

@@ -47,10 +47,11 @@ const Snippet Snippets[] = {
     {"Underlines",
      R"({\rtf1 {\ul a}{\ulw b}{\uldb c}{\ulwave d}{\ul e\ulnone f}{\ul g\ul0 h}{\ulc2 x}})",
      "abcde{u}|f|g{u}|hx"},
-    // Offsets are kept in twips: \up and \dn count half-points (6 when no number is given).
+    // Offsets are kept in twips: \up and \dn count half-points (6 when no number is given);
+    // 4 half-points, the raise superscript is written with, is the 45 twips of superscript.
     {"Offsets",
-     R"({\rtf1 {\up4 a}{\dn6 b}{\up c}{\super d}{\sub e}{\up4 f\nosupersub g}{\dn4 h\up0 i}})",
-     "a{o=40}|b{o=-60}|c{o=60}|d{o=45}|e{o=-45}|f{o=40}|g|h{o=-40}|i"},
+     R"({\rtf1 {\up4 a}{\dn6 b}{\up c}{\super d}{\sub e}{\up4 f\nosupersub g}{\dn4 h\up0 i}{\up3 j}})",
+     "a{o=45}|b{o=-60}|c{o=60}|d{o=45}|e{o=-45}|f{o=45}|g|h{o=-45}|i|j{o=30}"},
     {"Fonts",
      R"({\rtf1\deff0{\fonttbl{\f0\fswiss Arial;}{\f1\froman\fcharset0 Times New Roman;}{\f2\fmodern Courier New;}}\f1 t\f2 c\f0 a\f9 z})",
      "t{f=Times New Roman}|c{f=Courier New}|az"},
@@ -112,18 +113,15 @@ const Snippet Snippets[] = {
     {"NotRtfIsPlainText", "hello\r\nworld\r\n", "hello¶world¶"},
 };
 
-// What the writer makes of a document reads back as the same document. Offsets are written in
-// half-points, so the 45 twips of \super and \sub come back as 40.
+// What the writer makes of a document reads back as the same document, superscript and
+// subscript offsets included.
 TEST_P(RtfSnippets, SurviveARoundTripThroughTheWriter) {
     RichTextDocument first;
     first.LoadRtf(QByteArray(GetParam().rtf));
     const QString rtf = first.Rtf();
     RichTextDocument second;
     second.LoadRtf(rtf);
-    QString expected = Describe(first);
-    expected.replace(QStringLiteral("o=45"), QStringLiteral("o=40"))
-        .replace(QStringLiteral("o=-45"), QStringLiteral("o=-40"));
-    EXPECT_EQ(Describe(second), expected) << rtf.toStdString();
+    EXPECT_EQ(Describe(second), Describe(first)) << rtf.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, RtfSnippets, testing::ValuesIn(Snippets),
@@ -221,6 +219,27 @@ TEST(RtfReaderLimits, OversizedInputIsRefused) {
     huge.replace(0, 6, "{\\rtf1");
     EXPECT_THROW(document.LoadRtf(huge), Error);
     EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+}
+
+// Paragraph ends are what make reading slow and large, so their number is bounded too: a
+// long run of them is refused while it is parsed, before the document is touched.
+TEST(RtfReaderLimits, TooManyParagraphsAreRefused) {
+    RichTextDocument document;
+    document.SetText(QStringLiteral("kept"));
+    QByteArray rtf = "{\\rtf1 ";
+    for (qsizetype i = 0; i <= RtfReader::MaxParagraphs; ++i)
+        rtf += "\\par ";
+    try {
+        document.LoadRtf(rtf + "}");
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_EQ(e.Number(), errInvalidPropertyValue);
+    }
+    EXPECT_EQ(document.Text(), QStringLiteral("kept"));
+    // Paragraph ends inside skipped parts do not count.
+    EXPECT_EQ(Read("{\\rtf1 a{\\*\\foo " + QByteArray("\\par ").repeated(RtfReader::MaxParagraphs) +
+                   "}b}"),
+              QStringLiteral("ab"));
 }
 
 TEST(RtfReaderLimits, HugeBinaryLengthsEndTheInput) {

@@ -4,10 +4,8 @@
 #include "platform/richtext/RichTextDocument.h"
 #include "platform/richtext/RtfWriter.h"
 
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "tests/support/WordProcessor.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -94,6 +92,17 @@ TEST(RtfWriter, RangeInTextPositions) {
               QStringLiteral("bold{b}| |green{i,col=00c000}| |mono{f=Courier New}|¶two"));
 }
 
+// Underline ends with "\ulnone", lowered text with "\dn0" and raised text with "\up0": readers
+// that keep raised and lowered text apart, or ignore "\ul0", would otherwise run them on.
+TEST(RtfWriter, FormatsEndWithTheWordsEveryReaderKnows) {
+    RichTextDocument document;
+    document.LoadRtf(QByteArray(R"({\rtf1 {\ul a}b{\dn4 c}d{\up4 e}f{\dn4 g}{\up4 h}{\up3 i}})"));
+    const QString rtf = document.Rtf();
+    EXPECT_TRUE(rtf.contains(
+        QStringLiteral("\\ul a\\ulnone b\\dn4 c\\dn0 d\\up4 e\\up0 f\\dn4 g\\dn0 \\up4 h\\up3 i")))
+        << rtf.toStdString();
+}
+
 TEST(RtfWriter, EmptyRangeIsAnEmptyDocument) {
     RichTextDocument document;
     Sample(document);
@@ -102,32 +111,27 @@ TEST(RtfWriter, EmptyRangeIsAnEmptyDocument) {
     EXPECT_EQ(part.Text(), QString());
 }
 
-// A word processor opens what the writer makes and finds the same text.
-TEST(RtfWriter, WordProcessorReadsTheText) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) GTEST_SKIP() << "no word processor (soffice) to open the RTF with";
+// An independent reader finds in what the writer makes the same text and formatting: every
+// format ends where the document's ends, raised and lowered text and underline included.
+TEST(RtfWriter, AnIndependentReaderFindsTheSameTextAndFormatting) {
+    TARN_REQUIRE_WORD_PROCESSOR(soffice);
     RichTextDocument document;
     Sample(document);
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("sample.rtf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(document.Rtf().toLatin1());
-    file.close();
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(soffice,
-                  {QStringLiteral("-env:UserInstallation=file://") + dir.filePath("profile"),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                   QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"),
-                   dir.path(), file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    QFile text(dir.filePath(QStringLiteral("sample.txt")));
-    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
-    QString converted = QString::fromUtf8(text.readAll());
-    if (converted.startsWith(QChar(0xFEFF))) converted.remove(0, 1);
-    converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(converted.trimmed(), QStringLiteral("one bold green mono\ntwo underup\ncafé α 😀"));
+    const tests::ReadBack sample = tests::ReadWithWordProcessor(soffice, document.Rtf().toLatin1());
+    ASSERT_EQ(sample.problem, "");
+    EXPECT_EQ(sample.text,
+              QStringLiteral("one bold green mono\ntwo underup\ncaf\u00e9 \u03b1 \U0001F600"));
+
+    document.LoadRtf(
+        QByteArray(R"({\rtf1{\colortbl;\red255\green0\blue0;})"
+                   R"(a{\b b}c{\i d}e{\ul f}g{\strike h}i{\scaps j}k{\up4 l}m{\dn4 n}o)"
+                   R"({\dn4 p}{\up4 q}r{\cf1 s}t})"));
+    const QString rtf = document.Rtf();
+    const tests::ReadBack formats = tests::ReadWithWordProcessor(soffice, rtf.toLatin1());
+    ASSERT_EQ(formats.problem, "");
+    EXPECT_EQ(formats.runs, QStringLiteral("a|b{b}|c|d{i}|e|f{u}|g|h{k}|i|j{c}|k|l{sup}|m|n{sub}|o|"
+                                           "p{sub}|q{sup}|r|s{col=ff0000}|t"))
+        << rtf.toStdString();
 }
 
 } // namespace
