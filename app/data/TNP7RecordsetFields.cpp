@@ -1,8 +1,8 @@
 #include "app/data/CursorErrors.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/data/RecordColumns.h"
 #include "app/frame/AppGlobals.h"
 #include "core/format/CommonCode.h"
 #include "core/format/Sorting.h"
@@ -157,7 +157,14 @@ void TNP7Recordset::EditRecord(const std::function<void(StepRunner&)>& write) {
             }
             platform::Raise(tooLong->Number(), kIndexData, tooLong->Description());
         }
-        run.Step([&] { RS().Update(); });
+        if (!run.Step([&] { RS().Update(); })) {
+            // Nothing was saved (a read-only index, a full disk): the cursor shows the record as
+            // it is stored, and the failure stays pending.
+            try {
+                RS().CancelUpdate();
+            } catch (const platform::Error&) {
+            }
+        }
     }
     run.Step([&] { Owner().RaiseIndexChangedEvent(); });
 }
