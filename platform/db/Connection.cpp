@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -335,10 +336,10 @@ std::optional<std::vector<Connection::RowChange>> Connection::ChangesSince(const
     const auto it = m_logs.constFind(table.toLower());
     if (it == m_logs.constEnd()) return std::vector<RowChange>();
     if (version < it->Start) return std::nullopt;
-    std::vector<RowChange> changes;
-    for (const RowChange& change : it->Changes)
-        if (change.Version > version) changes.push_back(change);
-    return changes;
+    const auto first =
+        std::upper_bound(it->Changes.begin(), it->Changes.end(), version,
+                         [](quint64 v, const RowChange& change) { return v < change.Version; });
+    return std::vector<RowChange>(first, it->Changes.end());
 }
 
 void Connection::TouchAll() {

@@ -136,14 +136,14 @@ QVariant Present(const FieldDef& field, const QVariant& raw) {
     }
 }
 
-// The statement that reads the given fields of up to kBlockRows rows by id (unused ids stay
-// Null and match nothing), the row id in the first column.
-QString FetchSql(const QString& table, const std::vector<FieldDef>& fields) {
+// The statement that reads the given fields of `rows` rows by id (unused ids stay Null and match
+// nothing), the row id in the first column.
+QString FetchSql(const QString& table, const std::vector<FieldDef>& fields, int rows) {
     QStringList columns{QStringLiteral("rowid")};
     for (const FieldDef& f : fields)
         columns << QuoteIdentifier(f.Name);
     QStringList marks;
-    for (int i = 1; i <= kBlockRows; ++i)
+    for (int i = 1; i <= rows; ++i)
         marks << QStringLiteral("?%1").arg(i);
     return QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
         .arg(columns.join(u", "), QuoteIdentifier(table), marks.join(u", "));
@@ -161,7 +161,8 @@ std::shared_ptr<Recordset> Recordset::OpenTable(std::shared_ptr<Connection> conn
     std::shared_ptr<Recordset> rs(new Recordset(std::move(connection), dbOpenTable, schema.Name));
     rs->m_table = schema.Name;
     rs->m_fields = schema.Fields;
-    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields);
+    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields, kBlockRows);
+    rs->m_fetchOneSql = FetchSql(schema.Name, rs->m_fields, 1);
     rs->BuildKeyset();
     rs->GoTo(0);
     return rs;
@@ -181,7 +182,8 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
             rs->m_fields.push_back(schema.Fields[size_t(index)]);
         }
     }
-    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields);
+    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields, kBlockRows);
+    rs->m_fetchOneSql = FetchSql(schema.Name, rs->m_fields, 1);
     rs->m_where = query.Where;
     rs->m_orderBy = query.OrderBy;
     rs->m_leadingColumn = query.LeadingColumn;
@@ -822,7 +824,12 @@ void Recordset::SetFieldValue(int index, const QVariant& value) {
 qsizetype Recordset::Row(qint64 rowid) {
     const quint64 version = TableVersion();
     if (version != m_cacheVersion) {
-        ClearCache();
+        // Rows changed through record sets are read again; after any other change, all are.
+        if (const auto changes = m_connection->ChangesSince(m_table, m_cacheVersion))
+            for (const Connection::RowChange& change : *changes)
+                m_cache.remove(change.Rowid);
+        else
+            ClearCache();
         m_cacheVersion = version;
     }
     auto it = m_cache.constFind(rowid);
@@ -885,9 +892,16 @@ qint64 Recordset::PlaceInOrder(qint64 rowid) {
 // Reads the row into the cache. When it is the current row, the rows that follow it in the
 // direction the set is being walked come along, so a walk costs one statement per block.
 void Recordset::FetchBlock(qint64 rowid) {
-    if (m_cache.size() + kBlockRows > kCacheRows) ClearCache();
-    auto statement = m_connection->Prepare(m_fetchSql);
-    if (m_at == At::Row && m_pos >= 0 && m_pos < Size() && m_keys.At(m_pos) == rowid) {
+    // Rows read again after a change leave their earlier cells behind: the cells count.
+    if (m_cells.size() + kBlockRows * m_fields.size() > kCacheRows * m_fields.size()) ClearCache();
+    const bool current =
+        m_at == At::Row && m_pos >= 0 && m_pos < Size() && m_keys.At(m_pos) == rowid;
+    // A block only for a walk: a row near the last one read. A row reached by a jump (a seek, a
+    // position, a bookmark) comes alone, so an edit here and there reads one row, not a block.
+    const bool walking = current && m_lastFetch >= 0 && std::abs(m_pos - m_lastFetch) <= kBlockRows;
+    if (current && !walking) m_lastFetch = m_pos;
+    auto statement = m_connection->Prepare(walking ? m_fetchSql : m_fetchOneSql);
+    if (walking) {
         // Backward when the row lies just before the last block: a walk towards the start.
         const bool backward = m_pos < m_lastFetch && m_lastFetch - m_pos <= kBlockRows;
         const qint64 first = backward ? std::max<qint64>(m_pos - kBlockRows + 1, 0) : m_pos;

@@ -146,7 +146,8 @@ private:
     QString m_source;
     QString m_table;
     std::vector<FieldDef> m_fields;
-    QString m_fetchSql; // the set's columns of the rows whose ids are bound, row id first
+    QString m_fetchSql;    // the set's columns of the rows whose ids are bound, row id first
+    QString m_fetchOneSql; // the same for one row
     SqlText m_where;
     SqlText m_orderBy;
     QString m_leadingColumn;
