@@ -136,12 +136,20 @@ QVariant Present(const FieldDef& field, const QVariant& raw) {
     }
 }
 
-// The statement that reads the given fields of `rows` rows by id (unused ids stay Null and match
-// nothing), the row id in the first column.
-QString FetchSql(const QString& table, const std::vector<FieldDef>& fields, int rows) {
+constexpr int kNotRead = -1; // the storage class of a cell whose field was not read
+
+// Whether field `index` is among those of `mask`; a set of more than 64 fields reads them all.
+bool InMask(quint64 mask, size_t index) {
+    return index >= 64 || (mask >> index) & 1;
+}
+
+// The statement that reads the fields of `mask` of `rows` rows by id (unused ids stay Null and
+// match nothing), the row id in the first column.
+QString FetchSql(const QString& table, const std::vector<FieldDef>& fields, quint64 mask,
+                 int rows) {
     QStringList columns{QStringLiteral("rowid")};
-    for (const FieldDef& f : fields)
-        columns << QuoteIdentifier(f.Name);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (InMask(mask, i)) columns << QuoteIdentifier(fields[i].Name);
     QStringList marks;
     for (int i = 1; i <= rows; ++i)
         marks << QStringLiteral("?%1").arg(i);
@@ -161,8 +169,6 @@ std::shared_ptr<Recordset> Recordset::OpenTable(std::shared_ptr<Connection> conn
     std::shared_ptr<Recordset> rs(new Recordset(std::move(connection), dbOpenTable, schema.Name));
     rs->m_table = schema.Name;
     rs->m_fields = schema.Fields;
-    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields, kBlockRows);
-    rs->m_fetchOneSql = FetchSql(schema.Name, rs->m_fields, 1);
     rs->BuildKeyset();
     rs->GoTo(0);
     return rs;
@@ -182,8 +188,6 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
             rs->m_fields.push_back(schema.Fields[size_t(index)]);
         }
     }
-    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields, kBlockRows);
-    rs->m_fetchOneSql = FetchSql(schema.Name, rs->m_fields, 1);
     rs->m_where = query.Where;
     rs->m_orderBy = query.OrderBy;
     rs->m_leadingColumn = query.LeadingColumn;
@@ -660,6 +664,11 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
 void Recordset::Edit() {
     RequireCurrent();
     // The buffer holds values in stored form, as the cache and Coerce have them.
+    // An edit holds the whole record.
+    if (m_readFields != ~quint64(0)) {
+        m_readFields = ~quint64(0);
+        ClearCache();
+    }
     const qsizetype first = Row(m_rowid);
     m_buffer.clear();
     for (size_t i = 0; i < m_fields.size(); ++i)
@@ -811,7 +820,14 @@ QVariant Recordset::FieldValue(int index) {
     const FieldDef& field = m_fields.at(size_t(index));
     if (m_editMode != dbEditNone) return Present(field, m_buffer[size_t(index)]);
     RequireCurrent();
-    return Present(field, Stored(Row(m_rowid) + index));
+    qsizetype cell = Row(m_rowid) + index;
+    if (m_cells[size_t(cell)].type == kNotRead) {
+        // A field not read before: from now on the set reads it too.
+        m_readFields |= quint64(1) << index;
+        ClearCache();
+        cell = Row(m_rowid) + index;
+    }
+    return Present(field, Stored(cell));
 }
 
 void Recordset::SetFieldValue(int index, const QVariant& value) {
@@ -894,6 +910,11 @@ qint64 Recordset::PlaceInOrder(qint64 rowid) {
 void Recordset::FetchBlock(qint64 rowid) {
     // Rows read again after a change leave their earlier cells behind: the cells count.
     if (m_cells.size() + kBlockRows * m_fields.size() > kCacheRows * m_fields.size()) ClearCache();
+    if (m_fetchSql.isEmpty() || m_fetchMask != m_readFields) {
+        m_fetchMask = m_readFields;
+        m_fetchSql = FetchSql(m_table, m_fields, m_fetchMask, kBlockRows);
+        m_fetchOneSql = FetchSql(m_table, m_fields, m_fetchMask, 1);
+    }
     const bool current =
         m_at == At::Row && m_pos >= 0 && m_pos < Size() && m_keys.At(m_pos) == rowid;
     // A block only for a walk: a row near the last one read. A row reached by a jump (a seek, a
@@ -916,9 +937,14 @@ void Recordset::FetchBlock(qint64 rowid) {
     }
     while (statement.Step()) {
         m_cache.insert(statement.Int64(0), qsizetype(m_cells.size()));
-        for (int column = 1; column <= int(m_fields.size()); ++column) {
+        int column = 0;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
             Cell& cell = m_cells.emplace_back();
-            cell.type = statement.Type(column);
+            if (!InMask(m_fetchMask, i)) {
+                cell.type = kNotRead;
+                continue;
+            }
+            cell.type = statement.Type(++column);
             switch (cell.type) {
             case SQLITE_INTEGER:
                 cell.integer = statement.Int64(column);

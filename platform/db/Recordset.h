@@ -146,7 +146,11 @@ private:
     QString m_source;
     QString m_table;
     std::vector<FieldDef> m_fields;
-    QString m_fetchSql;    // the set's columns of the rows whose ids are bound, row id first
+    // The fields read so far, one bit each: rows are read with these only, so a walk that shows
+    // a few fields does not read them all. An edit reads every field.
+    quint64 m_readFields = 0;
+    quint64 m_fetchMask = 0;
+    QString m_fetchSql; // the fields of m_fetchMask of the rows whose ids are bound, row id first
     QString m_fetchOneSql; // the same for one row
     SqlText m_where;
     SqlText m_orderBy;
