@@ -271,13 +271,30 @@ void Connection::RegisterCollation(const QString& name, const CollationFunction&
 }
 
 Connection::Statement Connection::Prepare(const QString& sql, int syntaxError) {
+    constexpr qsizetype kKeptStatements = 256;
     auto it = m_statements.constFind(sql);
     if (it != m_statements.constEnd() && !m_inUse.value(*it)) {
         m_inUse[*it] = true;
+        m_lastUse[*it] = ++m_uses;
         return Statement(this, *it, true);
     }
     sqlite3_stmt* statement = nullptr;
-    const bool cache = it == m_statements.constEnd() && m_statements.size() < 256;
+    // A full cache gives up the statement used longest ago, so statements of texts used once
+    // (values written into the text) never keep the ones used all the time out.
+    if (it == m_statements.constEnd() && m_statements.size() >= kKeptStatements) {
+        auto oldest = m_statements.end();
+        for (auto kept = m_statements.begin(); kept != m_statements.end(); ++kept)
+            if (!m_inUse.value(*kept) &&
+                (oldest == m_statements.end() || m_lastUse.value(*kept) < m_lastUse.value(*oldest)))
+                oldest = kept;
+        if (oldest != m_statements.end()) {
+            sqlite3_finalize(*oldest);
+            m_inUse.remove(*oldest);
+            m_lastUse.remove(*oldest);
+            m_statements.erase(oldest);
+        }
+    }
+    const bool cache = it == m_statements.constEnd() && m_statements.size() < kKeptStatements;
     const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2),
                                         cache ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr);
     if (rc != SQLITE_OK) {
@@ -287,6 +304,7 @@ Connection::Statement Connection::Prepare(const QString& sql, int syntaxError) {
     if (cache) {
         m_statements.insert(sql, statement);
         m_inUse[statement] = true;
+        m_lastUse[statement] = ++m_uses;
     }
     return Statement(this, statement, cache);
 }

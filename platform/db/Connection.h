@@ -147,6 +147,8 @@ private:
     QString m_path;
     QHash<QString, sqlite3_stmt*> m_statements;
     QHash<sqlite3_stmt*, bool> m_inUse;
+    QHash<sqlite3_stmt*, quint64> m_lastUse; // by the count of uses
+    quint64 m_uses = 0;
     QHash<QString, quint64> m_versions;
     struct ChangeLog {
         quint64 Start = 0; // every change after this version is kept
