@@ -2,10 +2,12 @@
 
 #include "app/data/StepRunner.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/Undo.h"
 #include "platform/db/Bookmark.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/TableDef.h"
 #include "platform/db/TableDefCollection.h"
@@ -118,9 +120,9 @@ platform::db::Field FieldOf(platform::db::Recordset& rs, const QVariant& item) {
 QString OrderClause(const QString& fields) {
     if (fields.isEmpty()) return {};
     const QStringList names = platform::Split(fields, u";");
-    QString clause = QStringLiteral(" ORDER BY [") + names.first() + u']';
+    QString clause = QStringLiteral(" ORDER BY ") + platform::db::BracketName(names.first());
     for (qsizetype i = 1; i < names.size(); ++i)
-        clause += QStringLiteral(", [") + names[i] + u']';
+        clause += QStringLiteral(", ") + platform::db::BracketName(names[i]);
     return clause;
 }
 
@@ -197,8 +199,10 @@ bool Data_Generic::Open_DB(const QString& Path) {
 bool Data_Generic::Create_Database(const QString& Path, qint32& Status) {
     {
         StepRunner run;
+        // An index that another opener works in is not deleted (its journal lock is held).
+        const Undo::IndexLock lock = Undo::LockIndex(Path);
         run.Step([&] {
-            if (QFileInfo::exists(Path) && !QFile::remove(Path))
+            if (QFileInfo::exists(Path) && (lock.inUse || !QFile::remove(Path)))
                 platform::Raise(platform::errPermissionDenied, kSource);
         });
         if (run.Step([&] { platform::db::DBEngine::CreateDatabase(Path)->Close(); })) {
@@ -254,7 +258,8 @@ void Data_Generic::OrderByFields(const QString& Fields) {
 }
 
 void Data_Generic::OpenOrderedDynaset() {
-    m_recordSource = QStringLiteral("SELECT * FROM [") + m_tableName + u']' + m_orderClause;
+    m_recordSource =
+        QStringLiteral("SELECT * FROM ") + platform::db::BracketName(m_tableName) + m_orderClause;
     m_rs = DB().OpenRecordset(m_recordSource, platform::db::dbOpenDynaset);
 }
 
@@ -325,18 +330,18 @@ void Data_Generic::AddIndex(const QString& TableName, const QString& IndexName,
     const QString suffix = Primary  ? QStringLiteral(" WITH PRIMARY")
                            : Unique ? QStringLiteral(" WITH UNIQUE")
                                     : QString();
-    const QString sql = QStringLiteral("CREATE INDEX [") + IndexName + QStringLiteral("] ON [") +
-                        TableName + QStringLiteral("] (") + QString(Fields).replace(u';', u',') +
-                        u')' + suffix;
+    const QString sql = QStringLiteral("CREATE INDEX ") + platform::db::BracketName(IndexName) +
+                        QStringLiteral(" ON ") + platform::db::BracketName(TableName) +
+                        QStringLiteral(" (") + QString(Fields).replace(u';', u',') + u')' + suffix;
     if (!run.Step([&] { m_db->Execute(sql); })) Report(run, 2003);
 }
 
 void Data_Generic::DeleteTable(const QString& TableName) {
-    DB().Execute(QStringLiteral("DROP TABLE [") + TableName + u']');
+    DB().Execute(QStringLiteral("DROP TABLE ") + platform::db::BracketName(TableName));
 }
 
 void Data_Generic::ClearTable() {
-    DB().Execute(QStringLiteral("DELETE * FROM [") + m_tableName + u']');
+    DB().Execute(QStringLiteral("DELETE * FROM ") + platform::db::BracketName(m_tableName));
     // Read again, so that the record set shows none of the deleted rows.
     RequeryRecordset();
 }

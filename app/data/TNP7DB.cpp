@@ -7,14 +7,16 @@
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "core/text/TarnText.h"
-#include "platform/db/DBEngine.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbErrors.h"
 #include "platform/db/FieldDef.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -42,7 +44,35 @@ enum OpenErrors : qint32 {
     oeFileNotReplaced = 6,
     oeGridView = 9,
     oeOtherView = 10,
+    oeReadOnly = platform::db::dbErrReadOnly,
+    oeNotSound = platform::db::dbErrNotADatabase,
 };
+
+// The database objects with an index open. They are closed when the program exits, before its
+// static objects are destroyed, so an index left open is closed as CloseDB closes it (its
+// journal deleted) and nothing is closed through an object already gone. Never destroyed.
+std::vector<TNP7DB*>& OpenObjects() {
+    static auto* objects = new std::vector<TNP7DB*>;
+    return *objects;
+}
+
+void CloseOpenObjectsAtExit() {
+    while (!OpenObjects().empty()) {
+        TNP7DB* db = OpenObjects().back();
+        try {
+            db->CloseDB();
+        } catch (...) {
+        }
+        std::erase(OpenObjects(), db);
+    }
+}
+
+// Registered once an index has opened, after the objects that opening (and so closing) uses
+// were made: the program's exit then closes before it destroys them.
+void CloseOpenIndexesAtExit() {
+    static const bool registered = std::atexit(CloseOpenObjectsAtExit) == 0;
+    Q_UNUSED(registered);
+}
 
 // An index made before the key-order index existed gets it when it is opened.
 void EnsureKeyIndex(const std::shared_ptr<platform::db::Database>& database) {
@@ -81,8 +111,9 @@ TNP7DB::TNP7DB(QObject* parent) : QObject(parent) {
 TNP7DB::~TNP7DB() {
     try {
         CloseDB();
-    } catch (const platform::Error&) {
+    } catch (...) {
     }
+    std::erase(OpenObjects(), this);
 }
 
 // ---- The index file and its record table
@@ -91,6 +122,13 @@ bool TNP7DB::CreateIndexDatabase(const QString& Path, qint32& ErrNo) {
     const QFileInfo target(Path);
     if (Path.isEmpty() || !target.dir().exists() ||
         (target.exists() && (!target.isFile() || !target.isWritable()))) {
+        ErrNo = oeFileNotReplaced;
+        return false;
+    }
+    // An index that another opener works in stays: its journal lock is held while it is
+    // replaced.
+    const Undo::IndexLock lock = Undo::LockIndex(Path);
+    if (lock.inUse || lock.denied) {
         ErrNo = oeFileNotReplaced;
         return false;
     }
@@ -134,6 +172,7 @@ bool TNP7DB::CreateV7TableWithDB(const std::shared_ptr<platform::db::Database>& 
 }
 
 void TNP7DB::AddFindIDField() {
+    if (m_readOnly) return;
     try {
         for (const auto& table : m_database->TableDefs()) {
             if (table.Name() != kIndexTable) continue;
@@ -159,24 +198,34 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
         return false;
     }
     m_secondary = Secondary;
+    m_readOnly = false;
     m_text = std::move(TextObject);
     if (Path.isEmpty()) return false;
     m_fullPath = Path;
     m_name = QFileInfo(Path).fileName();
     try {
         m_database = platform::db::DBEngine::OpenDatabase(Path);
-    } catch (const platform::Error&) {
+        // A damaged file is not shown and not written to: the caller offers to repair it.
+        if (!m_database->Sound())
+            platform::db::RaiseDb(platform::db::dbErrNotADatabase, QStringLiteral("DBEngine"),
+                                  Path);
+        m_readOnly = m_database->ReadOnly();
+    } catch (const platform::Error& e) {
+        if (m_database) m_database->Close();
         m_database.reset();
+        if (e.Number() == oeNotSound) ErrNo = oeNotSound;
     }
     if (!m_database) return false;
 
     m_isOpen = true;
+    OpenObjects().push_back(this);
     ErrNo = oeNone;
     if (IndexTableMissing() && !CreateV7Table(ErrNo)) {
         CloseDB();
         return false;
     }
-    EnsureKeyIndex(m_database);
+    // The key-order index is this program's own upkeep of an index it works in.
+    if (!m_secondary && !m_readOnly) EnsureKeyIndex(m_database);
     if (!m_secondary) {
         const struct {
             const char* name;
@@ -197,11 +246,23 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
             if (auto* slot = App::CursorSlot(opened->Name())) *slot = opened;
             ErrNo = oeNone;
         }
-        if (!App::UndoObject().CreateUndoDatabase(m_fullPath)) {
+        // An index that cannot be written has nothing to undo.
+        bool journal = m_readOnly;
+        if (m_readOnly) {
+            App::UndoObject().CloseUndoDatabase();
+        } else {
+            try {
+                journal = App::UndoObject().CreateUndoDatabase(m_fullPath);
+            } catch (const platform::Error&) {
+            }
+        }
+        if (!journal) {
             CloseDB();
             return false;
         }
     }
+    if (m_readOnly) ErrNo = oeReadOnly;
+    CloseOpenIndexesAtExit();
     return true;
 }
 
@@ -224,7 +285,7 @@ void TNP7DB::CloseDB() {
     if (!m_isOpen) return;
     while (m_views.Count() > 0)
         CloseRecordset(m_views.Item(1));
-    if (!m_secondary) {
+    if (!m_secondary && !m_readOnly) {
         for (const char* table : {"DROP TABLE [SavedSearches]", "DROP TABLE [Macros]"}) {
             try {
                 m_database->Execute(QLatin1String(table));
@@ -240,6 +301,7 @@ void TNP7DB::CloseDB() {
         if (!m_secondary) App::UndoObject().CloseUndoDatabase();
         database->Close();
     }
+    std::erase(OpenObjects(), this);
 }
 
 // ---- Views
@@ -295,8 +357,8 @@ void TNP7DB::SetSortingObj(std::shared_ptr<Galley::Sorting> SortingObj,
 
 qint32 TNP7DB::HighestID() {
     m_maxRecNo = 0;
-    auto query = m_database->Link().Prepare(
-        QStringLiteral("SELECT max([ID]) FROM [") + kIndexTable + QStringLiteral("]"));
+    auto query = m_database->Link().Prepare(QStringLiteral("SELECT max([ID]) FROM [") +
+                                            kIndexTable + QStringLiteral("]"));
     return query.Step() && !query.IsNull(0) ? qint32(query.Int64(0)) : 0;
 }
 

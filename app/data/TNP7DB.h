@@ -42,12 +42,15 @@ public:
     explicit TNP7DB(QObject* parent = nullptr);
     ~TNP7DB() override;
 
-    // Opening and closing.
+    // Opening and closing. An index that cannot be written opens with error number 3027 (and
+    // True); a file that is not a sound index (damaged, empty, or no database) does not open and
+    // is not written to: error number 3049.
     bool OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> TextObject,
                 qint32& ErrNo, bool Secondary = false);
     void CloseDB();
 
-    // The index file and its record table.
+    // The index file and its record table. An index that another opener works in (its journal
+    // lock is held) is not replaced: error number 6.
     bool CreateIndexDatabase(const QString& Path, qint32& ErrNo);
     bool CreateV7Table(qint32& ErrNo);
     bool CreateV7TableWithDB(const std::shared_ptr<platform::db::Database>& Database,
@@ -68,6 +71,9 @@ public:
     const QString& NameOnly() const { return m_name; }
     bool IsOpen() const { return m_isOpen; }
     bool Secondary() const { return m_secondary; }
+    // True while the open index cannot be written (its file or folder is read-only): it is shown,
+    // its writes fail, and it has no undo journal.
+    bool ReadOnly() const { return m_readOnly; }
     qint32 MaxRecNo() const { return m_maxRecNo; }
     void SetMaxRecNo(qint32 value) { m_maxRecNo = value; }
     const QString& UserInitials() const { return m_userInitials; }
@@ -166,6 +172,7 @@ private:
     qint32 m_groupState = 0;
     QString m_groupSQL;
     bool m_secondary = false;
+    bool m_readOnly = false;
 };
 
 } // namespace TarnIndex

@@ -47,12 +47,11 @@ QByteArray EngineBookmarkOf(const QVariant& value) {
 TNP7Recordset::TNP7Recordset() = default;
 
 TNP7Recordset::~TNP7Recordset() {
-    FinishTransaction();
-    if (m_rs) {
-        try {
-            m_rs->Close();
-        } catch (const platform::Error&) {
-        }
+    try {
+        FinishTransaction();
+        if (m_rs) m_rs->Close();
+    } catch (...) {
+        // Ending a cursor never fails: its record set may be closed already.
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/data/CursorErrors.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
@@ -157,7 +158,14 @@ void TNP7Recordset::EditRecord(const std::function<void(StepRunner&)>& write) {
             }
             platform::Raise(tooLong->Number(), kIndexData, tooLong->Description());
         }
-        run.Step([&] { RS().Update(); });
+        if (!run.Step([&] { RS().Update(); })) {
+            // Nothing was saved (a read-only index, a full disk): the cursor shows the record as
+            // it is stored, and the failure stays pending.
+            try {
+                RS().CancelUpdate();
+            } catch (const platform::Error&) {
+            }
+        }
     }
     run.Step([&] { Owner().RaiseIndexChangedEvent(); });
 }

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <filesystem>
+#include <system_error>
 
 namespace TarnIndex {
 
@@ -28,32 +30,70 @@ QString LockPathFor(const QString& journalPath) {
     return journalPath + QStringLiteral(".lock");
 }
 
+// Where a journal is built before it is renamed into place; hidden, and only ever touched by the
+// holder of the journal's lock.
+QString BuildingPathFor(const QString& journalPath) {
+    const QFileInfo journal(journalPath);
+    return journal.dir().filePath(u'.' + journal.fileName() + QStringLiteral(".new"));
+}
+
+bool IsJournalTable(const QString& name) {
+    for (const char* table : kJournalTables)
+        if (platform::TextEquals(name, QString::fromLatin1(table))) return true;
+    return false;
+}
+
 } // namespace
 
 Undo::Undo() = default;
 
 Undo::~Undo() {
-    CloseUndoDatabase();
+    try {
+        CloseUndoDatabase();
+    } catch (...) {
+    }
 }
 
 QString Undo::JournalPathFor(const QString& IndexPath) {
     const QFileInfo index(IndexPath);
     if (IndexPath.isEmpty() || index.fileName().isEmpty()) return {};
+    const QString base = index.completeBaseName();
     const QString journal =
-        index.dir().filePath(index.completeBaseName() + QStringLiteral(".undo"));
+        index.dir().filePath((base.isEmpty() ? index.fileName() : base) + QStringLiteral(".undo"));
     if (QFileInfo(journal).absoluteFilePath() == index.absoluteFilePath()) return {};
     return journal;
+}
+
+Undo::IndexLock Undo::LockIndex(const QString& IndexPath) {
+    IndexLock lock;
+    const QString journal = JournalPathFor(IndexPath);
+    if (journal.isEmpty()) return lock;
+    auto file = std::make_unique<QLockFile>(LockPathFor(journal));
+    // A lock whose holder is no longer running is taken over, however old.
+    file->setStaleLockTime(0);
+    if (file->tryLock())
+        lock.file = std::move(file);
+    else if (file->error() == QLockFile::LockFailedError)
+        lock.inUse = true;
+    else
+        lock.denied = true;
+    return lock;
 }
 
 bool Undo::IsJournal(const QString& path) const {
     try {
         auto database = platform::db::DBEngine::OpenDatabase(path);
         int found = 0;
-        for (const auto& table : database->TableDefs())
-            for (const char* name : kJournalTables)
-                if (platform::TextEquals(table.Name(), QString::fromLatin1(name))) ++found;
+        bool others = false;
+        for (const auto& table : database->TableDefs()) {
+            if (IsJournalTable(table.Name()))
+                ++found;
+            else
+                others = true;
+        }
         database->Close();
-        return found == 3;
+        // A program stopped while it made the journal's tables left none or only some of them.
+        return !others && (found == 3 || platform::db::DBEngine::MadeByThisEngine(path));
     } catch (const platform::Error&) {
         // A journal is not synced while in use, so a power loss can leave it unreadable; one
         // that this engine made is still recognised by its header.
@@ -90,40 +130,67 @@ bool Undo::CreateUndoDatabase(const QString& IndexPath) {
     ResetRecordingState();
     m_journalPath = journal;
 
-    auto lock = std::make_unique<QLockFile>(LockPathFor(m_journalPath));
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock()) {
-        platform::MsgBox(QStringLiteral("The index \"%1\" is open in another copy of Tarn Index, "
-                                        "which is using its undo journal. Close it there before "
-                                        "opening it here.")
-                             .arg(QDir::toNativeSeparators(IndexPath)),
-                         platform::vbExclamation, QStringLiteral("Notice"));
+    IndexLock lock = LockIndex(IndexPath);
+    if (!lock.file) {
+        const QString index = QDir::toNativeSeparators(IndexPath);
+        if (lock.inUse)
+            platform::MsgBox(QStringLiteral("The index \"%1\" is open in another copy of Tarn "
+                                            "Index, which is using its undo journal. Close it "
+                                            "there before opening it here.")
+                                 .arg(index),
+                             platform::vbExclamation, QStringLiteral("Notice"));
+        else
+            platform::MsgBox(QStringLiteral("The undo journal of the index \"%1\" cannot be made, "
+                                            "because its folder cannot be written to. Copy the "
+                                            "index to a folder that you can write to and open it "
+                                            "there.")
+                                 .arg(index),
+                             platform::vbExclamation, QStringLiteral("Notice"));
         m_journalPath.clear();
         return false;
     }
-    m_lock = std::move(lock);
+    m_lock = std::move(lock.file);
     if (!RemoveLeftOver()) {
         m_lock.reset();
         m_journalPath.clear();
         return false;
     }
-    // The tables are made on the journal's own connection; the file is then attached to the
-    // index's connection.
+    // The tables are made on a connection of the journal's own, under the building name; the
+    // whole file then takes the journal's name and is attached to the index's connection.
     auto index = IndexForJournal(IndexPath);
-    m_database = index ? index->CreateAttachable(m_journalPath)
-                       : platform::db::DBEngine::CreateDatabase(m_journalPath);
-    if (!m_database) return false;
-    {
-        // The schema is written in one commit rather than one per statement.
-        platform::db::Transaction transaction;
-        if (!CreateTables(*m_database)) return false;
-        transaction.Commit();
-    }
-    m_database->Close();
-    m_database.reset();
+    if (!BuildJournal(index)) return false;
     if (!ConnectJournal(index)) return false;
     OpenCursors();
     return true;
+}
+
+bool Undo::BuildJournal(const std::shared_ptr<platform::db::Database>& index) {
+    const QString building = BuildingPathFor(m_journalPath);
+    QFile::remove(building);
+    try {
+        auto journal = index ? index->CreateAttachable(building)
+                             : platform::db::DBEngine::CreateDatabase(building);
+        bool made = false;
+        {
+            // The schema is written in one commit rather than one per statement.
+            platform::db::Transaction transaction;
+            made = CreateTables(*journal);
+            if (made) transaction.Commit();
+        }
+        journal->Close();
+        std::error_code error;
+        if (made)
+            std::filesystem::rename(QFile::encodeName(building).toStdString(),
+                                    QFile::encodeName(m_journalPath).toStdString(), error);
+        if (!made || error) {
+            QFile::remove(building);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
 }
 
 bool Undo::CreateTables(platform::db::Database& journal) {
@@ -152,8 +219,7 @@ std::shared_ptr<platform::db::Database> Undo::IndexForJournal(const QString& ind
     try {
         auto index = platform::db::DBEngine::OpenDatabase(indexPath);
         for (const auto& table : index->TableDefs())
-            for (const char* name : kJournalTables)
-                if (platform::TextEquals(table.Name(), QString::fromLatin1(name))) return {};
+            if (IsJournalTable(table.Name())) return {};
         return index;
     } catch (const platform::Error&) {
         return {};

@@ -2,13 +2,12 @@
 
 #include "app/data/TNP7DB.h"
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <memory>
 #include <vector>
-
-class QLockFile;
 
 namespace platform::db {
 class Database;
@@ -53,13 +52,28 @@ public:
 
     // ---- The journal
 
-    // The journal's path for an index file: beside it, its base name followed by ".undo"; "" when
-    // that would be the index file itself.
+    // The journal's path for an index file: beside it, its base name followed by ".undo" (the
+    // whole file name when the base name is empty, as in ".hidden"); "" when that would be the
+    // index file itself.
     static QString JournalPathFor(const QString& IndexPath);
 
+    // The lock that an opener holds on an index while it works in it (a file beside the
+    // journal). `file` is empty when another opener holds it (`inUse`: another copy of the
+    // program, or this one) or when it cannot be made because the folder cannot be written
+    // (`denied`); an index that has no journal name has no lock and is free. Whatever deletes,
+    // replaces or renames an index holds this lock while it does so.
+    struct IndexLock {
+        std::unique_ptr<QLockFile> file;
+        bool inUse = false;
+        bool denied = false;
+    };
+    static IndexLock LockIndex(const QString& IndexPath);
+
     // Creates the empty journal for the index and resets the recording state; false when it was
-    // not created (a message says why when a file is in its way or the journal is in use). An
-    // index file that does not exist (yet) gets a journal on a connection of its own.
+    // not created (a message says why when a file is in its way, the journal is in use or its
+    // lock cannot be made). An index file that does not exist (yet) gets a journal on a
+    // connection of its own. The journal is built under a temporary name and renamed into place
+    // whole, so a program stopped while building it leaves no half-made journal in its place.
     bool CreateUndoDatabase(const QString& IndexPath);
     // Rolls back an action left open, closes the journal and deletes its file; failures are
     // ignored.
@@ -114,7 +128,8 @@ public:
     // A snapshot is nineteen fields joined by TAB: 0 the record number, 1 the main heading, 2 to
     // 7 subheadings 1 to 6, 8 Page, 9 Selected ("True"/"False"), 10 Label, 11 Creator, 12 Editor,
     // 13 Created and 14 Edited (ISO 8601 with seconds and milliseconds; empty for none), 15 the
-    // restore level, 16 to 18 subheadings 7 to 9. An empty text when the record was not found.
+    // restore level, 16 to 18 subheadings 7 to 9; a heading path deeper than that has its further
+    // levels in the fields after 18. An empty text when the record was not found.
 
     QString MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected);
     // Adds the record of a snapshot with its record number. Raises when another record has that
@@ -162,6 +177,9 @@ private:
 
     bool IsJournal(const QString& path) const;
     bool RemoveLeftOver();
+    // Makes the journal's tables in a new file under a building name and renames it into
+    // place; false when the tables were not made.
+    bool BuildJournal(const std::shared_ptr<platform::db::Database>& index);
     bool CreateTables(platform::db::Database& journal);
     static std::shared_ptr<platform::db::Database> IndexForJournal(const QString& indexPath);
     bool ConnectJournal(const std::shared_ptr<platform::db::Database>& index);

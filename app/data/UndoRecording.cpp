@@ -15,6 +15,7 @@
 #include "platform/system/Prompts.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <functional>
 
 namespace TarnIndex {
@@ -25,9 +26,14 @@ constexpr int kDescriptionSize = 40;
 constexpr int kSnapshotFields = 19;
 
 // Where the heading levels sit in a snapshot: the main heading and subheadings 1 to 6 at 1 to 7,
-// subheadings 7 to 9 after the restore level.
+// the deeper levels after the restore level, from 16 on.
 int LevelField(int level) {
     return level <= 6 ? 1 + level : 9 + level;
+}
+
+// The deepest level a snapshot of `size` fields holds.
+int DeepestLevel(qsizetype size) {
+    return int(size) - 10;
 }
 
 QString DateText(const QVariant& value) {
@@ -54,7 +60,7 @@ TNP7Recordset& UndoView() {
 
 QString EntryOfSnapshot(const QStringList& fields) {
     LevelArray levels;
-    for (int level = 0; level <= 9; ++level)
+    for (int level = 0; level <= DeepestLevel(fields.size()); ++level)
         levels.append(fields[LevelField(level)]);
     while (levels.size() > 1 && levels.constLast().isEmpty())
         levels.removeLast();
@@ -257,10 +263,11 @@ QString Undo::MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool 
             QStringLiteral("Could not locate record %1 to create Undo Record.").arg(RecordNumber));
         return {};
     }
-    const LevelArray levels = SplitEntry(rs->FieldValue(colEntry).toString(), smTenLevels, 0, 0);
-    QStringList fields(kSnapshotFields);
+    const LevelArray levels =
+        SplitEntry(rs->FieldValue(colEntry).toString(), smDropTrailingEmpty, 0, 0);
+    QStringList fields(std::max(kSnapshotFields, LevelField(int(levels.size()) - 1) + 1));
     fields[0] = QString::number(rs->FieldValue(colRecord).toLongLong());
-    for (int level = 0; level <= 9; ++level)
+    for (int level = 0; level <= DeepestLevel(fields.size()); ++level)
         fields[LevelField(level)] = levels.value(level);
     fields[8] = rs->FieldValue(colPage).toString();
     fields[9] = ForceSelected || rs->FieldValue(colSelected).toBool() ? QStringLiteral("True")

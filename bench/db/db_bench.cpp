@@ -1,5 +1,7 @@
-// The database engine on a generated 100,000-row table shaped like the record table, each
-// operation beside the raw SQLite statements that do the same work on the same file.
+// The database engine on a generated 100,000-row table shaped like the record table (with its
+// key-order index), each operation beside the raw SQLite statements that do the same work on the
+// same file: the raw side reads values into the same Qt types the engine gives (text as QString,
+// numbers and flags in their field's type, dates as date-times), so each pair is one ratio.
 #include "platform/db/Collation.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Field.h"
@@ -42,6 +44,8 @@ struct Data {
             "Edited datetime, Creator text(3), Editor text(3), ID counter CONSTRAINT [ID] "
             "PRIMARY KEY, [Find ID] integer)"));
         db->Execute(QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON [Index_70] (Record)"));
+        db->Execute(
+            QStringLiteral("CREATE INDEX [Key Order] ON [Index_70] ([Sort Key], [Page Key])"));
         QRandomGenerator random(7);
         const QDateTime now(QDate(2024, 5, 1), QTime(9, 0));
         Transaction transaction;
@@ -108,24 +112,44 @@ Data& Shared() {
     return data;
 }
 
-// Reads every column of the current raw row as the layer does: text as QString.
-void ReadRawRow(sqlite3_stmt* s) {
-    for (int c = 0, n = sqlite3_column_count(s); c < n; ++c) {
-        if (sqlite3_column_type(s, c) == SQLITE_TEXT) {
-            const int bytes = sqlite3_column_bytes16(s, c);
-            QString text(bytes / 2, Qt::Uninitialized);
-            std::memcpy(text.data(), sqlite3_column_text16(s, c), size_t(bytes));
-            benchmark::DoNotOptimize(text);
-        } else {
-            benchmark::DoNotOptimize(sqlite3_column_int64(s, c));
+// Column `c` of the raw row as the engine presents field `c` of the record table.
+QVariant RawValue(sqlite3_stmt* s, int c) {
+    switch (sqlite3_column_type(s, c)) {
+    case SQLITE_NULL:
+        return QVariant();
+    case SQLITE_TEXT: {
+        const int bytes = sqlite3_column_bytes16(s, c);
+        QString text(bytes / 2, Qt::Uninitialized);
+        std::memcpy(text.data(), sqlite3_column_text16(s, c), size_t(bytes));
+        return text;
+    }
+    default:
+        switch (c) {
+        case 5:
+            return QVariant(sqlite3_column_int64(s, c) != 0);
+        case 6:
+            return QVariant::fromValue(qint16(sqlite3_column_int64(s, c)));
+        case 7:
+        case 8:
+            return QVariant(platform::FromDateSerial(sqlite3_column_double(s, c)));
+        default:
+            return QVariant::fromValue(qint32(sqlite3_column_int64(s, c)));
         }
     }
+}
+
+void ReadRawRow(sqlite3_stmt* s) {
+    for (int c = 0, n = sqlite3_column_count(s); c < n; ++c)
+        benchmark::DoNotOptimize(RawValue(s, c));
 }
 
 void ReadLayerRow(Recordset& rs) {
     for (int c = 0, n = rs.FieldCount(); c < n; ++c)
         benchmark::DoNotOptimize(rs.FieldValue(c));
 }
+
+// The three fields a pane shows of a record: its number, heading path and locators.
+constexpr int kShown[] = {0, 1, 2};
 
 void BM_OpenSortedDynaset(benchmark::State& state) {
     Data& d = Shared();
@@ -163,17 +187,24 @@ void BM_OpenAndWalkAllRows_Raw(benchmark::State& state) {
     }
 }
 
-// The raw walk with the work the layer must add: the two datetime columns become date-times.
-void BM_OpenAndWalkAllRows_RawDates(benchmark::State& state) {
+void BM_OpenAndWalkThreeFields(benchmark::State& state) {
+    Data& d = Shared();
+    for (auto _ : state) {
+        auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+        for (; !rs->EOF_(); rs->MoveNext())
+            for (int c : kShown)
+                benchmark::DoNotOptimize(rs->FieldValue(c));
+    }
+}
+
+void BM_OpenAndWalkThreeFields_Raw(benchmark::State& state) {
     Data& d = Shared();
     for (auto _ : state) {
         sqlite3_stmt* s = nullptr;
         sqlite3_prepare_v2(d.raw, kRawSorted, -1, &s, nullptr);
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            ReadRawRow(s);
-            for (int c : {7, 8})
-                benchmark::DoNotOptimize(platform::FromDateSerial(sqlite3_column_double(s, c)));
-        }
+        while (sqlite3_step(s) == SQLITE_ROW)
+            for (int c : kShown)
+                benchmark::DoNotOptimize(RawValue(s, c));
         sqlite3_finalize(s);
     }
 }
@@ -342,13 +373,137 @@ void BM_RequeryAfterOneEdit_Raw(benchmark::State& state) {
     sqlite3_finalize(update);
 }
 
+// Edits and deletes inside a workspace transaction (no commit, no file sync), on rows spread
+// over the sorted set, rolled back at the end.
+void BM_EditOneRowInTransaction(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    DBEngine::BeginTrans();
+    qint64 position = 0;
+    int page = 0;
+    for (auto _ : state) {
+        rs->SetAbsolutePosition(position = (position + 7919) % kRows);
+        rs->Edit();
+        rs->Fields(2).SetValue(QString::number(++page));
+        rs->Update();
+    }
+    DBEngine::Rollback();
+}
+
+void BM_DeleteOneRowInTransaction(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    DBEngine::BeginTrans();
+    qint64 position = 0;
+    for (auto _ : state) {
+        rs->SetAbsolutePosition(position = (position + 7919) % (rs->RecordCount() - 1));
+        rs->Delete();
+    }
+    DBEngine::Rollback();
+}
+
+// One statement on a row by its id (?2) each time, inside a transaction; an edit also takes the
+// new locators (?1). The step is prime to the row count, so each row is another one.
+void RawWriteByRowid(benchmark::State& state, const char* sql, bool edit) {
+    Data& d = Shared();
+    sqlite3_exec(d.raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* write = nullptr;
+    sqlite3_prepare_v2(d.raw, sql, -1, &write, nullptr);
+    qint64 position = 0;
+    int page = 0;
+    for (auto _ : state) {
+        position = (position + 7919) % kRows;
+        if (edit) {
+            const QString text = QString::number(++page);
+            sqlite3_bind_text16(write, 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        }
+        sqlite3_bind_int64(write, 2, d.sortedRowids[size_t(position)]);
+        sqlite3_step(write);
+        sqlite3_reset(write);
+    }
+    sqlite3_finalize(write);
+    sqlite3_exec(d.raw, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void BM_EditOneRowInTransaction_Raw(benchmark::State& state) {
+    RawWriteByRowid(state, "UPDATE Index_70 SET Page = ?1 WHERE rowid = ?2", true);
+}
+
+void BM_DeleteOneRowInTransaction_Raw(benchmark::State& state) {
+    RawWriteByRowid(state, "DELETE FROM Index_70 WHERE rowid = ?2", false);
+}
+
+// A record edited through the sorted view, then the record before it deleted through the live
+// table view in record-number order, as the undo journal's view deletes: the table view must
+// follow the write it did not make. Durable (each write committed) with argument 0, inside a
+// transaction with 1.
+void BM_DeleteAfterWriteThroughAnotherView(benchmark::State& state) {
+    Data& d = Shared();
+    const bool inTransaction = state.range(0) != 0;
+    auto sorted = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    auto table = d.db->OpenRecordset(QStringLiteral("Index_70"), dbOpenTable);
+    table->SetIndex(QStringLiteral("As Entered"));
+    if (inTransaction) DBEngine::BeginTrans();
+    static int record = 5000000;
+    int page = 0;
+    for (auto _ : state) {
+        table->AddNew();
+        table->Fields(0).SetValue(++record);
+        table->Update();
+        sorted->SetAbsolutePosition(page % 1000);
+        sorted->Edit();
+        sorted->Fields(2).SetValue(QString::number(++page));
+        sorted->Update();
+        table->Seek(QStringLiteral("="), {record});
+        table->Delete();
+    }
+    if (inTransaction) DBEngine::Rollback();
+}
+
+void BM_DeleteAfterWriteThroughAnotherView_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    const bool inTransaction = state.range(0) != 0;
+    if (inTransaction) sqlite3_exec(d.raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* update = nullptr;
+    sqlite3_stmt* seek = nullptr;
+    sqlite3_stmt* erase = nullptr;
+    sqlite3_prepare_v2(d.raw, "INSERT INTO Index_70 (Record) VALUES (?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(d.raw, "UPDATE Index_70 SET Page = ? WHERE rowid = ?", -1, &update, nullptr);
+    sqlite3_prepare_v2(d.raw, "SELECT rowid FROM Index_70 WHERE Record = ?", -1, &seek, nullptr);
+    sqlite3_prepare_v2(d.raw, "DELETE FROM Index_70 WHERE rowid = ?", -1, &erase, nullptr);
+    static int record = 6000000;
+    int page = 0;
+    for (auto _ : state) {
+        sqlite3_bind_int64(insert, 1, ++record);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        const QString text = QString::number(++page);
+        sqlite3_bind_text16(update, 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(update, 2, d.sortedRowids[size_t((page - 1) % 1000)]);
+        sqlite3_step(update);
+        sqlite3_reset(update);
+        sqlite3_bind_int64(seek, 1, record);
+        sqlite3_step(seek);
+        const qint64 rowid = sqlite3_column_int64(seek, 0);
+        sqlite3_reset(seek);
+        sqlite3_bind_int64(erase, 1, rowid);
+        sqlite3_step(erase);
+        sqlite3_reset(erase);
+    }
+    for (sqlite3_stmt* s : {insert, update, seek, erase})
+        sqlite3_finalize(s);
+    if (inTransaction) sqlite3_exec(d.raw, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 } // namespace
 
 BENCHMARK(BM_OpenSortedDynaset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenSortedDynaset_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndWalkAllRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAndWalkAllRows_Raw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenAndWalkAllRows_RawDates)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndWalkThreeFields)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndWalkThreeFields_Raw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbsolutePositionRead40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AbsolutePositionRead40_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFirstByRecordNumber)->Unit(benchmark::kMicrosecond);
@@ -360,6 +515,12 @@ BENCHMARK(BM_AddOneRow_RawSyncNormal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRowThroughTable)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRowInTransaction)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRowInTransaction_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditOneRowInTransaction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditOneRowInTransaction_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteOneRowInTransaction)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteOneRowInTransaction_Raw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteAfterWriteThroughAnotherView)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteAfterWriteThroughAnotherView_Raw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RequeryAfterOneEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequeryAfterOneEdit_Raw)->Unit(benchmark::kMillisecond);
 

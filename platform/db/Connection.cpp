@@ -9,25 +9,28 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace platform::db {
 
 namespace {
 
-
+// The registry and the collations are never destroyed: a database still open while the
+// program's static objects are destroyed closes through them.
 QHash<QString, std::weak_ptr<Connection>>& Registry() {
-    static QHash<QString, std::weak_ptr<Connection>> registry;
-    return registry;
+    static auto* registry = new QHash<QString, std::weak_ptr<Connection>>;
+    return *registry;
 }
 
 QHash<QString, CollationFunction>& Collations() {
-    static QHash<QString, CollationFunction> collations = {
+    static auto* collations = new QHash<QString, CollationFunction>{
         {TextCollationName.toString(), CompareTextNoCase},
         {KeyCollationName.toString(), PlaceholderKeyCompare},
     };
-    return collations;
+    return *collations;
 }
 
 QString ValueText(sqlite3_value* value) {
@@ -103,8 +106,9 @@ QString AfterPrefix(const QString& message, const QString& prefix) {
     default:
         break;
     }
-    static const QRegularExpression exists(
-        QStringLiteral("^(table|index) \"?(.*?)\"? already exists$"));
+    // Never destroyed: an index closed at exit still uses it.
+    static const QRegularExpression& exists =
+        *new QRegularExpression(QStringLiteral("^(table|index) \"?(.*?)\"? already exists$"));
     if (message.startsWith(QLatin1String("no such table:")))
         RaiseDb(dbErrTableMissing, source, AfterPrefix(message, QStringLiteral("no such table:")));
     if (message.startsWith(QLatin1String("no such column:")))
@@ -125,6 +129,18 @@ QString AfterPrefix(const QString& message, const QString& prefix) {
         message.startsWith(QLatin1String("incomplete input")))
         RaiseDb(syntaxError, source, message);
     RaiseDb(dbErrReserved, source, message.isEmpty() ? QString::number(rc) : message);
+}
+
+// SQLite would take an empty file for an empty database and begin writing one into it.
+bool HasDatabaseHeader(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true; // the engine reports what stops it
+    static constexpr char kMagic[] = "SQLite format 3";
+    return file.read(sizeof kMagic) == QByteArray(kMagic, sizeof kMagic);
+}
+
+bool Writable(const QString& path) {
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
 } // namespace
@@ -162,10 +178,17 @@ std::shared_ptr<Connection> Connection::Open(const QString& path) {
         RaiseDb(dbErrFileNotFound, QStringLiteral("DBEngine"), path);
     const QString key = info.canonicalFilePath();
     if (auto live = Registry().value(key).lock()) return live;
+    if (!HasDatabaseHeader(path)) RaiseDb(dbErrNotADatabase, QStringLiteral("DBEngine"), path);
 
+    // A file that cannot be written, or whose folder cannot take the rollback journal that a
+    // commit writes, is opened for reading: every write then fails as a write to a read-only
+    // database does.
+    const bool writable =
+        Writable(info.absoluteFilePath()) && Writable(info.absoluteDir().absolutePath());
     sqlite3* db = nullptr;
     const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
@@ -209,8 +232,9 @@ void Connection::Configure(bool created, const QString& encoding) {
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(m_db, 5000);
     if (created) {
-        static const QStringList known{QStringLiteral("UTF-8"), QStringLiteral("UTF-16le"),
-                                       QStringLiteral("UTF-16be")};
+        // Never destroyed: an index closed at exit still uses it.
+        static const QStringList& known = *new QStringList{
+            QStringLiteral("UTF-8"), QStringLiteral("UTF-16le"), QStringLiteral("UTF-16be")};
         if (!known.contains(encoding)) RaiseDb(dbErrInvalidArgument, QStringLiteral("DBEngine"));
         Exec(QStringLiteral("PRAGMA encoding = '%1'").arg(encoding));
     }
@@ -247,13 +271,30 @@ void Connection::RegisterCollation(const QString& name, const CollationFunction&
 }
 
 Connection::Statement Connection::Prepare(const QString& sql, int syntaxError) {
+    constexpr qsizetype kKeptStatements = 256;
     auto it = m_statements.constFind(sql);
     if (it != m_statements.constEnd() && !m_inUse.value(*it)) {
         m_inUse[*it] = true;
+        m_lastUse[*it] = ++m_uses;
         return Statement(this, *it, true);
     }
     sqlite3_stmt* statement = nullptr;
-    const bool cache = it == m_statements.constEnd() && m_statements.size() < 256;
+    // A full cache gives up the statement used longest ago, so statements of texts used once
+    // (values written into the text) never keep the ones used all the time out.
+    if (it == m_statements.constEnd() && m_statements.size() >= kKeptStatements) {
+        auto oldest = m_statements.end();
+        for (auto kept = m_statements.begin(); kept != m_statements.end(); ++kept)
+            if (!m_inUse.value(*kept) &&
+                (oldest == m_statements.end() || m_lastUse.value(*kept) < m_lastUse.value(*oldest)))
+                oldest = kept;
+        if (oldest != m_statements.end()) {
+            sqlite3_finalize(*oldest);
+            m_inUse.remove(*oldest);
+            m_lastUse.remove(*oldest);
+            m_statements.erase(oldest);
+        }
+    }
+    const bool cache = it == m_statements.constEnd() && m_statements.size() < kKeptStatements;
     const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2),
                                         cache ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr);
     if (rc != SQLITE_OK) {
@@ -263,6 +304,7 @@ Connection::Statement Connection::Prepare(const QString& sql, int syntaxError) {
     if (cache) {
         m_statements.insert(sql, statement);
         m_inUse[statement] = true;
+        m_lastUse[statement] = ++m_uses;
     }
     return Statement(this, statement, cache);
 }
@@ -287,12 +329,45 @@ quint64 Connection::TableVersion(const QString& table) const {
 }
 
 void Connection::Touch(const QString& table) {
-    m_versions.insert(table.toLower(), ++m_counter);
+    const QString key = table.toLower();
+    m_versions.insert(key, ++m_counter);
+    // Which rows changed is not known: the kept changes end here.
+    m_logs.insert(key, ChangeLog{m_counter, {}});
+}
+
+void Connection::TouchRow(const QString& table, qint64 rowid, RowChange::Kind what,
+                          QStringList columns) {
+    constexpr size_t kKeptChanges = 1024;
+    const QString key = table.toLower();
+    m_versions.insert(key, ++m_counter);
+    ChangeLog& log = m_logs[key];
+    log.Changes.push_back({m_counter, rowid, what, std::move(columns)});
+    if (log.Changes.size() > kKeptChanges) {
+        log.Start = log.Changes.front().Version;
+        log.Changes.pop_front();
+    }
+}
+
+std::optional<std::vector<Connection::RowChange>> Connection::ChangesSince(const QString& table,
+                                                                           quint64 version) const {
+    if (version < m_allVersion) return std::nullopt;
+    const auto it = m_logs.constFind(table.toLower());
+    if (it == m_logs.constEnd()) return std::vector<RowChange>();
+    if (version < it->Start) return std::nullopt;
+    const auto first =
+        std::upper_bound(it->Changes.begin(), it->Changes.end(), version,
+                         [](quint64 v, const RowChange& change) { return v < change.Version; });
+    return std::vector<RowChange>(first, it->Changes.end());
 }
 
 void Connection::TouchAll() {
     m_allVersion = ++m_counter;
     m_schemas.clear();
+    m_logs.clear();
+}
+
+bool Connection::ReadOnly() const {
+    return sqlite3_db_readonly(m_db, "main") == 1;
 }
 
 QString Connection::Encoding() {
@@ -520,6 +595,20 @@ QVariant Connection::Statement::Column(int index) const {
     default:
         return QVariant();
     }
+}
+
+int Connection::Statement::Type(int index) const {
+    return sqlite3_column_type(m_statement, index);
+}
+
+double Connection::Statement::Double(int index) const {
+    return sqlite3_column_double(m_statement, index);
+}
+
+QStringView Connection::Statement::Text(int index) const {
+    const void* data = sqlite3_column_text16(m_statement, index);
+    const int bytes = sqlite3_column_bytes16(m_statement, index);
+    return QStringView(static_cast<const char16_t*>(data), bytes / 2);
 }
 
 qint64 Connection::Statement::Int64(int index) const {

@@ -6,7 +6,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 #include <QVariant>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,12 +33,15 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // The live connection of the file, or a new one. Error 3024 when there is no file.
+    // The live connection of the file, or a new one. Error 3024 when there is no file, 3049 when
+    // it does not begin as a database file does (an empty file is no database).
     static std::shared_ptr<Connection> Open(const QString& path);
     // A new, empty database file. Error 3204 when a file exists at the path. Its text encoding
     // is UTF-16 unless another is named (a file attached to another must share its encoding).
     static std::shared_ptr<Connection> Create(const QString& path,
                                               const QString& encoding = QStringLiteral("UTF-16le"));
+    // True when a write to the main file would fail (see Database::ReadOnly).
+    bool ReadOnly() const;
     // The text encoding of the main file, as SQLite names it.
     QString Encoding();
     static std::vector<std::shared_ptr<Connection>> Live();
@@ -55,6 +61,11 @@ public:
         void Bind(const QVariantList& values, int first = 1);
         bool Step(); // true when a row is ready
         QVariant Column(int index) const;
+        // The column's value as SQLite holds it, for readers that keep it in a form of their
+        // own: its storage class (SQLITE_INTEGER ...), and its text, valid until the next step.
+        int Type(int index) const;
+        double Double(int index) const;
+        QStringView Text(int index) const;
         qint64 Int64(int index) const;
         bool IsNull(int index) const;
         int ColumnCount() const;
@@ -75,6 +86,21 @@ public:
     // Change counters: a table's version grows with every change to it made through this
     // connection; schema changes and rollbacks change every version.
     quint64 TableVersion(const QString& table) const;
+    // A change to one row made through a record set. The recent ones of each table are kept, so
+    // a live record set follows them instead of reading its keys again.
+    struct RowChange {
+        enum Kind { Added, Changed, Deleted };
+        quint64 Version;
+        qint64 Rowid;
+        Kind What;
+        QStringList Columns; // the columns a change wrote
+    };
+    // Counts a change to one row of the table (a new version) and keeps it.
+    void TouchRow(const QString& table, qint64 rowid, RowChange::Kind what,
+                  QStringList columns = {});
+    // The changes to the table after `version`, oldest first; nothing when they are not all
+    // known (a statement changed the table, or too many changes were made since).
+    std::optional<std::vector<RowChange>> ChangesSince(const QString& table, quint64 version) const;
     // Grows with every change to any table: while it stands still, no table version moved.
     quint64 ChangeCounter() const { return m_counter; }
     void Touch(const QString& table);
@@ -121,7 +147,14 @@ private:
     QString m_path;
     QHash<QString, sqlite3_stmt*> m_statements;
     QHash<sqlite3_stmt*, bool> m_inUse;
+    QHash<sqlite3_stmt*, quint64> m_lastUse; // by the count of uses
+    quint64 m_uses = 0;
     QHash<QString, quint64> m_versions;
+    struct ChangeLog {
+        quint64 Start = 0; // every change after this version is kept
+        std::deque<RowChange> Changes;
+    };
+    QHash<QString, ChangeLog> m_logs;
     quint64 m_counter = 0;
     quint64 m_allVersion = 0;
     QHash<QString, TableSchema> m_schemas;

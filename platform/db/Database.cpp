@@ -107,6 +107,20 @@ TableDefCollection Database::TableDefs() {
     return TableDefCollection(shared_from_this());
 }
 
+bool Database::ReadOnly() {
+    return Link().ReadOnly();
+}
+
+bool Database::Sound() {
+    Connection& connection = Link();
+    try {
+        auto check = connection.Prepare(QStringLiteral("PRAGMA main.quick_check"));
+        return check.Step() && check.Column(0).toString() == QLatin1String("ok");
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 TableDef Database::CreateTableDef(const QString& name) const {
     return TableDef(name);
 }

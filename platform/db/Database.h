@@ -28,6 +28,11 @@ public:
     // A table name or a SELECT text; table-type, dynaset or the default for the source.
     std::shared_ptr<Recordset> OpenRecordset(const QString& source, int type = dbOpenDefault);
     TableDefCollection TableDefs();
+    // True when the file was opened for reading only, because it or its folder (where a commit
+    // keeps its rollback journal) could not be written by this process.
+    bool ReadOnly();
+    // The file's structure checked through (SQLite's quick check): false when it is damaged.
+    bool Sound();
     // A new table definition, not yet part of the database (TableDefCollection::Append).
     TableDef CreateTableDef(const QString& name) const;
     void Close();

@@ -49,7 +49,7 @@ std::vector<Token> Tokenize(QStringView sql) {
         if (c.isSpace()) {
             ++i;
         } else if (c == u'[') {
-            tokens.push_back({Token::Quoted, closing(u']', false)});
+            tokens.push_back({Token::Quoted, closing(u']', true)});
         } else if (c == u'\'' || c == u'"') {
             tokens.push_back({Token::String, closing(c, true)});
         } else if (c == u'#') {
@@ -80,8 +80,9 @@ std::vector<Token> Tokenize(QStringView sql) {
                 ++i;
             tokens.push_back({Token::Ident, sql.mid(start, i - start).toString()});
         } else {
-            static const QStringList pairs = {QStringLiteral("<>"), QStringLiteral("<="),
-                                              QStringLiteral(">=")};
+            // Never destroyed: an index closed at exit still uses it.
+            static const QStringList& pairs =
+                *new QStringList{QStringLiteral("<>"), QStringLiteral("<="), QStringLiteral(">=")};
             const QString two = sql.mid(i, 2).toString();
             if (pairs.contains(two)) {
                 tokens.push_back({Token::Symbol, two});
@@ -143,7 +144,8 @@ private:
 
 // Words that pass to SQLite as they are; any other bare word is a name.
 const QSet<QString>& Keywords() {
-    static const QSet<QString> words = {
+    // Never destroyed: an index closed at exit still uses it.
+    static const QSet<QString>& words = *new QSet<QString>{
         QStringLiteral("AND"),      QStringLiteral("OR"),      QStringLiteral("NOT"),
         QStringLiteral("LIKE"),     QStringLiteral("IS"),      QStringLiteral("NULL"),
         QStringLiteral("IN"),       QStringLiteral("BETWEEN"), QStringLiteral("ASC"),
@@ -157,7 +159,8 @@ const QSet<QString>& Keywords() {
 }
 
 bool ParseDate(QStringView text, double& serial) {
-    static const QRegularExpression form(
+    // Never destroyed: an index closed at exit still uses it.
+    static const QRegularExpression& form = *new QRegularExpression(
         QStringLiteral("^\\s*(?:(\\d{1,4})[/-](\\d{1,2})[/"
                        "-](\\d{1,4}))?\\s*(?:(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?"
                        "\\s*([AaPp][Mm])?)?\\s*$"));
@@ -536,6 +539,12 @@ bool ColumnReference(Cursor& c, QString& column) {
 }
 
 } // namespace
+
+QString BracketName(QStringView name) {
+    QString quoted = name.toString();
+    quoted.replace(u']', QLatin1String("]]"));
+    return u'[' + quoted + u']';
+}
 
 bool IsSelect(QStringView sql) {
     const QStringView trimmed = sql.trimmed();

@@ -45,6 +45,10 @@ struct SelectQuery {
     QString LeadingColumn; // the first order column when it is a plain column in ascending order
 };
 
+// A name put into the engine's SQL: between brackets, a "]" in it doubled, so no name ends the
+// brackets early.
+QString BracketName(QStringView name);
+
 bool IsSelect(QStringView sql);
 // Error 3065 for a SELECT, 3129 for a statement it does not know, or the syntax error of the
 // statement's kind.

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <sqlite3.h>
 
 namespace platform::db {
 
@@ -20,8 +21,7 @@ namespace {
 const QString kSource = QStringLiteral("Recordset");
 constexpr qint64 kUnknown = -2;
 constexpr int kCacheRows = 512;
-constexpr int kBlockRows = 64;   // rows fetched by one statement
-constexpr int kIndexedKeys = 64; // sets this large find a row id's position through an index
+constexpr int kBlockRows = 64; // rows fetched by one statement
 
 QByteArray EncodeRowid(qint64 rowid) {
     QByteArray bytes(8, Qt::Uninitialized);
@@ -136,14 +136,22 @@ QVariant Present(const FieldDef& field, const QVariant& raw) {
     }
 }
 
-// The statement that reads the given fields of up to kBlockRows rows by id (unused ids stay
-// Null and match nothing), the row id in the first column.
-QString FetchSql(const QString& table, const std::vector<FieldDef>& fields) {
+constexpr int kNotRead = -1; // the storage class of a cell whose field was not read
+
+// Whether field `index` is among those of `mask`; a set of more than 64 fields reads them all.
+bool InMask(quint64 mask, size_t index) {
+    return index >= 64 || (mask >> index) & 1;
+}
+
+// The statement that reads the fields of `mask` of `rows` rows by id (unused ids stay Null and
+// match nothing), the row id in the first column.
+QString FetchSql(const QString& table, const std::vector<FieldDef>& fields, quint64 mask,
+                 int rows) {
     QStringList columns{QStringLiteral("rowid")};
-    for (const FieldDef& f : fields)
-        columns << QuoteIdentifier(f.Name);
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (InMask(mask, i)) columns << QuoteIdentifier(fields[i].Name);
     QStringList marks;
-    for (int i = 1; i <= kBlockRows; ++i)
+    for (int i = 1; i <= rows; ++i)
         marks << QStringLiteral("?%1").arg(i);
     return QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
         .arg(columns.join(u", "), QuoteIdentifier(table), marks.join(u", "));
@@ -161,7 +169,6 @@ std::shared_ptr<Recordset> Recordset::OpenTable(std::shared_ptr<Connection> conn
     std::shared_ptr<Recordset> rs(new Recordset(std::move(connection), dbOpenTable, schema.Name));
     rs->m_table = schema.Name;
     rs->m_fields = schema.Fields;
-    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields);
     rs->BuildKeyset();
     rs->GoTo(0);
     return rs;
@@ -181,7 +188,6 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
             rs->m_fields.push_back(schema.Fields[size_t(index)]);
         }
     }
-    rs->m_fetchSql = FetchSql(schema.Name, rs->m_fields);
     rs->m_where = query.Where;
     rs->m_orderBy = query.OrderBy;
     rs->m_leadingColumn = query.LeadingColumn;
@@ -216,11 +222,10 @@ void Recordset::BuildKeyset() {
     auto statement = m_connection->Prepare(query.Sql, dbErrSyntaxInExpression);
     statement.Bind(query.Params);
     std::vector<qint64> keys;
-    keys.reserve(m_keys.size());
+    keys.reserve(size_t(m_keys.Size()));
     while (statement.Step())
         keys.push_back(statement.Int64(0));
-    m_keys = std::move(keys);
-    ClearPositions();
+    m_keys.Assign(std::move(keys));
     m_sortedCount = Size();
     m_keysVersion = version;
 }
@@ -241,23 +246,30 @@ void Recordset::KeepKeysetCurrent(bool wasCurrent) {
     if (wasCurrent) m_keysVersion = TableVersion();
 }
 
-// A table-type record set is live: when its table changed, its keys are read again and the
-// current record is found again in them.
+// A table-type record set is live: when its table changed, the changes made through record
+// sets are followed one by one; after any other change its keys are read again and the current
+// record is found again in them.
 void Recordset::Sync() {
     if (m_type != dbOpenTable || KeysetCurrent()) return;
     if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
-    const std::vector<qint64> old = m_keys;
+    if (const auto changes = m_connection->ChangesSince(m_table, m_keysVersion)) {
+        const quint64 version = TableVersion();
+        for (const Connection::RowChange& change : *changes)
+            Follow(change);
+        m_keysVersion = version;
+        return;
+    }
+    const std::vector<qint64> old = m_keys.ToVector();
     const qint64 oldPos = m_pos;
     BuildKeyset();
     if (m_at == At::Row) {
         m_pos = PositionOf(m_rowid);
         if (m_pos < 0) { // deleted elsewhere: stand before the row that followed it
-            const QSet<qint64> present(m_keys.begin(), m_keys.end());
             m_at = At::Deleted;
             m_pos = Size();
             for (qint64 p = std::max<qint64>(oldPos + 1, 0); p < qint64(old.size()); ++p)
-                if (present.contains(old[size_t(p)])) {
-                    m_pos = PositionOf(old[size_t(p)]);
+                if (const qint64 next = PositionOf(old[size_t(p)]); next >= 0) {
+                    m_pos = next;
                     break;
                 }
         }
@@ -268,53 +280,43 @@ void Recordset::Sync() {
     }
 }
 
+void Recordset::Follow(const Connection::RowChange& change) {
+    // A change that leaves the row's index columns alone leaves the order as it is.
+    bool moves = change.What != Connection::RowChange::Changed;
+    for (const QString& column : change.Columns)
+        moves = moves || m_indexColumns.contains(column, Qt::CaseInsensitive);
+    if (!moves) return;
+    const qint64 position = PositionOf(change.Rowid);
+    const bool added = change.What == Connection::RowChange::Added;
+    if ((added && position >= 0) || (!added && position < 0)) return;
+    const bool current = m_at == At::Row && m_rowid == change.Rowid;
+    const bool placed = m_at == At::Row || m_at == At::Deleted;
+    if (position >= 0) {
+        m_keys.Erase(position);
+        if (position < m_sortedCount) --m_sortedCount;
+        if (current) {
+            // Deleted elsewhere: stand before the row that followed it.
+            m_at = At::Deleted;
+            m_pos = position;
+        } else if (placed && m_pos > position) {
+            --m_pos;
+        }
+    }
+    if (change.What != Connection::RowChange::Deleted) {
+        const qint64 to = PlaceInOrder(change.Rowid);
+        if (current) {
+            m_at = At::Row;
+            m_pos = to;
+        } else if (placed && m_pos >= to) {
+            ++m_pos;
+        }
+    }
+    if (m_at == At::Eof) m_pos = Size();
+}
+
 void Recordset::ResolvePosition() {
     if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
     if (m_at == At::Row && m_pos < 0) RaiseDb(dbErrRecordDeleted, kSource);
-}
-
-qint64 Recordset::PositionOf(qint64 rowid) {
-    if (m_positionsCount == 0 && Size() >= kIndexedKeys) {
-        m_positions.resize(m_keys.size());
-        for (size_t p = 0; p < m_keys.size(); ++p)
-            m_positions[p] = {m_keys[p], qint64(p)};
-        std::sort(m_positions.begin(), m_positions.end());
-        m_positionsCount = Size();
-    }
-    const auto indexed = std::lower_bound(m_positions.begin(), m_positions.end(),
-                                          std::pair<qint64, qint64>{rowid, 0});
-    if (indexed != m_positions.end() && indexed->first == rowid) return indexed->second;
-    // Rows added since the index was made follow the indexed ones.
-    const auto it = std::find(m_keys.begin() + m_positionsCount, m_keys.end(), rowid);
-    return it == m_keys.end() ? -1 : qint64(it - m_keys.begin());
-}
-
-void Recordset::ClearPositions() {
-    m_positions.clear();
-    m_positions.shrink_to_fit();
-    m_positionsCount = 0;
-}
-
-// Keys inserted or erased one at a time keep the position index: the later positions move.
-void Recordset::InsertKey(qint64 position, qint64 rowid) {
-    m_keys.insert(m_keys.begin() + position, rowid);
-    if (position >= m_positionsCount) return;
-    for (auto& entry : m_positions)
-        if (entry.second >= position) ++entry.second;
-    const std::pair<qint64, qint64> entry{rowid, position};
-    m_positions.insert(std::lower_bound(m_positions.begin(), m_positions.end(), entry), entry);
-    ++m_positionsCount;
-}
-
-void Recordset::EraseKey(qint64 position) {
-    const qint64 rowid = m_keys[size_t(position)];
-    m_keys.erase(m_keys.begin() + position);
-    if (position >= m_positionsCount) return;
-    m_positions.erase(std::lower_bound(m_positions.begin(), m_positions.end(),
-                                       std::pair<qint64, qint64>{rowid, position}));
-    for (auto& entry : m_positions)
-        if (entry.second > position) --entry.second;
-    --m_positionsCount;
 }
 
 void Recordset::GoTo(qint64 position) {
@@ -327,7 +329,7 @@ void Recordset::GoTo(qint64 position) {
     } else {
         m_at = At::Row;
         m_pos = position;
-        m_rowid = m_keys[size_t(position)];
+        m_rowid = m_keys.At(position);
     }
 }
 
@@ -346,20 +348,20 @@ void Recordset::RequireCurrent() {
 bool Recordset::BOF() {
     CheckOpen();
     Sync();
-    return m_at == At::Bof || m_keys.empty();
+    return m_at == At::Bof || m_keys.Empty();
 }
 
 bool Recordset::EOF_() {
     CheckOpen();
     Sync();
-    return m_at == At::Eof || m_keys.empty();
+    return m_at == At::Eof || m_keys.Empty();
 }
 
 void Recordset::MoveFirst() {
     CheckOpen();
     LeaveEdit();
     Sync();
-    if (m_keys.empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (m_keys.Empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
     GoTo(0);
 }
 
@@ -367,7 +369,7 @@ void Recordset::MoveLast(int) {
     CheckOpen();
     LeaveEdit();
     Sync();
-    if (m_keys.empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (m_keys.Empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
     GoTo(Size() - 1);
 }
 
@@ -529,7 +531,7 @@ void Recordset::Find(Direction direction, const QString& criteria) {
         std::vector<qint64> matches;
         while (statement.Step())
             matches.push_back(statement.Int64(0));
-        if (matches.size() * 8 < m_keys.size()) {
+        if (qint64(matches.size()) * 8 < Size()) {
             // Few matches: their positions, the nearest one from the start in the direction.
             for (const qint64 rowid : matches) {
                 const qint64 p = PositionOf(rowid);
@@ -540,10 +542,10 @@ void Recordset::Find(Direction direction, const QString& criteria) {
             const QSet<qint64> matching(matches.begin(), matches.end());
             if (forward) {
                 for (qint64 p = std::max<qint64>(start, 0); p < Size() && !found; ++p)
-                    if (matching.contains(m_keys[size_t(p)])) found = p;
+                    if (matching.contains(m_keys.At(p))) found = p;
             } else {
                 for (qint64 p = std::min(start, Size() - 1); p >= 0 && !found; --p)
-                    if (matching.contains(m_keys[size_t(p)])) found = p;
+                    if (matching.contains(m_keys.At(p))) found = p;
             }
         }
     }
@@ -554,7 +556,9 @@ void Recordset::Find(Direction direction, const QString& criteria) {
 // "[column] >= value" (also ">" and "=") on the column the set is ordered by: a binary search
 // over the rows in query order, then the rows added since. Used while the keys are in order.
 std::optional<qint64> Recordset::FindByLeadingKey(const SqlText& criteria) {
-    static const QRegularExpression form(QStringLiteral("^\"((?:[^\"]|\"\")*)\" (>=|>|=) \\?$"));
+    // Never destroyed: an index closed at exit still uses it.
+    static const QRegularExpression& form =
+        *new QRegularExpression(QStringLiteral("^\"((?:[^\"]|\"\")*)\" (>=|>|=) \\?$"));
     const auto m = form.match(criteria.Sql);
     if (!m.hasMatch() || criteria.Params.size() != 1 || m_leadingColumn.isEmpty() ||
         !KeysetCurrent())
@@ -568,7 +572,7 @@ std::optional<qint64> Recordset::FindByLeadingKey(const SqlText& criteria) {
     const QString exact = test + op + QStringLiteral(" ?");
     auto holds = [&](const QString& sql, qint64 position) {
         auto statement = m_connection->Prepare(sql);
-        statement.Bind(1, m_keys[size_t(position)]);
+        statement.Bind(1, m_keys.At(position));
         statement.Bind(2, criteria.Params[0]);
         return statement.Step();
     };
@@ -611,7 +615,7 @@ void Recordset::SetIndex(const QString& name) {
     m_precedesSql = QStringLiteral("SELECT 1 FROM %1 AS a, %1 AS b WHERE a.rowid = ?1 AND "
                                    "b.rowid = ?2 AND %2")
                         .arg(QuoteIdentifier(m_table), precedes);
-    m_cache.clear();
+    ClearCache();
     BuildKeyset();
     GoTo(0);
 }
@@ -621,9 +625,10 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
     if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
     if (m_indexColumns.isEmpty()) RaiseDb(dbErrNoCurrentIndex, kSource);
     const QString op = comparison.trimmed();
-    static const QStringList operators = {QStringLiteral("="), QStringLiteral(">="),
-                                          QStringLiteral(">"), QStringLiteral("<="),
-                                          QStringLiteral("<")};
+    // Never destroyed: an index closed at exit still uses it.
+    static const QStringList& operators =
+        *new QStringList{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
+                         QStringLiteral("<="), QStringLiteral("<")};
     if (!operators.contains(op) || keys.isEmpty() || keys.size() > m_indexColumns.size())
         RaiseDb(dbErrInvalidArgument, kSource);
     LeaveEdit();
@@ -659,7 +664,15 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
 void Recordset::Edit() {
     RequireCurrent();
     // The buffer holds values in stored form, as the cache and Coerce have them.
-    m_buffer = Row(m_rowid);
+    // An edit holds the whole record.
+    if (m_readFields != ~quint64(0)) {
+        m_readFields = ~quint64(0);
+        ClearCache();
+    }
+    const qsizetype first = Row(m_rowid);
+    m_buffer.clear();
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        m_buffer.push_back(Stored(first + qsizetype(i)));
     m_editMode = dbEditInProgress;
     m_dirty.assign(m_fields.size(), false);
 }
@@ -684,37 +697,54 @@ int Recordset::EditMode() const {
     return m_editMode;
 }
 
+// The statement that writes the fields set since Edit or AddNew: an INSERT of them, or an UPDATE
+// of them by row id. Made once for each set of fields written.
+const QString& Recordset::WriteSql(bool insert) {
+    quint64 mask = 0;
+    const bool kept = m_fields.size() <= 64;
+    for (size_t i = 0; i < m_fields.size() && kept; ++i)
+        if (m_dirty[i]) mask |= quint64(1) << i;
+    QHash<quint64, QString>& made = insert ? m_insertSql : m_updateSql;
+    if (kept)
+        if (const auto it = made.constFind(mask); it != made.constEnd()) return *it;
+    QStringList columns, marks;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!m_dirty[i]) continue;
+        columns << QuoteIdentifier(m_fields[i].Name) +
+                       (insert ? QString() : QStringLiteral(" = ?"));
+        marks << QStringLiteral("?");
+    }
+    const QString table = QuoteIdentifier(m_table);
+    QString sql =
+        !insert ? QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, columns.join(u", "))
+        : columns.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(table, columns.join(u", "), marks.join(u", "));
+    return *made.insert(kept ? mask : ~quint64(0), std::move(sql));
+}
+
 void Recordset::Update() {
     CheckOpen();
     if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
-    QStringList columns;
     QVariantList values;
+    QStringList written;
     bool orderChanged = false;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (!m_dirty[i]) continue;
-        columns << QuoteIdentifier(m_fields[i].Name);
         values << m_buffer[i];
         const QString& name = m_fields[i].Name;
+        written << name;
         orderChanged = orderChanged || name.compare(m_leadingColumn, Qt::CaseInsensitive) == 0 ||
                        m_indexColumns.contains(name, Qt::CaseInsensitive);
     }
-    const QString table = QuoteIdentifier(m_table);
     const bool wasCurrent = KeysetCurrent();
     if (m_editMode == dbEditAdd) {
-        QStringList marks;
-        for (int i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
-        m_connection->Exec(columns.isEmpty()
-                               ? QStringLiteral("INSERT INTO ") + table +
-                                     QStringLiteral(" DEFAULT VALUES")
-                               : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(table, columns.join(u", "), marks.join(u", ")),
-                           values);
+        m_connection->Exec(WriteSql(true), values);
         const qint64 rowid = m_connection->LastInsertRowid();
-        m_connection->Touch(m_table);
+        m_connection->TouchRow(m_table, rowid, Connection::RowChange::Added);
         m_lastModified = rowid;
         if (m_type == dbOpenDynaset) {
-            m_keys.push_back(rowid);
+            m_keys.PushBack(rowid);
             if (m_at == At::Eof) m_pos = Size();
             KeepKeysetCurrent(wasCurrent);
         } else if (wasCurrent) {
@@ -723,19 +753,15 @@ void Recordset::Update() {
             KeepKeysetCurrent(true);
         }
     } else {
-        if (!columns.isEmpty()) {
-            QStringList assignments;
-            for (const QString& c : columns)
-                assignments << c + QStringLiteral(" = ?");
+        if (!written.isEmpty()) {
             values << m_rowid;
-            m_connection->Exec(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                   .arg(table, assignments.join(u", ")),
-                               values);
+            m_connection->Exec(WriteSql(false), values);
             if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
-            m_connection->Touch(m_table);
+            m_connection->TouchRow(m_table, m_rowid, Connection::RowChange::Changed,
+                                   std::move(written));
             if (m_type == dbOpenTable && orderChanged && wasCurrent) {
                 ResolvePosition();
-                EraseKey(m_pos);
+                m_keys.Erase(m_pos);
                 m_pos = PlaceInOrder(m_rowid);
                 orderChanged = false;
             }
@@ -755,8 +781,8 @@ void Recordset::Delete() {
     m_connection->Exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m_table) +
                            QStringLiteral(" WHERE rowid = ?"),
                        {m_rowid});
-    m_connection->Touch(m_table);
-    EraseKey(m_pos);
+    m_connection->TouchRow(m_table, m_rowid, Connection::RowChange::Deleted);
+    m_keys.Erase(m_pos);
     if (m_pos < m_sortedCount) --m_sortedCount;
     m_at = At::Deleted;
     KeepKeysetCurrent(wasCurrent);
@@ -794,7 +820,14 @@ QVariant Recordset::FieldValue(int index) {
     const FieldDef& field = m_fields.at(size_t(index));
     if (m_editMode != dbEditNone) return Present(field, m_buffer[size_t(index)]);
     RequireCurrent();
-    return Present(field, Row(m_rowid)[size_t(index)]);
+    qsizetype cell = Row(m_rowid) + index;
+    if (m_cells[size_t(cell)].type == kNotRead) {
+        // A field not read before: from now on the set reads it too.
+        m_readFields |= quint64(1) << index;
+        ClearCache();
+        cell = Row(m_rowid) + index;
+    }
+    return Present(field, Stored(cell));
 }
 
 void Recordset::SetFieldValue(int index, const QVariant& value) {
@@ -804,10 +837,15 @@ void Recordset::SetFieldValue(int index, const QVariant& value) {
     m_dirty[size_t(index)] = true;
 }
 
-const std::vector<QVariant>& Recordset::Row(qint64 rowid) {
+qsizetype Recordset::Row(qint64 rowid) {
     const quint64 version = TableVersion();
     if (version != m_cacheVersion) {
-        m_cache.clear();
+        // Rows changed through record sets are read again; after any other change, all are.
+        if (const auto changes = m_connection->ChangesSince(m_table, m_cacheVersion))
+            for (const Connection::RowChange& change : *changes)
+                m_cache.remove(change.Rowid);
+        else
+            ClearCache();
         m_cacheVersion = version;
     }
     auto it = m_cache.constFind(rowid);
@@ -819,11 +857,34 @@ const std::vector<QVariant>& Recordset::Row(qint64 rowid) {
     return *it;
 }
 
+QVariant Recordset::Stored(qsizetype cell) const {
+    const Cell& c = m_cells[size_t(cell)];
+    switch (c.type) {
+    case SQLITE_INTEGER:
+        return QVariant(c.integer);
+    case SQLITE_FLOAT:
+        return QVariant(c.real);
+    case SQLITE_TEXT:
+        return QString(m_text.constData() + c.integer, c.length);
+    case SQLITE_BLOB:
+        return m_blobs[size_t(c.integer)];
+    default:
+        return QVariant();
+    }
+}
+
+void Recordset::ClearCache() {
+    m_cache.clear();
+    m_cells.clear();
+    m_text.resize(0);
+    m_blobs.clear();
+}
+
 // Table type: puts a row added or re-keyed through the set in its place among the keys, so the
 // set stays current without reading its keys again. Returns the row's position.
 qint64 Recordset::PlaceInOrder(qint64 rowid) {
     const auto precedes = [&](qint64 position) {
-        const qint64 other = m_keys[size_t(position)];
+        const qint64 other = m_keys.At(position);
         if (m_indexColumns.isEmpty()) return other < rowid;
         auto statement = m_connection->Prepare(m_precedesSql);
         statement.Bind(1, other);
@@ -839,7 +900,7 @@ qint64 Recordset::PlaceInOrder(qint64 rowid) {
         else
             high = mid;
     }
-    InsertKey(low, rowid);
+    m_keys.Insert(low, rowid);
     m_sortedCount = Size();
     return low;
 }
@@ -847,26 +908,66 @@ qint64 Recordset::PlaceInOrder(qint64 rowid) {
 // Reads the row into the cache. When it is the current row, the rows that follow it in the
 // direction the set is being walked come along, so a walk costs one statement per block.
 void Recordset::FetchBlock(qint64 rowid) {
-    if (m_cache.size() + kBlockRows > kCacheRows) m_cache.clear();
-    auto statement = m_connection->Prepare(m_fetchSql);
-    if (m_at == At::Row && m_pos >= 0 && m_pos < Size() && m_keys[size_t(m_pos)] == rowid) {
+    // Rows read again after a change leave their earlier cells behind: the cells count.
+    if (m_cells.size() + kBlockRows * m_fields.size() > kCacheRows * m_fields.size()) ClearCache();
+    if (m_fetchSql.isEmpty() || m_fetchMask != m_readFields) {
+        m_fetchMask = m_readFields;
+        m_fetchSql = FetchSql(m_table, m_fields, m_fetchMask, kBlockRows);
+        m_fetchOneSql = FetchSql(m_table, m_fields, m_fetchMask, 1);
+    }
+    const bool current =
+        m_at == At::Row && m_pos >= 0 && m_pos < Size() && m_keys.At(m_pos) == rowid;
+    // A block only for a walk: a row near the last one read. A row reached by a jump (a seek, a
+    // position, a bookmark) comes alone, so an edit here and there reads one row, not a block.
+    const bool walking = current && m_lastFetch >= 0 && std::abs(m_pos - m_lastFetch) <= kBlockRows;
+    if (current && !walking) m_lastFetch = m_pos;
+    auto statement = m_connection->Prepare(walking ? m_fetchSql : m_fetchOneSql);
+    if (walking) {
         // Backward when the row lies just before the last block: a walk towards the start.
         const bool backward = m_pos < m_lastFetch && m_lastFetch - m_pos <= kBlockRows;
         const qint64 first = backward ? std::max<qint64>(m_pos - kBlockRows + 1, 0) : m_pos;
         const qint64 last = std::min<qint64>(first + kBlockRows, Size());
         int bound = 0;
         for (qint64 p = first; p < last; ++p)
-            if (!m_cache.contains(m_keys[size_t(p)])) statement.Bind(++bound, m_keys[size_t(p)]);
+            if (const qint64 key = m_keys.At(p); !m_cache.contains(key))
+                statement.Bind(++bound, key);
         m_lastFetch = m_pos;
     } else {
         statement.Bind(1, rowid);
     }
     while (statement.Step()) {
-        std::vector<QVariant> row;
-        row.reserve(m_fields.size());
-        for (size_t i = 0; i < m_fields.size(); ++i)
-            row.push_back(statement.Column(int(i) + 1));
-        m_cache.insert(statement.Int64(0), std::move(row));
+        m_cache.insert(statement.Int64(0), qsizetype(m_cells.size()));
+        int column = 0;
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            Cell& cell = m_cells.emplace_back();
+            if (!InMask(m_fetchMask, i)) {
+                cell.type = kNotRead;
+                continue;
+            }
+            cell.type = statement.Type(++column);
+            switch (cell.type) {
+            case SQLITE_INTEGER:
+                cell.integer = statement.Int64(column);
+                break;
+            case SQLITE_FLOAT:
+                cell.real = statement.Double(column);
+                break;
+            case SQLITE_TEXT: {
+                const QStringView text = statement.Text(column);
+                cell.integer = m_text.size();
+                cell.length = text.size();
+                m_text.append(text);
+                break;
+            }
+            case SQLITE_BLOB:
+                cell.integer = qint64(m_blobs.size());
+                m_blobs.push_back(statement.Column(column).toByteArray());
+                break;
+            default:
+                cell.type = 0;
+                break;
+            }
+        }
     }
 }
 
@@ -881,7 +982,7 @@ bool Recordset::RowExists(qint64 rowid) {
 void Recordset::Requery() {
     CheckOpen();
     LeaveEdit();
-    m_cache.clear();
+    ClearCache();
     BuildKeyset();
     GoTo(0);
 }
@@ -889,9 +990,8 @@ void Recordset::Requery() {
 void Recordset::Close() {
     CheckOpen();
     m_closed = true;
-    m_keys.clear();
-    ClearPositions();
-    m_cache.clear();
+    m_keys.Clear();
+    ClearCache();
     LeaveEdit();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/db/Connection.h"
 #include "platform/db/Field.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/KeyList.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,7 +16,6 @@
 
 namespace platform::db {
 
-class Connection;
 class Database;
 struct TableSchema;
 
@@ -119,16 +120,18 @@ private:
     void LeaveEdit();
     void BuildKeyset();
     void Sync();
+    void Follow(const Connection::RowChange& change);
     void ResolvePosition();
-    qint64 PositionOf(qint64 rowid);
-    void ClearPositions();
-    void InsertKey(qint64 position, qint64 rowid);
-    void EraseKey(qint64 position);
+    qint64 PositionOf(qint64 rowid) { return m_keys.PositionOf(rowid); }
     qint64 PlaceInOrder(qint64 rowid);
     void GoTo(qint64 position);
-    qint64 Size() const { return qint64(m_keys.size()); }
+    qint64 Size() const { return m_keys.Size(); }
     quint64 TableVersion() const;
-    const std::vector<QVariant>& Row(qint64 rowid);
+    // The first cell of the row (see m_cells), read when it is not at hand.
+    qsizetype Row(qint64 rowid);
+    // A cell's value in stored form.
+    QVariant Stored(qsizetype cell) const;
+    void ClearCache();
     void FetchBlock(qint64 rowid);
     bool RowExists(qint64 rowid);
     bool KeysetCurrent() const;
@@ -136,13 +139,19 @@ private:
     void Find(Direction direction, const QString& criteria);
     std::optional<qint64> FindByLeadingKey(const SqlText& criteria);
     int FieldIndex(const QString& name) const;
+    const QString& WriteSql(bool insert);
 
     std::shared_ptr<Connection> m_connection;
     int m_type;
     QString m_source;
     QString m_table;
     std::vector<FieldDef> m_fields;
-    QString m_fetchSql; // the set's columns of the rows whose ids are bound, row id first
+    // The fields read so far, one bit each: rows are read with these only, so a walk that shows
+    // a few fields does not read them all. An edit reads every field.
+    quint64 m_readFields = 0;
+    quint64 m_fetchMask = 0;
+    QString m_fetchSql; // the fields of m_fetchMask of the rows whose ids are bound, row id first
+    QString m_fetchOneSql; // the same for one row
     SqlText m_where;
     SqlText m_orderBy;
     QString m_leadingColumn;
@@ -150,24 +159,34 @@ private:
     QStringList m_indexColumns;
     QString m_precedesSql; // whether row ?1 comes before row ?2 in the index's order
 
-    std::vector<qint64> m_keys;
+    KeyList m_keys;
     qint64 m_sortedCount = 0;  // keys in query order; rows added through a dynaset follow
     quint64 m_keysVersion = 0; // the table version the keys are known to be in order for
-    // (row id, position) of the first m_positionsCount keys, by row id; built when first needed.
-    std::vector<std::pair<qint64, qint64>> m_positions;
-    qint64 m_positionsCount = 0;
 
     At m_at = At::Eof;
     qint64 m_pos = -1; // index into m_keys; -2 while unknown (after a table seek)
     qint64 m_rowid = 0;
 
-    // Rows as stored, by row id; values take their field's type when they are read.
-    QHash<qint64, std::vector<QVariant>> m_cache;
+    // Rows as stored: each row read is a run of one cell per field, found by its row id. Text is
+    // kept in one buffer and becomes a value of its own, in its field's type, only when a field
+    // is read.
+    struct Cell {
+        int type = 0;       // SQLite's storage class; 0 for none (Null)
+        qint64 integer = 0; // an integer; a text's offset in m_text; a blob's index in m_blobs
+        double real = 0;
+        qsizetype length = 0; // a text's length
+    };
+    QHash<qint64, qsizetype> m_cache;
+    std::vector<Cell> m_cells;
+    QString m_text;
+    std::vector<QByteArray> m_blobs;
     quint64 m_cacheVersion = 0;
     qint64 m_lastFetch = -1; // the position the last block was fetched for
     mutable quint64 m_seenCounter = ~quint64(0);
     mutable quint64 m_seenVersion = 0;
 
+    QHash<quint64, QString> m_insertSql; // by the fields written, one bit each
+    QHash<quint64, QString> m_updateSql;
     int m_editMode = dbEditNone;
     std::vector<QVariant> m_buffer;
     std::vector<bool> m_dirty;

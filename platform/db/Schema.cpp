@@ -133,7 +133,9 @@ FieldDef FieldFromDeclaredType(const QString& name, const QString& declared, boo
     } else if (type == QLatin1String("LONGTEXT")) {
         field.Type = dbMemo;
     } else {
-        static const QRegularExpression text(QStringLiteral("^TEXT\\((\\d+)\\)$"));
+        // Never destroyed: an index closed at exit still uses it.
+        static const QRegularExpression& text =
+            *new QRegularExpression(QStringLiteral("^TEXT\\((\\d+)\\)$"));
         const auto m = text.match(type);
         field.Type = dbText;
         field.Size = m.hasMatch() ? m.captured(1).toInt() : 255;

@@ -1,7 +1,5 @@
 #include "platform/runtime/Error.h"
 
-#include <QHash>
-
 namespace platform {
 
 Error::Error(int number, QString source, QString description)
@@ -14,33 +12,40 @@ Error::Error(int number, QString source, QString description)
 }
 
 QString Error::StandardDescription(int number) {
-    static const QHash<int, QString> texts = {
-        {errReturnWithoutGoSub, QStringLiteral("Return without GoSub")},
-        {errInvalidProcedureCall, QStringLiteral("Invalid procedure call or argument")},
-        {errOverflow, QStringLiteral("Overflow")},
-        {errOutOfMemory, QStringLiteral("Out of memory")},
-        {errSubscriptOutOfRange, QStringLiteral("Subscript out of range")},
-        {errDivisionByZero, QStringLiteral("Division by zero")},
-        {errTypeMismatch, QStringLiteral("Type mismatch")},
-        {errOutOfStringSpace, QStringLiteral("Out of string space")},
-        {errBadFileNameOrNumber, QStringLiteral("Bad file name or number")},
-        {errFileNotFound, QStringLiteral("File not found")},
-        {errBadFileMode, QStringLiteral("Bad file mode")},
-        {errFileAlreadyOpen, QStringLiteral("File already open")},
-        {errDeviceIO, QStringLiteral("Device I/O error")},
-        {errFileAlreadyExists, QStringLiteral("File already exists")},
-        {errDiskFull, QStringLiteral("Disk full")},
-        {errInputPastEndOfFile, QStringLiteral("Input past end of file")},
-        {errPermissionDenied, QStringLiteral("Permission denied")},
-        {errPathFileAccess, QStringLiteral("Path/File access error")},
-        {errPathNotFound, QStringLiteral("Path not found")},
-        {errObjectNotSet, QStringLiteral("Object variable or With block variable not set")},
-        {errInvalidPattern, QStringLiteral("Invalid pattern string")},
-        {errInvalidUseOfNull, QStringLiteral("Invalid use of Null")},
-        {errInvalidPropertyValue, QStringLiteral("Invalid property value")},
-        {errObjectDoesNotSupport, QStringLiteral("Object doesn't support this property or method")},
-    };
-    return texts.value(number);
+    return FindErrorText(
+        {
+            {errReturnWithoutGoSub, u"Return without GoSub"},
+            {errInvalidProcedureCall, u"Invalid procedure call or argument"},
+            {errOverflow, u"Overflow"},
+            {errOutOfMemory, u"Out of memory"},
+            {errSubscriptOutOfRange, u"Subscript out of range"},
+            {errDivisionByZero, u"Division by zero"},
+            {errTypeMismatch, u"Type mismatch"},
+            {errOutOfStringSpace, u"Out of string space"},
+            {errBadFileNameOrNumber, u"Bad file name or number"},
+            {errFileNotFound, u"File not found"},
+            {errBadFileMode, u"Bad file mode"},
+            {errFileAlreadyOpen, u"File already open"},
+            {errDeviceIO, u"Device I/O error"},
+            {errFileAlreadyExists, u"File already exists"},
+            {errDiskFull, u"Disk full"},
+            {errInputPastEndOfFile, u"Input past end of file"},
+            {errPermissionDenied, u"Permission denied"},
+            {errPathFileAccess, u"Path/File access error"},
+            {errPathNotFound, u"Path not found"},
+            {errObjectNotSet, u"Object variable or With block variable not set"},
+            {errInvalidPattern, u"Invalid pattern string"},
+            {errInvalidUseOfNull, u"Invalid use of Null"},
+            {errInvalidPropertyValue, u"Invalid property value"},
+            {errObjectDoesNotSupport, u"Object doesn't support this property or method"},
+        },
+        number);
+}
+
+QString FindErrorText(std::initializer_list<ErrorText> table, int number) {
+    for (const ErrorText& entry : table)
+        if (entry.number == number) return QString::fromUtf16(entry.text);
+    return {};
 }
 
 void Raise(int number, const QString& source, const QString& description) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 namespace platform {
@@ -55,6 +56,15 @@ private:
     QString m_description;
     std::string m_what;
 };
+
+// A sentence of an error-text table. The tables are constant data, never destroyed, so an error
+// raised while the program's static objects are being destroyed still has its text.
+struct ErrorText {
+    int number;
+    const char16_t* text;
+};
+// The text of `number` in the table; empty when the table has none.
+QString FindErrorText(std::initializer_list<ErrorText> table, int number);
 
 // Raises Error(number, source, description); the description defaults to the standard one.
 [[noreturn]] void Raise(int number, const QString& source = {}, const QString& description = {});

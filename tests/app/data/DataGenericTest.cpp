@@ -1,5 +1,6 @@
 #include "app/data/Data_Generic.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/Undo.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
@@ -110,6 +111,34 @@ protected:
     QString path;
     Data_Generic wrapper;
 };
+
+// Table and field names reach the engine's SQL in brackets with any "]" doubled, so a name with
+// a "]" in it stays one name.
+TEST_F(DataGenericTest, NamesWithAClosingBracketStayWhole) {
+    const QString table = QStringLiteral("Odd]Table"), field = QStringLiteral("Key]Name");
+    wrapper.xCreateTable(table, {QStringLiteral("ID"), field}, {4, 10}, {0, 10});
+    ASSERT_EQ(PendingError().Number, 0) << PendingError().Description.toStdString();
+    wrapper.OpenRecordsetAsDynaset(table, field);
+    ASSERT_EQ(PendingError().Number, 0) << PendingError().Description.toStdString();
+    for (const char* key : {"b", "a"}) {
+        wrapper.AppendBlank();
+        wrapper.SetFields(field, S(key));
+    }
+    wrapper.OpenRecordsetAsDynaset(table, field);
+    ASSERT_EQ(PendingError().Number, 0) << PendingError().Description.toStdString();
+    wrapper.MoveFirst();
+    EXPECT_EQ(wrapper.Fields(field).toString(), S("a"));
+    wrapper.Clear();
+    EXPECT_EQ(PendingError().Number, 0) << PendingError().Description.toStdString();
+    EXPECT_EQ(wrapper.RecordCount(), 0);
+    wrapper.Close_DB();
+    ASSERT_TRUE(wrapper.Open_DB(path));
+    wrapper.DeleteTable(table);
+    QStringList names;
+    for (const auto& definition : wrapper.DatabaseObj()->TableDefs())
+        names << definition.Name();
+    EXPECT_FALSE(names.contains(table));
+}
 
 // ---------------------------------------------------------------------------------------------
 // The wrapper's error codes.
@@ -255,6 +284,16 @@ TEST_F(DataGenericTest, CreateDatabaseReplacesAFileAndReportsFailure) {
     EXPECT_FALSE(wrapper.Create_Database(home.File(QStringLiteral("no/such/dir/X.tr7")), status));
     EXPECT_NE(status, 0);
     EXPECT_EQ(status, PendingError().Number);
+
+    // An index that another opener works in (it holds the index's lock) is not replaced.
+    second.DatabaseObj()->Execute(QStringLiteral("CREATE TABLE [Kept] (Name text(10))"));
+    const TarnIndex::Undo::IndexLock held = TarnIndex::Undo::LockIndex(other);
+    ASSERT_TRUE(held.file);
+    EXPECT_FALSE(wrapper.Create_Database(other, status));
+    EXPECT_NE(status, 0);
+    second.Close_DB();
+    ASSERT_TRUE(second.Open_DB(other));
+    EXPECT_EQ(second.DatabaseObj()->TableDefs().Count(), 1);
 }
 
 struct SourceCase {

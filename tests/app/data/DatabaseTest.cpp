@@ -1,4 +1,5 @@
 #include "IndexFixture.h"
+#include "Unwritable.h"
 
 #include "app/data/Undo.h"
 #include "core/format/CompareKeys.h"
@@ -59,8 +60,7 @@ TEST_F(Database, CreateIndexDatabaseLeavesAReadOnlyFileUntouched) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("keep me");
     old.close();
-    ASSERT_TRUE(old.setPermissions(QFileDevice::ReadOwner));
-    if (QFileInfo(path).isWritable()) GTEST_SKIP() << "running with rights to write anything";
+    const tests::Unwritable unwritable(path);
 
     qint32 error = -1;
     EXPECT_FALSE(db->CreateIndexDatabase(path, error));

@@ -1,6 +1,7 @@
 #include "IndexFixture.h"
 
 #include "app/data/Undo.h"
+#include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 
@@ -18,6 +19,10 @@ TEST(UndoJournalPath, IsTheIndexBaseNameWithUndo) {
         {"/work/Birds.old.tr7", "/work/Birds.old.undo"},
         {"/home/a.b/book", "/home/a.b/book.undo"},
         {"/home/u/.idx/Birds", "/home/u/.idx/Birds.undo"},
+        // A name with nothing before its first "." keeps it whole, so such files do not share
+        // one journal.
+        {"/home/u/.hidden", "/home/u/.hidden.undo"},
+        {"/home/u/.hidden.tr7", "/home/u/.hidden.undo"},
         {"/work/Birds.undo", ""},
         {"", ""},
     };
@@ -64,6 +69,51 @@ TEST_F(UndoJournal, ALeftOverJournalIsReplaced) {
     Undo undo;
     ASSERT_TRUE(undo.CreateUndoDatabase(path));
     EXPECT_EQ(undo.StepCursor()->RecordCount(), 0);
+}
+
+// A program stopped while it built a journal left a file made by this engine with none or only
+// some of the journal's tables, or a half-built file under the building name: the next open
+// replaces them.
+TEST_F(UndoJournal, AHalfMadeJournalIsReplaced) {
+    const struct {
+        const char* name;
+        QStringList tables;
+    } cases[] = {
+        {"no tables", {}},
+        {"some tables",
+         {QStringLiteral("CREATE TABLE [Group] (ID counter, Description text(40))"),
+          QStringLiteral("CREATE TABLE [Undo] (ID counter)")}},
+    };
+    const QString building = home.File(QStringLiteral(".Birds.undo.new"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& file : {Journal(), building}) {
+            auto made = platform::db::DBEngine::CreateDatabase(file);
+            for (const QString& statement : c.tables)
+                made->Execute(statement);
+            made->Close();
+        }
+        Undo undo;
+        ASSERT_TRUE(undo.CreateUndoDatabase(path));
+        EXPECT_EQ(undo.StepCursor()->RecordCount(), 0);
+        EXPECT_EQ(undo.ItemCursor()->Index(), QStringLiteral("UndoIDKey"));
+        EXPECT_FALSE(QFileInfo::exists(building));
+        undo.CloseUndoDatabase();
+        EXPECT_FALSE(QFileInfo::exists(Journal()));
+    }
+}
+
+// A database of this engine that holds other tables than the journal's is no journal.
+TEST_F(UndoJournal, AnIndexInThePlaceOfTheJournalIsLeftAlone) {
+    auto other = platform::db::DBEngine::CreateDatabase(Journal());
+    other->Execute(QStringLiteral("CREATE TABLE [Group] (ID counter)"));
+    other->Execute(QStringLiteral("CREATE TABLE [Index_70] (Record integer)"));
+    other->Close();
+
+    prompts.ExpectMessage();
+    Undo undo;
+    EXPECT_FALSE(undo.CreateUndoDatabase(path));
+    EXPECT_TRUE(QFileInfo::exists(Journal()));
 }
 
 // A journal damaged past its header (it is not synced while in use, so a power loss can do

@@ -1,5 +1,12 @@
-// Opens the index named on the command line and replaces the locators of all its records as one
-// undoable action, reporting every hundred records done on standard output, until it is killed.
+// Works in the index named on the command line, as the process tests ask by the second argument,
+// writing a line to standard output as it goes:
+//   batch  replaces the locators of all records as one undoable action, a line every hundred
+//          records, then "done" (until it is killed);
+//   open   opens and closes the index over and over;
+//   edit   replaces one record's locator per undoable action, over and over;
+//   undo   records one action over 200 records, then undoes and redoes it over and over;
+//   hold   opens the index and keeps it open until its standard input ends;
+//   exit   opens the index and ends the program with it still open.
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
@@ -9,20 +16,25 @@
 #include "core/format/cLocators.h"
 
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
 
 using namespace TarnIndex;
 
-int main(int argc, char** argv) {
-    if (argc < 2) return 2;
-    auto sorting = std::make_shared<Galley::Sorting>();
-    auto locators = std::make_shared<Galley::cLocators>();
-    locators->SetSorting(sorting);
-    auto db = std::make_shared<TNP7DB>();
-    db->SetSortingObj(sorting, locators);
-    App::DB() = db;
+namespace {
+
+void Say(const char* text) {
+    std::printf("%s\n", text);
+    std::fflush(stdout);
+}
+
+bool Open(TNP7DB& db, const QString& path) {
     qint32 error = 0;
-    if (!db->OpenDB(QString::fromLocal8Bit(argv[1]), nullptr, error)) return 3;
-    auto& view = *db->UndoRS();
+    return db.OpenDB(path, nullptr, error) && error == 0;
+}
+
+void Batch(TNP7Recordset& view) {
     UndoScope step(App::UndoObject(), uaRecordsEdited, QStringLiteral("Replace All"));
     int done = 0;
     for (view.MoveFirst(); !view.EOF_(); view.MoveNext()) {
@@ -34,8 +46,77 @@ int main(int argc, char** argv) {
         }
     }
     step.End();
-    std::printf("done\n");
-    std::fflush(stdout);
+}
+
+void EditOneByOne(TNP7Recordset& view) {
+    for (int round = 0;; ++round) {
+        for (view.MoveFirst(); !view.EOF_(); view.MoveNext()) {
+            UndoScope step(App::UndoObject(), uaRecordsEdited, QStringLiteral("Edit Record"));
+            App::UndoObject().AddUndoRecord(view.Record(), hlPageLevel, false);
+            view.SetPage(QStringLiteral("%1").arg(round));
+            step.End();
+            Say("edited");
+        }
+    }
+}
+
+void UndoAndRedo(TNP7Recordset& view) {
+    UndoScope step(App::UndoObject(), uaRecordsEdited, QStringLiteral("Replace All"));
+    view.MoveFirst();
+    for (int i = 0; i < 200 && !view.EOF_(); ++i, view.MoveNext()) {
+        App::UndoObject().AddUndoRecord(view.Record(), hlPageLevel, false);
+        view.SetPage(QStringLiteral("replaced"));
+    }
+    step.End();
+    for (;;) {
+        App::UndoObject().Undo_();
+        Say("undone");
+        App::UndoObject().Redo();
+        Say("redone");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const std::string mode = argc > 2 ? argv[2] : "batch";
+    auto sorting = std::make_shared<Galley::Sorting>();
+    auto locators = std::make_shared<Galley::cLocators>();
+    locators->SetSorting(sorting);
+    auto db = std::make_shared<TNP7DB>();
+    db->SetSortingObj(sorting, locators);
+    App::DB() = db;
+
+    if (mode == "open") {
+        for (;;) {
+            if (!Open(*db, path)) return 3;
+            Say("opened");
+            db->CloseDB();
+        }
+    }
+    if (!Open(*db, path)) return 3;
+    auto& view = *db->UndoRS();
+    if (mode == "batch") {
+        Batch(view);
+        Say("done");
+    } else if (mode == "edit") {
+        EditOneByOne(view);
+    } else if (mode == "undo") {
+        UndoAndRedo(view);
+    } else if (mode == "hold") {
+        Say("open");
+        std::string line;
+        while (std::getline(std::cin, line)) {
+        }
+    } else if (mode == "exit") {
+        // The index stays open: the program's end closes it.
+        Say("open");
+        return 0;
+    } else {
+        return 2;
+    }
     db->CloseDB();
     return 0;
 }

@@ -154,7 +154,7 @@ TEST_F(Recording, BeginningAStepDropsTheStepsThatCouldBeRedone) {
     EXPECT_EQ(Rows(QStringLiteral("UndoItems")), 1);
 }
 
-TEST_F(Recording, SnapshotsKeepEveryFieldAllNineSubheadingsAndExactDates) {
+TEST_F(Recording, SnapshotsKeepEveryFieldEveryLevelAndExactDates) {
     clock = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 250));
     const qint32 number =
         Grid().AddEntry(QStringLiteral("M\t1\t2\t3\t4\t5\t6\t7\t8\t9"), QStringLiteral("12-14"));
@@ -182,6 +182,15 @@ TEST_F(Recording, SnapshotsKeepEveryFieldAllNineSubheadingsAndExactDates) {
     const QStringList fields = undo().MakeRecordSnapshot(shortOne, 0, false).split(u'\t');
     ASSERT_EQ(fields.size(), 19);
     EXPECT_EQ(fields.mid(3, 5).join(QString()), QString());
+
+    // A deeper heading path has its further levels after subheading 9; the fixed fields stay.
+    const qint32 deep = Grid().AddEntry(QStringLiteral("M\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11"),
+                                        QStringLiteral("5"));
+    const QStringList deepFields = undo().MakeRecordSnapshot(deep, 2, false).split(u'\t');
+    ASSERT_EQ(deepFields.size(), 21);
+    EXPECT_EQ(deepFields[8], QStringLiteral("5"));
+    EXPECT_EQ(deepFields[15], QStringLiteral("2"));
+    EXPECT_EQ(deepFields.mid(16).join(u','), QStringLiteral("7,8,9,10,11"));
 
     prompts.ExpectMessage();
     EXPECT_EQ(undo().MakeRecordSnapshot(999, 0, false), QString());

@@ -141,10 +141,11 @@ TEST_F(Replay, AnEditStepThatChangedARecordTwice) {
 }
 
 TEST_F(Replay, RecordsComeBackAtTheirNumbersWithAllTheirLevels) {
-    const auto added = AddRecords({QStringLiteral("M|1|2|3|4|5|6|7|8|9"),
-                                   QStringLiteral("Birds|Gulls"), QStringLiteral("Fish")});
+    const auto added =
+        AddRecords({QStringLiteral("M|1|2|3|4|5|6|7|8|9"), QStringLiteral("Birds|Gulls"),
+                    QStringLiteral("Fish"), QStringLiteral("Deep|1|2|3|4|5|6|7|8|9|10|11")});
     const QStringList before = State();
-    DeleteRecords({added[0], added[2]});
+    DeleteRecords({added[0], added[2], added[3]});
     ASSERT_NE(State(), before);
     undo().Undo_();
     EXPECT_EQ(State(), before);
@@ -156,6 +157,11 @@ TEST_F(Replay, RecordsComeBackAtTheirNumbersWithAllTheirLevels) {
     undo().Undo_();
     EXPECT_EQ(State(), QStringList());
     undo().Redo();
+    EXPECT_EQ(State(), before);
+    // An edit of a record deeper than nine subheadings gives back every level.
+    EditRecords({added[3]}, 0, QStringLiteral("Shallow"));
+    ASSERT_NE(State(), before);
+    undo().Undo_();
     EXPECT_EQ(State(), before);
 }
 

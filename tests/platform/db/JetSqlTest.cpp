@@ -146,6 +146,18 @@ TEST(TranslateSelectTest, SplitsTableColumnsConditionAndOrder) {
               dbErrSyntaxInFrom);
 }
 
+// A "]" inside a bracketed name is written doubled, so it stays part of the name.
+TEST(BracketNameTest, AClosingBracketStaysInTheName) {
+    EXPECT_EQ(BracketName(u"Sort Key"), QStringLiteral("[Sort Key]"));
+    EXPECT_EQ(BracketName(u"a]b]"), QStringLiteral("[a]]b]]]"));
+    const SelectQuery q = TranslateSelect(
+        QStringLiteral("SELECT * FROM ") + BracketName(u"Odd]Table") + QStringLiteral(" WHERE ") +
+        BracketName(u"x] OR 1=1 --") + QStringLiteral(" = 1 ORDER BY ") + BracketName(u"Key]Name"));
+    EXPECT_EQ(q.Table, QStringLiteral("Odd]Table"));
+    EXPECT_EQ(q.Where.Sql, QStringLiteral("\"x] OR 1=1 --\" = 1"));
+    EXPECT_EQ(q.OrderBy.Sql, QStringLiteral("\"Key]Name\""));
+}
+
 TEST(TranslateCriteriaTest, NamesAreQuotedAndTextIsBound) {
     const SqlText t = TranslateCriteria(QStringLiteral("Record = 17 AND [Entry] = 'x'"));
     EXPECT_EQ(t.Sql, QStringLiteral("\"Record\" = 17 AND \"Entry\" = ?"));

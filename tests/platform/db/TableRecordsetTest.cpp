@@ -3,6 +3,8 @@
 #include "platform/db/Transaction.h"
 #include "tests/platform/db/DbTestSupport.h"
 
+#include <QRandomGenerator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace platform::db;
@@ -223,6 +225,77 @@ TEST_F(TableRecordsetTest, PositionsAfterSeeksStayRightInALargeTable) {
     rs->Seek(QStringLiteral("="), {QStringLiteral("h 10")});
     rs->Delete();
     expectPositions("deleted");
+}
+
+// Rows added, re-keyed and deleted through another record set are followed one change at a time
+// (and a statement's change by reading the keys again): after each change the set walks as a set
+// opened afresh does, and stands on the same row, or before the row that followed a deleted one.
+TEST_F(TableRecordsetTest, FollowsChangesMadeThroughAnotherSet) {
+    Transaction round;
+    QRandomGenerator random(11);
+    auto other = db->OpenRecordset(QStringLiteral("SELECT * FROM [Aid]"));
+    const auto ids = [](Recordset& set) {
+        std::vector<int> order;
+        for (set.MoveFirst(); !set.EOF_(); set.MoveNext())
+            order.push_back(set.Fields(QStringLiteral("ID")).Value().toInt());
+        return order;
+    };
+    const auto heading = [&] {
+        return QStringLiteral("%1%2").arg(QChar(u'a' + random.bounded(4))).arg(random.bounded(30));
+    };
+    for (int step = 0; step < 400; ++step) {
+        std::vector<int> expected;
+        {
+            auto fresh = db->OpenRecordset(QStringLiteral("Aid"), dbOpenTable);
+            fresh->SetIndex(QStringLiteral("Key"));
+            expected = ids(*fresh);
+        }
+        if (expected.empty()) break;
+        // Stand on a row of the set, then change the table through the other set.
+        const qint64 position = random.bounded(qint64(expected.size()));
+        rs->SetAbsolutePosition(position);
+        const int current = rs->Fields(QStringLiteral("ID")).Value().toInt();
+        if (other->RecordCount() == 0) break;
+        other->MoveFirst();
+        other->Move(random.bounded(other->RecordCount()));
+        const int changed = other->Fields(QStringLiteral("ID")).Value().toInt();
+        const int kind = random.bounded(10);
+        if (kind < 4) {
+            other->AddNew();
+            other->Fields(QStringLiteral("Heading")).SetValue(heading());
+            other->Fields(QStringLiteral("Number")).SetValue(random.bounded(5));
+            other->Update();
+        } else if (kind < 7) {
+            other->Edit();
+            other->Fields(QStringLiteral("Heading")).SetValue(heading());
+            other->Update();
+        } else if (kind < 9) {
+            other->Delete();
+        } else {
+            db->Execute(QStringLiteral("UPDATE [Aid] SET [Number] = [Number] + 1 WHERE [ID] = %1")
+                            .arg(changed));
+        }
+        {
+            auto fresh = db->OpenRecordset(QStringLiteral("Aid"), dbOpenTable);
+            fresh->SetIndex(QStringLiteral("Key"));
+            expected = ids(*fresh);
+        }
+        const auto at = std::find(expected.begin(), expected.end(), current);
+        if (kind >= 7 && kind < 9 && changed == current) {
+            // Deleted: no current row, and the next move lands on the row that followed it.
+            EXPECT_EQ(rs->AbsolutePosition(), -1) << "step " << step;
+            if (position < qint64(expected.size())) {
+                rs->MoveNext();
+                EXPECT_EQ(rs->AbsolutePosition(), position) << "step " << step;
+            }
+        } else {
+            ASSERT_NE(at, expected.end());
+            EXPECT_EQ(rs->AbsolutePosition(), at - expected.begin()) << "step " << step;
+            EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Value().toInt(), current);
+        }
+        ASSERT_EQ(ids(*rs), expected) << "step " << step;
+        if (step % 50 == 0) other->Requery();
+    }
 }
 
 } // namespace
