@@ -1,7 +1,7 @@
 #include "app/data/Data_Generic.h"
 
-#include "app/data/StepRunner.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/StepRunner.h"
 #include "app/data/Undo.h"
 #include "platform/db/Bookmark.h"
 #include "platform/db/DBEngine.h"

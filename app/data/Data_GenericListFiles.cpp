@@ -1,7 +1,7 @@
 #include "app/data/Data_Generic.h"
 
-#include "app/data/StepRunner.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/StepRunner.h"
 #include "platform/db/Database.h"
 #include "platform/db/FieldDef.h"
 #include "platform/db/Recordset.h"

@@ -1,8 +1,8 @@
 #include "app/data/TNP7DB.h"
 
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
-#include "app/data/AppGlobals.h"
 #include "core/format/CompareKeys.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"

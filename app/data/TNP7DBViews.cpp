@@ -1,11 +1,11 @@
 // View orders, rebuilding and requerying the views with the panes brought back to a record, and
 // grouping on the records' selection flags.
 
+#include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/data/AppGlobals.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"

@@ -1,9 +1,9 @@
 #include "app/data/TNP7Recordset.h"
 
+#include "app/data/AppGlobals.h"
 #include "app/data/CursorErrors.h"
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
-#include "app/data/AppGlobals.h"
 #include "core/format/CommonCode.h"
 #include "core/text/TarnText.h"
 #include "platform/db/Bookmark.h"

@@ -1,7 +1,7 @@
 #include "app/data/CursorErrors.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/data/RecordColumns.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/DateSerial.h"

@@ -1,8 +1,8 @@
 #include "app/data/Undo.h"
 
+#include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
-#include "app/data/AppGlobals.h"
 #include "app/frame/ApplicationErrors.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"

@@ -1,5 +1,6 @@
 // Recording undo steps and groups, and the record snapshots that the replays put back.
 
+#include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/HeadingPaths.h"
 #include "app/data/RecordColumns.h"
@@ -7,7 +8,6 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/data/AppGlobals.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Recordset.h"

@@ -1,11 +1,11 @@
 // Undo and redo: replaying the journal's steps backwards and forwards, and the captions of the
 // Undo and Redo commands.
 
+#include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
-#include "app/data/AppGlobals.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

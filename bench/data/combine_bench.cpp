@@ -3,9 +3,9 @@
 // (create, fill, combine, drop), and the fill alone.
 #include "IndexGenerator.h"
 
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/data/AppGlobals.h"
 #include "bench/RunBenchmarks.h"
 #include "core/format/Sorting.h"
 #include "platform/db/Database.h"

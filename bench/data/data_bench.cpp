@@ -3,10 +3,10 @@
 // editing a heading with its key upkeep.
 #include "IndexGenerator.h"
 
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
-#include "app/data/AppGlobals.h"
 #include "bench/RunBenchmarks.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"

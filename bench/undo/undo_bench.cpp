@@ -3,11 +3,11 @@
 // journal), and undoing and redoing a replacement in every record.
 #include "bench/data/IndexGenerator.h"
 
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/data/AppGlobals.h"
 #include "bench/RunBenchmarks.h"
 
 #include <QCoreApplication>

@@ -46,7 +46,6 @@ bool ParseRoman(QStringView Roman, qint64& value) {
     return p == n;
 }
 
-
 QString RomanToArabic(QStringView Roman) {
     qint64 value = 0;
     return ParseRoman(Roman, value) ? QString::number(value) : QString();

@@ -74,7 +74,9 @@ QByteArray ToWindows1252(QStringView text, bool* lossless) {
     return out;
 }
 
-QString FromCodePage437(QByteArrayView bytes) { return decode("IBM437", bytes); }
+QString FromCodePage437(QByteArrayView bytes) {
+    return decode("IBM437", bytes);
+}
 
 QByteArray ToCodePage437(QStringView text, bool* lossless) {
     return encode("IBM437", text, lossless);

@@ -46,6 +46,8 @@ QDateTime Now() {
     return clock ? clock() : QDateTime::currentDateTime();
 }
 
-void SetClock(std::function<QDateTime()> clock) { clockSlot() = std::move(clock); }
+void SetClock(std::function<QDateTime()> clock) {
+    clockSlot() = std::move(clock);
+}
 
 } // namespace platform

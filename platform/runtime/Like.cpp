@@ -11,8 +11,8 @@ namespace {
 // One element of a compiled pattern.
 struct Token {
     enum Kind { Literal, AnyChar, Digit, Star, List, Empty } kind;
-    QChar c;                                   // Literal
-    bool negated = false;                      // List
+    QChar c;                                     // Literal
+    bool negated = false;                        // List
     std::vector<std::pair<QChar, QChar>> ranges; // List: inclusive ranges
 };
 
@@ -113,7 +113,8 @@ bool Like(QStringView text, QStringView pattern, Compare compare) {
             return false;
         }
     }
-    while (pi < m && tokens[pi].kind == Token::Star) ++pi;
+    while (pi < m && tokens[pi].kind == Token::Star)
+        ++pi;
     return pi == m;
 }
 

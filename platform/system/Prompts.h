@@ -90,8 +90,8 @@ public:
 // Every modal prompt of the program goes through these. An empty title gives "Tarn Index".
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 // The text entered; "" when cancelled (then `cancelled` is set).
-QString InputBox(const QString& prompt, const QString& title = {},
-                 const QString& defaultText = {}, bool* cancelled = nullptr);
+QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},
+                 bool* cancelled = nullptr);
 void Beep();
 // The chosen file's full path; "" when cancelled.
 QString GetOpenFileName(const FileRequest& request);

@@ -9,7 +9,9 @@ namespace platform {
 
 namespace {
 
-QString tarnHome() { return qEnvironmentVariable("TARN_HOME"); }
+QString tarnHome() {
+    return qEnvironmentVariable("TARN_HOME");
+}
 
 QString firstOr(QStandardPaths::StandardLocation location, const QString& fallback) {
     const QString path = QStandardPaths::writableLocation(location);
@@ -18,7 +20,8 @@ QString firstOr(QStandardPaths::StandardLocation location, const QString& fallba
 
 QString sharedDataBesideProgram() {
     if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
+        const QString beside =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/resources");
         if (QFileInfo(beside).isDir()) return beside;
     }
 #ifdef TARN_SOURCE_RESOURCES
@@ -58,13 +61,16 @@ QString SpecialFolder(Folder folder) {
         const QString userHome = QDir::homePath();
         switch (folder) {
         case Folder::Documents:
-            path = firstOr(QStandardPaths::DocumentsLocation, userHome + QStringLiteral("/Documents"));
+            path =
+                firstOr(QStandardPaths::DocumentsLocation, userHome + QStringLiteral("/Documents"));
             break;
         case Folder::UserData:
-            path = firstOr(QStandardPaths::GenericDataLocation, userHome + QStringLiteral("/.local/share"));
+            path = firstOr(QStandardPaths::GenericDataLocation,
+                           userHome + QStringLiteral("/.local/share"));
             break;
         case Folder::Settings:
-            path = firstOr(QStandardPaths::GenericConfigLocation, userHome + QStringLiteral("/.config"));
+            path = firstOr(QStandardPaths::GenericConfigLocation,
+                           userHome + QStringLiteral("/.config"));
             break;
         case Folder::SharedData:
             path = sharedDataBesideProgram();

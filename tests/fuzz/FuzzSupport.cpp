@@ -25,13 +25,10 @@ public:
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
-        {"rtf_reader", RtfReader},
-        {"coded_text", CodedText},
-        {"jet_sql", JetSql},
-        {"jet_file", JetFile}, {"jet_pages", JetPages},
-        {"config_v7", ConfigV7},
-        {"config_v6", ConfigV6},
-        {"settings_records", SettingsRecords},
+        {"rtf_reader", RtfReader},   {"coded_text", CodedText},
+        {"jet_sql", JetSql},         {"jet_file", JetFile},
+        {"jet_pages", JetPages},     {"config_v7", ConfigV7},
+        {"config_v6", ConfigV6},     {"settings_records", SettingsRecords},
         {"list_import", ListImport},
     };
     return targets;

@@ -9,8 +9,8 @@ public:
     int MessageBox(const platform::MessageRequest& r) override {
         messages.push_back(r);
         if (messageAnswers.empty()) {
-            ADD_FAILURE() << "Unexpected message box \"" << r.title.toStdString() << "\": "
-                          << r.prompt.toStdString();
+            ADD_FAILURE() << "Unexpected message box \"" << r.title.toStdString()
+                          << "\": " << r.prompt.toStdString();
             return platform::DefaultButton(r.buttons);
         }
         const int answer = messageAnswers.front();
@@ -21,8 +21,8 @@ public:
     std::optional<QString> InputBox(const platform::InputRequest& r) override {
         inputs.push_back(r);
         if (inputAnswers.empty()) {
-            ADD_FAILURE() << "Unexpected input box \"" << r.title.toStdString() << "\": "
-                          << r.prompt.toStdString();
+            ADD_FAILURE() << "Unexpected input box \"" << r.title.toStdString()
+                          << "\": " << r.prompt.toStdString();
             return std::nullopt;
         }
         auto answer = inputAnswers.front();
@@ -63,7 +63,9 @@ ScriptedPrompts::~ScriptedPrompts() {
     platform::SetPromptHandler(m_previous);
 }
 
-void ScriptedPrompts::ExpectMessage(int answer) { m_handler->messageAnswers.push_back(answer); }
+void ScriptedPrompts::ExpectMessage(int answer) {
+    m_handler->messageAnswers.push_back(answer);
+}
 void ScriptedPrompts::ExpectInput(std::optional<QString> text) {
     m_handler->inputAnswers.push_back(std::move(text));
 }
@@ -79,7 +81,9 @@ const std::vector<platform::InputRequest>& ScriptedPrompts::Inputs() const {
 const std::vector<platform::FileRequest>& ScriptedPrompts::FileRequests() const {
     return m_handler->files;
 }
-int ScriptedPrompts::Beeps() const { return m_handler->beeps; }
+int ScriptedPrompts::Beeps() const {
+    return m_handler->beeps;
+}
 
 void ScriptedPrompts::InstallStrictDefault() {
     platform::SetPromptHandler(std::make_shared<Handler>());

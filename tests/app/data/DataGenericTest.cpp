@@ -1,5 +1,5 @@
-#include "app/data/Data_Generic.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/Data_Generic.h"
 #include "app/data/Undo.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/data/AppGlobals.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/db/DBEngine.h"

@@ -7,11 +7,11 @@
 //   undo   records one action over 200 records, then undoes and redoes it over and over;
 //   hold   opens the index and keeps it open until its standard input ends;
 //   exit   opens the index and ends the program with it still open.
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/data/AppGlobals.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 

@@ -2,8 +2,8 @@
 // files of the earlier versions, and the tab-delimited list files the aid managers import.
 #include "tests/fuzz/FuzzTargets.h"
 
-#include "app/data/Data_Generic.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/Data_Generic.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/JetSql.h"
 #include "platform/jet/JetDatabase.h"
@@ -86,7 +86,8 @@ void JetPages(const std::uint8_t* data, std::size_t size) {
     if (files.empty()) {
         for (const QString& name : names) {
             QFile file(QStringLiteral(TARN_TEST_DATA "/jet/") + name);
-            if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file.fileName()));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("cannot read %s", qPrintable(file.fileName()));
             files.push_back(file.readAll());
         }
     }

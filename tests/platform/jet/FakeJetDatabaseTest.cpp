@@ -47,8 +47,10 @@ TEST_F(FakeJetDatabaseTest, WalksRowsKeepingNullApartFromEmpty) {
 
 TEST_F(FakeJetDatabaseTest, RaisesTheEngineErrors) {
     auto rs = db.OpenTable("Acronyms_60");
-    EXPECT_EQ(tests::ErrorNumberOf([&] { db.OpenTable("Translations_60"); }), platform::db::dbErrTableMissing);
-    EXPECT_EQ(tests::ErrorNumberOf([&] { db.Columns("Translations_60"); }), platform::db::dbErrTableMissing);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { db.OpenTable("Translations_60"); }),
+              platform::db::dbErrTableMissing);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { db.Columns("Translations_60"); }),
+              platform::db::dbErrTableMissing);
     EXPECT_EQ(tests::ErrorNumberOf([&] { rs->Field(u"Text"); }), platform::db::dbErrItemNotFound);
     EXPECT_EQ(tests::ErrorNumberOf([&] { rs->Field(2); }), platform::db::dbErrItemNotFound);
     EXPECT_EQ(tests::ErrorNumberOf([&] { rs->Field(-1); }), platform::db::dbErrItemNotFound);
@@ -63,7 +65,8 @@ TEST_F(FakeJetDatabaseTest, RefusesBadSetUp) {
               errInvalidProcedureCall);
     EXPECT_EQ(tests::ErrorNumberOf([&] { db.AddRow("AutoEntry_60", {JetValue::OfText("x")}); }),
               errInvalidProcedureCall);
-    EXPECT_EQ(tests::ErrorNumberOf([&] { db.AddRow("Missing", {}); }), platform::db::dbErrTableMissing);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { db.AddRow("Missing", {}); }),
+              platform::db::dbErrTableMissing);
 }
 
 // A walk sees the rows as they stood when it was opened.

@@ -24,7 +24,8 @@ TEST(Windows1252, TheWhole80To9FBlock) {
 
 TEST(Windows1252, EveryByteRoundTrips) {
     QByteArray all;
-    for (int b = 0; b < 256; ++b) all += char(b);
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
     EXPECT_EQ(ToWindows1252(FromWindows1252(all)), all);
 }
 
@@ -45,11 +46,14 @@ TEST(TextFiles, Utf8WhenValidOtherwiseWindows1252) {
         QString text;
     } cases[] = {
         {QByteArray("caf\xC3\xA9"), QStringLiteral("café")},
-        {QByteArray("\xEF\xBB\xBF" "abc"), QStringLiteral("abc")},
+        {QByteArray("\xEF\xBB\xBF"
+                    "abc"),
+         QStringLiteral("abc")},
         {QByteArray("caf\xE9 \x96 x"), QStringLiteral("café – x")},
         {QByteArray(""), QString()},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeTextFile(c.bytes), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeTextFile(c.bytes), c.text);
 }
 
 TEST(TextFiles, LineEndsAreWrittenAsCrLfAndReadInAnyForm) {

@@ -9,9 +9,13 @@ TEST(Error, CarriesNumberSourceAndStandardDescription) {
         int number;
         const char* description;
     } cases[] = {
-        {5, "Invalid procedure call or argument"}, {6, "Overflow"}, {9, "Subscript out of range"},
-        {13, "Type mismatch"}, {91, "Object variable or With block variable not set"},
-        {94, "Invalid use of Null"}, {12345, ""},
+        {5, "Invalid procedure call or argument"},
+        {6, "Overflow"},
+        {9, "Subscript out of range"},
+        {13, "Type mismatch"},
+        {91, "Object variable or With block variable not set"},
+        {94, "Invalid use of Null"},
+        {12345, ""},
     };
     for (const auto& c : cases) {
         const Error e(c.number, QStringLiteral("Sorting"));

@@ -1,5 +1,5 @@
-#include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
+#include "platform/runtime/Error.h"
 
 #include <gtest/gtest.h>
 

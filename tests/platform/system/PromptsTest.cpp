@@ -40,7 +40,8 @@ TEST(Prompts, DefaultButtonOfEachStyle) {
         {vbAbortRetryIgnore + vbDefaultButton2 + vbCritical, vbRetry},
         {vbOKCancel + vbDefaultButton3, vbOK},
     };
-    for (const auto& c : cases) EXPECT_EQ(DefaultButton(c.style), c.button) << c.style;
+    for (const auto& c : cases)
+        EXPECT_EQ(DefaultButton(c.style), c.button) << c.style;
 }
 
 TEST(Prompts, WithoutAHandlerTheDefaultsAnswer) {

@@ -14,11 +14,14 @@ TEST(SpecialFolders, AllLieUnderTarnHomeWhenItIsSet) {
         Folder folder;
         QString path;
     } cases[] = {
-        {Folder::Documents, root + "/Documents"}, {Folder::UserData, root + "/data"},
-        {Folder::Settings, root + "/config"},     {Folder::SharedData, root + "/shared"},
+        {Folder::Documents, root + "/Documents"},
+        {Folder::UserData, root + "/data"},
+        {Folder::Settings, root + "/config"},
+        {Folder::SharedData, root + "/shared"},
         {Folder::Temp, root + "/tmp"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SpecialFolder(c.folder), c.path);
+    for (const auto& c : cases)
+        EXPECT_EQ(SpecialFolder(c.folder), c.path);
     EXPECT_TRUE(QFileInfo(root + "/tmp").isDir());
     EXPECT_EQ(TarnUserDataFolder(), root + "/data/Tarn Software/Tarn Index 7.0");
     EXPECT_EQ(TarnSettingsFolder(), root + "/config/Tarn Software");
