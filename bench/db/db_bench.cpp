@@ -403,24 +403,43 @@ void BM_DeleteOneRowInTransaction(benchmark::State& state) {
 }
 
 // One statement on a row by its id (?2) each time, inside a transaction; an edit also takes the
-// new locators (?1). The step is prime to the row count, so each row is another one.
-void RawWriteByRowid(benchmark::State& state, const char* sql, bool edit) {
+// new locators (?1). The step is prime to the row count, so each row is another one. With
+// `readFirst` the row is first read whole and every field's text copied out, the work the
+// cursor's Edit does (its edit buffer holds the record's values and finds a deleted record).
+void RawWriteByRowid(benchmark::State& state, const char* sql, bool edit, bool readFirst = false) {
     Data& d = Shared();
     sqlite3_exec(d.raw, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* read = nullptr;
     sqlite3_stmt* write = nullptr;
+    sqlite3_prepare_v2(d.raw, "SELECT * FROM Index_70 WHERE rowid = ?1", -1, &read, nullptr);
     sqlite3_prepare_v2(d.raw, sql, -1, &write, nullptr);
     qint64 position = 0;
     int page = 0;
+    QString buffer;
     for (auto _ : state) {
         position = (position + 7919) % kRows;
+        const qint64 rowid = d.sortedRowids[size_t(position)];
+        if (readFirst) {
+            sqlite3_bind_int64(read, 1, rowid);
+            if (sqlite3_step(read) == SQLITE_ROW) {
+                buffer.clear();
+                for (int i = 0; i < sqlite3_column_count(read); ++i)
+                    if (const void* text = sqlite3_column_text16(read, i))
+                        buffer.append(QStringView(static_cast<const char16_t*>(text),
+                                                  sqlite3_column_bytes16(read, i) / 2));
+                benchmark::DoNotOptimize(buffer.data());
+            }
+            sqlite3_reset(read);
+        }
         if (edit) {
             const QString text = QString::number(++page);
             sqlite3_bind_text16(write, 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
         }
-        sqlite3_bind_int64(write, 2, d.sortedRowids[size_t(position)]);
+        sqlite3_bind_int64(write, 2, rowid);
         sqlite3_step(write);
         sqlite3_reset(write);
     }
+    sqlite3_finalize(read);
     sqlite3_finalize(write);
     sqlite3_exec(d.raw, "ROLLBACK", nullptr, nullptr, nullptr);
 }
@@ -429,43 +448,9 @@ void BM_EditOneRowInTransaction_Raw(benchmark::State& state) {
     RawWriteByRowid(state, "UPDATE Index_70 SET Page = ?1 WHERE rowid = ?2", true);
 }
 
-// The same edit with the work the cursor's Edit does first: the row is read whole, every field's
-// text copied out, as the edit buffer holds the record's values (and finds a deleted record).
+// The same edit with the cursor's reading of the record first.
 void BM_EditOneRowInTransaction_RawReadFirst(benchmark::State& state) {
-    Data& d = Shared();
-    sqlite3_exec(d.raw, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* read = nullptr;
-    sqlite3_stmt* write = nullptr;
-    sqlite3_prepare_v2(d.raw, "SELECT * FROM Index_70 WHERE rowid = ?1", -1, &read, nullptr);
-    sqlite3_prepare_v2(d.raw, "UPDATE Index_70 SET Page = ?1 WHERE rowid = ?2", -1, &write,
-                       nullptr);
-    qint64 position = 0;
-    int page = 0;
-    QString buffer;
-    for (auto _ : state) {
-        position = (position + 7919) % kRows;
-        const qint64 rowid = d.sortedRowids[size_t(position)];
-        sqlite3_bind_int64(read, 1, rowid);
-        if (sqlite3_step(read) == SQLITE_ROW) {
-            buffer.clear();
-            for (int i = 0; i < sqlite3_column_count(read); ++i) {
-                const void* text = sqlite3_column_text16(read, i);
-                if (text)
-                    buffer.append(QStringView(static_cast<const char16_t*>(text),
-                                              sqlite3_column_bytes16(read, i) / 2));
-            }
-            benchmark::DoNotOptimize(buffer.data());
-        }
-        sqlite3_reset(read);
-        const QString text = QString::number(++page);
-        sqlite3_bind_text16(write, 1, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(write, 2, rowid);
-        sqlite3_step(write);
-        sqlite3_reset(write);
-    }
-    sqlite3_finalize(read);
-    sqlite3_finalize(write);
-    sqlite3_exec(d.raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    RawWriteByRowid(state, "UPDATE Index_70 SET Page = ?1 WHERE rowid = ?2", true, true);
 }
 
 void BM_DeleteOneRowInTransaction_Raw(benchmark::State& state) {
