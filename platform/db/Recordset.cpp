@@ -168,6 +168,7 @@ std::shared_ptr<Recordset> Recordset::OpenTable(std::shared_ptr<Connection> conn
                                                 const TableSchema& schema) {
     std::shared_ptr<Recordset> rs(new Recordset(std::move(connection), dbOpenTable, schema.Name));
     rs->m_table = schema.Name;
+    rs->m_tableKey = schema.Name.toLower();
     rs->m_fields = schema.Fields;
     rs->BuildKeyset();
     rs->GoTo(0);
@@ -179,6 +180,7 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
     const TableSchema& schema = connection->Schema(query.Table);
     std::shared_ptr<Recordset> rs(new Recordset(connection, dbOpenDynaset, source));
     rs->m_table = schema.Name;
+    rs->m_tableKey = schema.Name.toLower();
     if (query.Columns.isEmpty()) {
         rs->m_fields = schema.Fields;
     } else {
@@ -232,7 +234,7 @@ void Recordset::BuildKeyset() {
 
 quint64 Recordset::TableVersion() const {
     if (m_connection->ChangeCounter() != m_seenCounter) {
-        m_seenVersion = m_connection->TableVersion(m_table);
+        m_seenVersion = m_connection->TableVersion(m_tableKey);
         m_seenCounter = m_connection->ChangeCounter();
     }
     return m_seenVersion;
@@ -252,7 +254,7 @@ void Recordset::KeepKeysetCurrent(bool wasCurrent) {
 void Recordset::Sync() {
     if (m_type != dbOpenTable || KeysetCurrent()) return;
     if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
-    if (const auto changes = m_connection->ChangesSince(m_table, m_keysVersion)) {
+    if (const auto changes = m_connection->ChangesSince(m_tableKey, m_keysVersion)) {
         const quint64 version = TableVersion();
         for (const Connection::RowChange& change : *changes)
             Follow(change);
@@ -604,6 +606,11 @@ void Recordset::SetIndex(const QString& name) {
     LeaveEdit();
     m_indexName = index->Def.Name;
     m_indexColumns = index->Def.Fields;
+    m_seekSql.clear();
+    m_indexDefs.clear();
+    const TableSchema& schema = m_connection->Schema(m_table);
+    for (const QString& column : std::as_const(m_indexColumns))
+        m_indexDefs.push_back(schema.Fields[size_t(schema.FieldIndex(column))]);
     // Row a before row b in index order: key by key, Null first, then by row id.
     QString precedes = QStringLiteral("a.rowid < b.rowid");
     for (auto column = m_indexColumns.crbegin(); column != m_indexColumns.crend(); ++column) {
@@ -633,26 +640,32 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
         RaiseDb(dbErrInvalidArgument, kSource);
     LeaveEdit();
 
-    const TableSchema& schema = m_connection->Schema(m_table);
-    QStringList left, marks, order;
-    QVariantList values;
+    // The statement for this comparison and number of keys, made once for the index.
     const bool backward = op.startsWith(u'<');
-    for (int i = 0; i < m_indexColumns.size(); ++i) {
-        const QString column = QuoteIdentifier(m_indexColumns[i]);
-        order << column + (backward ? QStringLiteral(" DESC") : QString());
-        if (i >= keys.size()) continue;
-        left << column;
-        marks << QStringLiteral("?");
-        const int field = schema.FieldIndex(m_indexColumns[i]);
-        FieldDef def = schema.Fields[size_t(field)];
+    const QString sqlKey = op + QString::number(keys.size());
+    auto made = m_seekSql.constFind(sqlKey);
+    if (made == m_seekSql.constEnd()) {
+        QStringList left, marks, order;
+        for (int i = 0; i < m_indexColumns.size(); ++i) {
+            const QString column = QuoteIdentifier(m_indexColumns[i]);
+            order << column + (backward ? QStringLiteral(" DESC") : QString());
+            if (i >= keys.size()) continue;
+            left << column;
+            marks << QStringLiteral("?");
+        }
+        order << (backward ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
+        made = m_seekSql.insert(
+            sqlKey, QStringLiteral("SELECT rowid FROM %1 WHERE (%2) %3 (%4) ORDER BY %5 LIMIT 1")
+                        .arg(QuoteIdentifier(m_table), left.join(u", "), op, marks.join(u", "),
+                             order.join(u", ")));
+    }
+    QVariantList values;
+    for (int i = 0; i < keys.size(); ++i) {
+        FieldDef def = m_indexDefs[size_t(i)];
         def.Attributes = 0; // a counter key is compared, not written
         values << Coerce(def, keys[i]);
     }
-    order << (backward ? QStringLiteral("rowid DESC") : QStringLiteral("rowid"));
-    auto statement = m_connection->Prepare(
-        QStringLiteral("SELECT rowid FROM %1 WHERE (%2) %3 (%4) ORDER BY %5 LIMIT 1")
-            .arg(QuoteIdentifier(m_table), left.join(u", "), op, marks.join(u", "),
-                 order.join(u", ")));
+    auto statement = m_connection->Prepare(*made);
     statement.Bind(values);
     m_noMatch = !statement.Step();
     if (m_noMatch) return;
@@ -663,16 +676,10 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
 
 void Recordset::Edit() {
     RequireCurrent();
-    // The buffer holds values in stored form, as the cache and Coerce have them.
-    // An edit holds the whole record.
-    if (m_readFields != ~quint64(0)) {
-        m_readFields = ~quint64(0);
-        ClearCache();
-    }
-    const qsizetype first = Row(m_rowid);
-    m_buffer.clear();
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        m_buffer.push_back(Stored(first + qsizetype(i)));
+    // The row must still be there. The edit buffer holds only the fields set since: a field not
+    // set reads through the row cache, so an edit costs no read of the whole record.
+    Row(m_rowid);
+    m_buffer.assign(m_fields.size(), QVariant());
     m_editMode = dbEditInProgress;
     m_dirty.assign(m_fields.size(), false);
 }
@@ -741,7 +748,7 @@ void Recordset::Update() {
     if (m_editMode == dbEditAdd) {
         m_connection->Exec(WriteSql(true), values);
         const qint64 rowid = m_connection->LastInsertRowid();
-        m_connection->TouchRow(m_table, rowid, Connection::RowChange::Added);
+        m_connection->TouchRow(m_tableKey, rowid, Connection::RowChange::Added);
         m_lastModified = rowid;
         if (m_type == dbOpenDynaset) {
             m_keys.PushBack(rowid);
@@ -757,7 +764,7 @@ void Recordset::Update() {
             values << m_rowid;
             m_connection->Exec(WriteSql(false), values);
             if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
-            m_connection->TouchRow(m_table, m_rowid, Connection::RowChange::Changed,
+            m_connection->TouchRow(m_tableKey, m_rowid, Connection::RowChange::Changed,
                                    std::move(written));
             if (m_type == dbOpenTable && orderChanged && wasCurrent) {
                 ResolvePosition();
@@ -778,10 +785,11 @@ void Recordset::Delete() {
     Sync();
     ResolvePosition();
     const bool wasCurrent = KeysetCurrent();
-    m_connection->Exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(m_table) +
-                           QStringLiteral(" WHERE rowid = ?"),
-                       {m_rowid});
-    m_connection->TouchRow(m_table, m_rowid, Connection::RowChange::Deleted);
+    if (m_deleteSql.isEmpty())
+        m_deleteSql = QStringLiteral("DELETE FROM ") + QuoteIdentifier(m_table) +
+                      QStringLiteral(" WHERE rowid = ?");
+    m_connection->Exec(m_deleteSql, {m_rowid});
+    m_connection->TouchRow(m_tableKey, m_rowid, Connection::RowChange::Deleted);
     m_keys.Erase(m_pos);
     if (m_pos < m_sortedCount) --m_sortedCount;
     m_at = At::Deleted;
@@ -818,7 +826,8 @@ const FieldDef& Recordset::FieldInfo(int index) const {
 QVariant Recordset::FieldValue(int index) {
     CheckOpen();
     const FieldDef& field = m_fields.at(size_t(index));
-    if (m_editMode != dbEditNone) return Present(field, m_buffer[size_t(index)]);
+    if (m_editMode == dbEditAdd || (m_editMode == dbEditInProgress && m_dirty[size_t(index)]))
+        return Present(field, m_buffer[size_t(index)]);
     RequireCurrent();
     qsizetype cell = Row(m_rowid) + index;
     if (m_cells[size_t(cell)].type == kNotRead) {
@@ -841,7 +850,7 @@ qsizetype Recordset::Row(qint64 rowid) {
     const quint64 version = TableVersion();
     if (version != m_cacheVersion) {
         // Rows changed through record sets are read again; after any other change, all are.
-        if (const auto changes = m_connection->ChangesSince(m_table, m_cacheVersion))
+        if (const auto changes = m_connection->ChangesSince(m_tableKey, m_cacheVersion))
             for (const Connection::RowChange& change : *changes)
                 m_cache.remove(change.Rowid);
         else

@@ -145,6 +145,7 @@ private:
     int m_type;
     QString m_source;
     QString m_table;
+    QString m_tableKey; // the table's name folded, as the connection keeps its versions
     std::vector<FieldDef> m_fields;
     // The fields read so far, one bit each: rows are read with these only, so a walk that shows
     // a few fields does not read them all. An edit reads every field.
@@ -157,7 +158,9 @@ private:
     QString m_leadingColumn;
     QString m_indexName;
     QStringList m_indexColumns;
-    QString m_precedesSql; // whether row ?1 comes before row ?2 in the index's order
+    QString m_precedesSql;             // whether row ?1 comes before row ?2 in the index's order
+    std::vector<FieldDef> m_indexDefs; // the index's fields, as keys are coerced to them
+    QHash<QString, QString> m_seekSql; // a seek's statement by its comparison and key count
 
     KeyList m_keys;
     qint64 m_sortedCount = 0;  // keys in query order; rows added through a dynaset follow
@@ -187,8 +190,9 @@ private:
 
     QHash<quint64, QString> m_insertSql; // by the fields written, one bit each
     QHash<quint64, QString> m_updateSql;
+    QString m_deleteSql;
     int m_editMode = dbEditNone;
-    std::vector<QVariant> m_buffer;
+    std::vector<QVariant> m_buffer; // an edit: the fields set since Edit; an add: every field
     std::vector<bool> m_dirty;
     std::optional<qint64> m_lastModified;
     bool m_noMatch = false;

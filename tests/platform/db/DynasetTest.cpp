@@ -210,6 +210,27 @@ TEST_F(DynasetTest, ARowDeletedElsewhereReportsItself) {
     EXPECT_EQ(Record(), 4);
 }
 
+// An edit reads the fields it has not set from the record and its own values for the rest; a
+// record deleted elsewhere cannot be edited.
+TEST_F(DynasetTest, AnEditReadsTheRecordAndItsOwnValues) {
+    rs->MoveFirst();
+    const QVariant sortKey = rs->Fields(QStringLiteral("Sort Key")).Value();
+    rs->MoveNext();
+    rs->MovePrevious(); // not read since the move: the edit finds the record itself
+    rs->Edit();
+    rs->Fields(QStringLiteral("Page")).SetValue(QStringLiteral("42"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Sort Key")).Value(), sortKey);
+    EXPECT_EQ(Record(), 5);
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("42"));
+    rs->Update();
+    EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("42"));
+    EXPECT_EQ(rs->Fields(QStringLiteral("Sort Key")).Value(), sortKey);
+
+    db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 5"));
+    EXPECT_EQ(ErrorOf([&] { rs->Edit(); }), dbErrRecordDeleted);
+    EXPECT_EQ(rs->EditMode(), dbEditNone);
+}
+
 TEST_F(DynasetTest, AChangeElsewhereIsSeenOnTheNextRead) {
     EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value(), QVariant());
     db->Execute(QStringLiteral("UPDATE Index_70 SET Page = '7' WHERE Record = 5"));
