@@ -334,11 +334,17 @@ void Ledger::ShowColumn(int FieldNo, eShowPosition Position, int ColPos) {
 void Ledger::SetColumnOrder(const QString& SemiColonList) {
     const auto entries = ListEntries(SemiColonList, m_fieldCount);
     if (!entries) RaiseListError("SetColumnOrder");
-    // Each field at most once, and only fields the grid has (or -1 for a free slot).
+    // Each field at most once, only fields the grid has, and the free slots (-1) after them:
+    // the columns in view are the first entries.
     QVector<bool> seen(m_fieldCount + 1, false);
+    bool free = false;
     for (const int entry : *entries) {
-        if (entry == -1) continue;
-        if (entry < 1 || entry > m_fieldCount || seen[entry]) RaiseListError("SetColumnOrder");
+        if (entry == -1) {
+            free = true;
+            continue;
+        }
+        if (free || entry < 1 || entry > m_fieldCount || seen[entry])
+            RaiseListError("SetColumnOrder");
         seen[entry] = true;
     }
     m_colOrder = *entries;

@@ -39,9 +39,9 @@ TEST_F(GridColumns, BadListsRaise5014AndChangeNothing) {
         const char* list;
         bool order;
     } cases[] = {
-        {"1;2;3", true},     {"1;2;3;4;-1", true}, {"1;2;x;4", true},
-        {"1;2;3;5", true},   {"1;2;2;4", true},    {"0;2;3;4", true},
-        {"1;2;3.5;4", true}, {"10;20;30", false},  {"10;20;wide;30", false},
+        {"1;2;3", true},     {"1;2;3;4;-1", true},     {"1;2;x;4", true},   {"1;2;3;5", true},
+        {"1;2;2;4", true},   {"0;2;3;4", true},        {"1;2;3.5;4", true}, {"1;-1;2;3", true},
+        {"10;20;30", false}, {"10;20;wide;30", false},
     };
     for (const auto& c : cases) {
         const QString list = QString::fromLatin1(c.list);

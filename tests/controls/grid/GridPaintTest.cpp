@@ -92,6 +92,9 @@ TEST_F(GridPaint, CellsShowValuesLabelsAndTheCurrentCell) {
     EXPECT_GT(
         Inked(mid, Top(2) + 1, F(2).Right() - 1, Top(2) + grid->RowHeight() - 1, colors::CellBack),
         0);
+    // A new highlight colour shows on the current cell at once.
+    grid->SetCellHiliteColor(0x00FF00);
+    EXPECT_EQ(Pixel(F(1).Left() + 2, Top(1) + 2), Rgb(0x00FF00));
     // Without grid lines the edges take the cell colour.
     grid->SetShowGridLines(false);
     EXPECT_EQ(Pixel(F(1).Left() + 3, Top(2)), Rgb(colors::CellBack));

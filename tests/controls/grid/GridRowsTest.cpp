@@ -28,6 +28,8 @@ TEST_F(GridRows, MovingTheCurrentRow) {
         {"unordered by the host", 1, 1, false, 25, 17, 9, true},
         // Fewer records precede it than rows: the first record stays on top.
         {"near the start, view elsewhere", 20, 1, true, 3, 1, 3, true},
+        // The walk back ends on the first record, not before it.
+        {"a page from the start", 20, 1, true, 8, 1, 8, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
