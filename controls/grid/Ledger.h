@@ -307,6 +307,10 @@ protected:
     bool SourceAutoIncrement(int FieldNo);
     qint64 SourceRecordCount();
     void SourceSaveField(int FieldNo, const QVariant& Value);
+    // The host's answers for fields 1 to FieldCount as they stand (a null value stays null).
+    QVector<QVariant> SourceReadRecord();
+    // Saves the fields marked modified, handing the host the values themselves.
+    void SourceSaveRecord(QVector<QVariant>& Values, const QVector<bool>& Modified);
     int SourceCompareBookmarks(Bookmark Bookmark1, Bookmark Bookmark2);
     int SourceLabel();
 

@@ -163,4 +163,18 @@ void Ledger::SourceSaveField(int FieldNo, const QVariant& Value) {
     }
 }
 
+QVector<QVariant> Ledger::SourceReadRecord() {
+    QVector<QVariant> values(m_fieldCount);
+    if (m_host)
+        for (int i = 1; i <= m_fieldCount; ++i)
+            m_host->DBQueryField(i, values[i - 1]);
+    return values;
+}
+
+void Ledger::SourceSaveRecord(QVector<QVariant>& Values, const QVector<bool>& Modified) {
+    if (!m_host) return;
+    for (int i = 1; i <= m_fieldCount && i <= Values.size() && i <= Modified.size(); ++i)
+        if (Modified[i - 1]) m_host->DBSaveField(i, Values[i - 1]);
+}
+
 } // namespace Ledger

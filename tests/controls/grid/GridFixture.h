@@ -30,6 +30,9 @@ public:
     using Base::IsOnColumnBorder;
     using Base::IsOnRowBorder;
     using Base::RowTop;
+    using Base::SourceReadRecord;
+    using Base::SourceSaveField;
+    using Base::SourceSaveRecord;
 };
 
 // Plain colours, so that painted pixels can be told apart whatever the platform's palette.

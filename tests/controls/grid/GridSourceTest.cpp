@@ -164,3 +164,52 @@ TEST_F(GridSetUp, RtfBecomesCodedText) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tests;
+
+class GridRecords : public GridTest {};
+
+TEST_F(GridRecords, ReadingAndSavingWholeRecords) {
+    host.Fill({{"Heading", 10}, {"Note", 10}}, 2, [](::Ledger::Bookmark, int field) {
+        return field == 1 ? QVariant(QStringLiteral("text")) : QVariant();
+    });
+    grid->InitFromUserDB();
+    grid->SetRowBookmark(2);
+    const QVector<QVariant> values = grid->SourceReadRecord();
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_EQ(values[0].toString(), QStringLiteral("text"));
+    EXPECT_TRUE(values[1].isNull()) << "a null answer stays null";
+    EXPECT_EQ(grid->GetFields().Item(2)->Buffer().toString(), QString());
+
+    QVector<QVariant> changed{QStringLiteral("new"), QStringLiteral("unsaved")};
+    host.ClearLog();
+    grid->SourceSaveRecord(changed, {true, false});
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("DBSaveField(1)")});
+    EXPECT_EQ(host.values[2][0].toString(), QStringLiteral("new"));
+}
+
+// A host whose save fails: the grid says so and carries on.
+class FailingSaveHost : public GridTestHost {
+public:
+    void DBSaveField(int, QVariant&) override {
+        throw platform::Error(3022, QStringLiteral("Host"), QStringLiteral("Duplicate value"));
+    }
+};
+
+TEST(GridSave, AFailedSaveIsReportedAndTheGridGoesOn) {
+    FailingSaveHost host;
+    host.Fill({{"Heading", 10}}, 1);
+    TestLedger grid;
+    grid.SetHost(&host);
+    grid.InitFromUserDB();
+    ScriptedPrompts prompts;
+    prompts.ExpectMessage();
+    grid.SourceSaveField(1, QStringLiteral("x"));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("Save error in field 'Heading': Duplicate value"));
+}
+
+} // namespace
