@@ -2,6 +2,7 @@
 
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridSurface.h"
+#include "controls/grid/NavigationStrip.h"
 #include "controls/grid/SelectedRecords.h"
 #include "controls/textbox/KeyInput.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -39,9 +40,7 @@ Ledger::Ledger(QWidget* parent)
     m_scrVert = new QScrollBar(Qt::Vertical, m_picGrid);
     m_scrVert->setObjectName(QStringLiteral("scrVert"));
     m_scrVert->setTracking(false);
-    m_picHorz = new QWidget(m_picGrid);
-    m_picHorz->setObjectName(QStringLiteral("picHorz"));
-    m_picHorz->setAutoFillBackground(true);
+    m_picHorz = new NavigationStrip(m_picGrid);
     m_scrHorz = new QScrollBar(Qt::Horizontal, m_picHorz);
     m_scrHorz->setObjectName(QStringLiteral("scrHorz"));
     m_scrHorz->hide();
@@ -88,6 +87,10 @@ Ledger::Ledger(QWidget* parent)
 }
 
 Ledger::~Ledger() = default;
+
+QWidget* Ledger::picHorz() const {
+    return m_picHorz;
+}
 
 QWidget* Ledger::picGrid() const {
     return m_picGrid;
@@ -176,6 +179,8 @@ void Ledger::SurfaceLayout() {
                            std::max(m_gridHeight - ScrollBarExtent, 0));
     m_picHorz->setGeometry(0, m_gridHeight - ScrollBarExtent,
                            std::max(m_gridWidth - ScrollBarExtent, 0), ScrollBarExtent);
+    m_picHorz->Clear();
+    PaintStrip();
     CountViewRows();
     ComputeRightColumn();
     LayOutColumns();
@@ -187,7 +192,7 @@ void Ledger::SurfaceLayout() {
 
 void Ledger::PaintSurface() {
     if (m_paintSuspend > 0 || !m_enabled || m_fieldCount < 1) return;
-    const int x = m_showVCR ? 4 * m_headWidth + 20 : 0;
+    const int x = m_showVCR ? NavigationBarWidth() + 20 : 0;
     m_scrHorz->setGeometry(x, 0, std::max(m_picHorz->width() - x, 0), ScrollBarExtent);
     if (m_initialized) {
         DrawColumnHeads();

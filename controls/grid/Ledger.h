@@ -31,6 +31,7 @@ namespace Ledger {
 
 class Fields;
 class GridSurface;
+class NavigationStrip;
 class SelectedRecords;
 
 // The record grid: shows the records of its host's view as rows of columns and reads every
@@ -180,6 +181,8 @@ public:
     qint32 TextWidth(const QString& Text);
     bool ShowVCR() const { return m_showVCR; }
     void SetShowVCR(bool value);
+    // The width of the four navigation buttons.
+    qint32 NavigationBarWidth() const { return 4 * m_headWidth; }
     bool RevealCodes() const { return m_revealCodes; }
     void SetRevealCodes(bool value) { m_revealCodes = value; }
 
@@ -256,7 +259,7 @@ public:
     QWidget* picGrid() const;
     QScrollBar* scrVert() const { return m_scrVert; }
     QScrollBar* scrHorz() const { return m_scrHorz; }
-    QWidget* picHorz() const { return m_picHorz; }
+    QWidget* picHorz() const;
 
 signals:
     void CMDStartProgress(const QString& Caption);
@@ -366,6 +369,10 @@ protected:
     bool IsRecordMarked(Bookmark Bookmark);
     int RowTop(int Row) const;
     void WriteText(const QString& Text, qint32 Top, qint32 Left, qint32 Bottom, qint32 Right);
+    void DrawNavButton(eVCRButton Button, int Pressed);
+    void DrawFrameOn(platform::BackingImage& Surface, const QRect& Box, int Pressed);
+    // The paint handling of the strip: the four buttons released while they are shown.
+    void PaintStrip();
     // The paint handling of the drawing surface: heads, rows, the current cell, the scroll bar.
     void PaintSurface();
     void SurfaceLayout();
@@ -404,7 +411,7 @@ private:
 
     GridSurface* m_picGrid = nullptr;
     QScrollBar* m_scrVert = nullptr;
-    QWidget* m_picHorz = nullptr;
+    NavigationStrip* m_picHorz = nullptr;
     QScrollBar* m_scrHorz = nullptr;
     QTimer* m_timCommand = nullptr;
     TarnTextbox::TarnTextbox* m_richTextBox = nullptr;

@@ -2,6 +2,7 @@
 // and the text metrics.
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/Ledger.h"
+#include "controls/grid/NavigationStrip.h"
 
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnIndexColors.h"
@@ -12,8 +13,6 @@
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
-
-#include <QPalette>
 
 namespace Ledger {
 
@@ -90,9 +89,8 @@ void Ledger::SetGridLineColor(quint32 value) {
 
 void Ledger::SetCaptionFaceColor(quint32 value) {
     m_captionFaceColor = value;
-    QPalette palette = m_picHorz->palette();
-    palette.setColor(QPalette::Window, platform::ToQColor(value));
-    m_picHorz->setPalette(palette);
+    m_picHorz->SetBackColor(value);
+    PaintStrip();
     Notify("CaptionFaceColor");
 }
 
@@ -229,7 +227,8 @@ void Ledger::SetBoldColumnHeads(bool value) {
 void Ledger::SetShowVCR(bool value) {
     m_showVCR = value;
     PaintSurface();
-    m_picHorz->update();
+    m_picHorz->Clear();
+    PaintStrip();
     Notify("ShowVCR");
 }
 

@@ -3,6 +3,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
+#include <QScrollBar>
+
 namespace {
 
 using namespace tests;
@@ -190,6 +192,40 @@ TEST_F(GridPaint, ANestedRedrawDoesNothing) {
     grid->DrawGrid(1);
     EXPECT_EQ(host.Count(QStringLiteral("DBQueryLabeled")), 9);
     EXPECT_EQ(grid->TopRowBookmark(), 1);
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+
+class GridNavigationBar : public GridTest {
+protected:
+    QRgb StripPixel(int x, int y) const {
+        return grid->picHorz()->grab().toImage().pixel(x, y) & 0xFFFFFF;
+    }
+};
+
+TEST_F(GridNavigationBar, ButtonsShowOnlyWithShowVCR) {
+    Init(3);
+    const int hw = grid->HeadWidth();
+    EXPECT_EQ(StripPixel(hw + 10, 8), Rgb(colors::Face)) << "an empty strip";
+    grid->SetShowVCR(true);
+    EXPECT_EQ(grid->NavigationBarWidth(), 4 * hw);
+    EXPECT_EQ(grid->scrHorz()->x(), 4 * hw + 20);
+    // Released frames: light on the left; the glyphs in the caption text colour. With a
+    // 16-pixel strip and buttons the glyph keeps its place (-0.5 rounds to 0).
+    const QRgb light = Rgb(platform::ResolveColor(platform::vb3DHighlight));
+    EXPECT_EQ(StripPixel(0, 5), light);
+    EXPECT_EQ(StripPixel(4, 3), Rgb(colors::CaptionText)) << "the home bar";
+    EXPECT_EQ(StripPixel(4, 13), Rgb(colors::Face));
+    EXPECT_EQ(StripPixel(hw + 11, 3), Rgb(colors::CaptionText)) << "previous";
+    EXPECT_EQ(StripPixel(2 * hw + 5, 12), Rgb(colors::CaptionText)) << "next";
+    EXPECT_EQ(StripPixel(3 * hw + 11, 7), Rgb(colors::CaptionText)) << "the end bar";
+    grid->SetShowVCR(false);
+    EXPECT_EQ(StripPixel(4, 3), Rgb(colors::Face));
+    EXPECT_EQ(grid->scrHorz()->x(), 0);
 }
 
 } // namespace
