@@ -1,6 +1,7 @@
 #include "tests/controls/grid/GridFixture.h"
 
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -195,6 +196,24 @@ TEST_F(GridColumns, HitTests) {
     EXPECT_TRUE(grid->IsOnRowBorder(grid->HeadHeight() + 2 * grid->RowHeight() + 1, border));
     EXPECT_EQ(border, 2);
     EXPECT_FALSE(grid->IsOnRowBorder(grid->HeadHeight() + 2 * grid->RowHeight() + 2, border));
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+
+class GridDeferredLayout : public GridTest {};
+
+TEST_F(GridDeferredLayout, AWidthSetOnAFieldIsLaidOutByTheCommandTimer) {
+    Init(3);
+    ::Ledger::Field& field = *grid->GetFields().Item(1);
+    field.SetWidth(123);
+    EXPECT_NE(field.Right() - field.Left(), 123) << "not at once";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.Right() - field.Left() == 123; }, 2000));
+    EXPECT_EQ(grid->GetFields().Item(2)->Left(), field.Left() + 123);
+    EXPECT_TRUE(grid->GetFields().Pending()->isEmpty());
 }
 
 } // namespace
