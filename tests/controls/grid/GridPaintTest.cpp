@@ -102,6 +102,24 @@ TEST_F(GridPaint, CellsShowValuesLabelsAndTheCurrentCell) {
     EXPECT_EQ(Pixel(F(1).Left() + 3, Top(2)), Rgb(colors::CellBack));
 }
 
+TEST_F(GridPaint, CodedTextIsDrawnWithItsStyles) {
+    host.Fill({{"Heading", 10}}, 3, [](Bookmark record, int) {
+        return QVariant(record == 2 ? QStringLiteral("/b1Wording/b0") : QStringLiteral("Wording"));
+    });
+    grid->InitFromUserDB();
+    const auto ink = [&](int row) {
+        return Inked(F(1).Left() + 1, Top(row) + 1, F(1).Right() - 1,
+                     Top(row) + grid->RowHeight() - 1, colors::CellBack);
+    };
+    const int plain = ink(3);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(ink(2), plain) << "bold text carries more ink";
+    // The codes themselves do not show.
+    host.SetValue(3, 1, QStringLiteral("/i1/i0Wording"));
+    grid->Refresh(false);
+    EXPECT_EQ(ink(3), plain);
+}
+
 TEST_F(GridPaint, BooleanCellsShowCheckBoxes) {
     host.Fill({{"Heading", 10}, {"Done", 1}}, 3, [](Bookmark record, int field) {
         return field == 1 ? QVariant(QStringLiteral("r")) : QVariant(record == 2);
