@@ -1,0 +1,58 @@
+#include "controls/grid/GridSurface.h"
+
+#include "controls/grid/Ledger.h"
+#include "platform/draw/BackingImage.h"
+#include "platform/system/VirtualKeys.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace Ledger {
+
+namespace {
+
+// The button mask of mouse events: 1 left, 2 right, 4 middle.
+int ButtonMask(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+} // namespace
+
+GridSurface::GridSurface(Ledger* grid) : QWidget(grid), m_grid(grid) {
+    setObjectName(QStringLiteral("picGrid"));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void GridSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_grid->m_image->Image());
+}
+
+void GridSurface::wheelEvent(QWheelEvent* event) {
+    m_grid->WheelScroll(event->angleDelta().y());
+    event->accept();
+}
+
+void GridSurface::Mouse(int kind, QMouseEvent* event) {
+    // A press and a release report the button that changed; a move the buttons held.
+    const int button = ButtonMask(kind == 1 ? event->buttons() : Qt::MouseButtons(event->button()));
+    m_grid->SurfaceMouse(kind, button, platform::ShiftMaskFromModifiers(event->modifiers()),
+                         float(event->position().x()), float(event->position().y()));
+}
+
+void GridSurface::mousePressEvent(QMouseEvent* event) {
+    Mouse(0, event);
+}
+
+void GridSurface::mouseMoveEvent(QMouseEvent* event) {
+    Mouse(1, event);
+}
+
+void GridSurface::mouseReleaseEvent(QMouseEvent* event) {
+    Mouse(2, event);
+}
+
+} // namespace Ledger

@@ -1,0 +1,505 @@
+#pragma once
+
+#include "controls/grid/Field.h"
+#include "controls/grid/LedgerHost.h"
+#include "controls/grid/LedgerTypes.h"
+
+#include <QRect>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <QWidget>
+#include <memory>
+
+class QScrollBar;
+class QTimer;
+
+namespace platform {
+class BackingImage;
+class PainterSurface;
+class PropertyBag;
+} // namespace platform
+
+namespace TarnTextbox {
+class TarnIndexColors;
+class TarnIndexFonts;
+class TarnText;
+class TarnTextbox;
+} // namespace TarnTextbox
+
+namespace Ledger {
+
+class Fields;
+class GridSurface;
+class NavigationStrip;
+class SelectedRecords;
+
+// The record grid: shows the records of its host's view as rows of columns and reads every
+// record, field and move through its host (LedgerHost). It keeps only the current record's
+// values and a few bookmarks that anchor the view; every paint walks the host's records again.
+// It draws immediately into a picture of itself, which its surface's paint event copies.
+class Ledger : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ledger(QWidget* parent = nullptr);
+    ~Ledger() override;
+
+    // The host that answers the grid's questions; null answers nothing. Not owned.
+    void SetHost(LedgerHost* host) { m_host = host; }
+    LedgerHost* Host() const { return m_host; }
+
+    // Record source.
+    void InitFromUserDB();
+    bool Initialized() const { return m_initialized; }
+    QString RTFToTarn(const QString& Text);
+
+    // Row buffer, bookmarks and vertical scrolling.
+    Bookmark RowBookmark() const { return m_rowBookmark; }
+    // Moves the current row to the record, bringing it into view.
+    void SetRowBookmark(Bookmark NewBookmark);
+    // Only stores the current record's bookmark: no move, drawing or event.
+    void SetRowBookmarkOnly(Bookmark Value) { m_rowBookmark = Value; }
+    Bookmark TopRowBookmark() const { return m_topRowBookmark; }
+    void SetTopRowBookmark(Bookmark Value);
+    Bookmark FirstRowBookmark() const { return m_firstRowBookmark; }
+    void SetFirstRowBookmark(Bookmark Value);
+    Bookmark LastRowBookmark() const { return m_lastRowBookmark; }
+    void SetLastRowBookmark(Bookmark Value);
+    int BottomRow() const { return m_bottomRow; }
+    int GridRow() const { return m_gridRow; }
+    int GridRows() const { return m_gridRows; }
+    int RowCount() const { return m_gridRows; }
+    void InitRowBuffer(Bookmark Bookmark);
+    void InitFirstTopLast(Bookmark Top, Bookmark Current);
+    Bookmark RowBookmarkGivenRowNumber(int GridRow);
+    void ScrollDown(int Count);
+    void ScrollUp(int Count);
+    void RedrawAfterRecordsetChange(Bookmark NewCurrentRec);
+    void Refresh(bool Resize);
+    bool AbsPositioning() const { return m_absPositioning; }
+    void SetAbsPositioning(bool value);
+    int ScrollMin() const;
+    int ScrollMax() const;
+    int ScrollValue() const;
+    void SetScrollValue(int value);
+    void RowResized(float Y, int Rows);
+
+    // Columns.
+    void InitGrid();
+    Fields& GetFields();
+    int FieldCount() const { return m_fieldCount; }
+    void SetFieldCount(int value);
+    int GridCols() const { return m_gridCols; }
+    int GridCol() const { return m_gridCol; }
+    int LeftCol() const { return m_leftCol; }
+    void SetLeftCol(int value);
+    int RightCol() const { return m_rightCol; }
+    int ColOrder(int FieldNo) const;
+    void SetColOrder(int FieldNo, int value);
+    int FieldGivenColumn(int Column) const;
+    int ColumnGivenFieldNo(int FieldNo) const;
+    int ColumnGivenIndexHeadingLevel(int HeadingLevel) const;
+    int ColumnGivenX(qint32 X) const;
+    void SetCurrentColumn(int NewGridCol);
+    int SelectedField() const;
+    int CellField() const { return FieldGivenColumn(m_gridCol); }
+    void HideColumn(int FieldNo);
+    void ShowColumn(int FieldNo, eShowPosition Position, int ColPos = 0);
+    // Each list holds one entry per field, joined by ";"; a list of the wrong length, or with
+    // an entry the grid cannot take, raises grid error 5014 and changes nothing.
+    void SetColumnOrder(const QString& SemiColonList);
+    void SetVisibleColumns(const QString& NewVisible);
+    void SetColumnWidths(const QString& NewWidths);
+    QString GetColumnOrder() const;
+    QString GetVisibleColumns() const;
+    QString GetColumnWidths() const;
+    void EqualizeColumns();
+    int ColumnsAreEqualInWidth() const;
+    void ScrollLeft(int Count);
+    void ScrollRight(int Count);
+    void GridCell(float X, float Y, int& GridRow, int& GridCol) const;
+    void ShowCurrentCell();
+
+    // Appearance.
+    void SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, float Size,
+                           const TarnTextbox::TarnIndexColors& Colors);
+    QString FontName() const;
+    void SetFontName(const QString& value);
+    float FontSize() const { return m_fontSize; }
+    void SetFontSize(float value);
+    quint32 GridLineColor() const { return m_gridLineColor; }
+    void SetGridLineColor(quint32 value);
+    quint32 CaptionFaceColor() const { return m_captionFaceColor; }
+    void SetCaptionFaceColor(quint32 value);
+    quint32 CaptionHiLiteColor() const { return m_captionHiLiteColor; }
+    void SetCaptionHiLiteColor(quint32 value);
+    quint32 CaptionShadowColor() const { return m_captionShadowColor; }
+    void SetCaptionShadowColor(quint32 value);
+    quint32 CaptionTextColor() const { return m_captionTextColor; }
+    void SetCaptionTextColor(quint32 value);
+    quint32 CellBackColor() const { return m_cellBackColor; }
+    void SetCellBackColor(quint32 value);
+    quint32 CellTextColor() const { return m_cellTextColor; }
+    void SetCellTextColor(quint32 value);
+    quint32 ForeColor() const { return m_cellTextColor; }
+    void SetForeColor(quint32 value) { SetCellTextColor(value); }
+    quint32 CellHiliteColor() const { return m_cellHiliteColor; }
+    void SetCellHiliteColor(quint32 value);
+    quint32 CellHiLiteTextColor() const { return m_cellHiLiteTextColor; }
+    void SetCellHiLiteTextColor(quint32 value);
+    quint32 LostFocusColor() const { return m_lostFocusColor; }
+    void SetLostFocusColor(quint32 value);
+    quint32 IgnoreColor() const;
+    void SetIgnoreColor(quint32 value);
+    quint32 HideColor() const;
+    void SetHideColor(quint32 value);
+    quint32 NoteColor() const;
+    void SetNoteColor(quint32 value);
+    quint32 AltColor(int Index) const;
+    void SetAltColor(int Index, quint32 value);
+    quint32 LabelColor(int Index) const;
+    void SetLabelColor(int Index, quint32 value);
+    QString AltFont(int Index) const;
+    void SetAltFont(int Index, const QString& value);
+    eBorderStyle BorderStyle() const { return m_borderStyle; }
+    void SetBorderStyle(eBorderStyle value);
+    e3DStyle IndentStyle() const { return m_indentStyle; }
+    void SetIndentStyle(e3DStyle value);
+    bool ShowGridLines() const { return m_showGridLines; }
+    void SetShowGridLines(bool value);
+    bool BoldColumnHeads() const { return m_boldColumnHeads; }
+    void SetBoldColumnHeads(bool value);
+    int LinesPerRow() const { return m_linesPerRowSetting; }
+    void SetLinesPerRow(int value);
+    qint32 RowHeight() const { return m_rowHeight; }
+    void SetRowHeight(qint32 value);
+    int HeadHeight() const { return m_headHeight; }
+    int HeadWidth() const { return m_headWidth; }
+    qint32 GridWidth() const { return m_gridWidth; }
+    qint32 GridHeight() const { return m_gridHeight; }
+    qint32 TextHeight(const QString& Text);
+    qint32 TextWidth(const QString& Text);
+    bool ShowVCR() const { return m_showVCR; }
+    void SetShowVCR(bool value);
+    // The width of the four navigation buttons.
+    qint32 NavigationBarWidth() const { return 4 * m_headWidth; }
+    bool RevealCodes() const { return m_revealCodes; }
+    void SetRevealCodes(bool value) { m_revealCodes = value; }
+
+    // Options kept and persisted here; the commands that read them come with editing, marking
+    // and the clipboard.
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool value);
+    bool AllowAppend() const { return m_allowAppend; }
+    void SetAllowAppend(bool value) { SetOption(m_allowAppend, value, "AllowAppend"); }
+    bool AllowColSelect() const { return m_allowColSelect; }
+    void SetAllowColSelect(bool value) { SetOption(m_allowColSelect, value, "AllowColSelect"); }
+    bool AllowRowSelect() const { return m_allowRowSelect; }
+    void SetAllowRowSelect(bool value) { SetOption(m_allowRowSelect, value, "AllowRowSelect"); }
+    bool AllowMultiSelect() const { return m_allowMultiSelect; }
+    void SetAllowMultiSelect(bool value) {
+        SetOption(m_allowMultiSelect, value, "AllowMultiSelect");
+    }
+    bool AllowRowSizing() const { return m_allowRowSizing; }
+    void SetAllowRowSizing(bool value) { SetOption(m_allowRowSizing, value, "AllowRowSizing"); }
+    bool AllowColSizing() const { return m_allowColSizing; }
+    void SetAllowColSizing(bool value) { SetOption(m_allowColSizing, value, "AllowColSizing"); }
+    bool AllowEdit() const { return m_allowEdit; }
+    void SetAllowEdit(bool value) { SetOption(m_allowEdit, value, "AllowEdit"); }
+    bool AllowDragCell() const { return m_allowDragCell; }
+    void SetAllowDragCell(bool value) { SetOption(m_allowDragCell, value, "AllowDragDrop"); }
+    bool KeepEqualColWidth() const { return m_keepEqualColWidth; }
+    void SetKeepEqualColWidth(bool value) {
+        SetOption(m_keepEqualColWidth, value, "KeepEqualColWidth");
+    }
+    bool ActOnFontKeys() const { return m_actOnFontKeys; }
+    void SetActOnFontKeys(bool value) { SetOption(m_actOnFontKeys, value, "ActOnFontKeys"); }
+    bool ActOnColorKeys() const { return m_actOnColorKeys; }
+    void SetActOnColorKeys(bool value) { SetOption(m_actOnColorKeys, value, "ActOnColorKeys"); }
+    bool ActOnStyleKeys() const { return m_actOnStyleKeys; }
+    void SetActOnStyleKeys(bool value) { SetOption(m_actOnStyleKeys, value, "ActOnStyleKeys"); }
+    bool ReactToScrollWheel() const { return m_reactToScrollWheel; }
+    void SetReactToScrollWheel(bool value) {
+        SetOption(m_reactToScrollWheel, value, "ReactToScrollWheel");
+    }
+    bool PasteTextOnly() const { return m_pasteTextOnly; }
+    void SetPasteTextOnly(bool value) { SetOption(m_pasteTextOnly, value, "PasteTextOnly"); }
+    bool HandleCopyRec() const { return m_handleCopyRec; }
+    void SetHandleCopyRec(bool value) { SetOption(m_handleCopyRec, value, "HandleCopyRec"); }
+    bool HandleCutRec() const { return m_handleCutRec; }
+    void SetHandleCutRec(bool value) { SetOption(m_handleCutRec, value, "HandleCutRec"); }
+    bool HandleDelRec() const { return m_handleDelRec; }
+    void SetHandleDelRec(bool value) { SetOption(m_handleDelRec, value, "HandleDelRec"); }
+    bool HandlePasteRec() const { return m_handlePasteRec; }
+    void SetHandlePasteRec(bool value) { SetOption(m_handlePasteRec, value, "HandlePasteRec"); }
+    bool HandleCopy() const { return m_handleCopy; }
+    void SetHandleCopy(bool value) { SetOption(m_handleCopy, value, "HandleCopy"); }
+    bool HandleCut() const { return m_handleCut; }
+    void SetHandleCut(bool value) { SetOption(m_handleCut, value, "HandleCut"); }
+    bool HandleDel() const { return m_handleDel; }
+    void SetHandleDel(bool value) { SetOption(m_handleDel, value, "HandleDel"); }
+    bool HandlePaste() const { return m_handlePaste; }
+    void SetHandlePaste(bool value) { SetOption(m_handlePaste, value, "HandlePaste"); }
+    const QString& ClipboardLabel() const { return m_clipboardLabel; }
+    void SetClipboardLabel(const QString& value);
+    const QString& Caption() const { return m_caption; }
+    void SetCaption(const QString& value);
+    bool Appending() const { return m_appending; }
+    bool Editing() const { return m_editing; }
+
+    // Property persistence in the host form's property bag.
+    void InitProperties();
+    void ReadProperties(const platform::PropertyBag& bag);
+    void WriteProperties(platform::PropertyBag& bag);
+
+    SelectedRecords& GetSelectedRecords();
+    // The picture of the drawing surface as drawn so far.
+    QImage SurfaceImage() const;
+    // The surface the grid draws on, the scroll bars and the strip of the navigation bar.
+    QWidget* picGrid() const;
+    QScrollBar* scrVert() const { return m_scrVert; }
+    QScrollBar* scrHorz() const { return m_scrHorz; }
+    QWidget* picHorz() const;
+
+signals:
+    void CMDStartProgress(const QString& Caption);
+    void CMDUpdateProgress(int Percentage);
+    void CMDStopProgress();
+    void AfterAppend();
+    void AfterColumnResize();
+    void AfterCopyRecords();
+    void AfterCutRecords();
+    void AfterDeleteRecords();
+    void AfterRowResize();
+    void AfterSelectRow();
+    void EndBatchEdit();
+    void CellChange(int FieldNo);
+    void Click();
+    void DblClick();
+    void Resize();
+    void ShowContextMenu(int GridCol, int GridRow);
+    void SelectEntry();
+    void Setup();
+    void NewRecordCount(int Reason);
+    // A persisted property was set.
+    void PropertyChanged(const QString& name);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    // Record source: one operation per request, each asking the host (presets when the host
+    // leaves the answer alone).
+    void SourceMoveFirst();
+    void SourceMoveLast();
+    void SourceMoveNext();
+    void SourceMovePrevious();
+    bool SourceGotoBookmark(Bookmark Bookmark);
+    void SourceGotoAbsolutePosition(qint64 Index);
+    qint64 SourceAbsolutePosition();
+    bool SourceBOF();
+    bool SourceEOF();
+    Bookmark SourceBookmark();
+    QString SourceField(int FieldNo);
+    int SourceFieldCount();
+    QString SourceFieldName(int FieldNo);
+    qint32 SourceFieldSize(int FieldNo);
+    qint32 SourceFieldType(int FieldNo);
+    bool SourceAllowEdit(int FieldNo);
+    bool SourceAllowZeroLength(int FieldNo);
+    bool SourceAutoIncrement(int FieldNo);
+    qint64 SourceRecordCount();
+    void SourceSaveField(int FieldNo, const QVariant& Value);
+    // The host's answers for fields 1 to FieldCount as they stand (a null value stays null).
+    QVector<QVariant> SourceReadRecord();
+    // Saves the fields marked modified, handing the host the values themselves.
+    void SourceSaveRecord(QVector<QVariant>& Values, const QVector<bool>& Modified);
+    int SourceCompareBookmarks(Bookmark Bookmark1, Bookmark Bookmark2);
+    int SourceLabel();
+
+    // Rows and scrolling.
+    void LoadRowAtBookmark(Bookmark Bookmark);
+    void ResetForEmptySource();
+    void RedrawGrid();
+    void CancelAppendRow(bool& Cancel);
+    void ReloadCurrentCell();
+    void UpdateVerticalScrollBar();
+    void ConfigureVerticalScrollBar();
+    void ApplyVerticalScroll();
+    void ScrollToFirstRecord();
+    void ScrollToLastRecord();
+    void SetRowHeight(qint32 Height, int Lines);
+    void CountViewRows();
+    int LineHeight();
+    void MovedTop(Bookmark NewTop);
+
+    // Columns.
+    void SetupField(int i);
+    void SetDefaultFields();
+    void ApplyHorizontalScroll();
+    void ComputeRightColumn();
+    void LayOutColumns();
+    void BringColumnIntoView(int Col);
+    void EndColumnResize(qint32 X, int Col);
+    int NextFocusableColumn(int C) const;
+    int PreviousFocusableColumn(int C) const;
+    int FirstFocusableColumn() const;
+    bool IsOnColumnBorder(float X, int Col) const;
+    bool IsOnRowBorder(float Y, int& Row) const;
+    int ViewRowOfY(float Y, bool& BeyondEdge) const;
+    int AvailableWidth() const;
+    Field& FieldOfColumn(int Col) const;
+    void FirstCell();
+
+    // Painting.
+    void DrawGrid(Bookmark Bookmark);
+    void DrawRow(int Row, Bookmark Bookmark, bool NormalSelector);
+    void DrawCell(int Row, int Col, int& Highlight, bool IsCurrent);
+    void DrawColumnHeads();
+    void DrawRowHead(int Row, eHeadingStyles Style);
+    void DrawAppendRow();
+    void ClearBelowRows(int LastRow);
+    void PaintCellBackground(qint32 Top, qint32 Left, qint32 Bottom, qint32 Right, int Highlight,
+                             int LabelIndex);
+    void DrawCheckBox(int Row, int Col, bool Value);
+    void DrawLookupButton(int Row, int Col);
+    void DrawCaptionFrame(const QRect& Box, int Pressed);
+    bool ColumnInView(int Col) const;
+    void RecordMouseButtons(int Button);
+    bool IsRecordMarked(Bookmark Bookmark);
+    int RowTop(int Row) const;
+    void WriteText(const QString& Text, qint32 Top, qint32 Left, qint32 Bottom, qint32 Right);
+    void DrawNavButton(eVCRButton Button, int Pressed);
+    void DrawFrameOn(platform::BackingImage& Surface, const QRect& Box, int Pressed);
+    // The paint handling of the strip: the four buttons released while they are shown.
+    void PaintStrip();
+    // The paint handling of the drawing surface: heads, rows, the current cell, the scroll bar.
+    void PaintSurface();
+    void SurfaceLayout();
+    void Repaint();
+
+    // Row commit, the cell editor and focus, as far as showing rows needs them.
+    void CommitAll() {}
+    void HideCellEditor();
+    void SetFocusToGrid();
+
+    // Reports a failure that reached an event handler, so that no exception leaves it.
+    static void ReportFailure(const std::exception& e);
+
+private:
+    friend class GridSurface;
+
+    void SetOption(bool& member, bool value, const char* name);
+    void Notify(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+    void SetDefaultColors();
+    void AfterPropertiesRead();
+    void ExecutePendingCommand();
+    void WheelScroll(int delta);
+    void SurfaceMouse(int kind, int button, int shift, float x, float y);
+    void SurfaceResized();
+
+    LedgerHost* m_host = nullptr;
+    std::unique_ptr<Fields> m_fields;
+    std::unique_ptr<SelectedRecords> m_selected;
+    std::unique_ptr<TarnTextbox::TarnIndexFonts> m_fonts;
+    std::unique_ptr<TarnTextbox::TarnIndexColors> m_colors;
+    std::unique_ptr<TarnTextbox::TarnText> m_renderer;
+    std::unique_ptr<platform::BackingImage> m_image;
+    std::unique_ptr<platform::PainterSurface> m_measure;
+    std::unique_ptr<QImage> m_measureImage;
+    PendingCommand m_pending;
+
+    GridSurface* m_picGrid = nullptr;
+    QScrollBar* m_scrVert = nullptr;
+    NavigationStrip* m_picHorz = nullptr;
+    QScrollBar* m_scrHorz = nullptr;
+    QTimer* m_timCommand = nullptr;
+    TarnTextbox::TarnTextbox* m_richTextBox = nullptr;
+    TarnTextbox::TarnTextbox* m_converter = nullptr;
+
+    bool m_initialized = false;
+    bool m_editing = false;
+    bool m_appending = false;
+    int m_fieldCount = 0;
+    QVector<int> m_colOrder;
+    int m_gridCols = 0;
+    int m_gridCol = 1;
+    int m_gridRow = 1;
+    int m_gridRows = 0;
+    int m_leftCol = 1;
+    int m_rightCol = 1;
+    bool m_partialRow = false;
+    QVector<int> m_viewRows;
+    int m_headWidth = 16;
+    int m_headHeight = 0;
+    qint32 m_rowHeight = 0;
+    // The lines of the row geometry, and the persisted setting that reaches it once the grid
+    // is set up.
+    int m_linesPerRow = 1;
+    int m_linesPerRowSetting = 1;
+    qint32 m_gridWidth = 300;
+    qint32 m_gridHeight = 0;
+    Bookmark m_rowBookmark = 0;
+    Bookmark m_topRowBookmark = 0;
+    Bookmark m_firstRowBookmark = 0;
+    Bookmark m_lastRowBookmark = 0;
+    int m_bottomRow = 1;
+    bool m_absPositioning = true;
+    int m_lastScrollValue = 4;
+    bool m_scrollUpdating = false;
+    bool m_applyingScroll = false;
+    eScrollModes m_autoScrollMode = eAutoScrollNone;
+    bool m_paintLock = false;
+    int m_paintSuspend = 0;
+    QRect m_lookupButton;
+    int m_sizingRow = 1;
+    bool m_leftButtonDown = false;
+    bool m_rightButtonDown = false;
+
+    float m_fontSize = 8;
+    quint32 m_gridLineColor = 0;
+    quint32 m_captionFaceColor = 0;
+    quint32 m_captionHiLiteColor = 0;
+    quint32 m_captionShadowColor = 0;
+    quint32 m_captionTextColor = 0;
+    quint32 m_cellBackColor = 0;
+    quint32 m_cellTextColor = 0;
+    quint32 m_cellHiliteColor = 0;
+    quint32 m_cellHiLiteTextColor = 0;
+    quint32 m_lostFocusColor = 0;
+    eBorderStyle m_borderStyle = bs3D;
+    e3DStyle m_indentStyle = sIndented;
+    bool m_showGridLines = true;
+    bool m_boldColumnHeads = false;
+    bool m_showVCR = false;
+    bool m_revealCodes = false;
+
+    bool m_enabled = true;
+    bool m_allowAppend = true;
+    bool m_allowColSelect = false;
+    bool m_allowRowSelect = false;
+    bool m_allowMultiSelect = false;
+    bool m_allowRowSizing = false;
+    bool m_allowColSizing = false;
+    bool m_allowEdit = false;
+    bool m_allowDragCell = false;
+    bool m_keepEqualColWidth = false;
+    bool m_actOnFontKeys = false;
+    bool m_actOnColorKeys = false;
+    bool m_actOnStyleKeys = false;
+    bool m_reactToScrollWheel = true;
+    bool m_pasteTextOnly = false;
+    bool m_ignoreMouse = false;
+    bool m_handleCopyRec = true;
+    bool m_handleCutRec = true;
+    bool m_handleDelRec = true;
+    bool m_handlePasteRec = true;
+    bool m_handleCopy = true;
+    bool m_handleCut = true;
+    bool m_handleDel = true;
+    bool m_handlePaste = true;
+    QString m_clipboardLabel;
+    QString m_caption;
+};
+
+} // namespace Ledger

@@ -1,0 +1,386 @@
+// Painting the grid: the column heads, the row selectors, the cells and the new-record row,
+// drawn straight into the grid's picture while walking the host's records.
+#include "controls/grid/CellFormat.h"
+#include "controls/grid/Fields.h"
+#include "controls/grid/GridErrors.h"
+#include "controls/grid/Ledger.h"
+#include "controls/grid/SelectedRecords.h"
+
+#include "core/text/TarnIndexColors.h"
+#include "core/text/TarnText.h"
+#include "platform/db/FieldDef.h"
+#include "platform/draw/BackingImage.h"
+#include "platform/draw/Conversions.h"
+#include "platform/draw/DrawSurface.h"
+#include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/system/SystemColors.h"
+
+#include <functional>
+
+namespace Ledger {
+
+namespace {
+
+constexpr quint32 Workspace = platform::vbApplicationWorkspace;
+constexpr int LookupButtonWidth = 16;
+constexpr int CheckBoxSize = 10;
+
+int Round(double value) {
+    return int(platform::RoundHalfEven(value));
+}
+
+// The painting lock of DrawGrid, released however the paint ends.
+class PaintLock {
+public:
+    explicit PaintLock(bool& lock) : m_lock(lock) { m_lock = true; }
+    ~PaintLock() { m_lock = false; }
+
+private:
+    bool& m_lock;
+};
+
+} // namespace
+
+int Ledger::RowTop(int Row) const {
+    return m_headHeight - 1 + (Row - 1) * m_rowHeight;
+}
+
+bool Ledger::ColumnInView(int Col) const {
+    return Col >= m_leftCol && Col <= m_rightCol && Col <= m_gridCols;
+}
+
+void Ledger::RecordMouseButtons(int Button) {
+    m_leftButtonDown = (Button & 1) != 0;
+    m_rightButtonDown = (Button & 2) != 0;
+}
+
+bool Ledger::IsRecordMarked(Bookmark Bookmark) {
+    return m_selected->SelType() != srMarkNone && m_selected->SelectedRecs().contains(Bookmark);
+}
+
+// Writes coded text into a box given in pixels (the renderer works in twips).
+void Ledger::WriteText(const QString& Text, qint32 Top, qint32 Left, qint32 Bottom, qint32 Right) {
+    if (Text.isEmpty()) return;
+    const double twips = platform::ScreenTwipsPerPixel;
+    m_renderer->SetCanvas(&m_image->Text());
+    m_renderer->WriteParagraph(Text, qint32(Top * twips), qint32(Left * twips),
+                               qint32(Bottom * twips), qint32(Right * twips), 0, 0);
+    m_renderer->SetCanvas(nullptr);
+}
+
+void Ledger::DrawGrid(Bookmark Bookmark) {
+    if (m_paintLock || m_paintSuspend > 0) return;
+    PaintLock lock(m_paintLock);
+    const int rememberedRow = m_gridRow;
+    if (Bookmark == 0) ResetForEmptySource();
+    m_image->Text().SetFontBold(false);
+    int pending = 0;
+    if (Bookmark != 0) {
+        if (m_firstRowBookmark == 0) {
+            SourceMoveFirst();
+            m_firstRowBookmark = SourceBookmark();
+        }
+        if (!SourceGotoBookmark(Bookmark)) SourceMoveFirst();
+    } else {
+        SourceGotoBookmark(m_topRowBookmark);
+    }
+    int row = 1;
+    m_gridRow = 0;
+    m_topRowBookmark = SourceBookmark();
+    // A source never names a record 0, so a 0 bookmark ends the records as EOF does.
+    while (!SourceEOF()) {
+        const ::Ledger::Bookmark current = SourceBookmark();
+        if (current == 0) break;
+        if (!m_appending && current == m_rowBookmark) m_gridRow = row;
+        try {
+            DrawRow(row, current, false);
+        } catch (const platform::Error& e) {
+            if (pending == 0) pending = e.Number();
+        }
+        if (++row > m_gridRows) break;
+        SourceMoveNext();
+    }
+    const bool needsNewRow = SourceEOF() && m_allowAppend;
+    ClearBelowRows(row - 1);
+    if (m_appending) {
+        m_gridRow = rememberedRow;
+        if (m_rowBookmark == 0) m_gridRow = m_bottomRow + 1;
+    }
+    if (needsNewRow) DrawAppendRow();
+    Repaint();
+    if (pending != 0) RaiseError(gerrDrawGrid, pending, QStringLiteral("DrawGrid"));
+}
+
+void Ledger::ClearBelowRows(int LastRow) {
+    if (LastRow <= m_gridRows)
+        m_image->FilledBox(0, m_headHeight + LastRow * m_rowHeight, m_gridWidth, m_gridHeight,
+                           Workspace);
+    m_bottomRow = std::min(LastRow, m_gridRows);
+}
+
+void Ledger::DrawRow(int Row, Bookmark Bookmark, bool NormalSelector) {
+    if (Row == -1) Row = m_gridRow;
+    if (Row > m_gridRows || Row < 1) return;
+    int pending = 0;
+    if (Bookmark != 0) {
+        SourceGotoBookmark(Bookmark);
+    } else {
+        SourceGotoBookmark(m_rowBookmark);
+        Bookmark = m_rowBookmark;
+    }
+    const bool marked = IsRecordMarked(Bookmark);
+    eHeadingStyles style = marked ? stSelecting : stNormal;
+    qint32 x = m_headWidth;
+    for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
+        const Field& field = FieldOfColumn(c);
+        int highlight = marked ? 1 : 0;
+        if (!marked && m_selected->SelType() == srMarkColumn && field.Selected()) highlight = 1;
+        try {
+            DrawCell(Row, c, highlight, true);
+        } catch (const platform::Error& e) {
+            if (pending == 0) pending = e.Number();
+        }
+        x += field.Width();
+    }
+    const int top = RowTop(Row);
+    if (x < m_gridWidth) m_image->FilledBox(x + 1, top, m_gridWidth, top + m_rowHeight, Workspace);
+    if (Bookmark == m_rowBookmark)
+        style = style == stSelecting ? stCurSelecting : m_editing ? stEdit : stCurrent;
+    DrawRowHead(Row, NormalSelector ? stNormal : style);
+    Repaint();
+    if (pending != 0) RaiseError(gerrDrawRow, pending, QStringLiteral("DrawRow"));
+}
+
+void Ledger::DrawCell(int Row, int Col, int& Highlight, bool IsCurrent) {
+    if (Col < 0 || Row > m_gridRows || Row < 1 || !ColumnInView(Col)) return;
+    int pending = 0;
+    const auto passOver = [&pending](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const platform::Error& e) {
+            if (pending == 0) pending = e.Number();
+        }
+    };
+    const int fieldNo = m_colOrder[Col - 1];
+    const Field& field = *m_fields->Item(fieldNo);
+    if (field.Selected()) Highlight = 1;
+    const qint32 left = field.Left();
+    const qint32 top = RowTop(Row);
+    const qint32 bottom = top + m_rowHeight;
+    const qint32 right = left + field.Width();
+
+    int label = 0;
+    passOver([&] { label = SourceLabel(); });
+    if (m_appending && m_gridRow > m_bottomRow) label = 0;
+    passOver([&] { PaintCellBackground(top, left, bottom, right, Highlight, label); });
+    m_renderer->SetLabeled(0);
+    m_renderer->SetForeColor(Highlight == 1 ? m_cellHiLiteTextColor : m_cellTextColor);
+
+    const bool current = Row == m_gridRow;
+    const bool isBoolean = field.FieldType() == platform::db::dbBoolean;
+    passOver([&] {
+        QString text;
+        GridAlign align = field.Alignment();
+        if (m_firstRowBookmark != 0) {
+            if (field.IsLookup()) {
+                align = galLeft;
+                for (int i = 1; i <= field.LookupCount(); ++i) {
+                    const QString value =
+                        current ? field.Buffer().toString() : SourceField(fieldNo);
+                    if (field.LookupKey(i).toString() == value) {
+                        text = field.LookupValue(i).toString();
+                        break;
+                    }
+                }
+            } else if (isBoolean) {
+                DrawCheckBox(
+                    Row, Col,
+                    TruthValue(current ? field.Buffer().toString() : SourceField(fieldNo)));
+                return;
+            } else {
+                text = FormatValue(current ? field.Buffer().toString() : SourceField(fieldNo),
+                                   field.FormatStr());
+            }
+        } else if (field.IsLookup()) {
+            return;
+        } else if (isBoolean) {
+            DrawCheckBox(Row, Col, current && TruthValue(field.DefaultValue().toString()));
+            return;
+        } else if (current && !field.FormatStr().isEmpty()) {
+            text = FormatValue(field.DefaultValue().toString(), field.FormatStr());
+        }
+        m_renderer->SetAlign(TarnTextbox::eAlign(align));
+        WriteText(text, top + 1, left + 4, bottom, right - 4);
+        m_renderer->SetAlign(TarnTextbox::alLeft);
+    });
+    passOver([&] {
+        if (field.IsLookup() && Highlight == 1 && IsCurrent && m_gridCol >= 1 &&
+            m_gridCol <= m_colOrder.size() && m_colOrder[m_gridCol - 1] == fieldNo &&
+            SourceBookmark() == m_rowBookmark)
+            DrawLookupButton(Row, Col);
+    });
+    if (pending != 0) RaiseError(gerrDrawCell, pending, QStringLiteral("DrawCell"));
+}
+
+void Ledger::PaintCellBackground(qint32 Top, qint32 Left, qint32 Bottom, qint32 Right,
+                                 int Highlight, int LabelIndex) {
+    const quint32 line = m_showGridLines ? m_gridLineColor : m_cellBackColor;
+    m_image->Line(Left, Bottom, Right, Bottom, line);
+    m_image->Line(Right, Bottom, Right, Top, line);
+    quint32 fill = m_cellBackColor;
+    if (Highlight == 1)
+        fill = m_cellHiliteColor;
+    else if (LabelIndex > 0)
+        fill = m_colors->LabelColor(LabelIndex);
+    m_image->FilledBox(Left + 1, Top + 1, Right - 1, Bottom - 1, fill);
+}
+
+void Ledger::DrawCheckBox(int Row, int Col, bool Value) {
+    if (Row < 1 || Row > m_gridRows) return;
+    qint32 x = m_headWidth;
+    for (int c = m_leftCol; c < Col; ++c)
+        x += FieldOfColumn(c).Width();
+    const qint32 width = FieldOfColumn(Col).Width();
+    const int bx = x + Round((width - CheckBoxSize) / 2.0);
+    const int top = m_headHeight + (Row - 1) * m_rowHeight;
+    const int by = Round(top + (m_rowHeight - CheckBoxSize) / 2.0 - 1);
+    m_image->Box(bx, by, bx + CheckBoxSize, by + CheckBoxSize, m_cellTextColor);
+    if (!Value) return;
+    m_image->Line(bx + 9, by + 1, bx + 5, by + 9, m_cellTextColor);
+    m_image->Line(bx + 5, by + 9, bx + 1, by + 6, m_cellTextColor);
+    m_image->Line(bx + 8, by + 1, bx + 5, by + 8, m_cellTextColor);
+    m_image->Line(bx + 5, by + 8, bx + 1, by + 5, m_cellTextColor);
+}
+
+void Ledger::DrawLookupButton(int Row, int Col) {
+    if (Row < 1 || Row > m_gridRows) return;
+    qint32 xr = m_headWidth;
+    for (int c = m_leftCol; c <= Col; ++c)
+        xr += FieldOfColumn(c).Width();
+    const int l = xr + 1 - LookupButtonWidth;
+    const int t = m_headHeight + (Row - 1) * m_rowHeight;
+    const int r = l + 15;
+    const int b = t + m_rowHeight - 2;
+    m_lookupButton = QRect(QPoint(l, t), QPoint(r, b));
+    m_image->Box(l, t, r, b, 0x000000);
+    DrawCaptionFrame(QRect(QPoint(l + 1, t + 1), QPoint(r, b)), 0);
+    const int yc = t + Round((m_rowHeight - 5) / 2.0);
+    for (int i = 0; i <= 3; ++i)
+        m_image->Line(l + 4 + i, yc + i, l + 12 - i, yc + i, m_cellTextColor);
+    m_image->Line(l + 8, yc + 4, l + 8, yc + 4, m_cellTextColor);
+}
+
+void Ledger::DrawCaptionFrame(const QRect& Box, int Pressed) {
+    const int l = Box.left(), t = Box.top(), r = Box.right(), b = Box.bottom();
+    const quint32 light = Pressed == 0 ? m_captionHiLiteColor : m_captionShadowColor;
+    const quint32 dark = Pressed == 0 ? m_captionShadowColor : m_captionHiLiteColor;
+    m_image->FilledBox(l, t, r - 1, b - 1, m_captionFaceColor);
+    m_image->Line(l, t, r - 1, t, light);
+    m_image->Line(l, t, l, b - 1, light);
+    m_image->Line(l + 1, b - 1, r - 1, b - 1, dark);
+    m_image->Line(r - 1, b - 1, r - 1, t - 1, dark);
+}
+
+void Ledger::DrawRowHead(int Row, eHeadingStyles Style) {
+    if (Row < 1 || Row > m_gridRows) return;
+    const int t = m_headHeight + (Row - 1) * m_rowHeight;
+    DrawCaptionFrame(QRect(QPoint(0, t), QPoint(m_headWidth + 1, t + m_rowHeight)),
+                     Style == stSelecting || Style == stCurSelecting ? 1 : 0);
+    const quint32 color = m_captionTextColor;
+    switch (Style) {
+    case stCurrent:
+    case stCurSelecting: {
+        const int y0 = Round(t + m_rowHeight / 2.0 - 7);
+        for (int i = 0; i <= 4; ++i)
+            m_image->Line(5 + i, y0 + 2 + i, 5 + i, y0 + 12 - i, color);
+        m_image->Line(10, y0 + 7, 10, y0 + 7, color);
+        break;
+    }
+    case stEdit: {
+        const int yc = Round(t + m_rowHeight / 2.0 - 1);
+        m_image->FilledBox(4, yc - 1, 11, yc + 1, color);
+        break;
+    }
+    case stAppend: {
+        const int xc = Round(m_headWidth / 2.0);
+        const int yc = Round(t + m_rowHeight / 2.0 - 1);
+        static constexpr int Rays[8][2] = {{0, -5},  {0, 5}, {-5, 0}, {5, 0},
+                                           {-4, -4}, {4, 4}, {-4, 4}, {4, -4}};
+        for (const auto& ray : Rays)
+            m_image->Line(xc, yc, xc + ray[0], yc + ray[1], color);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Ledger::DrawColumnHeads() {
+    m_image->FilledBox(0, 0, m_gridWidth, m_headHeight, m_captionFaceColor);
+    DrawCaptionFrame(QRect(QPoint(0, 0), QPoint(m_headWidth + 1, m_headHeight)), 0);
+    qint32 x = m_headWidth + 1;
+    for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
+        const Field& field = FieldOfColumn(c);
+        DrawCaptionFrame(QRect(QPoint(x, 0), QPoint(x + field.Width(), m_headHeight)),
+                         m_selected->SelType() == srMarkColumn && field.Selected() ? 1 : 0);
+        x += field.Width();
+    }
+    m_renderer->SetIgnoreColors(true);
+    m_renderer->SetForeColor(m_captionTextColor);
+    m_renderer->SetRevealCodes(false);
+    qint32 tx = m_headWidth + 4;
+    for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
+        const Field& field = FieldOfColumn(c);
+        const QString caption = m_boldColumnHeads
+                                    ? QStringLiteral("/b1") + field.Name() + QStringLiteral("/b0")
+                                    : field.Name();
+        WriteText(caption, 0, tx, m_headHeight, tx + field.Width() - 6);
+        tx += field.Width();
+    }
+    m_renderer->SetIgnoreColors(false);
+    m_renderer->SetRevealCodes(m_revealCodes);
+    m_renderer->SetForeColor(m_cellTextColor);
+    if (x < m_gridWidth) m_image->FilledBox(x, 0, m_gridWidth, m_headHeight, Workspace);
+    Repaint();
+}
+
+void Ledger::DrawAppendRow() {
+    if (!m_allowAppend) return;
+    const int row = m_bottomRow + 1;
+    DrawRowHead(row, stAppend);
+    for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
+        if (m_appending) {
+            try {
+                int plain = 0;
+                DrawCell(SourceRecordCount() == 0 ? 1 : row, c, plain, true);
+            } catch (const platform::Error&) {
+            }
+        } else if (row <= m_gridRows) {
+            const Field& field = FieldOfColumn(c);
+            const int top = RowTop(row);
+            PaintCellBackground(top, field.Left(), top + m_rowHeight, field.Left() + field.Width(),
+                                0, 0);
+        }
+    }
+    Repaint();
+}
+
+void Ledger::ShowCurrentCell() {
+    try {
+        if (m_editing) return;
+        int highlight = 1;
+        if (m_appending) {
+            DrawRowHead(m_gridRow, stAppend);
+            DrawCell(m_gridRow, m_gridCol, highlight, true);
+        } else if (m_selected->SelType() == srMarkNone && m_rowBookmark != 0) {
+            SourceGotoBookmark(m_rowBookmark);
+            DrawRowHead(m_gridRow, stCurrent);
+            DrawCell(m_gridRow, m_gridCol, highlight, true);
+        }
+        Repaint();
+    } catch (const platform::Error&) {
+    }
+}
+
+} // namespace Ledger

@@ -1,0 +1,192 @@
+#include "tests/controls/grid/GridTestHost.h"
+
+namespace tests {
+
+void GridTestHost::Fill(std::vector<Column> cols, qint64 count,
+                        const std::function<QVariant(Bookmark, int)>& value) {
+    columns = std::move(cols);
+    order.clear();
+    position.clear();
+    values.clear();
+    for (Bookmark record = 1; record <= count; ++record) {
+        position.insert(record, qint64(order.size()));
+        order.push_back(record);
+        QVector<QVariant> fields;
+        for (int i = 1; i <= int(columns.size()); ++i)
+            fields.append(value ? value(record, i)
+                                : QVariant(QStringLiteral("r%1f%2").arg(record).arg(i)));
+        values.insert(record, fields);
+    }
+    cursor = -1;
+}
+
+void GridTestHost::Remove(Bookmark record) {
+    const qint64 at = position.value(record, -1);
+    if (at < 0) return;
+    order.erase(order.begin() + at);
+    position.remove(record);
+    for (qint64 i = at; i < qint64(order.size()); ++i)
+        position[order[size_t(i)]] = i;
+}
+
+void GridTestHost::SetValue(Bookmark record, int field, const QVariant& value) {
+    values[record][field - 1] = value;
+}
+
+int GridTestHost::Count(const QString& prefix) const {
+    int n = 0;
+    for (const QString& entry : log)
+        if (entry.startsWith(prefix)) ++n;
+    return n;
+}
+
+void GridTestHost::Attach(Ledger::Ledger& grid) {
+    grid.SetHost(this);
+    using L = Ledger::Ledger;
+    QObject::connect(&grid, &L::Setup, [this] { Log(QStringLiteral("Setup")); });
+    QObject::connect(&grid, &L::NewRecordCount,
+                     [this](int reason) { Log(QStringLiteral("NewRecordCount(%1)").arg(reason)); });
+    QObject::connect(&grid, &L::Resize, [this] { Log(QStringLiteral("Resize")); });
+    QObject::connect(&grid, &L::AfterColumnResize,
+                     [this] { Log(QStringLiteral("AfterColumnResize")); });
+    QObject::connect(&grid, &L::AfterRowResize, [this] { Log(QStringLiteral("AfterRowResize")); });
+}
+
+void GridTestHost::DBGotoAbsolutePosition(qint64& Index) {
+    Log(QStringLiteral("DBGotoAbsolutePosition(%1)").arg(Index));
+    cursor = std::clamp<qint64>(Index, 0, qint64(order.size()));
+}
+
+void GridTestHost::DBGotoBookmark(Bookmark Bookmark, bool& Found) {
+    Log(QStringLiteral("DBGotoBookmark(%1)").arg(Bookmark));
+    const auto it = position.find(Bookmark);
+    Found = it != position.end();
+    if (Found) cursor = *it;
+}
+
+void GridTestHost::DBMoveFirst() {
+    Log(QStringLiteral("DBMoveFirst"));
+    cursor = 0;
+}
+
+void GridTestHost::DBMoveLast() {
+    Log(QStringLiteral("DBMoveLast"));
+    cursor = qint64(order.size()) - 1;
+}
+
+void GridTestHost::DBMoveNext() {
+    Log(QStringLiteral("DBMoveNext"));
+    cursor = std::min(cursor + 1, qint64(order.size()));
+}
+
+void GridTestHost::DBMovePrevious() {
+    Log(QStringLiteral("DBMovePrevious"));
+    cursor = std::max<qint64>(cursor - 1, -1);
+}
+
+void GridTestHost::DBQueryAbsolutePosition(qint64& Index) {
+    Log(QStringLiteral("DBQueryAbsolutePosition"));
+    Index = cursor;
+}
+
+void GridTestHost::DBQueryAllowEdit(int FieldNo, bool&) {
+    Log(QStringLiteral("DBQueryAllowEdit(%1)").arg(FieldNo));
+}
+
+void GridTestHost::DBQueryAllowZeroLength(int FieldNo, bool&) {
+    Log(QStringLiteral("DBQueryAllowZeroLength(%1)").arg(FieldNo));
+}
+
+void GridTestHost::DBQueryAutoIncrement(int FieldNo, bool&) {
+    Log(QStringLiteral("DBQueryAutoIncrement(%1)").arg(FieldNo));
+}
+
+void GridTestHost::DBQueryBOF(bool& IsBOF) {
+    Log(QStringLiteral("DBQueryBOF"));
+    IsBOF = cursor < 0 || order.empty();
+}
+
+void GridTestHost::DBQueryBookmark(Bookmark& Bookmark) {
+    Log(QStringLiteral("DBQueryBookmark"));
+    if (OnRecord()) Bookmark = order[size_t(cursor)];
+}
+
+void GridTestHost::DBQueryCompareBookmarks(Bookmark& Bookmark1, Bookmark& Bookmark2,
+                                           int& Comparison) {
+    Log(QStringLiteral("DBQueryCompareBookmarks(%1,%2)").arg(Bookmark1).arg(Bookmark2));
+    if (!answerCompare) return;
+    const qint64 a = position.value(Bookmark1, -1), b = position.value(Bookmark2, -1);
+    Comparison = b > a ? 1 : b < a ? -1 : 0;
+}
+
+void GridTestHost::DBQueryEOF(bool& IsEOF) {
+    Log(QStringLiteral("DBQueryEOF"));
+    IsEOF = cursor >= qint64(order.size()) || order.empty();
+}
+
+void GridTestHost::DBQueryField(int FieldNo, QVariant& Fld) {
+    Log(QStringLiteral("DBQueryField(%1)").arg(FieldNo));
+    if (OnRecord()) Fld = values.value(order[size_t(cursor)]).value(FieldNo - 1);
+}
+
+void GridTestHost::DBQueryFieldCount(int& FieldCount) {
+    Log(QStringLiteral("DBQueryFieldCount"));
+    FieldCount = int(columns.size());
+}
+
+void GridTestHost::DBQueryFieldName(int FieldNo, QString& FieldName) {
+    Log(QStringLiteral("DBQueryFieldName(%1)").arg(FieldNo));
+    FieldName = columns[size_t(FieldNo - 1)].name;
+}
+
+void GridTestHost::DBQueryFieldSize(int FieldNo, qint32&) {
+    Log(QStringLiteral("DBQueryFieldSize(%1)").arg(FieldNo));
+}
+
+void GridTestHost::DBQueryFieldType(int FieldNo, qint32& FieldType) {
+    Log(QStringLiteral("DBQueryFieldType(%1)").arg(FieldNo));
+    FieldType = columns[size_t(FieldNo - 1)].type;
+}
+
+void GridTestHost::DBQueryLabeled(int& LabelIndex) {
+    Log(QStringLiteral("DBQueryLabeled"));
+    if (onLabel) onLabel();
+    if (OnRecord()) LabelIndex = labels.value(order[size_t(cursor)]);
+}
+
+void GridTestHost::DBQueryRecordCount(qint64& RecordCount) {
+    Log(QStringLiteral("DBQueryRecordCount"));
+    RecordCount = qint64(order.size());
+}
+
+void GridTestHost::DBSaveField(int FieldNo, QVariant& Value) {
+    Log(QStringLiteral("DBSaveField(%1)").arg(FieldNo));
+    if (OnRecord()) values[order[size_t(cursor)]][FieldNo - 1] = Value;
+}
+
+void GridTestHost::AfterRowChange(bool&) {
+    Log(QStringLiteral("AfterRowChange"));
+}
+
+void GridTestHost::AfterRefresh(bool& Canceled) {
+    Log(QStringLiteral("AfterRefresh(%1)").arg(Canceled));
+}
+
+void GridTestHost::BeforeRefresh(bool&) {
+    Log(QStringLiteral("BeforeRefresh"));
+}
+
+void GridTestHost::BeforeRowChange(Bookmark CurrentRow, bool& Cancel) {
+    Log(QStringLiteral("BeforeRowChange(%1)").arg(CurrentRow));
+    Cancel = cancelBeforeRowChange;
+}
+
+void GridTestHost::EnterCell(bool&, int FieldNo) {
+    Log(QStringLiteral("EnterCell(%1)").arg(FieldNo));
+}
+
+void GridTestHost::Initialized() {
+    Log(QStringLiteral("Initialized"));
+}
+
+} // namespace tests
