@@ -1,12 +1,12 @@
 #include "app/controls/PaintTarget.h"
 
 #include "platform/draw/Conversions.h"
+#include "platform/draw/PixelLine.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
-#include <cstdlib>
 
 namespace TarnIndex {
 
@@ -40,32 +40,7 @@ void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, quint32 color) {
 }
 
 void DrawLineExclusive(QPainter& painter, int x1, int y1, int x2, int y2, quint32 color) {
-    const QColor qcolor = platform::ToQColor(color);
-    if (y1 == y2) {
-        if (x1 != x2) painter.fillRect(x1 < x2 ? x1 : x2 + 1, y1, std::abs(x2 - x1), 1, qcolor);
-        return;
-    }
-    if (x1 == x2) {
-        painter.fillRect(x1, y1 < y2 ? y1 : y2 + 1, 1, std::abs(y2 - y1), qcolor);
-        return;
-    }
-    // Bresenham's walk, stopping before the end point.
-    const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-    const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    int x = x1, y = y1;
-    while (x != x2 || y != y2) {
-        painter.fillRect(x, y, 1, 1, qcolor);
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    platform::DrawPixelLine(painter, x1, y1, x2, y2, platform::ToQColor(color));
 }
 
 } // namespace TarnIndex

@@ -2,6 +2,7 @@
 
 #include "platform/draw/Conversions.h"
 #include "platform/draw/PainterSurface.h"
+#include "platform/draw/PixelLine.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -54,32 +55,10 @@ DrawSurface& BackingImage::Text() {
 }
 
 void BackingImage::Line(int x1, int y1, int x2, int y2, quint32 color) {
-    QPainter& painter = Painter();
-    const QColor qcolor = ToQColor(color);
-    if (x1 == x2 && y1 == y2) {
-        painter.fillRect(x1, y1, 1, 1, qcolor);
-    } else if (y1 == y2) {
-        painter.fillRect(std::min(x1, x2 + 1), y1, std::abs(x2 - x1), 1, qcolor);
-    } else if (x1 == x2) {
-        painter.fillRect(x1, std::min(y1, y2 + 1), 1, std::abs(y2 - y1), qcolor);
-    } else {
-        // Bresenham's walk, stopping before the end point.
-        const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-        const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        for (int x = x1, y = y1; x != x2 || y != y2;) {
-            painter.fillRect(x, y, 1, 1, qcolor);
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y += sy;
-            }
-        }
-    }
+    if (x1 == x2 && y1 == y2)
+        Painter().fillRect(x1, y1, 1, 1, ToQColor(color));
+    else
+        DrawPixelLine(Painter(), x1, y1, x2, y2, ToQColor(color));
 }
 
 void BackingImage::FilledBox(int x1, int y1, int x2, int y2, quint32 color) {
