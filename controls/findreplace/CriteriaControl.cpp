@@ -7,6 +7,7 @@
 #include "platform/draw/PaletteColor.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -75,6 +76,43 @@ void SetStyleOfBox(LineStyleFlags& line, int box, bool value) {
     }
 }
 
+EntryStyles StylesOfEntry(int entry) {
+    static constexpr EntryStyles Entries[] = {{},
+                                              {},
+                                              {true, false, false},
+                                              {false, true, false},
+                                              {false, false, true},
+                                              {true, true, false},
+                                              {true, false, true},
+                                              {false, true, true},
+                                              {true, true, true}};
+    return entry >= 0 && entry <= 8 ? Entries[entry] : EntryStyles{};
+}
+
+int CombinedStyleEntry(const LineStyleFlags& line) {
+    for (int entry : {8, 7, 6, 5, 4, 3, 2}) {
+        const EntryStyles s = StylesOfEntry(entry);
+        if ((!s.bold || line.Bold()) && (!s.italic || line.Italic()) &&
+            (!s.underline || line.Underline()))
+            return entry;
+    }
+    return -1;
+}
+
+void FillFontList(QComboBox* list, const QString& first, const QString& delimitedFonts) {
+    QStringList names = delimitedFonts.split(QLatin1Char(','));
+    while (names.size() < 9)
+        names.append(QString());
+    list->clear();
+    list->addItem(first);
+    list->addItem(QStringLiteral("<Default Font>"));
+    list->addItems(names.mid(0, 9));
+}
+
+void SelectFont(QComboBox* list, int choice) {
+    list->setCurrentIndex(choice >= 0 && choice < list->count() ? choice : 0);
+}
+
 // A panel that the control paints: its colour, then its share of the outline and bracket.
 class CriteriaControl::Panel : public QWidget {
 public:
@@ -135,6 +173,57 @@ QRadioButton* CriteriaControl::AddOption(QWidget* panel, const QString& text, in
     option->move(ToPixels(left), ToPixels(top));
     option->adjustSize();
     return option;
+}
+
+void CriteriaControl::CreateStyleList(int labelTop, int listLeft,
+                                      const char* const (&entries)[10]) {
+    auto* label = new QLabel(QStringLiteral("&Style:"), m_picOptions);
+    label->move(ToPixels(180), ToPixels(labelTop));
+    m_cboStyle = new QComboBox(m_picOptions);
+    PlaceTwips(m_cboStyle, listLeft, 61, 2055, 315);
+    label->setBuddy(m_cboStyle);
+    for (const char* entry : entries)
+        m_cboStyle->addItem(QString::fromLatin1(entry));
+    connect(m_cboStyle, &QComboBox::activated, this, [this] { StyleListChosen(); });
+}
+
+void CriteriaControl::CreateStyleBoxes(int left, int secondLeft, int top) {
+    const Place places[StyleBoxCount] = {{"&Bold", left, top + 2 * 285},
+                                         {"&Italic", left, top + 3 * 285},
+                                         {"&Underline", secondLeft, top},
+                                         {"Stri&keout", secondLeft, top + 285},
+                                         {"Su&perscript", secondLeft, top + 2 * 285},
+                                         {"Subs&cript", secondLeft, top + 3 * 285}};
+    for (int b = 0; b < StyleBoxCount; ++b) {
+        m_styleBoxes[std::size_t(b)] = AddCheckBox(m_picMore, QString::fromLatin1(places[b].text),
+                                                   places[b].left, places[b].top);
+        connect(m_styleBoxes[std::size_t(b)], &QCheckBox::clicked, this,
+                [this, b] { StyleBoxClicked(b); });
+    }
+}
+
+void CriteriaControl::CreateSpecialOptions(const Place (&places)[5]) {
+    for (int v = 0; v < 5; ++v) {
+        m_special[std::size_t(v)] = AddOption(m_picMore, QString::fromLatin1(places[v].text),
+                                              places[v].left, places[v].top);
+        connect(m_special[std::size_t(v)], &QRadioButton::clicked, this,
+                [this, v] { SpecialChosen(v); });
+    }
+}
+
+void CriteriaControl::CreateFontList(const Place& label, int listLeft, int listTop) {
+    auto* caption = new QLabel(QString::fromLatin1(label.text), m_picMore);
+    caption->move(ToPixels(label.left), ToPixels(label.top));
+    m_cboFont = new QComboBox(m_picMore);
+    PlaceTwips(m_cboFont, listLeft, listTop, 2655, 315);
+    caption->setBuddy(m_cboFont);
+    connect(m_cboFont, &QComboBox::activated, this, [this](int index) { FontChosen(index); });
+}
+
+void CriteriaControl::FocusLine(int index) {
+    if (index < 0 || index >= VisibleLines()) return;
+    LineTextBox(index)->setFocus();
+    MakeCurrent(index);
 }
 
 int CriteriaControl::OwnHeightTwips() const {
@@ -231,6 +320,15 @@ void CriteriaControl::PreviewKeysOfChildren() {
 }
 
 bool CriteriaControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        for (int i = 0; i < VisibleLines(); ++i) {
+            if (LineWidget(i)->isAncestorOf(widget)) {
+                if (i != CurrentLine()) MakeCurrent(i);
+                break;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress && PreviewKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -21,7 +21,6 @@ namespace {
 
 const QString DefaultFonts =
     QStringLiteral("Arial,Symbol,Courier New,Times New Roman,<none>,<none>,<none>,<none>,<none>");
-constexpr int AlternateFonts = 9;
 
 const char* const StyleEntries[] = {"Any Style",
                                     "None",
@@ -34,35 +33,13 @@ const char* const StyleEntries[] = {"Any Style",
                                     "Bold+Italic+Underline",
                                     "More Choices..."};
 
-// The style boxes each style-list entry ticks (bold, italic, underline).
-struct EntryStyles {
-    bool bold, italic, underline;
-};
-constexpr EntryStyles EntryBoxes[] = {{},
-                                      {},
-                                      {true, false, false},
-                                      {false, true, false},
-                                      {false, false, true},
-                                      {true, true, false},
-                                      {true, false, true},
-                                      {false, true, true},
-                                      {true, true, true}};
-
-// Exactly nine names from a comma-separated list.
-QStringList NineNames(const QString& delimited) {
-    QStringList names = delimited.split(QLatin1Char(','));
-    while (names.size() < AlternateFonts)
-        names.append(QString());
-    return names.mid(0, AlternateFonts);
-}
-
 bool IsEmptyValue(const QVariant& value) {
     return !value.isValid() || (value.typeId() == QMetaType::QString && value.toString().isEmpty());
 }
 
 } // namespace
 
-TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaControl(parent) {
+TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaLines(parent) {
     for (int i = 0; i < MaxLines; ++i) {
         auto* line = new FindControl(LinesPanel());
         m_lines[std::size_t(i)] = line;
@@ -88,11 +65,7 @@ TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaControl(parent) {
     m_lines[0]->SetCloseVisible(false);
 
     QWidget* options = OptionsPanel();
-    auto* lblStyle = new QLabel(QStringLiteral("&Style:"), options);
-    lblStyle->move(ToPixels(180), ToPixels(120));
-    m_cboStyle = new QComboBox(options);
-    PlaceTwips(m_cboStyle, 660, 61, 2055, 315);
-    lblStyle->setBuddy(m_cboStyle);
+    CreateStyleList(120, 660, StyleEntries);
     m_chkMatchCase = AddCheckBox(options, QStringLiteral("&Match Case"), 2850, 121, 1215, 210);
     m_chkWholeWord = AddCheckBox(options, QStringLiteral("&Whole Word"), 4125, 121, 1275, 210);
     PlaceTwips(MoreButton(), 5550, 90, 945, 285);
@@ -102,42 +75,16 @@ TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaControl(parent) {
     m_chkAnyFormat = AddCheckBox(more, QStringLiteral("&Don't Care"), 420, 375);
     m_chkAnyFormat->setChecked(true);
     m_chkNone = AddCheckBox(more, QStringLiteral("N&one"), 420, 660);
-    const struct {
-        const char* text;
-        int left, top;
-    } boxes[StyleBoxCount] = {{"&Bold", 420, 945},         {"&Italic", 420, 1230},
-                              {"&Underline", 1860, 375},   {"Stri&keout", 1860, 660},
-                              {"Su&perscript", 1860, 945}, {"Subs&cript", 1860, 1230}};
-    for (int b = 0; b < StyleBoxCount; ++b) {
-        m_styleBoxes[std::size_t(b)] =
-            AddCheckBox(more, QString::fromLatin1(boxes[b].text), boxes[b].left, boxes[b].top);
-        connect(m_styleBoxes[std::size_t(b)], &QCheckBox::clicked, this,
-                [this, b] { StyleBoxClicked(b); });
-    }
+    CreateStyleBoxes(420, 1860, 375);
     AddSectionCaption(QStringLiteral("Special"), 3720, 60, 4440, 6510, 180);
-    const struct {
-        const char* text;
-        int left, top;
-    } special[] = {{"Non&e", 3900, 660},
-                   {"Ignore&d Text", 3900, 945},
-                   {"&Hidden Text", 3900, 1230},
-                   {"Note Te&xt", 5340, 375},
-                   {"&Don't Care", 3900, 375}};
-    for (int v = 0; v < 5; ++v) {
-        m_special[std::size_t(v)] =
-            AddOption(more, QString::fromLatin1(special[v].text), special[v].left, special[v].top);
-        connect(m_special[std::size_t(v)], &QRadioButton::clicked, this, [this, v] {
-            Data(m_current).SetSpecial(fSpecialAttrs(v));
-            emit SearchChanged();
-        });
-    }
+    CreateSpecialOptions({{"Non&e", 3900, 660},
+                          {"Ignore&d Text", 3900, 945},
+                          {"&Hidden Text", 3900, 1230},
+                          {"Note Te&xt", 5340, 375},
+                          {"&Don't Care", 3900, 375}});
     m_special[fsaPlainText]->setChecked(true);
     AddSectionCaption(QStringLiteral("Font"), 240, 1620, 750, 3560, 1740);
-    auto* lblFont = new QLabel(QStringLiteral("&Font:"), more);
-    lblFont->move(ToPixels(420), ToPixels(2040));
-    m_cboFont = new QComboBox(more);
-    PlaceTwips(m_cboFont, 900, 1980, 2655, 315);
-    lblFont->setBuddy(m_cboFont);
+    CreateFontList({"&Font:", 420, 2040}, 900, 1980);
     AddSectionCaption(QStringLiteral("Fields"), 3780, 1590, 4380, 6510, 1710);
     auto* lblField = new QLabel(QStringLiteral("Fi&eld:"), more);
     lblField->move(ToPixels(3960), ToPixels(2040));
@@ -147,11 +94,6 @@ TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaControl(parent) {
 
     connect(m_chkNone, &QCheckBox::clicked, this, &TarnFindControl::NoneClicked);
     connect(m_chkAnyFormat, &QCheckBox::clicked, this, &TarnFindControl::DontCareClicked);
-    connect(m_cboStyle, &QComboBox::activated, this, &TarnFindControl::StyleListChosen);
-    connect(m_cboFont, &QComboBox::activated, this, [this](int index) {
-        Data(m_current).SetFontChoice(fFontChoices(index));
-        emit SearchChanged();
-    });
     connect(m_cboField, &QComboBox::activated, this, &TarnFindControl::FieldChosen);
     connect(m_chkMatchCase, &QCheckBox::clicked, this, [this](bool on) {
         Data(m_current).SetMatchCase(on);
@@ -167,20 +109,6 @@ TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaControl(parent) {
 }
 
 TarnFindControl::~TarnFindControl() = default;
-
-FindControl* TarnFindControl::Line(int index) const {
-    return index >= 0 && index < MaxLines ? m_lines[std::size_t(index)] : nullptr;
-}
-
-QWidget* TarnFindControl::LineWidget(int index) const {
-    return Line(index);
-}
-
-iFindData& TarnFindControl::Data(int index) const {
-    auto& slot = m_data[std::size_t(index)];
-    if (!slot) slot = std::make_shared<iFindData>();
-    return *slot;
-}
 
 QCheckBox* TarnFindControl::StyleBox(fOptions option) const {
     switch (option) {
@@ -229,11 +157,7 @@ void TarnFindControl::RunSetup() {
 }
 
 void TarnFindControl::Initialize(const QString& DelimitedAlternateFonts, qint16 SubheadingLevels) {
-    m_fonts = NineNames(DelimitedAlternateFonts);
-    m_cboFont->clear();
-    m_cboFont->addItem(QStringLiteral("<Any Font>"));
-    m_cboFont->addItem(QStringLiteral("<Default Font>"));
-    m_cboFont->addItems(m_fonts);
+    FillFontList(m_cboFont, QStringLiteral("<Any Font>"), DelimitedAlternateFonts);
     m_levels = SubheadingLevels;
     m_cboStyle->clear();
     for (const char* entry : StyleEntries)
@@ -291,28 +215,6 @@ void TarnFindControl::CloseCriteria() {
     m_lines[std::size_t(m_current)]->cmdClose_Click();
 }
 
-void TarnFindControl::RemoveControl(qint16 Index) {
-    if (Index - 1 >= 0 && Index - 1 < MaxLines) {
-        if (m_count == 1) {
-            LayoutLines();
-        } else {
-            for (int i = Index - 1; i <= m_count - 2; ++i) {
-                Data(i).SetAll(Data(i + 1).All());
-                ShowLineState(i);
-            }
-            --m_count;
-            FindControl* hidden = m_lines[std::size_t(m_count)];
-            hidden->hide();
-            LayoutPanels();
-            FocusLine(m_count - 1);
-            hidden->Reset();
-            hidden->Clear();
-            LayoutLines();
-        }
-    }
-    if (m_current > m_count - 1) MakeCurrent(m_count - 1);
-}
-
 void TarnFindControl::ShowLineState(int index) {
     FindControl* line = m_lines[std::size_t(index)];
     const iFindData& data = Data(index);
@@ -345,10 +247,14 @@ void TarnFindControl::LayoutLines() {
     StackLines();
 }
 
-void TarnFindControl::FocusLine(int index) {
-    if (index < 0 || index >= m_count) return;
-    m_lines[std::size_t(index)]->TextBox()->setFocus();
-    MakeCurrent(index);
+void TarnFindControl::SpecialChosen(int value) {
+    Data(m_current).SetSpecial(fSpecialAttrs(value));
+    emit SearchChanged();
+}
+
+void TarnFindControl::FontChosen(int index) {
+    Data(m_current).SetFontChoice(fFontChoices(index));
+    emit SearchChanged();
 }
 
 void TarnFindControl::MakeCurrent(int index) {
@@ -361,18 +267,6 @@ void TarnFindControl::MakeCurrent(int index) {
             m_lines[std::size_t(i)]->RemoveShortcuts();
     }
     LinesPanel()->update();
-}
-
-bool TarnFindControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        for (int i = 0; i < m_count; ++i) {
-            if (m_lines[std::size_t(i)]->isAncestorOf(qobject_cast<QWidget*>(watched))) {
-                if (i != m_current) MakeCurrent(i);
-                break;
-            }
-        }
-    }
-    return CriteriaControl::eventFilter(watched, event);
 }
 
 void TarnFindControl::ShowLine(int index) {
@@ -388,8 +282,7 @@ void TarnFindControl::ShowLine(int index) {
     m_chkNone->setChecked(data.None());
     m_chkAnyFormat->setChecked(data.AnyStyle());
     SelectField(data.Field());
-    const int font = data.FontChoice();
-    m_cboFont->setCurrentIndex(font >= 0 && font < m_cboFont->count() ? font : 0);
+    SelectFont(m_cboFont, data.FontChoice());
     if (QRadioButton* special = SpecialOption(data.Special())) special->setChecked(true);
     m_chkMatchCase->setChecked(data.MatchCase());
     m_chkWholeWord->setChecked(data.WholeWord());
@@ -412,15 +305,7 @@ void TarnFindControl::SyncStyleList() {
     if (data.Strikethru() || data.Superscript() || data.Subscript()) {
         entry = fscCustom;
     } else {
-        for (int e : {fscBoldItalicUnderline, fscItalicUnderline, fscBoldUnderline, fscBoldItalic,
-                      fscUnderline, fscItalic, fscBold}) {
-            const EntryStyles& s = EntryBoxes[e];
-            if ((!s.bold || data.Bold()) && (!s.italic || data.Italic()) &&
-                (!s.underline || data.Underline())) {
-                entry = e;
-                break;
-            }
-        }
+        entry = CombinedStyleEntry(data);
         if (entry < 0 && data.None()) entry = fscNone;
         if (entry < 0 && data.AnyStyle()) entry = fscAny;
     }
@@ -480,7 +365,7 @@ void TarnFindControl::UpdateStyleChoices() {
         m_chkNone->setChecked(true);
         data.SetNone(true);
     } else {
-        const EntryStyles& s = EntryBoxes[entry];
+        const EntryStyles s = StylesOfEntry(entry);
         const bool on[3] = {s.bold, s.italic, s.underline};
         for (int b = 0; b < 3; ++b) {
             if (!on[b]) continue;
@@ -517,8 +402,7 @@ void TarnFindControl::UpdateCheckBoxes() {
     m_chkAnyFormat->setChecked(!anyBox && !data.None());
     SyncStyleList();
     if (QRadioButton* special = SpecialOption(Data(m_current).Special())) special->setChecked(true);
-    const int font = Data(m_current).FontChoice();
-    m_cboFont->setCurrentIndex(font >= 0 && font < m_cboFont->count() ? font : 0);
+    SelectFont(m_cboFont, Data(m_current).FontChoice());
     SelectField(Data(m_current).Field());
     OpenMore();
 }
@@ -526,16 +410,6 @@ void TarnFindControl::UpdateCheckBoxes() {
 void TarnFindControl::UpdateFieldList() {
     SelectField(Data(m_current).Field());
     OpenMore();
-}
-
-void TarnFindControl::UpdateLogicChoice(int Index) {
-    if (Index < 1 || Index > MaxLines) return;
-    ShowLineState(Index - 1);
-}
-
-void TarnFindControl::SetControlIndex(qint16 value) {
-    if (value < 1 || value > m_count) return;
-    FocusLine(value - 1);
 }
 
 void TarnFindControl::CreateFindDataObject(std::shared_ptr<iFindData>& FindCtrl) const {
@@ -551,9 +425,7 @@ void TarnFindControl::SetControlCount(qint16 value) {
 }
 
 std::shared_ptr<iFindData> TarnFindControl::FindData(int Index) const {
-    if (Index < 1 || Index > MaxLines) return nullptr;
-    Data(Index - 1);
-    return m_data[std::size_t(Index - 1)];
+    return LineData(Index);
 }
 
 QString TarnFindControl::FindText(int Index) const {
@@ -588,17 +460,6 @@ void TarnFindControl::SetNot(bool Value) {
     FindControl* line = m_lines[std::size_t(m_current)];
     line->SetNot_(Value);
     emit line->NotChanged(Value);
-}
-
-void TarnFindControl::Reset() {
-    while (m_count > 1)
-        RemoveControl(qint16(m_count));
-    Data(0).Initialize();
-    m_lines[0]->Clear();
-    m_lines[0]->Reset();
-    if (MoreOpen()) ClickMore();
-    m_current = 0;
-    ShowLine(0);
 }
 
 void TarnFindControl::SelectAll() {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "controls/findreplace/CriteriaControl.h"
+#include "controls/findreplace/CriteriaLines.h"
+#include "controls/findreplace/FindControl.h"
 #include "controls/findreplace/model/SearchEnums.h"
 #include "controls/findreplace/model/iFindData.h"
 
@@ -14,8 +15,6 @@ class QComboBox;
 class QRadioButton;
 
 namespace TarnFindReplace {
-
-class FindControl;
 
 // The style list's entries.
 enum fStyleChoices : qint32 {
@@ -69,7 +68,7 @@ public:
 // Up to ten find lines joined by And, Or or Plus, and the conditions of the current line in
 // the panels below them. Each line's settings live in its iFindData, which every change
 // writes at once; line numbers (Index) are 1 to 10.
-class TarnFindControl : public CriteriaControl {
+class TarnFindControl : public CriteriaLines<FindControl, iFindData> {
     Q_OBJECT
 public:
     explicit TarnFindControl(QWidget* parent = nullptr);
@@ -79,11 +78,7 @@ public:
 
     void AddControl(fLogicOptions LogicChoice);
     void CloseCriteria();
-    qint16 ControlIndex() const { return qint16(m_current + 1); }
-    // Makes a line current and shows it; a number that names no line is ignored.
-    void SetControlIndex(qint16 value);
     void CreateFindDataObject(std::shared_ptr<iFindData>& FindCtrl) const;
-    qint16 ControlCount() const { return qint16(m_count); }
     void SetControlCount(qint16 value);
     std::shared_ptr<iFindData> FindData(int Index) const;
     QString FindText(int Index) const;
@@ -92,24 +87,17 @@ public:
     void SetLocked(bool value);
     fLogicOptions LogicChoice(int Index) const;
     void SetLogicChoice(int Index, fLogicOptions value);
-    void RemoveControl(qint16 Index);
-    void Reset();
     void SelectAll();
     void SetLogicChoice(fLogicOptions Logic);
     void SetNot(bool Value);
     void UpdateCheckBoxes();
     void UpdateFieldList();
     void UpdateStyleChoices();
-    // Shows line Index's text, Not and join from its data.
-    void UpdateLogicChoice(int Index);
     void Initialize(const QString& DelimitedAlternateFonts, qint16 SubheadingLevels);
     // Index is a line index, 0 to 9.
     void InitializeFindData(int Index, const iFindData& FindData);
     void SetSearchOption(fOptions SearchOption, const QVariant& Value);
 
-    FindControl* Line(int index) const;
-    QComboBox* StyleList() const { return m_cboStyle; }
-    QComboBox* FontList() const { return m_cboFont; }
     QComboBox* FieldList() const { return m_cboField; }
     QCheckBox* StyleBox(fOptions option) const;
     QRadioButton* SpecialOption(fSpecialAttrs value) const;
@@ -122,56 +110,43 @@ signals:
     void InvalidFieldChoice(qint32 FieldChoice, bool ShowDefaultMessage);
 
 protected:
-    int VisibleLines() const override { return m_count; }
-    int CurrentLine() const override { return m_current; }
-    QWidget* LineWidget(int index) const override;
     bool PreviewKey(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void MakeCurrent(int index) override;
+    void StyleBoxClicked(int box) override;
+    void StyleListChosen() override;
+    void SpecialChosen(int value) override;
+    void FontChosen(int index) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    iFindData& Data(int index) const;
     void RunSetup();
-    void LayoutLines();
-    void FocusLine(int index);
-    void MakeCurrent(int index);
-    void ShowLine(int index);
+    void LayoutLines() override;
+    void ShowLine(int index) override;
     void SyncStyleList();
     void FirstChoice(int line, qint32 value);
     void ChangedChoice(int line, qint32 value);
     void CloseLine(int line);
-    void StyleBoxClicked(int style);
     void NoneClicked();
     void DontCareClicked();
-    void StyleListChosen();
     void FieldChosen();
     void SelectField(int field);
     // The field value through the subheading check: a level above the levels beeps and
     // gives the highest level.
     int CheckedSubheading(int field) const;
     void OpenMore();
-    void ShowLineState(int index);
+    void ShowLineState(int index) override;
 
     TarnFindControlHost* m_host = nullptr;
-    std::array<FindControl*, MaxLines> m_lines{};
-    mutable std::array<std::shared_ptr<iFindData>, MaxLines> m_data;
-    int m_count = 1;
-    int m_current = 0;
-    QStringList m_fonts;
     int m_levels = 1;
     bool m_locked = false;
     bool m_updatingJoins = false;
     bool m_setupDone = false;
 
-    QComboBox* m_cboStyle;
     QCheckBox* m_chkMatchCase;
     QCheckBox* m_chkWholeWord;
     QCheckBox* m_chkAnyFormat;
     QCheckBox* m_chkNone;
-    std::array<QCheckBox*, 6> m_styleBoxes{}; // bold, italic, underline, strikeout, super, sub
-    std::array<QRadioButton*, 5> m_special{}; // by fSpecialAttrs
-    QComboBox* m_cboFont;
     QComboBox* m_cboField;
 };
 
