@@ -5,6 +5,8 @@
 #include "platform/draw/Conversions.h"
 #include "platform/draw/PaintTarget.h"
 #include "platform/draw/PaletteColor.h"
+#include "platform/system/PropertyBag.h"
+#include "platform/system/SystemColors.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -145,6 +147,17 @@ void CriteriaControl::SetBackColor(quint32 value) {
     setAutoFillBackground(true);
     platform::SetPaletteColor(this, QPalette::Window, value);
     update();
+}
+
+void CriteriaControl::ReadProperties(const platform::PropertyBag& bag) {
+    SetBackColor(
+        quint32(bag.ReadProperty(QStringLiteral("BackColor"), qint64(platform::vbButtonFace))
+                    .toLongLong()));
+}
+
+void CriteriaControl::WriteProperties(platform::PropertyBag& bag) const {
+    bag.WriteProperty(QStringLiteral("BackColor"), qint64(m_backColor),
+                      qint64(platform::vbButtonFace));
 }
 
 void CriteriaControl::AddSectionCaption(const QString& text, int left, int top, int ruleFrom,

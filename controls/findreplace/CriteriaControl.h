@@ -12,7 +12,8 @@ class QRadioButton;
 
 namespace platform {
 class PaintTarget;
-}
+class PropertyBag;
+} // namespace platform
 
 namespace TarnFindReplace {
 
@@ -54,6 +55,9 @@ public:
 
     quint32 BackColor() const { return m_backColor; }
     void SetBackColor(quint32 value);
+    // The one stored property, "BackColor" (the button-face colour when absent).
+    void ReadProperties(const platform::PropertyBag& bag);
+    void WriteProperties(platform::PropertyBag& bag) const;
     // Opens the More panel when it is closed, closes it when it is open.
     void ClickMore();
     bool MoreOpen() const { return m_moreOpen; }

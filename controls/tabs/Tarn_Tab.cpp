@@ -3,6 +3,7 @@
 #include "platform/draw/PaintTarget.h"
 #include "platform/draw/PainterSurface.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
 
 #include <QPainter>
@@ -163,6 +164,47 @@ void Tarn_Tab::SetOtherTabsTab(bool value) {
     m_otherTabsTab = value;
     Changed("OtherTabsTab");
     Repaint();
+}
+
+void Tarn_Tab::ReadProperties(const platform::PropertyBag& bag) {
+    const auto read = [&bag](const char* key, const QVariant& fallback) {
+        return bag.ReadProperty(QString::fromLatin1(key), fallback);
+    };
+    const QVariant font = read("Font", QVariant());
+    if (font.isValid() && font.canConvert<QFont>())
+        m_font = platform::FontSpecOf(font.value<QFont>());
+    m_caption = read("Caption", objectName()).toString();
+    m_foreColor = quint32(read("ForeColor", qint64(platform::vbWindowText)).toLongLong());
+    m_backColor = quint32(read("BackColor", qint64(platform::vbButtonFace)).toLongLong());
+    m_downColor = quint32(read("DownColor", qint64(DefaultDownColor)).toLongLong());
+    m_upColor = quint32(read("UpColor", qint64(DefaultUpColor)).toLongLong());
+    m_hoverColor = quint32(read("HoverColor", qint64(DefaultHoverColor)).toLongLong());
+    m_outlineColor = quint32(read("OutlineColor", 0).toLongLong());
+    m_tabStyle = TabStyleEnums(read("Style", 1).toInt());
+    m_enabled = read("Enabled", true).toBool();
+    m_previousTab = read("PreviousTab", false).toBool();
+    m_nextTab = read("NextTab", false).toBool();
+    m_prevNextTab = read("PrevNextTab", false).toBool();
+    m_otherTabsTab = read("OtherTabsTab", false).toBool();
+    DeriveAll();
+    Repaint();
+}
+
+void Tarn_Tab::WriteProperties(platform::PropertyBag& bag) const {
+    // Every key is written whatever its value: no default is given to leave one out.
+    const auto write = [&bag](const char* key, const QVariant& value) {
+        bag.WriteProperty(QString::fromLatin1(key), value, QVariant());
+    };
+    write("Font", platform::MakeFont(m_font));
+    write("Caption", m_caption);
+    write("ForeColor", qint64(m_foreColor));
+    write("BackColor", qint64(m_backColor));
+    write("DownColor", qint64(m_downColor));
+    write("UpColor", qint64(m_upColor));
+    write("HoverColor", qint64(m_hoverColor));
+    write("OutlineColor", qint64(m_outlineColor));
+    write("Style", qint32(m_tabStyle));
+    write("Enabled", m_enabled);
 }
 
 void Tarn_Tab::Line(qint32 X, qint32 Y, qint32 X2, qint32 Y2, quint32 Color) {

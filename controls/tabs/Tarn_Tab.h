@@ -10,6 +10,7 @@
 namespace platform {
 class PaintTarget;
 class DrawSurface;
+class PropertyBag;
 } // namespace platform
 
 namespace TarnTabCtrl {
@@ -75,6 +76,11 @@ public:
     void SetOtherTabsTab(bool value);
     // Repaints at once.
     void Refresh();
+
+    // Stored properties. The arrow flags are read but not written; a missing caption reads as
+    // the control's name.
+    void ReadProperties(const platform::PropertyBag& bag);
+    void WriteProperties(platform::PropertyBag& bag) const;
 
     // Draws a line on the surface in twips, from the first point up to the second.
     void Line(qint32 X, qint32 Y, qint32 X2, qint32 Y2, quint32 Color);

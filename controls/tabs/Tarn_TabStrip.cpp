@@ -33,21 +33,6 @@ platform::FontSpec DefaultFont() {
     return font;
 }
 
-QFont ToQFont(const platform::FontSpec& spec) {
-    return platform::MakeFont(spec);
-}
-
-platform::FontSpec FromQFont(const QFont& font) {
-    platform::FontSpec spec;
-    spec.name = font.family();
-    spec.size = font.pointSizeF();
-    spec.bold = font.bold();
-    spec.italic = font.italic();
-    spec.underline = font.underline();
-    spec.strikethru = font.strikeOut();
-    return spec;
-}
-
 } // namespace
 
 Tarn_TabStrip::Tarn_TabStrip(QWidget* parent) : QWidget(parent), m_font(DefaultFont()) {
@@ -434,7 +419,8 @@ void Tarn_TabStrip::ReadProperties(const platform::PropertyBag& bag) {
     m_hoverColor = color("HoverColor", DefaultHoverColor);
     m_outlineColor = color("OutlineColor", 0);
     const QVariant font = bag.ReadProperty(QStringLiteral("Font"), QVariant());
-    if (font.canConvert<QFont>() && font.isValid()) m_font = FromQFont(font.value<QFont>());
+    if (font.canConvert<QFont>() && font.isValid())
+        m_font = platform::FontSpecOf(font.value<QFont>());
     m_surfaceBackColor = m_tabColor;
     m_style = TabStyleEnums(bag.ReadProperty(QStringLiteral("Style"), 1).toInt());
     m_captionsText =
@@ -462,7 +448,7 @@ void Tarn_TabStrip::WriteProperties(platform::PropertyBag& bag) const {
     write("TabColor", qint64(m_tabColor));
     write("HoverColor", qint64(m_hoverColor));
     write("OutlineColor", qint64(m_outlineColor));
-    write("Font", ToQFont(m_font));
+    write("Font", platform::MakeFont(m_font));
     write("Style", qint32(m_style));
     write("Captions", m_captionsText);
     write("TabCount", m_tabCount);

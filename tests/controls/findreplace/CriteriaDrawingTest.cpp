@@ -4,6 +4,7 @@
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/PaintTarget.h"
+#include "platform/system/PropertyBag.h"
 
 #include <QDialog>
 #include <QImage>
@@ -138,4 +139,18 @@ TEST(CriteriaDrawing, DialogWithAllThreeControlsClosesAndDeletes) {
     dialog->close();
     EXPECT_EQ(saved.count(), 1);
     delete dialog;
+}
+
+TEST(CriteriaDrawing, BackColorIsStored) {
+    TarnReplaceCtrl control;
+    platform::PropertyBag bag;
+    control.WriteProperties(bag);
+    EXPECT_FALSE(bag.Contains(QStringLiteral("BackColor")));
+    control.SetBackColor(Green);
+    control.WriteProperties(bag);
+    TarnFindControl copy;
+    copy.ReadProperties(bag);
+    EXPECT_EQ(copy.BackColor(), Green);
+    copy.ReadProperties(platform::PropertyBag());
+    EXPECT_EQ(copy.BackColor(), 0x8000000Fu);
 }

@@ -219,3 +219,11 @@ TEST(TabPainting, EveryHeightPaintsInEveryStyle) {
         }
     }
 }
+
+// The strip's ends share the tabs' gradient: too low for it, they get a plain fill too.
+TEST(TabStripPainting, LowEndsPaintAPlainFill) {
+    TestStrip strip;
+    ThreeTabs(strip, tsMac, 5);
+    strip.SetCurrentTab(2);
+    EXPECT_EQ(At(Grab(strip), 2, 2), Set(DeriveUpColors, DefaultUpColor).FaceColor);
+}

@@ -262,3 +262,28 @@ TEST(TabStrip, StoredPropertiesReadBack) {
     EXPECT_EQ(copy.CaptionsText(), QStringLiteral("Tab 1\tTab 2\tTab 3"));
     EXPECT_EQ(copy.Font().name, strip.Font().name);
 }
+
+TEST(TabButton, StoredPropertiesReadBackAndTheArrowFlagsAreReadOnly) {
+    Tarn_Tab tab;
+    tab.SetCaption(QStringLiteral("Find"));
+    tab.SetTabStyle(tsIE7);
+    tab.SetDownColor(0x010203);
+    tab.SetNextTab(true);
+    platform::PropertyBag bag;
+    tab.WriteProperties(bag);
+    EXPECT_FALSE(bag.Contains(QStringLiteral("NextTab")));
+    bag.WriteProperty(QStringLiteral("PreviousTab"), true, QVariant());
+    Tarn_Tab copy;
+    copy.setObjectName(QStringLiteral("tabFind"));
+    copy.ReadProperties(bag);
+    EXPECT_EQ(copy.Caption(), QStringLiteral("Find"));
+    EXPECT_EQ(copy.TabStyle(), tsIE7);
+    EXPECT_EQ(copy.DownColor(), 0x010203u);
+    EXPECT_TRUE(copy.PreviousTab());
+    EXPECT_FALSE(copy.NextTab());
+    Tarn_Tab fresh;
+    fresh.setObjectName(QStringLiteral("tabNew"));
+    fresh.ReadProperties(platform::PropertyBag());
+    EXPECT_EQ(fresh.Caption(), QStringLiteral("tabNew"));
+    EXPECT_EQ(fresh.TabStyle(), tsMac);
+}
