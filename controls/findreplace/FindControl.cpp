@@ -51,7 +51,25 @@ FindOptions::FindOptions(QWidget* parent) : QWidget(parent) {
         Fill(option, platform::vbInfoBackground);
     }
     installEventFilter(this);
+    setFocusPolicy(Qt::TabFocus);
     Reset();
+}
+
+void FindOptions::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    bool altIsDown = false;
+    if (m_host) m_host->QueryAltIsDown(altIsDown);
+    if (altIsDown) {
+        const fLogicOptions selected = LogicChoice();
+        if (selected != foNotSpecified) Choose(selected);
+        return;
+    }
+    if (m_optOr->isChecked())
+        m_optOr->setFocus(Qt::TabFocusReason);
+    else if (!m_optPlus->isChecked() && m_optAnd->isEnabled())
+        m_optAnd->setFocus(Qt::TabFocusReason);
+    else
+        m_optPlus->setFocus(Qt::TabFocusReason);
 }
 
 QRadioButton* FindOptions::Option(fLogicOptions value) const {

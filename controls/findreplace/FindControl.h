@@ -15,6 +15,14 @@ class QToolButton;
 
 namespace TarnFindReplace {
 
+// What the choice group asks its host; the body gives the preset answer.
+class FindOptionsHost {
+public:
+    virtual ~FindOptionsHost() = default;
+    // Whether the Alt key is held down (preset false).
+    virtual void QueryAltIsDown(bool& AltIsDown) { (void)AltIsDown; }
+};
+
 // The And, Or and Plus choices of a find line. A choice is made on the press of a button, by
 // Space on a button or by typing "a", "o" or "p" in the group; the first choice since Reset is
 // reported by OptionClick, later ones by OptionChanged.
@@ -22,6 +30,8 @@ class FindOptions : public QWidget {
     Q_OBJECT
 public:
     explicit FindOptions(QWidget* parent = nullptr);
+
+    void SetHost(FindOptionsHost* host) { m_host = host; }
 
     void AddShortcuts() {}
     void RemoveShortcuts();
@@ -44,11 +54,15 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The group itself taking the focus: with Alt down the selected choice runs again, else
+    // the focus moves on to a choice.
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void Choose(fLogicOptions value);
     void Select(fLogicOptions value);
 
+    FindOptionsHost* m_host = nullptr;
     QWidget* m_picOptions;
     QRadioButton* m_optAnd;
     QRadioButton* m_optOr;

@@ -1,6 +1,7 @@
 #include "controls/findreplace/FindControl.h"
 #include "controls/findreplace/TarnFindControl.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -304,4 +305,43 @@ TEST(FindCriteria, StyleBoxesAndTheStyleList) {
     control.StyleList()->setCurrentIndex(fscCustom);
     emit control.StyleList()->activated(fscCustom);
     EXPECT_TRUE(control.FindData(1)->Bold());
+}
+
+TEST(FindCriteria, LockedLinesCannotChooseAndOrOr) {
+    TarnFindControl control;
+    control.SetControlCount(2);
+    control.SetLocked(true);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(control.Line(i)->Options()->Option(foAnd)->isEnabled());
+        EXPECT_TRUE(control.Line(i)->Options()->Option(foPlus)->isEnabled());
+    }
+    control.SetLogicChoice(1, foAnd);
+    EXPECT_EQ(control.FindData(1)->Options(), foNotSpecified);
+    control.SetLogicChoice(1, foPlus);
+    EXPECT_EQ(control.FindData(1)->Options(), foPlus);
+    EXPECT_EQ(control.ControlCount(), 3);
+}
+
+TEST(FindCriteria, GroupTakingTheFocusPassesItOnOrRepeatsTheChoiceWithAlt) {
+    struct Host : FindOptionsHost {
+        void QueryAltIsDown(bool& down) override { down = alt; }
+        bool alt = false;
+    } host;
+    QWidget window;
+    FindOptions group(&window);
+    group.SetHost(&host);
+    window.show();
+    QSignalSpy changed(&group, &FindOptions::OptionChanged);
+    const auto enter = [&group] {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(&group, &in);
+    };
+    group.SetLogicChoice(foOr);
+    enter();
+    EXPECT_EQ(window.focusWidget(), group.Option(foOr));
+    EXPECT_EQ(changed.count(), 0);
+    host.alt = true;
+    enter();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(group.LogicChoice(), foOr);
 }

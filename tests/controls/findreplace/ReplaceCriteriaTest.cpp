@@ -235,3 +235,17 @@ TEST(ReplaceCriteria, ShortcutsWriteTheCurrentLine) {
     Press(control, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(control.MoreOpen());
 }
+
+TEST(ReplaceCriteria, InitializingAnotherLineLeavesTheCurrentLinesData) {
+    TarnReplaceCtrl control;
+    control.SetControlCount(2);
+    control.SetControlIndex(1);
+    const QString current = control.ReplaceData(1)->All();
+    iReplaceData data;
+    data.SetReplaceWith(QStringLiteral("new"));
+    data.SetBold(true);
+    control.InitializeReplaceData(1, data);
+    EXPECT_EQ(control.ReplaceData(2)->All(), data.All());
+    EXPECT_EQ(control.ReplaceData(1)->All(), current);
+    EXPECT_EQ(control.ControlIndex(), 1);
+}
