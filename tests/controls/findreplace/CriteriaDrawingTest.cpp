@@ -139,6 +139,16 @@ TEST(CriteriaDrawing, DialogWithAllThreeControlsClosesAndDeletes) {
     dialog->close();
     EXPECT_EQ(saved.count(), 1);
     delete dialog;
+
+    // A window deleted while shown raises nothing from its destructors.
+    auto* shown = new QDialog;
+    auto* other = new TarnTabCtrl::Tarn_TabStrip(shown);
+    new TarnFindControl(shown);
+    new TarnReplaceCtrl(shown);
+    QSignalSpy none(other, &TarnTabCtrl::Tarn_TabStrip::SaveSettings);
+    shown->show();
+    delete shown;
+    EXPECT_EQ(none.count(), 0);
 }
 
 TEST(CriteriaDrawing, BackColorIsStored) {
