@@ -345,3 +345,50 @@ TEST(FindCriteria, GroupTakingTheFocusPassesItOnOrRepeatsTheChoiceWithAlt) {
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(group.LogicChoice(), foOr);
 }
+
+// The style list follows a line's flags, and each entry chosen sets exactly its flags.
+TEST(FindCriteria, StyleListTable) {
+    struct Case {
+        const char* entry;
+        bool none, bold, italic, underline, superscript;
+    } cases[] = {
+        {"Any Style", false, false, false, false, false},
+        {"None", true, false, false, false, false},
+        {"Bold", false, true, false, false, false},
+        {"Italic", false, false, true, false, false},
+        {"Underline", false, false, false, true, false},
+        {"Bold+Italic", false, true, true, false, false},
+        {"Bold+Underline", false, true, false, true, false},
+        {"Italic+Underline", false, false, true, true, false},
+        {"Bold+Italic+Underline", false, true, true, true, false},
+        {"More Choices...", false, true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        TarnFindControl control;
+        control.Initialize(QString(), 1);
+        iFindData& line = *control.FindData(1);
+        if (c.none) line.SetNone(true);
+        if (c.bold) line.SetBold(true);
+        if (c.italic) line.SetItalic(true);
+        if (c.underline) line.SetUnderline(true);
+        if (c.superscript) line.SetSuperscript(true);
+        control.UpdateCheckBoxes();
+        EXPECT_EQ(control.StyleList()->currentText(), QString::fromLatin1(c.entry));
+        if (c.superscript) continue;
+        // Chosen from the list on a clean line, the entry sets the same flags.
+        TarnFindControl chosen;
+        chosen.Initialize(QString(), 1);
+        const int index = chosen.StyleList()->findText(QString::fromLatin1(c.entry));
+        chosen.StyleList()->setCurrentIndex(index);
+        emit chosen.StyleList()->activated(index);
+        const iFindData& data = *chosen.FindData(1);
+        EXPECT_EQ(data.None(), c.none);
+        EXPECT_EQ(data.Bold(), c.bold);
+        EXPECT_EQ(data.Italic(), c.italic);
+        EXPECT_EQ(data.Underline(), c.underline);
+        EXPECT_EQ(data.AnyStyle(), !c.none && !c.bold && !c.italic && !c.underline);
+        EXPECT_EQ(chosen.StyleBox(foStyleNone)->isChecked(), c.none);
+        EXPECT_EQ(chosen.StyleBox(foStyleBold)->isChecked(), c.bold);
+    }
+}

@@ -249,3 +249,28 @@ TEST(ReplaceCriteria, InitializingAnotherLineLeavesTheCurrentLinesData) {
     EXPECT_EQ(control.ReplaceData(1)->All(), current);
     EXPECT_EQ(control.ControlIndex(), 1);
 }
+
+// Small capitals, which have no box, still pick "More Choices..."; Don't change is tested
+// before None.
+TEST(ReplaceCriteria, StyleListFollowsTheData) {
+    struct Case {
+        const char* entry;
+        std::function<void(iReplaceData&)> set;
+    } cases[] = {
+        {"Don't change", [](iReplaceData& d) { d.SetAnyStyle(true); }},
+        {"None", [](iReplaceData& d) { d.SetNone(true); }},
+        {"Bold+Italic",
+         [](iReplaceData& d) {
+             d.SetBold(true);
+             d.SetItalic(true);
+         }},
+        {"More Choices...", [](iReplaceData& d) { d.SetSmallCaps(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        TarnReplaceCtrl control;
+        c.set(*control.ReplaceData(1));
+        control.UpdateCheckBoxes();
+        EXPECT_EQ(control.StyleList()->currentText(), QString::fromLatin1(c.entry));
+    }
+}
