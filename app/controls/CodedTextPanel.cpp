@@ -1,10 +1,11 @@
 #include "app/controls/CodedTextPanel.h"
 
-#include "app/controls/PaintTarget.h"
 #include "core/text/TarnText.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/PaintTarget.h"
 #include "platform/draw/PainterSurface.h"
+#include "platform/draw/PaletteColor.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QEvent>
@@ -57,7 +58,7 @@ QWidget* CodedTextPanel::AddTextArea(const QString& objectName, quint32 backColo
 
 void CodedTextPanel::SetAreaBackColor(QWidget* area, quint32 color) {
     area->setProperty("BackColor", color);
-    SetPaletteColor(area, QPalette::Window, color);
+    platform::SetPaletteColor(area, QPalette::Window, color);
 }
 
 quint32 CodedTextPanel::AreaBackColor(const QWidget* area) const {
@@ -114,12 +115,12 @@ void CodedTextPanel::PlaceParts(const std::vector<std::pair<QLabel*, PanelRect>>
 
 void CodedTextPanel::DrawThin3DBorderUC(QPainter& painter, bool Raised, quint32 CornerColor) {
     const double unit = OnePixel(m_unit);
-    PainterTarget target(painter, unit > 0 ? unit : 1.0);
+    platform::PainterTarget target(painter, unit > 0 ? unit : 1.0);
     DrawThin3DBorder(target, unit, unit, m_lightColor, 0x505050u, Raised, CornerColor);
 }
 
 void CodedTextPanel::PaintAreaFrame(QPainter& painter) {
-    PainterTarget target(painter);
+    platform::PainterTarget target(painter);
     DrawGrey3DFrame(target, CoordinateUnit::Pixels, false, m_backColor);
 }
 

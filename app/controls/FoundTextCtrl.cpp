@@ -1,6 +1,6 @@
 #include "app/controls/FoundTextCtrl.h"
 
-#include "app/controls/PaintTarget.h"
+#include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
@@ -84,7 +84,7 @@ void FoundTextCtrl::PaintArea(QWidget* area, QPainter& painter) {
     if (area == m_picReplace && m_findMode) {
         const int w = area->width(), h = area->height();
         for (int x = -2; x <= w; x += 5)
-            DrawLineExclusive(painter, x, 2, x + 7, h - 2, HatchColor);
+            platform::DrawLineExclusive(painter, x, 2, x + 7, h - 2, HatchColor);
         PaintAreaFrame(painter);
         return;
     }

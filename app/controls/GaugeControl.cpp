@@ -1,8 +1,9 @@
 #include "app/controls/GaugeControl.h"
 
-#include "app/controls/PaintTarget.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/PaintTarget.h"
+#include "platform/draw/PaletteColor.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
@@ -80,7 +81,7 @@ void GaugeControl::SetFillColor(quint32 value) {
 }
 
 void GaugeControl::ApplyFillColor() {
-    SetPaletteColor(m_fill, QPalette::Window, m_fillColor);
+    platform::SetPaletteColor(m_fill, QPalette::Window, m_fillColor);
     if (m_shown) m_fill->update();
 }
 
@@ -98,8 +99,8 @@ void GaugeControl::SetForeColor(quint32 value) {
 }
 
 void GaugeControl::ApplyForeColor() {
-    SetPaletteColor(this, QPalette::WindowText, m_foreColor);
-    SetPaletteColor(m_percent, QPalette::WindowText, m_foreColor);
+    platform::SetPaletteColor(this, QPalette::WindowText, m_foreColor);
+    platform::SetPaletteColor(m_percent, QPalette::WindowText, m_foreColor);
 }
 
 void GaugeControl::SetValue(float value) {
@@ -194,7 +195,7 @@ void GaugeControl::DrawBorder() {
 void GaugeControl::paintEvent(QPaintEvent*) {
     if (m_borderStyle == 0) return;
     QPainter painter(this);
-    PainterTarget target(painter, platform::ScreenTwipsPerPixel);
+    platform::PainterTarget target(painter, platform::ScreenTwipsPerPixel);
     const double w = std::nearbyint(WidthTwips()), h = std::nearbyint(HeightTwips());
     const quint32 shadow = m_appearance == 1 ? quint32(platform::vbButtonShadow) : 0u;
     const quint32 highlight = m_appearance == 1 ? quint32(platform::vb3DHighlight) : 0u;

@@ -1,6 +1,6 @@
 #include "app/controls/Graphics.h"
 
-#include "app/controls/PaintTarget.h"
+#include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Numbers.h"
 
 #include <algorithm>
@@ -23,14 +23,14 @@ quint32 Graphics::RowColor(quint32 startColor, quint32 endColor, qint32 y, qint3
     return result;
 }
 
-void Graphics::PaintRectWithScaledColor(PaintTarget& Target, quint32 StartColor, quint32 EndColor,
-                                        qint32 FirstRow, qint32 LastRow) {
+void Graphics::PaintRectWithScaledColor(platform::PaintTarget& Target, quint32 StartColor,
+                                        quint32 EndColor, qint32 FirstRow, qint32 LastRow) {
     if (LastRow == -1) LastRow = qint32(platform::RoundHalfEven(Target.Height()));
     for (qint32 y = FirstRow; y <= LastRow; ++y)
         Target.Line(0, y, Target.Width(), y, RowColor(StartColor, EndColor, y, FirstRow, LastRow));
 }
 
-void Graphics::PaintControlWithScaledColor(PaintTarget& Target, quint32 StartColor,
+void Graphics::PaintControlWithScaledColor(platform::PaintTarget& Target, quint32 StartColor,
                                            quint32 EndColor) {
     PaintRectWithScaledColor(Target, StartColor, EndColor, 0,
                              qint32(platform::RoundHalfEven(Target.Height())));

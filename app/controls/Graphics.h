@@ -2,9 +2,11 @@
 
 #include <QtGlobal>
 
-namespace TarnIndex {
-
+namespace platform {
 class PaintTarget;
+}
+
+namespace TarnIndex {
 
 // Fills a drawable area with a vertical colour gradient, one horizontal line per row. The blend
 // is not linear: the colour stays near the start colour for most of the area and turns to the
@@ -12,10 +14,11 @@ class PaintTarget;
 class Graphics {
 public:
     // Rows FirstRow to LastRow inclusive; LastRow -1 means the target's height.
-    void PaintRectWithScaledColor(PaintTarget& Target, quint32 StartColor, quint32 EndColor,
-                                  qint32 FirstRow, qint32 LastRow);
+    void PaintRectWithScaledColor(platform::PaintTarget& Target, quint32 StartColor,
+                                  quint32 EndColor, qint32 FirstRow, qint32 LastRow);
     // Rows 0 to the target's height.
-    void PaintControlWithScaledColor(PaintTarget& Target, quint32 StartColor, quint32 EndColor);
+    void PaintControlWithScaledColor(platform::PaintTarget& Target, quint32 StartColor,
+                                     quint32 EndColor);
     void SetPixel(qint32, qint32, qint32) {}
     void RoundCorners() {}
 

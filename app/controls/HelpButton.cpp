@@ -1,7 +1,7 @@
 #include "app/controls/HelpButton.h"
 
 #include "app/controls/HelpButtonHost.h"
-#include "app/controls/PaintTarget.h"
+#include "platform/draw/PaintTarget.h"
 #include "platform/system/Help.h"
 
 #include <QCursor>
@@ -83,10 +83,10 @@ void HelpButton::paintEvent(QPaintEvent*) {
     const quint32 bottomRight = m_buttonState == Hover ? DarkColor : LightColor;
     QPainter painter(this);
     const int last = ButtonPixels - 1;
-    DrawLineExclusive(painter, 0, 0, last, 0, topLeft);
-    DrawLineExclusive(painter, 0, 0, 0, last, topLeft);
-    DrawLineExclusive(painter, last, 0, last, last, bottomRight);
-    DrawLineExclusive(painter, 0, last, last, last, bottomRight);
+    platform::DrawLineExclusive(painter, 0, 0, last, 0, topLeft);
+    platform::DrawLineExclusive(painter, 0, 0, 0, last, topLeft);
+    platform::DrawLineExclusive(painter, last, 0, last, last, bottomRight);
+    platform::DrawLineExclusive(painter, 0, last, last, last, bottomRight);
 }
 
 void HelpButton::ButtonsDown(Qt::MouseButtons buttons) {

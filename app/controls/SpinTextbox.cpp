@@ -1,10 +1,11 @@
 #include "app/controls/SpinTextbox.h"
 
-#include "app/controls/PaintTarget.h"
 #include "app/controls/SpinTextboxHost.h"
 #include "controls/textbox/ThemeBorder.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/PaintTarget.h"
+#include "platform/draw/PaletteColor.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
@@ -198,8 +199,8 @@ TARN_PLAIN_SETTER(WhatsThisHelpID, m_whatsThisHelpID, qint32)
 // Appearance.
 
 void SpinTextbox::ApplyColors() {
-    SetPaletteColor(m_txtSpin, QPalette::Base, m_backColor);
-    SetPaletteColor(m_txtSpin, QPalette::Text, m_foreColor);
+    platform::SetPaletteColor(m_txtSpin, QPalette::Base, m_backColor);
+    platform::SetPaletteColor(m_txtSpin, QPalette::Text, m_foreColor);
 }
 
 void SpinTextbox::SetBorderStyle(qint32 value) {
@@ -323,10 +324,10 @@ void SpinTextbox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const quint32 color = m_borderStyle == 1 ? m_frameColor : m_backColor;
     const int w = width(), h = height();
-    DrawLineExclusive(painter, 0, 0, w - 1, 0, color);
-    DrawLineExclusive(painter, w - 1, 0, w - 1, h - 1, color);
-    DrawLineExclusive(painter, w - 1, h - 1, 0, h - 1, color);
-    DrawLineExclusive(painter, 0, h - 1, 0, 0, color);
+    platform::DrawLineExclusive(painter, 0, 0, w - 1, 0, color);
+    platform::DrawLineExclusive(painter, w - 1, 0, w - 1, h - 1, color);
+    platform::DrawLineExclusive(painter, w - 1, h - 1, 0, h - 1, color);
+    platform::DrawLineExclusive(painter, 0, h - 1, 0, 0, color);
 }
 
 int SpinTextbox::UpperButtonHeight(int stripHeight) {
@@ -344,18 +345,18 @@ void SpinTextbox::PaintStrip(QPainter& painter, int stripWidth, int stripHeight)
         painter.fillRect(0, t, w + 1, b - t, platform::ToQColor(platform::vbButtonFace));
         const quint32 light = state == 2 ? platform::vbButtonShadow : platform::vb3DHighlight;
         const quint32 dark = state == 2 ? platform::vb3DHighlight : platform::vbButtonShadow;
-        DrawLineExclusive(painter, 0, t, 0, b, light);
-        DrawLineExclusive(painter, 0, t, w + 1, t, light);
-        DrawLineExclusive(painter, w, b, w, t, dark);
-        DrawLineExclusive(painter, w, b, 0, b, dark);
+        platform::DrawLineExclusive(painter, 0, t, 0, b, light);
+        platform::DrawLineExclusive(painter, 0, t, w + 1, t, light);
+        platform::DrawLineExclusive(painter, w, b, w, t, dark);
+        platform::DrawLineExclusive(painter, w, b, 0, b, dark);
 
         const int x = state == 2 ? 5 : 6;
         int y = int(platform::RoundHalfEven(upper ? stripHeight / 4.0 : stripHeight * 3.0 / 4 - 1));
         if (state == 2) --y;
         const int dir = upper ? -1 : 1;
         for (int i = 0; i < 3; ++i)
-            DrawLineExclusive(painter, x + i, y + dir * i, x + 5 - i, y + dir * i,
-                              platform::vbWindowText);
+            platform::DrawLineExclusive(painter, x + i, y + dir * i, x + 5 - i, y + dir * i,
+                                        platform::vbWindowText);
     }
 }
 

@@ -1,14 +1,14 @@
 #include "app/controls/Thin3DBorder.h"
 
-#include "app/controls/PaintTarget.h"
 #include "platform/draw/Conversions.h"
+#include "platform/draw/PaintTarget.h"
 
 #include <cmath>
 
 namespace TarnIndex {
 
-void DrawThin3DBorder(PaintTarget& target, double px, double py, quint32 light, quint32 dark,
-                      bool raised, quint32 cornerColor) {
+void DrawThin3DBorder(platform::PaintTarget& target, double px, double py, quint32 light,
+                      quint32 dark, bool raised, quint32 cornerColor) {
     const quint32 a = raised ? light : dark;
     const quint32 b = raised ? dark : light;
     const double w = target.Width();
@@ -46,7 +46,8 @@ double OnePixel(CoordinateUnit unit) {
     return 0;
 }
 
-void DrawGrey3DFrame(PaintTarget& target, CoordinateUnit unit, bool raised, quint32 cornerColor) {
+void DrawGrey3DFrame(platform::PaintTarget& target, CoordinateUnit unit, bool raised,
+                     quint32 cornerColor) {
     const double one = OnePixel(unit);
     DrawThin3DBorder(target, one, one, 0xC0C0C0u, 0x707070u, raised, cornerColor);
 }

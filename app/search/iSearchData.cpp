@@ -8,6 +8,8 @@
 
 namespace TarnIndex {
 
+using namespace TarnFindReplace;
+
 namespace {
 
 const QString kTag = QStringLiteral("<SD>");

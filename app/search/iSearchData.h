@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/search/iFindData.h"
 #include "app/search/iMatchData.h"
-#include "app/search/iReplaceData.h"
+#include "controls/findreplace/model/iFindData.h"
+#include "controls/findreplace/model/iReplaceData.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -15,6 +15,10 @@ class TarnReplaceCtrl;
 } // namespace TarnFindReplace
 
 namespace TarnIndex {
+
+// The line records are the criteria controls' public classes.
+using TarnFindReplace::iFindData;
+using TarnFindReplace::iReplaceData;
 
 // A whole search: up to ten find lines joined by their Options, up to ten replace lines and the
 // options of the search, read and written as an "<SD>" record of 31 values. Lines are shared

@@ -32,4 +32,15 @@ QFont MakeFont(const FontSpec& spec) {
     return font;
 }
 
+FontSpec FontSpecOf(const QFont& font) {
+    FontSpec spec;
+    spec.name = font.family();
+    spec.size = font.pointSizeF();
+    spec.bold = font.bold();
+    spec.italic = font.italic();
+    spec.underline = font.underline();
+    spec.strikethru = font.strikeOut();
+    return spec;
+}
+
 } // namespace platform

@@ -24,5 +24,7 @@ struct FontSpec {
 
 // The Qt font of a surface's font settings (substitutions installed first).
 QFont MakeFont(const FontSpec& spec);
+// The settings of a Qt font (its family as the name), as a stored font property reads back.
+FontSpec FontSpecOf(const QFont& font);
 
 } // namespace platform

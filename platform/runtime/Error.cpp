@@ -36,6 +36,7 @@ QString Error::StandardDescription(int number) {
             {errObjectNotSet, u"Object variable or With block variable not set"},
             {errInvalidPattern, u"Invalid pattern string"},
             {errInvalidUseOfNull, u"Invalid use of Null"},
+            {errControlArrayElement, u"Control array element doesn't exist"},
             {errInvalidPropertyValue, u"Invalid property value"},
             {errObjectDoesNotSupport, u"Object doesn't support this property or method"},
         },

@@ -31,6 +31,7 @@ enum RuntimeError : int {
     errObjectNotSet = 91,
     errInvalidPattern = 93,
     errInvalidUseOfNull = 94,
+    errControlArrayElement = 340,
     errInvalidPropertyValue = 380,
     errObjectDoesNotSupport = 438,
 };

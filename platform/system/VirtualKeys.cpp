@@ -68,6 +68,27 @@ int VirtualKeyFromQtKey(int qtKey) {
     return 0;
 }
 
+int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & Qt::KeypadModifier) {
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return 96 + (qtKey - Qt::Key_0);
+        switch (qtKey) {
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return vbKeyAdd;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Period:
+            return 110;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            break;
+        }
+    }
+    return VirtualKeyFromQtKey(qtKey);
+}
+
 int QtKeyFromVirtualKey(int virtualKey) {
     for (const auto& [qt, vk] : KeyTable())
         if (vk == virtualKey) return qt;

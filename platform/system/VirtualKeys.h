@@ -35,14 +35,19 @@ enum VirtualKey : int {
     vbKeyA = 65,
     vbKeyF1 = 112,
     vbKeyF2 = 113,
+    vbKeyAdd = 107,
     vbKeyF10 = 121,
+    vbKeyOemPlus = 187,
     vbKeyOemTilde = 192,
+    vbKeyOemBackslash = 220,
     vbKeyOemQuote = 222,
 };
 
 // The virtual-key code of a Qt key (the key, not the character it types: a shifted punctuation
 // key gives its key's code); 0 for a key without one.
 int VirtualKeyFromQtKey(int qtKey);
+// The same for a key event: a key of the numeric pad gives the pad's own code (107 for +).
+int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Qt key of a virtual-key code; 0 for a code without one.
 int QtKeyFromVirtualKey(int virtualKey);
 

@@ -1,6 +1,6 @@
 #include "app/controls/Graphics.h"
-#include "app/controls/PaintTarget.h"
 #include "app/controls/Thin3DBorder.h"
+#include "platform/draw/PaintTarget.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,7 +23,7 @@ template <typename Paint> QImage Painted(int w, int h, double unitsPerPixel, Pai
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    PainterTarget target(painter, unitsPerPixel);
+    platform::PainterTarget target(painter, unitsPerPixel);
     paint(target);
     painter.end();
     return image;
@@ -33,7 +33,7 @@ template <typename Paint> QImage Painted(int w, int h, double unitsPerPixel, Pai
 
 TEST(Thin3DBorder, RaisedAndSunkenEdgesAndCorners) {
     for (const bool raised : {true, false}) {
-        const QImage image = Painted(20, 10, 1, [&](PaintTarget& t) {
+        const QImage image = Painted(20, 10, 1, [&](platform::PaintTarget& t) {
             DrawThin3DBorder(t, 1, 1, Light, Dark, raised, Corner);
         });
         const QRgb a = Rgb(raised ? Light : Dark), b = Rgb(raised ? Dark : Light);
@@ -73,9 +73,10 @@ TEST(Thin3DBorder, RaisedAndSunkenEdgesAndCorners) {
 
 TEST(Thin3DBorder, TwipsStepsAreOnePixel) {
     // The same frame drawn in twips (15 to the pixel) lands on the same pixels.
-    const QImage pixels = Painted(
-        20, 10, 1, [](PaintTarget& t) { DrawThin3DBorder(t, 1, 1, Light, Dark, true, Corner); });
-    const QImage twips = Painted(20, 10, 15, [](PaintTarget& t) {
+    const QImage pixels = Painted(20, 10, 1, [](platform::PaintTarget& t) {
+        DrawThin3DBorder(t, 1, 1, Light, Dark, true, Corner);
+    });
+    const QImage twips = Painted(20, 10, 15, [](platform::PaintTarget& t) {
         const double one = OnePixel(CoordinateUnit::Twips);
         DrawThin3DBorder(t, one, one, Light, Dark, true, Corner);
     });
@@ -85,7 +86,7 @@ TEST(Thin3DBorder, TwipsStepsAreOnePixel) {
 }
 
 TEST(Thin3DBorder, GreyFrameColours) {
-    const QImage image = Painted(10, 10, 1, [](PaintTarget& t) {
+    const QImage image = Painted(10, 10, 1, [](platform::PaintTarget& t) {
         DrawGrey3DFrame(t, CoordinateUnit::Pixels, false, Corner);
     });
     EXPECT_EQ(image.pixel(4, 0), Rgb(0x707070u)); // sunken: dark on top
@@ -95,7 +96,7 @@ TEST(Thin3DBorder, GreyFrameColours) {
 
 TEST(Graphics, GradientRowsFollowTheCurve) {
     const quint32 white = 0xFFFFFFu, blue = 0xFBE3D0u;
-    const QImage image = Painted(4, 101, 1, [&](PaintTarget& t) {
+    const QImage image = Painted(4, 101, 1, [&](platform::PaintTarget& t) {
         Graphics().PaintRectWithScaledColor(t, white, blue, 0, 100);
     });
     EXPECT_EQ(image.pixel(0, 0), Rgb(white));
@@ -111,11 +112,12 @@ TEST(Graphics, DegenerateRowRanges) {
     // A single row has nothing to blend: it takes the start colour, without dividing by zero.
     EXPECT_EQ(Graphics::RowColor(0x000000u, 0xFFFFFFu, 0, 0, 0), 0x000000u);
     EXPECT_EQ(Graphics::RowColor(0x000000u, 0xFFFFFFu, 7, 7, 7), 0x000000u);
-    const QImage empty = Painted(
-        4, 4, 1, [](PaintTarget& t) { Graphics().PaintRectWithScaledColor(t, 0, 0, 3, 1); });
+    const QImage empty = Painted(4, 4, 1, [](platform::PaintTarget& t) {
+        Graphics().PaintRectWithScaledColor(t, 0, 0, 3, 1);
+    });
     EXPECT_EQ(empty.pixel(1, 2), qRgb(255, 255, 255));
     // The whole control, rows 0 to its height: row 3 of 4 is three eighths of the way.
-    const QImage whole = Painted(4, 4, 1, [](PaintTarget& t) {
+    const QImage whole = Painted(4, 4, 1, [](platform::PaintTarget& t) {
         Graphics().PaintControlWithScaledColor(t, 0x0000FFu, 0xFF0000u);
     });
     EXPECT_EQ(whole.pixel(0, 0), qRgb(255, 0, 0));
@@ -123,7 +125,7 @@ TEST(Graphics, DegenerateRowRanges) {
 }
 
 TEST(Graphics, ZeroHeightTargetPaintsOneRowInTheStartColour) {
-    struct Recording : PaintTarget {
+    struct Recording : platform::PaintTarget {
         double Width() const override { return 10; }
         double Height() const override { return 0; }
         void Line(double, double y, double, double, quint32 color) override {

@@ -6,6 +6,7 @@
 #include <vector>
 
 using namespace TarnIndex;
+using namespace TarnFindReplace;
 
 namespace {
 

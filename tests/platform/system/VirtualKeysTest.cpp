@@ -23,4 +23,11 @@ TEST(VirtualKeys, OneTableBothWays) {
     EXPECT_EQ(platform::ModifiersFromShiftMask(5), Qt::ShiftModifier | Qt::AltModifier);
 }
 
+TEST(VirtualKeys, NumericPadKeysHaveTheirOwnCodes) {
+    EXPECT_EQ(platform::VirtualKeyFromQtKey(Qt::Key_Plus, Qt::KeypadModifier), 107);
+    EXPECT_EQ(platform::VirtualKeyFromQtKey(Qt::Key_Plus, Qt::ShiftModifier), 187);
+    EXPECT_EQ(platform::VirtualKeyFromQtKey(Qt::Key_3, Qt::KeypadModifier), 99);
+    EXPECT_EQ(platform::VirtualKeyFromQtKey(Qt::Key_Ampersand, Qt::ShiftModifier), 55);
+}
+
 } // namespace

@@ -1,12 +1,12 @@
-#include "app/search/iFindData.h"
-#include "app/search/iReplaceData.h"
+#include "controls/findreplace/model/iFindData.h"
+#include "controls/findreplace/model/iReplaceData.h"
 
 #include "tests/support/ErrorNumberOf.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
-using namespace TarnIndex;
+using namespace TarnFindReplace;
 
 namespace {
 

@@ -1,14 +1,13 @@
-#include "app/controls/PaintTarget.h"
+#include "platform/draw/PaintTarget.h"
 
 #include "platform/draw/Conversions.h"
 #include "platform/draw/PixelLine.h"
 
 #include <QPaintDevice>
 #include <QPainter>
-#include <QWidget>
 #include <cmath>
 
-namespace TarnIndex {
+namespace platform {
 
 PainterTarget::PainterTarget(QPainter& painter, double unitsPerPixel)
     : m_painter(painter), m_unitsPerPixel(unitsPerPixel > 0 ? unitsPerPixel : 1.0) {}
@@ -30,17 +29,11 @@ void PainterTarget::Line(double x1, double y1, double x2, double y2, quint32 col
 }
 
 void PainterTarget::PSet(double x, double y, quint32 color) {
-    m_painter.fillRect(ToPixel(x), ToPixel(y), 1, 1, platform::ToQColor(color));
-}
-
-void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, quint32 color) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, platform::ToQColor(color));
-    widget->setPalette(palette);
+    m_painter.fillRect(ToPixel(x), ToPixel(y), 1, 1, ToQColor(color));
 }
 
 void DrawLineExclusive(QPainter& painter, int x1, int y1, int x2, int y2, quint32 color) {
-    platform::DrawPixelLine(painter, x1, y1, x2, y2, platform::ToQColor(color));
+    DrawPixelLine(painter, x1, y1, x2, y2, ToQColor(color));
 }
 
-} // namespace TarnIndex
+} // namespace platform

@@ -1,10 +1,10 @@
-#include "app/search/iFindData.h"
+#include "controls/findreplace/model/iFindData.h"
 
 #include "core/format/SettingsRecord.h"
 
 #include <QStringList>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 namespace {
 
@@ -77,4 +77,4 @@ void iFindData::SetStyle(LineStyle style, bool value) {
     m_anyStyle = false;
 }
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace

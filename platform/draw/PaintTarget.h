@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QPalette>
 #include <QtGlobal>
 
 class QPainter;
-class QWidget;
 
-namespace TarnIndex {
+namespace platform {
 
 // A drawable area as the painting helpers see it: its size and single lines and pixels in its
 // own coordinate unit. A line covers its first point and stops one pixel short of its end.
@@ -36,10 +34,7 @@ private:
     double m_unitsPerPixel;
 };
 
-// Sets one colour of a widget's palette to a colour value (system colours resolved).
-void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, quint32 color);
-
 // A line in pixels from its first point up to, not including, its end point.
 void DrawLineExclusive(QPainter& painter, int x1, int y1, int x2, int y2, quint32 color);
 
-} // namespace TarnIndex
+} // namespace platform

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/search/LineStyles.h"
-#include "app/search/SearchEnums.h"
+#include "controls/findreplace/model/LineStyles.h"
+#include "controls/findreplace/model/SearchEnums.h"
 
 #include <QString>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 // One replace line: the replacement text and the formatting to give it, read and written whole
 // as an "<RD>" record of 15 values. AnyStyle means "leave the style unchanged", None "remove
@@ -48,4 +48,4 @@ private:
     rLogicChoices m_logicChoice = rlcLogicNone;
 };
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace

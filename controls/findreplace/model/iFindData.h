@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/search/LineStyles.h"
-#include "app/search/SearchEnums.h"
+#include "controls/findreplace/model/LineStyles.h"
+#include "controls/findreplace/model/SearchEnums.h"
 
 #include <QString>
 #include <QtGlobal>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 // One find line: the text to look for and its conditions, read and written whole as an "<FD>"
 // record of 18 values. Style writes keep AnyStyle, None and the seven styles consistent; reading
@@ -72,4 +72,4 @@ private:
     qint16 m_endOffset = 0;
 };
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace

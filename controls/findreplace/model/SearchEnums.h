@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 // How a find line joins the line after it.
 enum fLogicOptions : qint32 {
@@ -79,4 +79,4 @@ enum rFontChoices : qint32 {
     rfcAltFont9 = 10,
 };
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace

@@ -1,10 +1,10 @@
-#include "app/search/iReplaceData.h"
+#include "controls/findreplace/model/iReplaceData.h"
 
 #include "core/format/SettingsRecord.h"
 
 #include <QStringList>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 namespace {
 
@@ -72,4 +72,4 @@ void iReplaceData::SetStyle(LineStyle style, bool value) {
     }
 }
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace

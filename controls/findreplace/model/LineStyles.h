@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 // The seven character styles of a find or replace line, in the order of their records.
 enum LineStyle : int {
@@ -52,4 +52,4 @@ protected:
     std::array<bool, 7> m_styles{};
 };
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace

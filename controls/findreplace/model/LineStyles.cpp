@@ -1,8 +1,8 @@
-#include "app/search/LineStyles.h"
+#include "controls/findreplace/model/LineStyles.h"
 
 #include <algorithm>
 
-namespace TarnIndex {
+namespace TarnFindReplace {
 
 void LineStyleFlags::SetAnyStyle(bool value) {
     m_anyStyle = value;
@@ -20,4 +20,4 @@ void LineStyleFlags::ResetStyles() {
     m_styles.fill(false);
 }
 
-} // namespace TarnIndex
+} // namespace TarnFindReplace
