@@ -3,6 +3,8 @@
 #include "app/config/ProgramSettings.h"
 #include "platform/runtime/Error.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -72,6 +74,15 @@ struct FileLocations {
     QString UserDictionary;
 };
 FileLocations DefaultFileLocations(const QString& myDocumentsFolder);
+
+// Brings a saved main-window placement (twips) back onto the screens (their available areas,
+// in twips): a window whose title strip is not on any screen, as after a monitor was removed,
+// goes to the default place on the first screen, and one larger than its screen takes the
+// default size. A placement on a screen stays as it is.
+void KeepWindowOnScreen(ProgramSettings& settings, const QList<QRect>& screens,
+                        const PreferenceEnvironment& environment);
+// The available areas of the screens in twips; without a screen, one of the environment's size.
+QList<QRect> ScreenAreas(const PreferenceEnvironment& environment);
 
 // Every program setting at the default that a missing key gives.
 ProgramSettings DefaultProgramSettings(const PreferenceEnvironment& environment);
