@@ -532,6 +532,10 @@ void SaveProgramSettings(const ProgramSettings& settings) {
     savePreferences(values);
 }
 
+void SavePreferenceValues(const QList<platform::SettingValue>& values) {
+    savePreferences(values);
+}
+
 QString LabelColorList(const TarnTextbox::TarnIndexColors& colors) {
     QStringList list;
     for (int i = 1; i <= kLabelCount; ++i)

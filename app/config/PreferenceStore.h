@@ -2,6 +2,7 @@
 
 #include "app/config/ProgramSettings.h"
 #include "platform/runtime/Error.h"
+#include "platform/settings/Settings.h"
 
 #include <QList>
 #include <QRect>
@@ -95,6 +96,10 @@ void LoadProgramSettings(ProgramSettings& settings, PreferenceReader& reader,
 // cannot be written is reported in a "Warning" box once, not again at every later save until a
 // save succeeds; the call itself never fails.
 void SaveProgramSettings(const ProgramSettings& settings);
+
+// Saves other preference values as SaveProgramSettings saves (keys this instance changed or the
+// store lacks; a failure reported once).
+void SavePreferenceValues(const QList<platform::SettingValue>& values);
 
 // The label colours 1 to 9 as decimal numbers joined by ", ", and the label names 1 to 9
 // joined by TAB.
