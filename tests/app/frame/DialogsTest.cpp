@@ -5,6 +5,7 @@
 #include "app/frame/DialogLayout.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/MouseWheel.h"
 #include "app/frame/frmAbout.h"
 #include "app/frame/frmGetUsername.h"
 #include "app/frame/frmTips.h"
@@ -312,4 +313,27 @@ TEST(Frames3D, SplitterGripAndThinBorder) {
     EXPECT_EQ(raised.lines[0].second, sunken.lines[2].second); // light and dark swap
     EXPECT_EQ(raised.lines[2].second, sunken.lines[0].second);
     EXPECT_NE(raised.lines[0].second, raised.lines[2].second);
+}
+
+TEST(MouseWheel, PointerOverAPane) {
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    QWidget pane(&window);
+    pane.setGeometry(10, 20, 50, 40);
+    window.show();
+    const QPoint origin = pane.mapToGlobal(QPoint(0, 0));
+    struct Case {
+        QPoint offset;
+        bool over;
+    };
+    // The window rectangle's right and bottom edges count.
+    const Case cases[] = {
+        {{0, 0}, true}, {{50, 40}, true}, {{51, 40}, false}, {{-1, 10}, false}, {{25, 41}, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(MouseWheel::IsMouseOverControl(&pane, origin + c.offset), c.over) << c.offset.x();
+        EXPECT_EQ(MouseWheel::IsMouseOverGrid(&pane, origin + c.offset), c.over) << c.offset.x();
+    }
+    pane.hide();
+    EXPECT_FALSE(MouseWheel::IsMouseOverControl(&pane, origin));
+    EXPECT_TRUE(MouseWheel::IsMouseOverGrid(&pane, origin));
 }
