@@ -6,10 +6,13 @@
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/MouseWheel.h"
+#include "app/frame/SystemPrinter.h"
 #include "app/frame/frmAbout.h"
 #include "app/frame/frmGetUsername.h"
 #include "app/frame/frmTips.h"
+#include "platform/draw/PrinterSurface.h"
 #include "platform/system/Help.h"
+#include "tests/support/ErrorNumberOf.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -19,6 +22,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -336,4 +340,13 @@ TEST(MouseWheel, PointerOverAPane) {
     pane.hide();
     EXPECT_FALSE(MouseWheel::IsMouseOverControl(&pane, origin));
     EXPECT_TRUE(MouseWheel::IsMouseOverGrid(&pane, origin));
+}
+
+TEST(SystemPrinter, NeedsAnInstalledPrinter) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        SystemPrinter printer;
+        EXPECT_GT(printer.Surface().PaperWidth(), 0);
+    } else {
+        EXPECT_EQ(tests::ErrorNumberOf([] { SystemPrinter printer; }), 482);
+    }
 }
