@@ -2,15 +2,22 @@
 
 #include "app/config/ProgramConfigV7.h"
 #include "app/config/ProgramSettings.h"
-#include "app/controls/TipsControl.h"
+#include "app/controls/PaintTarget.h"
+#include "app/controls/Thin3DBorder.h"
 #include "app/frame/Folders.h"
 #include "core/format/SettingsRecord.h"
 #include "core/text/TarnText.h"
+#include "platform/draw/Conversions.h"
+#include "platform/draw/PainterSurface.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/SystemColors.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVariant>
 
@@ -20,11 +27,59 @@ namespace {
 
 const QString kSection = QStringLiteral("Tips");
 
+// A rectangle of the panel in pixels, as the renderer's twips.
+qint32 twips(int pixels) {
+    return qint32(pixels * platform::ScreenTwipsPerPixel);
+}
+
 } // namespace
+
+TipPanel::TipPanel(QWidget* parent)
+    : QWidget(parent), m_renderer(std::make_unique<TarnTextbox::TarnText>()) {
+    setMinimumSize(320, 160);
+    m_renderer->SetWordWrap(true);
+    // Colour 6 is the heading's blue.
+    m_renderer->Colors()->SetColor(6, 0xFF7F00);
+}
+
+TipPanel::~TipPanel() = default;
+
+void TipPanel::SetText(const QString& text) {
+    m_text = text;
+    update();
+}
+
+void TipPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), platform::ToQColor(platform::vbInfoBackground));
+    PainterTarget frame(painter);
+    DrawGrey3DFrame(frame, CoordinateUnit::Pixels, false,
+                    platform::ResolveColor(platform::vbButtonFace));
+    const QIcon icon = style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    painter.drawPixmap(12, 12, icon.pixmap(32, 32));
+
+    platform::PainterSurface surface(&painter);
+    m_renderer->SetCanvas(&surface);
+    const qint32 bottom = twips(height() - 12);
+    const qint32 right = twips(width() - 12);
+    try {
+        m_renderer->SetForeColor(0);
+        m_renderer->SetDefaultFont(QStringLiteral("Times New Roman"));
+        m_renderer->SetDefaultFontSize(14);
+        m_renderer->WriteParagraph(QStringLiteral("/y6/b1Did you know that.../b0/y0"), twips(12),
+                                   twips(60), bottom, right, 0, 0);
+        m_renderer->SetDefaultFont(QStringLiteral("Arial"));
+        m_renderer->SetDefaultFontSize(10);
+        m_renderer->WriteParagraph(m_text, twips(50), twips(60), bottom, right, 0, 0);
+    } catch (...) {
+        // A tip that cannot be drawn leaves the panel and its heading.
+    }
+    m_renderer->SetCanvas(nullptr);
+}
 
 frmTips::frmTips(ProgramSettings& settings, const QString& folder, QWidget* parent)
     : QDialog(parent), m_settings(settings), m_tipsFile(std::make_unique<ProgramConfigV7>()),
-      m_renderer(std::make_shared<TarnTextbox::TarnText>()), m_lblTip(new TipsControl(this)),
+      m_lblTip(new TipPanel(this)),
       m_chkShowAgain(
           new QCheckBox(QStringLiteral("&Show tips next time I start Tarn Index"), this)),
       m_cmdPrevious(new QPushButton(QStringLiteral("<"), this)),
@@ -33,12 +88,6 @@ frmTips::frmTips(ProgramSettings& settings, const QString& folder, QWidget* pare
     setObjectName(QStringLiteral("frmTips"));
     setWindowTitle(QStringLiteral("Tip of the day"));
     m_lblTip->setObjectName(QStringLiteral("lblTip"));
-    m_lblTip->SetLabel(QStringLiteral("Did you know that..."));
-    m_lblTip->SetShowCloseButton(false);
-    m_renderer->SetWordWrap(true);
-    m_renderer->SetDefaultFont(QStringLiteral("Arial"));
-    m_renderer->SetDefaultFontSize(10);
-    m_lblTip->SetRenderer(m_renderer);
     m_chkShowAgain->setObjectName(QStringLiteral("chkShowAgain"));
     m_cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
     m_cmdNext->setObjectName(QStringLiteral("cmdNext"));
@@ -102,7 +151,7 @@ void frmTips::FirstActivation() {
 
 void frmTips::ShowCurrentTip() {
     m_text = ReadTip(QString::number(m_current), {});
-    m_lblTip->ShowTip(m_text, TipsControl::KindTip);
+    m_lblTip->SetText(m_text);
     setWindowTitle(QStringLiteral("Tip of the Day #%1").arg(m_current));
 }
 

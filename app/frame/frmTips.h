@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QWidget>
 #include <memory>
 
 class QCheckBox;
@@ -13,8 +14,25 @@ class TarnText;
 namespace TarnIndex {
 
 class ProgramConfigV7;
-class TipsControl;
 struct ProgramSettings;
+
+// The tip panel: a sunken grey frame on the tooltip colour with the icon, the heading
+// "Did you know that..." and the tip as formatted text, wrapped inside the panel.
+class TipPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TipPanel(QWidget* parent = nullptr);
+    ~TipPanel() override;
+    const QString& Text() const { return m_text; }
+    void SetText(const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<TarnTextbox::TarnText> m_renderer;
+    QString m_text;
+};
 
 // "Tip of the Day": the numbered tips of "Tips.ini" in the shared data folder, one at a time,
 // starting after the one shown last; steps forwards and backwards round the list. Closing
@@ -33,7 +51,7 @@ public:
     qint16 TipCount() const { return m_count; }
     const QString& TipText() const { return m_text; }
 
-    TipsControl* lblTip() const { return m_lblTip; }
+    TipPanel* lblTip() const { return m_lblTip; }
     QCheckBox* chkShowAgain() const { return m_chkShowAgain; }
     QPushButton* cmdPrevious() const { return m_cmdPrevious; }
     QPushButton* cmdNext() const { return m_cmdNext; }
@@ -54,14 +72,13 @@ private:
 
     ProgramSettings& m_settings;
     std::unique_ptr<ProgramConfigV7> m_tipsFile;
-    std::shared_ptr<TarnTextbox::TarnText> m_renderer;
     bool m_loaded = false;
     bool m_activated = false;
     bool m_stored = false;
     qint16 m_current = 0;
     qint16 m_count = 0;
     QString m_text;
-    TipsControl* m_lblTip;
+    TipPanel* m_lblTip;
     QCheckBox* m_chkShowAgain;
     QPushButton* m_cmdPrevious;
     QPushButton* m_cmdNext;

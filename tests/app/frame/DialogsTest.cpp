@@ -1,7 +1,6 @@
 #include "app/config/PreferenceStore.h"
 #include "app/controls/HelpButton.h"
 #include "app/controls/PaintTarget.h"
-#include "app/controls/TipsControl.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
@@ -20,6 +19,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
@@ -139,7 +139,16 @@ TEST_F(TipsTest, StepsRoundTheTipsAndRemembersTheLastOne) {
         EXPECT_EQ(tips.CurrentTip(), 1); // after the last one comes the first
         EXPECT_EQ(tips.windowTitle(), QStringLiteral("Tip of the Day #1"));
         EXPECT_EQ(tips.lblTip()->Text(), QStringLiteral("Tip /b1number/b0 1"));
+        EXPECT_EQ(tips.TipText(), tips.lblTip()->Text());
         EXPECT_TRUE(tips.chkShowAgain()->isChecked());
+        // The panel draws its heading in the heading's blue on the tooltip colour.
+        tips.lblTip()->resize(400, 200);
+        const QImage panel = tips.lblTip()->grab().toImage();
+        bool blue = false;
+        for (int y = 0; y < panel.height() && !blue; ++y)
+            for (int x = 0; x < panel.width() && !blue; ++x)
+                blue = panel.pixelColor(x, y) == QColor(0, 127, 255);
+        EXPECT_TRUE(blue);
         tips.cmdPrevious_Click();
         EXPECT_EQ(tips.CurrentTip(), 3);
         tips.cmdNext_Click();
