@@ -17,7 +17,9 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -358,4 +360,78 @@ TEST(SystemPrinter, NeedsAnInstalledPrinter) {
     } else {
         EXPECT_EQ(tests::ErrorNumberOf([] { SystemPrinter printer; }), 482);
     }
+}
+
+namespace {
+
+// Points the desktop's program folders at the test's own for its lifetime.
+class TempDesktop {
+public:
+    explicit TempDesktop(const QString& root) {
+        for (const char* name :
+             {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"}) {
+            m_saved.emplace_back(name, qgetenv(name));
+            qputenv(name, (root + QLatin1Char('/') + QLatin1String(name)).toUtf8());
+        }
+    }
+    ~TempDesktop() {
+        for (const auto& [name, value] : m_saved)
+            qputenv(name, value);
+    }
+
+private:
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
+};
+
+} // namespace
+
+// The user's guide opens in the desktop's PDF program, the guide one argument of its command.
+TEST(HelpDisplay, UsersGuideInTheDesktopsPdfProgram) {
+    tests::TempHome home;
+    TempDesktop desktop(home.Path());
+    const auto previous = platform::SetHelpHandler(nullptr);
+    Help::InstallHelpViewer();
+    {
+        tests::ScriptedPrompts prompts;
+        prompts.ExpectMessage();
+        platform::ShowPDFHelp(QStringLiteral("frmGoto"));
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Help Requires Adobe Reader"));
+    }
+
+    const QString applications = home.Path() + QStringLiteral("/XDG_DATA_HOME/applications");
+    QDir().mkpath(applications);
+    const QString reader = home.File(QStringLiteral("reader"));
+    const QString record = home.File(QStringLiteral("arguments"));
+    QFile script(reader);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(
+        QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > '%1'\n").arg(record).toUtf8());
+    script.close();
+    QFile::setPermissions(reader,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile entry(applications + QStringLiteral("/reader.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(("[Desktop Entry]\nType=Application\nName=Reader\nExec=\"" + reader.toUtf8() +
+                 "\" %f\nMimeType=application/pdf;\n"));
+    entry.close();
+    {
+        tests::ScriptedPrompts prompts;
+        prompts.ExpectMessage(); // the guide is not there yet
+        platform::ShowPDFHelp(QStringLiteral("frmGoto"));
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_TRUE(
+            prompts.Messages()[0].prompt.startsWith(QStringLiteral("Help could not be displayed")));
+    }
+    QDir().mkpath(QFileInfo(Help::UsersGuidePath()).path());
+    QFile guide(Help::UsersGuidePath());
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.close();
+    platform::ShowPDFHelp(QStringLiteral("frmGoto"));
+    QTRY_VERIFY(QFile::exists(record));
+    QFile arguments(record);
+    QTRY_VERIFY(arguments.open(QIODevice::ReadOnly) && arguments.size() > 0);
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
+              QStringLiteral("1\n") + Help::UsersGuidePath() + QStringLiteral("\n"));
+    platform::SetHelpHandler(previous);
 }
