@@ -209,10 +209,22 @@ QStringList DocumentCommandArguments(const QString& command, const QString& file
     return arguments;
 }
 
-bool StartDocumentCommand(const QString& command, const QString& file) {
-    const QStringList arguments = DocumentCommandArguments(command, file);
+bool StartDocumentCommand(const QString& command, const QString& file, const QStringList& options) {
+    QStringList arguments = DocumentCommandArguments(command, file);
     if (arguments.isEmpty()) return false;
+    const qsizetype at = arguments.lastIndexOf(file);
+    for (qsizetype i = 0; i < options.size(); ++i)
+        arguments.insert(at + i, options[i]);
     return QProcess::startDetached(arguments.first(), arguments.mid(1));
+}
+
+QStringList NamedDestinationOptions(const QString& command, const QString& destination) {
+    const QStringList arguments = QProcess::splitCommand(command);
+    if (arguments.isEmpty() || destination.isEmpty()) return {};
+    static const QStringList readers{QStringLiteral("evince"), QStringLiteral("atril"),
+                                     QStringLiteral("xreader")};
+    if (!readers.contains(QFileInfo(arguments.first()).fileName())) return {};
+    return {QStringLiteral("--named-dest=") + destination};
 }
 
 } // namespace TarnIndex

@@ -41,7 +41,12 @@ void FindDocumentApplications(QStringList& Names, QStringList& OpenCommands,
 // The program and arguments of a command line for a file: the file is one argument in place of
 // "%f", "%F", "%u" or "%U" (added at the end when the command names none); no shell is used.
 QStringList DocumentCommandArguments(const QString& command, const QString& file);
-// Starts the command for the file; False when it cannot start.
-bool StartDocumentCommand(const QString& command, const QString& file);
+// Starts the command for the file, with further arguments before the file; False when it cannot
+// start.
+bool StartDocumentCommand(const QString& command, const QString& file,
+                          const QStringList& options = {});
+// The arguments that open a PDF program at a named destination: "--named-dest=" for the readers
+// that take it, nothing for the others (they open the first page).
+QStringList NamedDestinationOptions(const QString& command, const QString& destination);
 
 } // namespace TarnIndex

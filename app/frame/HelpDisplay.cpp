@@ -50,7 +50,7 @@ void showReaderMissing() {
 // pages in the browser.
 class DesktopHelpViewer : public platform::HelpHandler {
 public:
-    void ShowPDFHelp(const QString& /*Topic*/) override {
+    void ShowPDFHelp(const QString& Topic) override {
         const QString guide = Help::UsersGuidePath();
         const DocumentApplication reader = DefaultApplicationFor(QStringLiteral("application/pdf"));
         if (reader.OpenCommand.isEmpty()) return showReaderMissing();
@@ -60,7 +60,9 @@ public:
                                             "Reinstall Tarn Index)"));
             return;
         }
-        if (!StartDocumentCommand(reader.OpenCommand, guide))
+        if (!StartDocumentCommand(
+                reader.OpenCommand, guide,
+                NamedDestinationOptions(reader.OpenCommand, Help::PdfDestination(Topic))))
             platform::MsgBox(
                 QStringLiteral("An error occurred when trying to display help. There are two "
                                "possible causes:") +

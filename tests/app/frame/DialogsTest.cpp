@@ -433,5 +433,21 @@ TEST(HelpDisplay, UsersGuideInTheDesktopsPdfProgram) {
     QTRY_VERIFY(arguments.open(QIODevice::ReadOnly) && arguments.size() > 0);
     EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
               QStringLiteral("1\n") + Help::UsersGuidePath() + QStringLiteral("\n"));
+    arguments.close();
+
+    // A reader that takes named destinations opens the guide at the topic.
+    const QString evince = home.File(QStringLiteral("evince"));
+    ASSERT_TRUE(QFile::copy(reader, evince));
+    QFile::remove(record);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write(("[Desktop Entry]\nType=Application\nName=Reader\nExec=\"" + evince.toUtf8() +
+                 "\" %f\nMimeType=application/pdf;\n"));
+    entry.close();
+    platform::ShowPDFHelp(QStringLiteral("frmGoto"));
+    QTRY_VERIFY(QFile::exists(record));
+    QTRY_VERIFY(arguments.open(QIODevice::ReadOnly) && arguments.size() > 0);
+    EXPECT_EQ(QString::fromUtf8(arguments.readAll()),
+              QStringLiteral("2\n--named-dest=ND_frmGoto\n") + Help::UsersGuidePath() +
+                  QStringLiteral("\n"));
     platform::SetHelpHandler(previous);
 }

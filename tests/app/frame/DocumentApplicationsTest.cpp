@@ -108,6 +108,16 @@ TEST(DocumentCommands, TheFileIsOneArgumentAndNoShellRuns) {
             << c.command;
 }
 
+TEST(DocumentCommands, NamedDestinationsForTheReadersThatTakeThem) {
+    const QString destination = QStringLiteral("ND_frmGoto");
+    EXPECT_EQ(NamedDestinationOptions(QStringLiteral("/usr/bin/evince %U"), destination),
+              QStringList{QStringLiteral("--named-dest=ND_frmGoto")});
+    EXPECT_EQ(NamedDestinationOptions(QStringLiteral("atril %U"), destination),
+              QStringList{QStringLiteral("--named-dest=ND_frmGoto")});
+    EXPECT_TRUE(NamedDestinationOptions(QStringLiteral("okular %U"), destination).isEmpty());
+    EXPECT_TRUE(NamedDestinationOptions(QString(), destination).isEmpty());
+}
+
 TEST(RunningInstances, SeesOnlyLiveOtherRuns) {
     tests::TempHome home;
     const QString folder = home.File(QStringLiteral("Instances"));
