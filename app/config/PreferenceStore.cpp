@@ -7,9 +7,12 @@
 #include "platform/runtime/Strings.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/SpecialFolders.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
+#include <QSet>
 #include <QStringList>
 #include <utility>
 #include <variant>
@@ -231,15 +234,61 @@ void reportKeptCopy(const QString& copy) {
         platform::vbOKOnly, QStringLiteral("Warning"));
 }
 
+QString baselineKey(const QString& section, const QString& key) {
+    return section.toCaseFolded() + QLatin1Char('\n') + key.toCaseFolded();
+}
+
+// What this instance last read from or wrote to the store, key by key. Several instances share
+// one store, so a save writes only the keys whose values this instance changed: another
+// instance's new macros or saved searches are not overwritten by this one's old ones. Kept per
+// settings folder, since TARN_HOME may move the store.
+QHash<QString, QString>& baseline() {
+    static QString folder;
+    static QHash<QString, QString> values;
+    if (folder != platform::TarnSettingsFolder()) {
+        folder = platform::TarnSettingsFolder();
+        values.clear();
+    }
+    return values;
+}
+
+void remember(const QString& section, const QString& key, const QString& value) {
+    baseline().insert(baselineKey(section, key), value);
+}
+
+// The values that differ from what this instance knows the store holds, and those the store
+// lacks (a store removed or emptied since).
+QList<platform::SettingValue> changedValues(const QList<platform::SettingValue>& values) {
+    QHash<QString, QSet<QString>> stored;
+    QList<platform::SettingValue> changed;
+    for (const platform::SettingValue& value : values) {
+        const QString section = value.Section.toCaseFolded();
+        if (!stored.contains(section)) {
+            QSet<QString>& keys = stored[section];
+            for (const auto& [key, text] :
+                 platform::GetAllSettings(kPreferencesAppName, value.Section))
+                keys.insert(key.toCaseFolded());
+        }
+        const auto known = baseline().constFind(baselineKey(value.Section, value.Key));
+        if (known == baseline().cend() || *known != value.Value ||
+            !stored[section].contains(value.Key.toCaseFolded()))
+            changed.append(value);
+    }
+    return changed;
+}
+
 // Writes the values in one pass; the error reaches the caller.
 void writeValues(const QList<platform::SettingValue>& values) {
     reportKeptCopy(platform::SaveSettings(kPreferencesAppName, values));
+    for (const platform::SettingValue& value : values)
+        remember(value.Section, value.Key, value.Value);
 }
 
-// A preference save: one pass over the store; a failure is shown once and the program goes on.
+// A preference save: one pass over the store, with the values this instance changed; a failure
+// is shown once and the program goes on.
 void savePreferences(const QList<platform::SettingValue>& values) {
     try {
-        writeValues(values);
+        writeValues(changedValues(values));
         saveFailureShown() = false;
     } catch (const platform::Error& failure) {
         if (std::exchange(saveFailureShown(), true)) return;
@@ -258,13 +307,20 @@ void savePreferences(const QList<platform::SettingValue>& values) {
 template <typename T, typename Convert>
 T PreferenceReader::Read(const QString& section, const QString& key, T Default, Convert convert) {
     const QString text = PreferencesText(section, key);
-    if (text == kMissing) return Default;
-    try {
-        return convert(text);
-    } catch (const platform::Error& failure) {
-        m_failure = failure;
-        return Default;
+    T value = Default;
+    bool unreadable = false;
+    if (text != kMissing) {
+        try {
+            value = convert(text);
+        } catch (const platform::Error& failure) {
+            m_failure = failure;
+            unreadable = true;
+        }
     }
+    // What the store holds as this instance sees it: a save leaves the key alone unless the
+    // value changes, and replaces an unreadable one.
+    remember(section, key, unreadable ? text : storedText(value));
+    return value;
 }
 
 bool PreferenceReader::Boolean(const QString& section, const QString& key, bool Default) {
@@ -332,6 +388,47 @@ PreferenceEnvironment CurrentPreferenceEnvironment() {
                                         ? Application::GetMyDocumentsFolder()
                                         : Application::MyDocumentsFolder;
     return environment;
+}
+
+QList<QRect> ScreenAreas(const PreferenceEnvironment& environment) {
+    QList<QRect> areas;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        for (const QScreen* screen : QGuiApplication::screens()) {
+            const QRect pixels = screen->availableGeometry();
+            areas << QRect(pixels.x() * environment.TwipsPerPixelX,
+                           pixels.y() * environment.TwipsPerPixelY,
+                           pixels.width() * environment.TwipsPerPixelX,
+                           pixels.height() * environment.TwipsPerPixelY);
+        }
+    if (areas.isEmpty()) areas << QRect(0, 0, environment.ScreenWidth, environment.ScreenHeight);
+    return areas;
+}
+
+void KeepWindowOnScreen(ProgramSettings& settings, const QList<QRect>& screens,
+                        const PreferenceEnvironment& environment) {
+    if (screens.isEmpty()) return;
+    // The strip the window is moved by: its caption, 30 pixels high and at least 60 wide on a
+    // screen, so that the user can reach it.
+    const QRect caption(settings.WindowLeft, settings.WindowTop, settings.WindowWidth,
+                        30 * environment.TwipsPerPixelY);
+    const QRect* home = nullptr;
+    for (const QRect& screen : screens) {
+        const QRect shown = screen.intersected(caption);
+        if (!shown.isEmpty() && shown.width() >= 60 * environment.TwipsPerPixelX &&
+            screen.contains(QPoint(shown.x(), settings.WindowTop))) {
+            home = &screen;
+            break;
+        }
+    }
+    if (!home) {
+        home = &screens.first();
+        settings.WindowTop = home->y() + 15 * environment.TwipsPerPixelY;
+        settings.WindowLeft = home->x() + 15 * environment.TwipsPerPixelX;
+    }
+    if (settings.WindowWidth > home->width() || settings.WindowHeight > home->height()) {
+        settings.WindowWidth = platform::CLng(home->width() * 0.8);
+        settings.WindowHeight = platform::CLng(home->height() * 0.8);
+    }
 }
 
 FileLocations DefaultFileLocations(const QString& myDocumentsFolder) {
@@ -432,6 +529,10 @@ void SaveProgramSettings(const ProgramSettings& settings) {
                 values.append({entry.section, entry.key, storedText(settings.*member)});
             },
             entry.member);
+    savePreferences(values);
+}
+
+void SavePreferenceValues(const QList<platform::SettingValue>& values) {
     savePreferences(values);
 }
 

@@ -2,7 +2,10 @@
 
 #include "app/config/ProgramSettings.h"
 #include "platform/runtime/Error.h"
+#include "platform/settings/Settings.h"
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -73,6 +76,15 @@ struct FileLocations {
 };
 FileLocations DefaultFileLocations(const QString& myDocumentsFolder);
 
+// Brings a saved main-window placement (twips) back onto the screens (their available areas,
+// in twips): a window whose title strip is not on any screen, as after a monitor was removed,
+// goes to the default place on the first screen, and one larger than its screen takes the
+// default size. A placement on a screen stays as it is.
+void KeepWindowOnScreen(ProgramSettings& settings, const QList<QRect>& screens,
+                        const PreferenceEnvironment& environment);
+// The available areas of the screens in twips; without a screen, one of the environment's size.
+QList<QRect> ScreenAreas(const PreferenceEnvironment& environment);
+
 // Every program setting at the default that a missing key gives.
 ProgramSettings DefaultProgramSettings(const PreferenceEnvironment& environment);
 
@@ -84,6 +96,10 @@ void LoadProgramSettings(ProgramSettings& settings, PreferenceReader& reader,
 // cannot be written is reported in a "Warning" box once, not again at every later save until a
 // save succeeds; the call itself never fails.
 void SaveProgramSettings(const ProgramSettings& settings);
+
+// Saves other preference values as SaveProgramSettings saves (keys this instance changed or the
+// store lacks; a failure reported once).
+void SavePreferenceValues(const QList<platform::SettingValue>& values);
 
 // The label colours 1 to 9 as decimal numbers joined by ", ", and the label names 1 to 9
 // joined by TAB.

@@ -2,6 +2,10 @@
 
 #include <QMainWindow>
 
+namespace platform {
+class CommandBars;
+}
+
 namespace TarnIndex {
 
 // The main window of the program.
@@ -9,6 +13,13 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // The menu and toolbar control, which every routine reaches through Application::GetToolbars.
+    platform::CommandBars* Toolbars() const { return m_toolbars; }
+
+private:
+    platform::CommandBars* m_toolbars;
 };
 
 } // namespace TarnIndex

@@ -31,10 +31,10 @@ public:
 
 protected:
     void DrawText(double x, double y, QStringView text) override;
-
-private:
+    // The painter, begun on the device when the surface owns it.
     QPainter* ActivePainter();
 
+private:
     QPaintDevice* m_device;
     QPainter* m_painter;
     std::unique_ptr<QPainter> m_ownPainter;

@@ -29,7 +29,7 @@ const std::vector<Target>& Targets() {
         {"jet_sql", JetSql},         {"jet_file", JetFile},
         {"jet_pages", JetPages},     {"config_v7", ConfigV7},
         {"config_v6", ConfigV6},     {"settings_records", SettingsRecords},
-        {"list_import", ListImport},
+        {"list_import", ListImport}, {"addin_descriptor", AddinDescriptor},
     };
     return targets;
 }

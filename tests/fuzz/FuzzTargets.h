@@ -37,5 +37,6 @@ void ConfigV7(const std::uint8_t* data, std::size_t size);
 void ConfigV6(const std::uint8_t* data, std::size_t size);
 void SettingsRecords(const std::uint8_t* data, std::size_t size);
 void ListImport(const std::uint8_t* data, std::size_t size);
+void AddinDescriptor(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz

@@ -297,3 +297,80 @@ TEST_F(PreferenceStore, AFailedSaveIsReportedOnce) {
         block();
     }
 }
+
+// Two running instances share the store: a save writes only the keys this instance changed,
+// so the other instance's new macros and saved searches survive it.
+TEST_F(PreferenceStore, TwoInstancesSavingKeepEachOthersChanges) {
+    SaveProgramSettings(DefaultProgramSettings(Environment()));
+    ProgramSettings first;
+    PreferenceReader reader;
+    LoadProgramSettings(first, reader, Environment());
+
+    // The other instance saves its macros and searches while this one runs.
+    Store("Editing Options", "Macros", QStringLiteral("F2<::>other"));
+    Store("Editing Options", "SavedSearches", QStringLiteral("<SD>other"));
+    Store("Tips", "Last Tip", QStringLiteral("7"));
+
+    first.Initials = QStringLiteral("AB");
+    first.LastTip = 3;
+    SaveProgramSettings(first);
+    EXPECT_EQ(Stored("Editing Options", "Macros"), QStringLiteral("F2<::>other"));
+    EXPECT_EQ(Stored("Editing Options", "SavedSearches"), QStringLiteral("<SD>other"));
+    EXPECT_EQ(Stored("IndexerInfo", "Initials"), QStringLiteral("AB"));
+    EXPECT_EQ(Stored("Tips", "Last Tip"), QStringLiteral("3")); // changed here: this one wins
+
+    // A value saved once is not written again, and a key removed from the store comes back.
+    Store("IndexerInfo", "Initials", QStringLiteral("XY"));
+    platform::DeleteSetting(kPreferencesAppName, QStringLiteral("Tips"));
+    SaveProgramSettings(first);
+    EXPECT_EQ(Stored("IndexerInfo", "Initials"), QStringLiteral("XY"));
+    EXPECT_EQ(Stored("Tips", "Last Tip"), QStringLiteral("3"));
+    EXPECT_EQ(Stored("Tips", "Show Tips"), QStringLiteral("True"));
+}
+
+// An unreadable stored value is replaced at the next save even when the setting kept its
+// default.
+TEST_F(PreferenceStore, UnreadableValueIsRewrittenBySave) {
+    Store("Tips", "Show Tips", QStringLiteral("maybe"));
+    ProgramSettings settings;
+    PreferenceReader reader;
+    LoadProgramSettings(settings, reader, Environment());
+    SaveProgramSettings(settings);
+    EXPECT_EQ(Stored("Tips", "Show Tips"), QStringLiteral("True"));
+}
+
+TEST(WindowPlacement, SavedPlacementIsKeptOnTheScreens) {
+    PreferenceEnvironment environment = Environment();
+    const QRect left(0, 0, 1920 * 15, 1040 * 15);
+    const QRect right(1920 * 15, 0, 1280 * 15, 1024 * 15);
+    struct Case {
+        const char* what;
+        QList<QRect> screens;
+        QRect saved; // left, top, width, height in twips
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"on the first screen", {left}, {3000, 1500, 15000, 9000}, {3000, 1500, 15000, 9000}},
+        {"slightly off the left edge", {left}, {-120, 0, 15000, 9000}, {-120, 0, 15000, 9000}},
+        {"on the second screen", {left, right}, {30000, 600, 9000, 9000}, {30000, 600, 9000, 9000}},
+        {"second screen removed", {left}, {30000, 600, 9000, 9000}, {225, 225, 9000, 9000}},
+        {"above the screen", {left}, {3000, -9000, 9000, 6000}, {225, 225, 9000, 6000}},
+        {"caption one pixel on screen",
+         {left},
+         {-14985, 600, 15000, 6000},
+         {225, 225, 15000, 6000}},
+        {"larger than the screen", {right}, {30000, 0, 40000, 20000}, {30000, 0, 15360, 12288}},
+    };
+    for (const Case& c : cases) {
+        ProgramSettings settings;
+        settings.WindowLeft = c.saved.x();
+        settings.WindowTop = c.saved.y();
+        settings.WindowWidth = c.saved.width();
+        settings.WindowHeight = c.saved.height();
+        KeepWindowOnScreen(settings, c.screens, environment);
+        EXPECT_EQ(QRect(settings.WindowLeft, settings.WindowTop, settings.WindowWidth,
+                        settings.WindowHeight),
+                  c.expected)
+            << c.what;
+    }
+}

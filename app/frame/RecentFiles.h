@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace TarnIndex {
+
+// The nine index files opened last, slot 1 the newest. Filled slots stay together at the front.
+class RecentFileList {
+public:
+    static constexpr int kSlots = 9;
+
+    RecentFileList() : m_slots(kSlots) {}
+
+    // Slot N (1 to 9); error 9 outside.
+    const QString& RecentFile(int N) const;
+    void SetRecentFile(int N, const QString& path);
+    // Puts an existing file at the top: moved up when listed (exact comparison), else pushed in
+    // with the oldest entry dropped. A file that does not exist is not added.
+    void AddRecentFile(const QString& path);
+    // Drops the entries whose files are gone, closing the gaps.
+    void RemoveMissingFiles();
+    // Full, clean paths in every filled slot.
+    void Normalise();
+
+private:
+    QStringList m_slots;
+};
+
+// The program's list.
+RecentFileList& TheRecentFileList();
+
+// A path shortened to at most MaxLength characters for a menu: whole when short enough; a file
+// of BaseFolder as its file name (the last MaxLength characters after "..." when longer); any
+// other as its root, "..." and as much of its end as fits.
+QString AbbreviatePath(const QString& path, int MaxLength, const QString& BaseFolder);
+
+} // namespace TarnIndex

@@ -1,0 +1,537 @@
+#include "platform/commandbars/CommandBars.h"
+
+#include "platform/runtime/Error.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+const QString kLayoutHeader = QStringLiteral("TarnBandLayout=1");
+const QString kSource = QStringLiteral("CommandBars");
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString boolText(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The slot of a band value: values 1, 3, 5, 6, 7 and 8 exist.
+int valueSlot(int number) {
+    static const int positions[9] = {-1, 0, -1, 1, -1, 2, 3, 4, 5};
+    if (number < 1 || number > 8 || positions[number] < 0)
+        Raise(errInvalidPropertyValue, kSource, QStringLiteral("Invalid property value"));
+    return positions[number];
+}
+
+Qt::ToolBarArea toolBarArea(qint32 docking) {
+    switch (docking) {
+    case dockBottom:
+        return Qt::BottomToolBarArea;
+    case dockLeft:
+        return Qt::LeftToolBarArea;
+    case dockRight:
+        return Qt::RightToolBarArea;
+    default:
+        return Qt::TopToolBarArea;
+    }
+}
+
+} // namespace
+
+QKeySequence ParseShortcut(const QString& text) {
+    QString portable = text.trimmed();
+    portable.replace(QStringLiteral("Control"), QStringLiteral("Ctrl"), Qt::CaseInsensitive);
+    const QKeySequence sequence = QKeySequence::fromString(portable, QKeySequence::PortableText);
+    // One key combination per shortcut; a text Qt reads only in part names no key.
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown) return {};
+    return sequence;
+}
+
+QString ShortcutText(const QKeySequence& sequence) {
+    return sequence.toString(QKeySequence::PortableText);
+}
+
+// ---- Tool
+
+template <typename T> void Tool::setState(T Tool::*member, const T& value) {
+    this->*member = value;
+    updateAction();
+    if (m_master) return;
+    for (Tool* copy : m_owner->copiesOf(*this)) {
+        copy->*member = value;
+        copy->updateAction();
+    }
+}
+
+void Tool::SetCaption(const QString& value) {
+    setState(&Tool::m_caption, value);
+}
+
+void Tool::SetEnabled(bool value) {
+    setState(&Tool::m_enabled, value);
+}
+
+void Tool::SetChecked(bool value) {
+    setState(&Tool::m_checked, value);
+}
+
+void Tool::SetVisible(bool value) {
+    setState(&Tool::m_visible, value);
+}
+
+void Tool::SetTipText(const QString& value) {
+    master().m_tipText = value;
+    for (Tool* copy : m_owner->copiesOf(master()))
+        copy->updateAction();
+}
+
+void Tool::SetPicture(const QIcon& value) {
+    master().m_picture = value;
+    for (Tool* copy : m_owner->copiesOf(master()))
+        copy->updateAction();
+}
+
+void Tool::SetSubBand(const QString& bandName) {
+    master().m_subBand = bandName;
+    m_owner->linkSubBands();
+}
+
+void Tool::SetControl(QWidget* control) {
+    master().m_control = control;
+}
+
+void Tool::SetShortcuts(const QStringList& texts) {
+    QStringList normalised;
+    for (const QString& text : texts) {
+        const QKeySequence sequence = ParseShortcut(text);
+        if (sequence.isEmpty())
+            Raise(errInvalidPropertyValue, kSource,
+                  QStringLiteral("Invalid shortcut: \"%1\"").arg(text));
+        normalised << ShortcutText(sequence);
+    }
+    master().m_shortcuts = normalised;
+    m_owner->rebuildShortcuts();
+}
+
+QString Tool::displayText() const {
+    const QStringList& shortcuts = master().m_shortcuts;
+    return shortcuts.isEmpty() ? m_caption : m_caption + QLatin1Char('\t') + shortcuts.first();
+}
+
+void Tool::updateAction() {
+    if (m_action) {
+        m_action->setText(displayText());
+        m_action->setEnabled(m_enabled);
+        m_action->setVisible(m_visible);
+        m_action->setCheckable(m_checked || m_action->isCheckable());
+        m_action->setChecked(m_checked);
+        m_action->setToolTip(TipText().isEmpty() ? m_caption : TipText());
+        m_action->setIcon(Picture());
+    }
+    if (m_panel) {
+        if (auto* label = qobject_cast<QLabel*>(m_panel.data())) label->setText(m_caption);
+        m_panel->setEnabled(m_enabled);
+        m_panel->setVisible(m_visible);
+        m_panel->setToolTip(TipText());
+    }
+}
+
+// ---- Band
+
+Band::Band(CommandBars* owner, QString name, BandType type)
+    : m_owner(owner), m_name(std::move(name)), m_type(type) {
+    if (type == BandType::Toolbar) m_flags = kBandFlagCustomizable;
+}
+
+qint32 Band::Kind() const {
+    switch (m_type) {
+    case BandType::Popup:
+        return 2;
+    case BandType::StatusBar:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+void Band::SetVisible(bool value) {
+    m_visible = value;
+    if (m_widget && m_type != BandType::Popup) m_widget->setVisible(value);
+}
+
+void Band::SetDockingState(qint32 value) {
+    m_docking = value;
+    auto* bar = qobject_cast<QToolBar*>(m_widget.data());
+    QMainWindow* host = m_owner->Host();
+    if (!bar || !host) return;
+    if (value == dockFloating) {
+        bar->setFloatable(true);
+        return;
+    }
+    host->addToolBar(toolBarArea(value), bar);
+    bar->setVisible(m_visible);
+}
+
+qint32 Band::Value(int number) const {
+    return m_values[valueSlot(number)];
+}
+
+void Band::SetValue(int number, qint32 value) {
+    m_values[valueSlot(number)] = value;
+}
+
+Tool& Band::ToolAt(int position) {
+    if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kSource);
+    return *m_tools[size_t(position)];
+}
+
+Tool* Band::FindTool(const QString& name) {
+    const int position = IndexOf(name);
+    return position < 0 ? nullptr : m_tools[size_t(position)].get();
+}
+
+int Band::IndexOf(const QString& name) const {
+    for (size_t i = 0; i < m_tools.size(); ++i)
+        if (sameName(m_tools[i]->Name(), name)) return int(i);
+    return -1;
+}
+
+Tool& Band::Insert(int position, const QString& toolName) {
+    Tool& master = m_owner->ToolByName(toolName);
+    if (position < 0 || position > Count()) Raise(errSubscriptOutOfRange, kSource);
+    auto copy = std::unique_ptr<Tool>(new Tool(m_owner, &master));
+    copy->m_band = this;
+    copy->m_caption = master.m_caption;
+    copy->m_enabled = master.m_enabled;
+    copy->m_checked = master.m_checked;
+    copy->m_visible = master.m_visible;
+    Tool& inserted = *copy;
+    m_tools.insert(m_tools.begin() + position, std::move(copy));
+    attach(inserted, position);
+    return inserted;
+}
+
+void Band::Remove(int position) {
+    if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kSource);
+    detach(*m_tools[size_t(position)]);
+    m_tools.erase(m_tools.begin() + position);
+}
+
+void Band::RemoveAll() {
+    while (!m_tools.empty())
+        Remove(Count() - 1);
+}
+
+void Band::PopupMenu(const QPoint& globalPosition) {
+    if (auto* menu = qobject_cast<QMenu*>(m_widget.data())) menu->popup(globalPosition);
+}
+
+void Band::attach(Tool& copy, int position) {
+    if (!m_widget) return;
+    // The action or panel of the next copy, before which this one goes.
+    QAction* before = nullptr;
+    for (size_t i = size_t(position) + 1; i < m_tools.size() && !before; ++i)
+        before = m_tools[i]->m_action;
+
+    if (m_type == BandType::StatusBar) {
+        auto* bar = static_cast<QStatusBar*>(m_widget.data());
+        QWidget* panel = copy.Control();
+        if (!panel) {
+            auto* label = new QLabel(bar);
+            label->setObjectName(copy.Name());
+            label->installEventFilter(m_owner);
+            panel = label;
+        }
+        copy.m_panel = panel;
+        bar->insertPermanentWidget(position, panel, copy.Width() > 0 ? 0 : 1);
+        copy.updateAction();
+        return;
+    }
+
+    QAction* action = nullptr;
+    if (copy.Control() && m_type == BandType::Toolbar) {
+        action = static_cast<QToolBar*>(m_widget.data())->insertWidget(before, copy.Control());
+    } else {
+        action = new QAction(m_widget);
+        action->setObjectName(copy.Name());
+        m_widget->insertAction(before, action);
+        Tool* target = &copy;
+        CommandBars* owner = m_owner;
+        QObject::connect(action, &QAction::triggered, owner, [owner, target] {
+            // A tool that opens a popup band runs nothing itself.
+            if (target->SubBand().isEmpty()) owner->Click(*target);
+        });
+    }
+    copy.m_action = action;
+    copy.updateAction();
+    m_owner->linkSubBands();
+}
+
+void Band::detach(Tool& copy) {
+    if (copy.m_action) {
+        if (copy.Control() && m_widget)
+            m_widget->removeAction(copy.m_action);
+        else
+            delete copy.m_action.data();
+    }
+    if (copy.m_panel) {
+        if (auto* bar = qobject_cast<QStatusBar*>(m_widget.data())) bar->removeWidget(copy.m_panel);
+        if (copy.m_panel != copy.Control())
+            delete copy.m_panel.data();
+        else
+            copy.m_panel->hide();
+    }
+}
+
+// ---- CommandBars
+
+CommandBars::CommandBars(QMainWindow* host) : QObject(host), m_host(host) {}
+
+CommandBars::~CommandBars() {
+    // The host deletes the bars' widgets; the hosted controls belong to their owners.
+    for (auto& band : m_bands)
+        for (auto& copy : band->m_tools)
+            if (copy->m_panel && copy->m_panel == copy->Control())
+                copy->m_panel->setParent(nullptr);
+}
+
+Band& CommandBars::AddBand(const QString& name, BandType type) {
+    if (FindBand(name))
+        Raise(457, kSource, QStringLiteral("This key is already associated with an element"));
+    m_bands.push_back(std::unique_ptr<Band>(new Band(this, name, type)));
+    Band& band = *m_bands.back();
+    createWidget(band);
+    linkSubBands();
+    return band;
+}
+
+Band* CommandBars::FindBand(const QString& name) {
+    for (auto& band : m_bands)
+        if (sameName(band->Name(), name)) return band.get();
+    return nullptr;
+}
+
+Band& CommandBars::BandByName(const QString& name) {
+    Band* band = FindBand(name);
+    if (!band) Raise(errInvalidProcedureCall, kSource, QStringLiteral("No band \"%1\"").arg(name));
+    return *band;
+}
+
+Band& CommandBars::BandAt(int index) {
+    if (index < 0 || index >= BandCount()) Raise(errSubscriptOutOfRange, kSource);
+    return *m_bands[size_t(index)];
+}
+
+Tool& CommandBars::AddTool(qint32 id, const QString& name) {
+    if (name.isEmpty()) Raise(errInvalidProcedureCall, kSource);
+    if (FindTool(name))
+        Raise(457, kSource, QStringLiteral("This key is already associated with an element"));
+    m_tools.push_back(std::unique_ptr<Tool>(new Tool(this, nullptr)));
+    Tool& tool = *m_tools.back();
+    tool.m_name = name;
+    tool.m_id = id;
+    return tool;
+}
+
+Tool* CommandBars::FindTool(const QString& name) {
+    for (auto& tool : m_tools)
+        if (sameName(tool->m_name, name)) return tool.get();
+    return nullptr;
+}
+
+Tool& CommandBars::ToolByName(const QString& name) {
+    Tool* tool = FindTool(name);
+    if (!tool) Raise(errInvalidProcedureCall, kSource, QStringLiteral("No tool \"%1\"").arg(name));
+    return *tool;
+}
+
+Tool& CommandBars::ToolAt(int index) {
+    if (index < 0 || index >= ToolCount()) Raise(errSubscriptOutOfRange, kSource);
+    return *m_tools[size_t(index)];
+}
+
+std::vector<Tool*> CommandBars::copiesOf(const Tool& tool) const {
+    std::vector<Tool*> copies;
+    for (const auto& band : m_bands)
+        for (const auto& copy : band->m_tools)
+            if (copy->m_master == &tool) copies.push_back(copy.get());
+    return copies;
+}
+
+bool CommandBars::mayRun(const Tool& tool) const {
+    const Tool& master = tool.master();
+    if (!master.m_enabled || !master.m_visible) return false;
+    const std::vector<Tool*> copies = copiesOf(master);
+    return std::all_of(copies.begin(), copies.end(), [](const Tool* c) { return c->m_enabled; });
+}
+
+bool CommandBars::Click(Tool& tool) {
+    if (tool.IsCopy() && (!tool.m_enabled || !tool.m_visible)) return false;
+    if (!tool.master().m_enabled || !tool.master().m_visible) return false;
+    if (!tool.IsCopy() && !mayRun(tool)) return false;
+    emit ToolClick(tool.Name());
+    return true;
+}
+
+void CommandBars::rebuildShortcuts() {
+    for (auto& action : m_shortcutActions)
+        delete action.data();
+    m_shortcutActions.clear();
+    QStringList taken;
+    for (auto& tool : m_tools) {
+        for (Tool* copy : copiesOf(*tool))
+            copy->updateAction();
+        if (!m_host) continue;
+        for (const QString& text : tool->m_shortcuts) {
+            if (taken.contains(text)) continue;
+            taken << text;
+            auto* action = new QAction(m_host);
+            action->setShortcut(ParseShortcut(text));
+            action->setShortcutContext(Qt::WindowShortcut);
+            m_host->addAction(action);
+            Tool* target = tool.get();
+            connect(action, &QAction::triggered, this, [this, target] { Click(*target); });
+            m_shortcutActions.emplace_back(action);
+        }
+    }
+}
+
+void CommandBars::createWidget(Band& band) {
+    if (!m_host) return;
+    switch (band.m_type) {
+    case BandType::MenuBar:
+        band.m_widget = m_host->menuBar();
+        break;
+    case BandType::Popup: {
+        auto* menu = new QMenu(m_host);
+        menu->setObjectName(band.Name());
+        band.m_widget = menu;
+        break;
+    }
+    case BandType::Toolbar: {
+        auto* bar = new QToolBar(band.Name(), m_host);
+        bar->setObjectName(band.Name());
+        m_host->addToolBar(Qt::TopToolBarArea, bar);
+        band.m_widget = bar;
+        break;
+    }
+    case BandType::StatusBar:
+        band.m_widget = m_host->statusBar();
+        break;
+    }
+}
+
+void CommandBars::linkSubBands() {
+    for (auto& band : m_bands)
+        for (auto& copy : band->m_tools) {
+            if (!copy->m_action || copy->SubBand().isEmpty()) continue;
+            Band* sub = FindBand(copy->SubBand());
+            if (auto* menu = sub ? qobject_cast<QMenu*>(sub->m_widget.data()) : nullptr)
+                if (copy->m_action->menu() != menu) copy->m_action->setMenu(menu);
+        }
+}
+
+bool CommandBars::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease)
+        for (auto& band : m_bands)
+            for (auto& copy : band->m_tools)
+                if (copy->m_panel == watched) {
+                    Click(*copy);
+                    return false;
+                }
+    return QObject::eventFilter(watched, event);
+}
+
+void CommandBars::SetLargeIcons(bool value) {
+    m_largeIcons = value;
+    const int extent = value ? 32 : 16;
+    for (auto& band : m_bands)
+        if (auto* bar = qobject_cast<QToolBar*>(band->m_widget.data()))
+            bar->setIconSize(QSize(extent, extent));
+}
+
+void CommandBars::SaveLayout(const QString& bandName, const QString& path, int /*flags*/) {
+    Band& band = BandByName(bandName);
+    QStringList lines{kLayoutHeader};
+    lines << QStringLiteral("Band=") + band.Name();
+    lines << QStringLiteral("Visible=") + boolText(band.m_visible);
+    lines << QStringLiteral("Docking=") + QString::number(band.m_docking);
+    for (int number : {1, 3, 5, 6, 7, 8})
+        lines << QStringLiteral("Value%1=%2").arg(number).arg(band.Value(number));
+    for (auto& copy : band.m_tools)
+        lines << QStringLiteral("Tool=") + copy->Name() + QLatin1Char('\t') +
+                     boolText(copy->m_visible);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 ||
+        !file.commit())
+        Raise(errPathFileAccess, kSource, QStringLiteral("Path/File access error"));
+}
+
+void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /*flags*/) {
+    Band& band = BandByName(bandName);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        Raise(errFileNotFound, kSource, QStringLiteral("File not found"));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (lines.isEmpty() || lines.first().trimmed() != kLayoutHeader)
+        Raise(errTypeMismatch, kSource, QStringLiteral("Not a band layout: %1").arg(path));
+
+    // Read everything first, so that a damaged file changes nothing.
+    bool visible = band.m_visible;
+    qint32 docking = band.m_docking;
+    qint32 values[8];
+    std::copy(std::begin(band.m_values), std::end(band.m_values), std::begin(values));
+    QList<QPair<QString, bool>> tools;
+    for (const QString& raw : lines.mid(1)) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty()) continue;
+        const int equals = line.indexOf(QLatin1Char('='));
+        const QString key = line.left(equals);
+        const QString value = line.mid(equals + 1);
+        bool ok = true;
+        if (key == QLatin1String("Visible"))
+            visible = value == QLatin1String("True");
+        else if (key == QLatin1String("Docking"))
+            docking = value.toInt(&ok);
+        else if (key.startsWith(QLatin1String("Value")))
+            values[valueSlot(key.mid(5).toInt())] = value.toInt(&ok);
+        else if (key == QLatin1String("Tool"))
+            tools.append({value.section(QLatin1Char('\t'), 0, 0),
+                          value.section(QLatin1Char('\t'), 1, 1) != QLatin1String("False")});
+        if (equals < 0 || !ok)
+            Raise(errTypeMismatch, kSource, QStringLiteral("Not a band layout: %1").arg(path));
+    }
+
+    band.RemoveAll();
+    for (const auto& [name, toolVisible] : tools) {
+        if (!FindTool(name)) continue;
+        band.Add(name).SetVisible(toolVisible);
+    }
+    std::copy(std::begin(values), std::end(values), std::begin(band.m_values));
+    band.SetDockingState(docking);
+    band.SetVisible(visible);
+}
+
+void CommandBars::RecalcLayout() {
+    linkSubBands();
+    for (auto& band : m_bands)
+        if (band->m_widget && band->m_type != BandType::Popup)
+            band->m_widget->setVisible(band->m_visible);
+}
+
+} // namespace platform

@@ -1,0 +1,271 @@
+#include "platform/commandbars/CommandBars.h"
+
+#include "platform/runtime/Error.h"
+#include "tests/support/ErrorNumberOf.h"
+#include "tests/support/TempHome.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+// A window with a menu bar, the "FileBand" popup and a toolbar sharing "miNew" and "miOpen".
+class CommandBarsTest : public ::testing::Test {
+protected:
+    CommandBarsTest() : bars(&window), clicks(&bars, &CommandBars::ToolClick) {
+        for (const char* name : {"miFile", "miNew", "miOpen", "miSave"})
+            bars.AddTool(0, QString::fromLatin1(name)).SetCaption(QString::fromLatin1(name + 2));
+        bars.ToolByName(QStringLiteral("miFile")).SetSubBand(QStringLiteral("FileBand"));
+        bars.AddBand(QStringLiteral("MainMenu"), BandType::MenuBar).Add(QStringLiteral("miFile"));
+        Band& file = bars.AddBand(QStringLiteral("FileBand"), BandType::Popup);
+        for (const char* name : {"miNew", "miOpen", "miSave"})
+            file.Add(QString::fromLatin1(name));
+        Band& standard = bars.AddBand(QStringLiteral("tbStandard"), BandType::Toolbar);
+        standard.Add(QStringLiteral("miNew"));
+        standard.Add(QStringLiteral("miOpen"));
+    }
+
+    // Shows the window and presses a key in it; the shortcuts fire on the active window only.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        if (!window.isVisible()) {
+            window.show();
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        }
+        QTest::keyClick(&window, key, modifiers);
+    }
+
+    QStringList Clicked() {
+        QStringList names;
+        for (const auto& call : clicks)
+            names << call.at(0).toString();
+        clicks.clear();
+        return names;
+    }
+
+    QMainWindow window;
+    CommandBars bars;
+    QSignalSpy clicks;
+};
+
+} // namespace
+
+TEST(ShortcutText, ParsesTheFormsTheStoredListsHold) {
+    struct Case {
+        const char* text;
+        QKeySequence expected;
+    };
+    const Case cases[] = {
+        {"Control+Shift+N", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {"Ctrl+Shift+N", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N)},
+        {"control+n", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Alt+F4", QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {"F5", QKeySequence(Qt::Key_F5)},
+        {"Ctrl+Alt+Shift+Del", QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Delete)},
+        {"", QKeySequence()},
+        {"Control+", QKeySequence()},
+        {"Ctrl+Bogus", QKeySequence()},
+        {"Ctrl+A, Ctrl+B", QKeySequence()}, // one key combination per shortcut
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseShortcut(QString::fromLatin1(c.text)), c.expected) << c.text;
+    EXPECT_EQ(ShortcutText(ParseShortcut(QStringLiteral("Control+Shift+N"))),
+              QStringLiteral("Ctrl+Shift+N"));
+}
+
+TEST_F(CommandBarsTest, NamesCompareWithoutCaseAndUnknownNamesFail) {
+    EXPECT_EQ(&bars.ToolByName(QStringLiteral("MINEW")), bars.FindTool(QStringLiteral("miNew")));
+    EXPECT_EQ(tests::ErrorNumberOf([&] { bars.BandByName(QStringLiteral("NoBand")); }), 5);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { bars.ToolByName(QStringLiteral("miNone")); }), 5);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { bars.AddTool(1, QStringLiteral("minew")); }), 457);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { bars.BandByName(QStringLiteral("FileBand")).ToolAt(3); }),
+              9);
+    // Numeric ids need not be unique: everything goes by name.
+    EXPECT_NO_THROW(bars.AddTool(0, QStringLiteral("addin_Other")));
+}
+
+TEST_F(CommandBarsTest, ControlWideChangesReachEveryCopyAndCopiesKeepTheirOwn) {
+    Band& file = bars.BandByName(QStringLiteral("FileBand"));
+    Band& standard = bars.BandByName(QStringLiteral("tbStandard"));
+    Tool& menuCopy = *file.FindTool(QStringLiteral("miOpen"));
+    Tool& barCopy = *standard.FindTool(QStringLiteral("miOpen"));
+
+    bars.ToolByName(QStringLiteral("miOpen")).SetCaption(QStringLiteral("&Open..."));
+    EXPECT_EQ(menuCopy.Caption(), QStringLiteral("&Open..."));
+    EXPECT_EQ(barCopy.Caption(), QStringLiteral("&Open..."));
+
+    menuCopy.SetEnabled(false);
+    EXPECT_FALSE(menuCopy.Enabled());
+    EXPECT_TRUE(barCopy.Enabled());
+    EXPECT_TRUE(bars.ToolByName(QStringLiteral("miOpen")).Enabled());
+
+    bars.ToolByName(QStringLiteral("miOpen")).SetEnabled(true);
+    EXPECT_TRUE(menuCopy.Enabled());
+
+    // Identity, tag and shortcuts read the same through every copy.
+    menuCopy.SetTag(QStringLiteral("tool.exe"));
+    EXPECT_EQ(barCopy.Tag(), QStringLiteral("tool.exe"));
+    EXPECT_EQ(&barCopy.ControlTool(), &bars.ToolByName(QStringLiteral("miOpen")));
+
+    // The widgets follow: the menu's action shows the caption and the first shortcut.
+    bars.ToolByName(QStringLiteral("miOpen")).SetShortcuts({QStringLiteral("Control+O")});
+    auto* menu = qobject_cast<QMenu*>(file.Widget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("&Open...\tCtrl+O"));
+    menuCopy.SetVisible(false);
+    EXPECT_FALSE(menu->actions().at(1)->isVisible());
+}
+
+TEST_F(CommandBarsTest, InsertAndRemoveKeepTheBandOrder) {
+    Band& file = bars.BandByName(QStringLiteral("FileBand"));
+    bars.AddTool(1002, QStringLiteral("miRecent2"));
+    file.Insert(1, QStringLiteral("miRecent2"));
+    QStringList names;
+    for (int i = 0; i < file.Count(); ++i)
+        names << file.ToolAt(i).Name();
+    EXPECT_EQ(names, QStringList({"miNew", "miRecent2", "miOpen", "miSave"}));
+    auto* menu = qobject_cast<QMenu*>(file.Widget());
+    EXPECT_EQ(menu->actions().at(1)->objectName(), QStringLiteral("miRecent2"));
+    file.Remove(1);
+    EXPECT_EQ(file.IndexOf(QStringLiteral("miRecent2")), -1);
+    EXPECT_EQ(menu->actions().size(), 3);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { file.Insert(0, QStringLiteral("miMissing")); }), 5);
+}
+
+TEST_F(CommandBarsTest, ShortcutsFireOnlyRunnableToolsAndOneToolPerKey) {
+    Tool& newTool = bars.ToolByName(QStringLiteral("miNew"));
+    newTool.SetShortcuts({QStringLiteral("Control+Shift+N")});
+    EXPECT_EQ(newTool.Shortcuts(), QStringList{QStringLiteral("Ctrl+Shift+N")});
+    EXPECT_EQ(tests::ErrorNumberOf([&] { newTool.SetShortcuts({QStringLiteral("Ctrl+Nothing")}); }),
+              380);
+    EXPECT_EQ(newTool.Shortcuts(), QStringList{QStringLiteral("Ctrl+Shift+N")});
+
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miNew")});
+
+    // Disabled control-wide, or in one band (its menu switched off), or hidden: no click.
+    newTool.SetEnabled(false);
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    newTool.SetEnabled(true);
+    bars.BandByName(QStringLiteral("FileBand"))
+        .FindTool(QStringLiteral("miNew"))
+        ->SetEnabled(false);
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(bars.Click(*bars.BandByName(QStringLiteral("FileBand")).FindTool("miNew")));
+    bars.BandByName(QStringLiteral("FileBand")).FindTool(QStringLiteral("miNew"))->SetEnabled(true);
+    newTool.SetVisible(false);
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Clicked().isEmpty());
+    newTool.SetVisible(true);
+
+    // A key held by two tools fires the first in the control's order, not neither.
+    bars.ToolByName(QStringLiteral("miSave")).SetShortcuts({QStringLiteral("Ctrl+Shift+N")});
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miNew")});
+    newTool.SetShortcuts({});
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miSave")});
+}
+
+TEST_F(CommandBarsTest, MenuClicksGoThroughTheCopy) {
+    Band& file = bars.BandByName(QStringLiteral("FileBand"));
+    auto* menu = qobject_cast<QMenu*>(file.Widget());
+    menu->actions().at(2)->trigger();
+    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miSave")});
+    file.FindTool(QStringLiteral("miSave"))->SetEnabled(false);
+    menu->actions().at(2)->trigger();
+    EXPECT_TRUE(Clicked().isEmpty());
+    // The menu title opens its popup band and runs nothing itself.
+    auto* menuBar = window.menuBar();
+    EXPECT_EQ(menuBar->actions().at(0)->menu(), menu);
+    menuBar->actions().at(0)->trigger();
+    EXPECT_TRUE(Clicked().isEmpty());
+}
+
+TEST_F(CommandBarsTest, StatusPanelsClickAndHostControls) {
+    Band& status = bars.AddBand(QStringLiteral("StatusBar"), BandType::StatusBar);
+    bars.AddTool(0, QStringLiteral("lblStatus")).SetCaption(QStringLiteral("Ready"));
+    QWidget gauge;
+    Tool& gaugeTool = bars.AddTool(0, QStringLiteral("ctrGauge"));
+    gaugeTool.SetControl(&gauge);
+    status.Add(QStringLiteral("lblStatus"));
+    status.Add(QStringLiteral("ctrGauge"));
+    auto* label = window.statusBar()->findChild<QLabel*>(QStringLiteral("lblStatus"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Ready"));
+    EXPECT_EQ(gauge.parentWidget(), static_cast<QWidget*>(window.statusBar()));
+    window.show();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("lblStatus")});
+    status.RemoveAll();
+    gauge.setParent(nullptr);
+}
+
+TEST_F(CommandBarsTest, SavedLayoutRoundTrip) {
+    tests::TempHome home;
+    const QString path = home.File(QStringLiteral("tbStandard.tb2"));
+    Band& standard = bars.BandByName(QStringLiteral("tbStandard"));
+    EXPECT_EQ(standard.Kind(), 0);
+    EXPECT_EQ(standard.Flags() & kBandFlagCustomizable, kBandFlagCustomizable);
+    standard.Add(QStringLiteral("miSave"));
+    standard.Remove(0);
+    standard.FindTool(QStringLiteral("miSave"))->SetVisible(false);
+    standard.SetDockingState(dockLeft);
+    standard.SetValue(1, 2);
+    standard.SetValue(8, -40);
+    standard.SetVisible(false);
+    bars.SaveLayout(QStringLiteral("tbStandard"), path, 1);
+
+    // Back to the designed layout, then load the saved one.
+    standard.RemoveAll();
+    standard.Add(QStringLiteral("miNew"));
+    standard.SetDockingState(dockTop);
+    standard.SetValue(1, 0);
+    standard.SetValue(8, 0);
+    standard.SetVisible(true);
+    bars.LoadLayout(QStringLiteral("tbStandard"), path, 1);
+
+    ASSERT_EQ(standard.Count(), 2);
+    EXPECT_EQ(standard.ToolAt(0).Name(), QStringLiteral("miOpen"));
+    EXPECT_EQ(standard.ToolAt(1).Name(), QStringLiteral("miSave"));
+    EXPECT_FALSE(standard.ToolAt(1).Visible());
+    EXPECT_EQ(standard.DockingState(), dockLeft);
+    EXPECT_EQ(standard.Value(1), 2);
+    EXPECT_EQ(standard.Value(8), -40);
+    EXPECT_FALSE(standard.Visible());
+    EXPECT_EQ(window.toolBarArea(static_cast<QToolBar*>(standard.Widget())), Qt::LeftToolBarArea);
+
+    // A file that is no layout, or a missing one, changes nothing and fails.
+    QFile damaged(home.File(QStringLiteral("bad.tb2")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("TarnBandLayout=1\r\nDocking=left\r\nTool=miNew\r\n");
+    damaged.close();
+    EXPECT_EQ(tests::ErrorNumberOf([&] { bars.LoadLayout("tbStandard", damaged.fileName(), 1); }),
+              13);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { bars.LoadLayout("tbStandard", home.File("none"), 1); }),
+              53);
+    EXPECT_EQ(standard.Count(), 2);
+    EXPECT_EQ(tests::ErrorNumberOf([&] { standard.Value(2); }), 380);
+}
+
+TEST_F(CommandBarsTest, ALayoutNamingToolsThatNoLongerExistLoadsTheRest) {
+    tests::TempHome home;
+    QFile file(home.File(QStringLiteral("tbStandard.tb2")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("TarnBandLayout=1\nVisible=True\nTool=addin_Gone\tTrue\nTool=miSave\tTrue\n");
+    file.close();
+    bars.LoadLayout(QStringLiteral("tbStandard"), file.fileName(), 1);
+    Band& standard = bars.BandByName(QStringLiteral("tbStandard"));
+    ASSERT_EQ(standard.Count(), 1);
+    EXPECT_EQ(standard.ToolAt(0).Name(), QStringLiteral("miSave"));
+}
