@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QThread>
 #include <filesystem>
 #include <system_error>
 
@@ -28,6 +29,14 @@ const QString kJournalSchema = QStringLiteral("journal");
 
 QString LockPathFor(const QString& journalPath) {
     return journalPath + QStringLiteral(".lock");
+}
+
+// Whether the lock file is empty and stays so for a moment.
+bool LockLeftEmpty(const QString& lockPath) {
+    if (QFileInfo(lockPath).size() != 0) return false;
+    QThread::msleep(50);
+    const QFileInfo again(lockPath);
+    return again.exists() && again.size() == 0;
 }
 
 // Where a journal is built before it is renamed into place; hidden, and only ever touched by the
@@ -68,10 +77,17 @@ Undo::IndexLock Undo::LockIndex(const QString& IndexPath) {
     IndexLock lock;
     const QString journal = JournalPathFor(IndexPath);
     if (journal.isEmpty()) return lock;
-    auto file = std::make_unique<QLockFile>(LockPathFor(journal));
+    const QString lockPath = LockPathFor(journal);
+    auto file = std::make_unique<QLockFile>(lockPath);
     // A lock whose holder is no longer running is taken over, however old.
     file->setStaleLockTime(0);
-    if (file->tryLock())
+    bool taken = file->tryLock();
+    // A copy killed between making the lock and writing itself into it left the lock empty, which
+    // names no holder to find gone. A running copy fills its lock at once and holds the file's
+    // own lock meanwhile, so one still empty a moment later that can be removed is nobody's.
+    if (!taken && file->error() == QLockFile::LockFailedError && LockLeftEmpty(lockPath))
+        taken = file->removeStaleLockFile() && file->tryLock();
+    if (taken)
         lock.file = std::move(file);
     else if (file->error() == QLockFile::LockFailedError)
         lock.inUse = true;

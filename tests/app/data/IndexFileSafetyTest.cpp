@@ -105,6 +105,29 @@ TEST_F(IndexFileSafety, CreateIndexDatabaseLeavesAnIndexOpenElsewhereAlone) {
     EXPECT_EQ(error, 0);
 }
 
+// A copy killed between making its journal lock and writing who holds it leaves the lock empty:
+// nobody holds such a lock, so it never keeps the index from opening.
+TEST_F(IndexFileSafety, ALockLeftEmptyByAKilledCopyIsTakenOver) {
+    CreateAndOpen();
+    Add({{"Birds", "12"}});
+    db->CloseDB();
+    const QString lockPath = Undo::JournalPathFor(path) + QStringLiteral(".lock");
+    QFile lock(lockPath);
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.close();
+    {
+        const Undo::IndexLock taken = Undo::LockIndex(path);
+        EXPECT_TRUE(taken.file);
+        EXPECT_FALSE(taken.inUse);
+    }
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.close();
+    qint32 error = -1;
+    ASSERT_TRUE(db->OpenDB(path, nullptr, error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(Grid().RecordCount(), 1);
+}
+
 // A journal lock that cannot be made in a read-only folder is a permission failure, not another
 // copy of the program.
 TEST_F(IndexFileSafety, ALockThatCannotBeMadeIsNotTakenForAnotherCopy) {
