@@ -3,9 +3,13 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
+#include "core/format/CompareKeys.h"
+#include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/system/Prompts.h"
+
+#include <algorithm>
 
 namespace TarnIndex {
 
@@ -17,20 +21,6 @@ bool InWordList(const QString& list, const QString& word) {
     for (const QString& piece : list.split(QStringLiteral(", ")))
         if (piece.toLower() == lowered) return true;
     return false;
-}
-
-// The text as a LIKE pattern that matches it literally: each wildcard character of the
-// engine's LIKE is put in brackets.
-QString LikeLiteral(const QString& text) {
-    QString pattern;
-    pattern.reserve(text.size());
-    for (QChar c : text) {
-        if (c == u'[' || c == u'*' || c == u'?' || c == u'#')
-            pattern += u'[' + QString(c) + u']';
-        else
-            pattern += c;
-    }
-    return pattern;
 }
 
 // Guards against a second check starting while one runs.
@@ -90,17 +80,39 @@ bool FindTargetRecords(const QString& Path, RecordList& RecNos, QStringList* Ent
         path.chop(1);
     QString condition;
     if (db->Filter().Filtered()) condition = QStringLiteral(" AND ") + db->Filter().SQL() + u' ';
-    const QString sql = QStringLiteral("SELECT Record, Entry FROM INDEX_70 WHERE Entry LIKE '") +
-                        EscapeQuotes(LikeLiteral(path)) + QStringLiteral("*' ") + condition +
-                        QStringLiteral(" ORDER BY [Sort Key]");
+    // The path is matched as literal text, letter case ignored as in every SQL text comparison:
+    // the range holds every text that begins with it and each candidate is then checked. The
+    // matches are few, so they are put in sort-key order here, with the key order SQL uses,
+    // rather than by walking the whole key index.
+    const QString quoted = EscapeQuotes(path);
+    const QString sql = QStringLiteral("SELECT Record, Entry, [Sort Key] FROM INDEX_70 WHERE "
+                                       "Entry >= '") +
+                        quoted + QStringLiteral("' AND Entry < '") + quoted + QChar(0xFFFF) +
+                        u'\'' + condition;
     try {
         auto rs = db->Database()->OpenRecordset(sql, platform::db::dbOpenDynaset);
-        if (!rs || rs->EOF_()) return false;
+        if (!rs) return false;
+        struct Match {
+            qint32 record;
+            QString entry;
+            QString key;
+        };
+        std::vector<Match> matches;
+        for (; !rs->EOF_(); rs->MoveNext()) {
+            const QString entry = rs->FieldValue(1).toString();
+            if (platform::db::CompareTextNoCase(QStringView(entry).left(path.size()), path) != 0)
+                continue;
+            matches.push_back({rs->FieldValue(0).toInt(), entry, rs->FieldValue(2).toString()});
+        }
+        if (matches.empty()) return false;
+        std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) {
+            return Galley::CompareKeys(a.key, b.key) < 0;
+        });
         RecNos.clear();
         if (Entries) Entries->clear();
-        for (; !rs->EOF_(); rs->MoveNext()) {
-            RecNos.push_back(rs->FieldValue(0).toInt());
-            if (Entries) Entries->append(rs->FieldValue(1).toString());
+        for (const Match& match : matches) {
+            RecNos.push_back(match.record);
+            if (Entries) Entries->append(match.entry);
         }
         rs->Close();
         return true;

@@ -41,8 +41,9 @@ TEST_F(CrossReferenceTest, TheDeepestTargetRecordDecidesWhetherTheCopiesFit) {
 }
 
 TEST_F(CrossReferenceTest, ConversionRefusalsSayWhy) {
-    const auto records = Records({"cats / Siamese | 1", "dogs | see cats, Persian",
-                                  "dogs | 12, see also cats", "dogs | see mice"});
+    const auto records =
+        Records({"cats / Siamese | 1", "dogs | see cats, Persian", "dogs | 12, see also cats",
+                 "dogs | see mice", "dogs | see Cats, Siamese"});
     struct Case {
         int record;
         const char* message;
@@ -50,6 +51,8 @@ TEST_F(CrossReferenceTest, ConversionRefusalsSayWhy) {
         {1, "The target cross-reference was not found."},
         {2, "This function requires a cross-reference in the Page field. None could be found."},
         {3, "The target cross-reference was not found."},
+        // The look-up finds cats / Siamese by its keys, but the levels differ in letter case.
+        {4, "The target cross-reference was not found."},
     };
     for (const Case& c : cases) {
         prompts.ExpectMessage();
