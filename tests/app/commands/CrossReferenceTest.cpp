@@ -170,5 +170,17 @@ TEST_F(CrossReferenceTest, VerificationLooksTheTargetUpLiterally) {
     EXPECT_EQ(numbers.size(), 3u);
 }
 
+TEST_F(CrossReferenceTest, AFilteredOutTargetIsNotFound) {
+    Records({"cats | 1"});
+    db->SetUserInitials(QStringLiteral("XYZ"));
+    Records({"dogs | 2"});
+    db->Filter().SetFilterOnCreator(true);
+    db->Filter().SetCreatorInitials(QStringLiteral("XYZ"));
+    Services().AskBadCrossReference = [](const QString&) { return QStringLiteral("Ignore"); };
+    QStringList targets;
+    EXPECT_EQ(VerifyCrossReference(QStringLiteral("see dogs"), targets, {}), vaNone);
+    EXPECT_EQ(VerifyCrossReference(QStringLiteral("see cats"), targets, {}), vaIgnore);
+}
+
 } // namespace
 } // namespace tests

@@ -315,5 +315,13 @@ TEST_F(PaneCommandsTest, DuplicateFirstChangesOnlyTheCopies) {
     EXPECT_EQ(grouped, RecordList{newRecNo});
 }
 
+TEST_F(PaneCommandsTest, MarkingWarnsOnceForEachRecordNotInTheGrid) {
+    const auto records = Records({"cats | 1", "dogs | 2"});
+    prompts.ExpectMessage();
+    gridFunctions().UpdateGridSelectedRecs({records[1], 9999, records[0]});
+    EXPECT_EQ(host->marked, (std::vector<qint32>{records[1], records[0]}));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Warning"));
+}
+
 } // namespace
 } // namespace tests
