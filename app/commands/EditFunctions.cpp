@@ -127,9 +127,8 @@ void EditFunctions::ConvertCrossReference(qint32 XrefRecNo) {
         return;
     }
     if (!grid->FindRecord(XrefRecNo)) {
-        EditFunctions_Grid::ReportRecNoSeekError(
-            QStringLiteral("Could not find specified record: ") + QString::number(XrefRecNo),
-            QStringLiteral("EditFunctions"), QStringLiteral("ConvertCrossReference"));
+        EditFunctions_Grid::ReportRecordNotFound(XrefRecNo, QStringLiteral("EditFunctions"),
+                                                 QStringLiteral("ConvertCrossReference"));
         return;
     }
     const QString xrefEntry = grid->Entry();
@@ -219,9 +218,8 @@ void EditFunctions::ToggleSeeSeeAlso(qint32 RecNo) {
     const auto& rs = App::PreviewRS();
     if (!rs) return;
     if (!rs->FindRecord(RecNo)) {
-        EditFunctions_Grid::ReportRecNoSeekError(
-            QStringLiteral("Could not find specified record: ") + QString::number(RecNo),
-            QStringLiteral("EditFunctions"), QStringLiteral("ToggleSeeSeeAlso"));
+        EditFunctions_Grid::ReportRecordNotFound(RecNo, QStringLiteral("EditFunctions"),
+                                                 QStringLiteral("ToggleSeeSeeAlso"));
         return;
     }
     QString page = rs->Page();

@@ -52,9 +52,8 @@ qint32 EditFunctions_GL::PasteHeadingRecords(qint32 CurRecNo, qint32 Level) {
     if (!rs || Level < 0 || Level > 6) return 0;
     // The target must exist and the pasted heading must fit below it, before anything is added.
     if (!rs->FindRecord(CurRecNo)) {
-        EditFunctions_Grid::ReportRecNoSeekError(
-            QStringLiteral("Could not find specified record: ") + QString::number(CurRecNo),
-            QStringLiteral("EditFunctions_GL"), QStringLiteral("PasteHeading"));
+        EditFunctions_Grid::ReportRecordNotFound(CurRecNo, QStringLiteral("EditFunctions_GL"),
+                                                 QStringLiteral("PasteHeading"));
         return 0;
     }
     const QString prefix =

@@ -99,10 +99,6 @@ void CloseLevel(LevelArray& levels, int level) {
     levels.last().clear();
 }
 
-QString RecordNotFound(qint32 record) {
-    return QStringLiteral("Could not find specified record: ") + QString::number(record);
-}
-
 } // namespace
 
 void EditFunctions_Grid::ReportRecNoSeekError(const QString& Message, const QString& Module,
@@ -115,10 +111,17 @@ void EditFunctions_Grid::ReportRecNoSeekError(const QString& Message, const QStr
     platform::MsgBox(text, platform::vbOKOnly | platform::vbInformation, QStringLiteral("Notice"));
 }
 
+void EditFunctions_Grid::ReportRecordNotFound(qint32 Record, const QString& Module,
+                                              const QString& Procedure) {
+    ReportRecNoSeekError(QStringLiteral("Could not find specified record: ") +
+                             QString::number(Record),
+                         Module, Procedure);
+}
+
 TNP7Recordset* EditFunctions_Grid::FindOrReport(qint32 CurRecNo, const QString& Procedure) {
     TNP7Recordset* rs = App::PreviewRS().get();
     if (rs && rs->FindRecord(CurRecNo)) return rs;
-    ReportRecNoSeekError(RecordNotFound(CurRecNo), QStringLiteral("EditFunctions"), Procedure);
+    ReportRecordNotFound(CurRecNo, QStringLiteral("EditFunctions"), Procedure);
     return nullptr;
 }
 

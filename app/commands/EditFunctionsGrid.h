@@ -61,6 +61,9 @@ public:
     // The "Notice" that a record was not found, with the module and procedure when given.
     static void ReportRecNoSeekError(const QString& Message, const QString& Module,
                                      const QString& Procedure);
+    // That report for a record number: "Could not find specified record: " and the number.
+    static void ReportRecordNotFound(qint32 Record, const QString& Module,
+                                     const QString& Procedure);
 
     void Shiftleft(qint32 CurRecNo, qint32 Level);
     void ShiftLeftToMain(qint32 CurRecNo, qint32 Level);
