@@ -315,6 +315,19 @@ TEST_F(PaneCommandsTest, DuplicateFirstChangesOnlyTheCopies) {
     EXPECT_EQ(grouped, RecordList{newRecNo});
 }
 
+// A listed record that is no longer in the view is not copied as a blank record.
+TEST_F(PaneCommandsTest, DuplicatingSkipsRecordsNotInTheView) {
+    const auto records = Records({"cats | 1", "dogs | 2"});
+    RecordList list{records[0], 9999, records[1]};
+    CheckUndo(*db, "duplicate", [&] {
+        InGroup([&] { EXPECT_NE(pane().Do_DuplicateSelectedRecs(0, list, true), 0); });
+    });
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(Text(list[0]), QStringLiteral("cats (copy) | 1"));
+    EXPECT_EQ(Text(list[1]), QStringLiteral("dogs (copy) | 2"));
+    EXPECT_EQ(All().size(), 4);
+}
+
 TEST_F(PaneCommandsTest, MarkingWarnsOnceForEachRecordNotInTheGrid) {
     const auto records = Records({"cats | 1", "dogs | 2"});
     prompts.ExpectMessage();
