@@ -35,6 +35,10 @@ const QString kCreateIndex = QStringLiteral("CREATE UNIQUE INDEX [As Entered] ON
 // Lets the sorted views read the records in key order instead of sorting them at every open.
 const QString kCreateKeyIndex = QStringLiteral("CREATE INDEX [Key Order] ON [") + kIndexTable +
                                 QStringLiteral("] ([Sort Key], [Page Key])");
+// Lets a look-up of the headings that begin with a text (a cross-reference's target) read a
+// range of the index instead of every record.
+const QString kCreateEntryIndex =
+    QStringLiteral("CREATE INDEX [Entry Order] ON [") + kIndexTable + QStringLiteral("] (Entry)");
 
 enum OpenErrors : qint32 {
     oeNone = 0,
@@ -74,12 +78,14 @@ void CloseOpenIndexesAtExit() {
     Q_UNUSED(registered);
 }
 
-// An index made before the key-order index existed gets it when it is opened.
+// An index made before the key-order and entry indexes existed gets them when it is opened.
 void EnsureKeyIndex(const std::shared_ptr<platform::db::Database>& database) {
-    try {
-        database->Execute(kCreateKeyIndex);
-    } catch (const platform::Error&) {
-        // Already there, or the file cannot be written: the views sort without it.
+    for (const QString& statement : {kCreateKeyIndex, kCreateEntryIndex}) {
+        try {
+            database->Execute(statement);
+        } catch (const platform::Error&) {
+            // Already there, or the file cannot be written: the views and look-ups scan instead.
+        }
     }
 }
 
@@ -89,6 +95,7 @@ bool MakeRecordTable(const std::shared_ptr<platform::db::Database>& database) {
         database->Execute(kCreateTable);
         database->Execute(kCreateIndex);
         database->Execute(kCreateKeyIndex);
+        database->Execute(kCreateEntryIndex);
         return true;
     } catch (const platform::Error&) {
         return false;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <functional>
+#include <vector>
+
+namespace TarnIndex {
+
+class EditFunctions;
+class EditFunctions_Grid;
+class EditFunctions_GL;
+class TNP7Recordset;
+struct IndexSettings;
+
+// Record numbers in the order of the formatted index (the selection list and its kin).
+using RecordList = std::vector<qint32>;
+
+// The services of other subsystems that the record commands call. An entry that no subsystem
+// has filled yet is reported as missing and answered as a cancelled prompt would be.
+struct CommandServices {
+    // Groups the views on the records, journalled by its own step.
+    std::function<void(const RecordList& Records)> GroupOnSelected;
+    // Records NewText in the auto-completion list in place of OldText.
+    std::function<void(const QString& NewText, const QString& OldText)> AutoCompleteAdd;
+    // Sets the index's number of subheading levels; false when it was not changed.
+    std::function<bool(qint16 Levels)> SetSubheadingLevels;
+    // Asks what to do about a cross-reference whose target is missing (the message is coded
+    // text); answers "Add", "Fix", "Ignore" or anything else for none.
+    std::function<QString(const QString& Message)> AskBadCrossReference;
+    // The index of the active label of the label table.
+    std::function<int()> ActiveLabelIndex;
+};
+CommandServices& Services();
+// The "Notice" that a service the command needs is not available.
+void ReportMissingService(const QString& Service);
+
+// The settings of the open index that the commands read: SmartSwap and capitalisation for the
+// swaps, the ignored and general cross-reference words (each list joined by ", ") for the
+// cross-reference check. The words start at the locator settings' defaults.
+struct CommandSettings {
+    CommandSettings();
+    QStringList SmartSwapWords;
+    bool UseSmartSwap = false;
+    bool AdjustCaps = false;
+    QString IgnoredXrefWords;
+    QString GeneralXRefIdentifiers;
+};
+CommandSettings& CommandOptions();
+// Takes them from the index's loaded settings.
+void LoadCommandOptions(IndexSettings& Settings);
+
+// The program's single command objects, created on first use.
+namespace App {
+EditFunctions& EditFunctionsObj();
+EditFunctions_Grid& EditFunctionsGridObj();
+EditFunctions_GL& EditFunctionsGLObj();
+// The program-wide selection list.
+RecordList& SelectedRecords();
+} // namespace App
+
+// The index's number of subheading levels.
+int IndexSubheadingLevels();
+// The level message: the action would need N levels (the main heading counted) and only S are
+// available.
+void ShowLevelsNeededMessage(int N, int S);
+
+// Adds a copy of each listed record that the cursor finds (heading path and locator field),
+// in list order, into the open undo step, each snapshotted at SnapshotLevel (unmarked, so a
+// Redo makes the copies exactly as the command did). MarkCopyLevel 0 or more appends " (copy)"
+// to that level of the copies. The result holds one number per listed record: its copy, or 0
+// when it was not found or (with Report) its copy failed, which is reported and passed over.
+RecordList AddRecordCopies(TNP7Recordset& Cursor, const RecordList& Records, qint32 SnapshotLevel,
+                           qint32 MarkCopyLevel = -1, bool Report = false);
+
+} // namespace TarnIndex
