@@ -76,6 +76,13 @@ QString HeadingText::ApplyUserCoding(const QString& Temp, int Level) const {
 }
 
 QString HeadingText::AlphaSectionLabel(const QString& Text) const {
+    if (Text == m_labelText && !Text.isNull()) return m_label;
+    m_labelText = Text;
+    m_label = SectionOf(Text);
+    return m_label;
+}
+
+QString HeadingText::SectionOf(const QString& Text) const {
     bool seekSort = false;
     const QString key = m_s.mSorting->SortField(Text, MainLevel, false, seekSort).left(2);
     for (int i = 0; i <= m_s.mSorting->SectionInfoUBound(); ++i) {

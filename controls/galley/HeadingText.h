@@ -54,6 +54,7 @@ public:
     static QString AnchorName(const QString& Target);
 
 private:
+    QString SectionOf(const QString& Text) const;
     // The inline codes of an XrefFormats value around a text, in the order of a word or a target.
     static QString FormatCodes(const QString& Text, int Format, bool Target);
     QString ApplyTargetCaps(const QString& Text, int Caps) const;
@@ -63,6 +64,9 @@ private:
     QStringList m_htmlTargets;
     QSet<QString> m_anchored;
     QSet<QString> m_anchorsWritten;
+    // The last main heading's section label: a section's headings follow one another.
+    mutable QString m_labelText;
+    mutable QString m_label;
 };
 
 } // namespace Galley

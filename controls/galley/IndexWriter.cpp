@@ -370,6 +370,10 @@ void IndexWriter::WriteOutputEntry() {
     auto& lines = m_s.mOutputLines;
     const int n = int(lines.size()) - 1;
     QString& out = m_s.mOut;
+    qsizetype estimate = out.size();
+    for (const LineRecord& line : lines)
+        estimate += line.Text.size() + 48;
+    out.reserve(estimate + estimate / 4);
     for (int i = 1; i <= n; ++i) {
         LineRecord& line = lines[size_t(i)];
         const int level = line.Level;

@@ -7,6 +7,7 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace Galley {
@@ -90,6 +91,12 @@ QString ReplaceIgnoringCase(QString text, const QString& from, const QString& to
 
 QString OutputCodes::ConvertFormatting(const QString& fmtText) const {
     if (!m_s.Printing()) return PreviewRendition(fmtText);
+    // Most pieces of an index are plain ASCII without codes or markup: they stay as they are.
+    const bool plain = std::none_of(fmtText.begin(), fmtText.end(), [](QChar c) {
+        return c.unicode() > 127 || c == u'/' || c == u'\\' || c == u'{' || c == u'}' ||
+               c == u'<' || c == u'>' || c == u'&' || c == u'~';
+    });
+    if (plain) return fmtText;
     return m_s.RTFFormat() ? RtfRendition(fmtText) : CodeRendition(fmtText);
 }
 
@@ -121,32 +128,46 @@ QString OutputCodes::RtfRendition(QString text) const {
     text.replace(u'}', QStringLiteral("\\}"));
     text = EscapeRtfNonAscii(text);
 
-    const bool scaps = m_s.mGenStrikeAsSmallCaps;
-    struct Pair {
-        const char16_t* on;
-        const char16_t* off;
-        QString onText;
-        QString offText;
-    };
-    const std::array<Pair, 8> pairs = {{
-        {u"/b1", u"/b0", QStringLiteral("\\b1 "), QStringLiteral("\\b0 ")},
-        {u"/i1", u"/i0", QStringLiteral("\\i1 "), QStringLiteral("\\i0 ")},
-        {u"/u1", u"/u0", QStringLiteral("\\ul1 "), QStringLiteral("\\ul0 ")},
-        {u"/p1", u"/p0", QStringLiteral("\\super "), QStringLiteral("\\nosupersub ")},
-        {u"/s1", u"/s0", QStringLiteral("\\sub "), QStringLiteral("\\nosupersub ")},
-        {u"/k1", u"/k0", scaps ? QStringLiteral("\\scaps1 ") : QStringLiteral("\\strike1 "),
-         scaps ? QStringLiteral("\\scaps0 ") : QStringLiteral("\\strike0 ")},
-        {u"/c1", u"/c0", QStringLiteral("\\scaps1 "), QStringLiteral("\\scaps0 ")},
-        {u"/d1", u"/d0", QStringLiteral("{\\caps "), QStringLiteral("}")},
-    }};
-    for (const Pair& p : pairs)
-        text = ReplacePairs(text, QString::fromUtf16(p.on), QString::fromUtf16(p.off), p.onText,
-                            p.offText);
-    text = ReplaceColours(text);
-    for (int font = 1; font <= 9; ++font)
-        text.replace(QStringLiteral("/f%1").arg(font), QStringLiteral("{\\f%1 ").arg(20 + font));
-    text.replace(QStringLiteral("/f0"), QStringLiteral("}"));
-    text.replace(QStringLiteral("/nl"), QStringLiteral("\\line "));
+    if (text.contains(u'/')) {
+        struct Pair {
+            QString on;
+            QString off;
+            QString onText;
+            QString offText;
+        };
+        static const std::array<Pair, 8> kPairs = {{
+            {"/b1", "/b0", "\\b1 ", "\\b0 "},
+            {"/i1", "/i0", "\\i1 ", "\\i0 "},
+            {"/u1", "/u0", "\\ul1 ", "\\ul0 "},
+            {"/p1", "/p0", "\\super ", "\\nosupersub "},
+            {"/s1", "/s0", "\\sub ", "\\nosupersub "},
+            {"/k1", "/k0", "\\strike1 ", "\\strike0 "},
+            {"/c1", "/c0", "\\scaps1 ", "\\scaps0 "},
+            {"/d1", "/d0", "{\\caps ", "}"},
+        }};
+        // Struck-out text may be written as small capitals.
+        static const Pair kStrikeAsSmallCaps = {"/k1", "/k0", "\\scaps1 ", "\\scaps0 "};
+        for (const Pair& pair : kPairs) {
+            const Pair& p =
+                &pair == &kPairs[5] && m_s.mGenStrikeAsSmallCaps ? kStrikeAsSmallCaps : pair;
+            text = ReplacePairs(text, p.on, p.off, p.onText, p.offText);
+        }
+        text = ReplaceColours(text);
+        static const auto kFonts = [] {
+            std::array<std::pair<QString, QString>, 10> fonts;
+            for (int font = 1; font <= 9; ++font)
+                fonts[size_t(font)] = {QStringLiteral("/f%1").arg(font),
+                                       QStringLiteral("{\\f%1 ").arg(20 + font)};
+            fonts[0] = {QStringLiteral("/f0"), QStringLiteral("}")};
+            return fonts;
+        }();
+        if (text.contains(QStringLiteral("/f"))) {
+            for (int font = 1; font <= 9; ++font)
+                text.replace(kFonts[size_t(font)].first, kFonts[size_t(font)].second);
+            text.replace(kFonts[0].first, kFonts[0].second);
+        }
+        text.replace(QStringLiteral("/nl"), QStringLiteral("\\line "));
+    }
 
     text.replace(QStringLiteral("/endash"), QStringLiteral("\\endash"));
     text.replace(QStringLiteral("<tab/>"), QStringLiteral("\\tab"));
@@ -238,6 +259,9 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
     text.replace(kRawGt, u'>');
     text.replace(kLiteralSlash, u'/');
     Utf8 = false;
+    // An RTF file is ASCII throughout once its texts are converted.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
+        return text.toLatin1();
     bool lossless = true;
     QByteArray bytes = platform::ToWindows1252(text, &lossless);
     if (lossless) return bytes;
