@@ -335,7 +335,8 @@ bool EntryGathering::CollectBottomSeeAlso(int I, std::vector<BottomGroup>& Group
         }
         bool eof = src.MoveNext();
         const QString f = src.QueryEntry();
-        if (f.split(QLatin1Char('\t')).size() - 1 != lv + 1 && !bof) continue;
+        // The records of the heading itself: an entry of exactly the levels 0 to Lv.
+        if (f.split(QLatin1Char('\t')).size() - 1 != lv && !bof) continue;
         while (!eof) {
             const QString field = src.QueryField(11);
             LocatorItem item;

@@ -273,6 +273,92 @@ qint32 GalleyEngine::ToggleLabel(qint16 LabelID, qint32 CurRec, gleHeadingLevel 
     return FallbackRecNo;
 }
 
+namespace {
+
+template <typename Lines> auto& PreviewLine(Lines& lines, qint32 Index) {
+    if (Index < 0 || size_t(Index) >= lines.size())
+        platform::Raise(platform::errSubscriptOutOfRange);
+    return lines[size_t(Index)];
+}
+
+} // namespace
+
+QString GalleyEngine::PrvText(qint32 Index, bool ForPrint) const {
+    const QString& text = PreviewLine(m_state.mPreview, Index).Text;
+    if (!ForPrint && m_state.mOutputFormat == PresetHTML) return OutputCodes::StripAnchors(text);
+    return text;
+}
+
+gleHeadingLevel GalleyEngine::PrvLevel(qint32 Index) const {
+    if (Index < 0 || size_t(Index) >= m_state.mPreview.size()) return hlMainLevel;
+    return gleHeadingLevel(m_state.mPreview[size_t(Index)].Level);
+}
+
+void GalleyEngine::SetPrvLevel(qint32 Index, gleHeadingLevel value) {
+    PreviewLine(m_state.mPreview, Index).Level = value;
+}
+
+qint32 GalleyEngine::PrvTopY(qint32 Index) const {
+    return PreviewLine(m_state.mPreview, Index).TopY;
+}
+
+void GalleyEngine::SetPrvTopY(qint32 Index, qint32 value) {
+    PreviewLine(m_state.mPreview, Index).TopY = value;
+}
+
+qint32 GalleyEngine::PrvBotY(qint32 Index) const {
+    return PreviewLine(m_state.mPreview, Index).BotY;
+}
+
+void GalleyEngine::SetPrvBotY(qint32 Index, qint32 value) {
+    PreviewLine(m_state.mPreview, Index).BotY = value;
+}
+
+QString GalleyEngine::PrvBookmark(qint32 Index) const {
+    if (Index < 0 || size_t(Index) >= m_state.mPreview.size()) return QString();
+    return QString::number(m_state.mPreview[size_t(Index)].RecNo);
+}
+
+bool GalleyEngine::PrvIsXref(qint32 Index) const {
+    return PreviewLine(m_state.mPreview, Index).IsXref;
+}
+
+bool GalleyEngine::PrvHasPages(qint32 Index) const {
+    return PreviewLine(m_state.mPreview, Index).HasPages;
+}
+
+QString GalleyEngine::PreviewLocatorText(qint32 RecNo, int Level) {
+    RecordSource& src = m_state.source;
+    if (!src.FindRecord(RecNo)) return QString();
+    const std::vector<QString> heading = m_state.GetEntryLevels();
+    QString locators;
+    QString see;
+    QString seeAlso;
+    for (;;) {
+        const QString field = src.QueryField(11);
+        const QString lower = field.toLower();
+        if (!lower.startsWith(QStringLiteral("see ")))
+            locators += QStringLiteral(", ") + field;
+        else if (lower.startsWith(QStringLiteral("see also ")))
+            seeAlso += (seeAlso.isEmpty() ? QString() : QStringLiteral("; ")) + field.mid(9);
+        else
+            see += (see.isEmpty() ? QString() : QStringLiteral("; ")) + field.mid(4);
+        src.MoveNext();
+        if (src.QueryEOF() ||
+            !SameHeading(m_state.GetEntryLevels(), heading, m_state.mSubheadingLevels))
+            break;
+    }
+    // A separator line has no cross-reference settings of its own: it measures as a main
+    // heading.
+    const int settings = qBound(0, Level, 1);
+    if (!see.isEmpty() && m_state.XrefInfo(settings * 2).Placement() == Xrefs_AfterHeading)
+        locators += QStringLiteral(". see ") + see;
+    const XrefPlacement seeAlsoPlacement = m_state.XrefInfo(settings * 2 + 1).Placement();
+    if (!seeAlso.isEmpty() && (seeAlsoPlacement == Xrefs_First || seeAlsoPlacement == Xrefs_Last))
+        locators += QStringLiteral(". see also ") + seeAlso;
+    return locators;
+}
+
 void GalleyEngine::SetRangeDash() {
     GalleyState& s = m_state;
     const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();

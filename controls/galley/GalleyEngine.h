@@ -111,6 +111,25 @@ public:
     // (0: leave the lines as they are). A line and its neighbours' records give the fallback.
     qint32 ToggleLabel(qint16 LabelID, qint32 CurRec, gleHeadingLevel Level, qint32 FallbackRecNo);
 
+    // The preview's lines. A bad Index is errSubscriptOutOfRange, except where a default is
+    // named. ForPrint false gives an HTML line with each link's label in place of the link.
+    QString PrvText(qint32 Index, bool ForPrint) const;
+    // A bad Index reads 0.
+    gleHeadingLevel PrvLevel(qint32 Index) const;
+    void SetPrvLevel(qint32 Index, gleHeadingLevel value);
+    qint32 PrvTopY(qint32 Index) const;
+    void SetPrvTopY(qint32 Index, qint32 value);
+    qint32 PrvBotY(qint32 Index) const;
+    void SetPrvBotY(qint32 Index, qint32 value);
+    // The line's record number as text; "" for a bad Index.
+    QString PrvBookmark(qint32 Index) const;
+    bool PrvIsXref(qint32 Index) const;
+    bool PrvHasPages(qint32 Index) const;
+    qint16 PrvUbound() const { return qint16(qMin<size_t>(m_state.mPreview.size() - 1, 32767)); }
+    // The locators and run-in cross-references of a record's heading, as the preview measures
+    // them after the heading; Level is the level of the current preview line.
+    QString PreviewLocatorText(qint32 RecNo, int Level);
+
     // The parts, for the pane and the tests.
     GalleyState& State() { return m_state; }
     const OutputCodes& Codes() const { return m_codes; }

@@ -88,6 +88,7 @@ qint32 RecordSource::QueryRecordCount() const {
 }
 
 GalleyState::GalleyState() {
+    mPreview[0].LineCount = 1;
     mSorting->SetHost(this);
     mLocators->SetSorting(mSorting);
 }

@@ -108,6 +108,8 @@ struct GalleyState : private SortingHost {
     std::array<QString, 3> mPhaseCaptions;
     qint32 mRecordCount = 0;
     std::vector<EntryLine> mEntryLines;
+    // The preview's lines 1 to N; element 0 holds no paragraph.
+    std::vector<LineRecord> mPreview = std::vector<LineRecord>(1);
     std::vector<LineRecord> mOutputLines;
     PositionRecord mCurPos;
     QString mLastSectionLabel;

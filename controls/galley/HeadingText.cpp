@@ -294,7 +294,11 @@ QString HeadingText::BottomSeeAlsoText(int Level, const QString& SeeTargets,
 }
 
 void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>& Anchored) {
-    m_htmlTargets = Targets;
+    m_htmlTargets.clear();
+    for (const QString& target : Targets) {
+        const QString plain = Sorting::RemoveAllCodes(target).toLower();
+        if (!m_htmlTargets.contains(plain)) m_htmlTargets.insert(plain, target);
+    }
     m_anchored = Anchored;
     m_anchorsWritten.clear();
 }
@@ -308,15 +312,12 @@ QString HeadingText::AnchorName(const QString& Target) {
 }
 
 QString HeadingText::HtmlTargetAnchor(const QString& Text) {
-    const QString plain = Sorting::RemoveAllCodes(Text).toLower();
-    for (const QString& target : std::as_const(m_htmlTargets)) {
-        if (Sorting::RemoveAllCodes(target).toLower() != plain) continue;
-        const QString name = AnchorName(target);
-        if (m_anchorsWritten.contains(name)) return Text;
-        m_anchorsWritten.insert(name);
-        return m_codes.RawMarkup(QStringLiteral("<a name=\"%1\"></a>").arg(name)) + target;
-    }
-    return Text;
+    const auto target = m_htmlTargets.constFind(Sorting::RemoveAllCodes(Text).toLower());
+    if (target == m_htmlTargets.constEnd()) return Text;
+    const QString name = AnchorName(*target);
+    if (m_anchorsWritten.contains(name)) return Text;
+    m_anchorsWritten.insert(name);
+    return m_codes.RawMarkup(QStringLiteral("<a name=\"%1\"></a>").arg(name)) + *target;
 }
 
 QString HeadingText::HtmlTargetLink(const QString& Text, const QString& Target) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -61,7 +62,8 @@ private:
 
     GalleyState& m_s;
     const OutputCodes& m_codes;
-    QStringList m_htmlTargets;
+    // The first target of each plain text, by its plain text in lower case.
+    QHash<QString, QString> m_htmlTargets;
     QSet<QString> m_anchored;
     QSet<QString> m_anchorsWritten;
     // The last main heading's section label: a section's headings follow one another.

@@ -148,6 +148,11 @@ TEST_F(Prolog, HeaderWithCentredCaptionsAndTheNumberAtTheOutsideEdge) {
     QString footer;
     engine.Prolog().WriteRtfFooter(footer);
     EXPECT_FALSE(footer.contains("fldinst"));
+    // A landscape page measures its tab stops along its long side.
+    page.SetPageOrientation(poLandscape);
+    QString landscape;
+    engine.Prolog().WriteRtfHeader(landscape);
+    EXPECT_TRUE(landscape.contains("\\tqc\\tx6840 \\tqr\\tx13680 ")) << landscape;
 }
 
 } // namespace
