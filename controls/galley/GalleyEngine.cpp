@@ -264,13 +264,34 @@ QString GalleyEngine::JoinSectionDefs(const std::vector<glSectionGroups>& Sectio
     return Galley::JoinSectionDefs(Sections, Offset);
 }
 
-qint32 GalleyEngine::ToggleLabel(qint16 LabelID, qint32 CurRec, gleHeadingLevel Level,
-                                 qint32 FallbackRecNo) {
+qint32 GalleyEngine::ToggleLabel(qint16 LabelID, gleHeadingLevel& ShowLevel) {
+    const auto& lines = m_state.mPreview;
+    const qint32 lineCount = qint32(lines.size()) - 1;
+    const qint32 current = m_state.mCurPos.LineIndex;
+    const auto recordOf = [](const LineRecord& line) {
+        return line.Locators.empty() ? line.RecNo : line.Locators.front().RecNo;
+    };
+    qint32 fallback = 0;
+    gleHeadingLevel fallbackLevel = hlMainLevel;
+    if (current >= 0 && current < lineCount) {
+        fallback = recordOf(lines[size_t(current + 1)]);
+        fallbackLevel = gleHeadingLevel(lines[size_t(current + 1)].Level);
+    } else if (current >= 2 && current - 1 <= lineCount) {
+        fallback = recordOf(lines[size_t(current - 1)]);
+        fallbackLevel = gleHeadingLevel(lines[size_t(current - 1)].Level);
+    }
+    const gleHeadingLevel level = current >= 0 && current <= lineCount
+                                      ? gleHeadingLevel(lines[size_t(current)].Level)
+                                      : hlMainLevel;
     qint32 newRecNo = 0;
-    m_state.source.Host().CMDToggleLabel(CurRec, Level, newRecNo, LabelID);
+    m_state.source.Host().CMDToggleLabel(m_state.mCurPos.RecNo, level, newRecNo, LabelID);
     if (newRecNo == 0) return 0;
-    if (m_state.source.FindRecord(newRecNo)) return newRecNo;
-    return FallbackRecNo;
+    if (m_state.source.FindRecord(newRecNo)) {
+        ShowLevel = level;
+        return newRecNo;
+    }
+    ShowLevel = fallbackLevel;
+    return fallback;
 }
 
 namespace {

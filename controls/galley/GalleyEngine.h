@@ -107,9 +107,11 @@ public:
     // UTF-8); the host shows it after the run.
     const QStringList& Notices() const { return m_state.mNotices; }
 
-    // Asks the host to toggle a label on the current record; the record to show afterwards
-    // (0: leave the lines as they are). A line and its neighbours' records give the fallback.
-    qint32 ToggleLabel(qint16 LabelID, qint32 CurRec, gleHeadingLevel Level, qint32 FallbackRecNo);
+    // Asks the host to toggle a label (-1: the pane's own choice) on the heading of the current
+    // preview line, and answers the record the pane is to show afterwards at ShowLevel: the
+    // host's record, or when the host no longer finds it the next line's (the previous line's
+    // at the end); 0 leaves the lines as they are.
+    qint32 ToggleLabel(qint16 LabelID, gleHeadingLevel& ShowLevel);
 
     // The preview's lines. A bad Index is errSubscriptOutOfRange, except where a default is
     // named. ForPrint false gives an HTML line with each link's label in place of the link.

@@ -121,3 +121,45 @@ TEST(SectionLabels, EscapedForTheirFormatAndCodedOnlyInRtf) {
 }
 
 } // namespace
+
+namespace {
+
+// A host that answers a label toggle with a record of its choice.
+class LabelHost : public MemoryIndexHost {
+public:
+    qint32 answer = 0;
+    qint16 asked = 0;
+    void CMDToggleLabel(qint32, gleHeadingLevel, qint32& NewRecNo, qint16& LabelID) override {
+        asked = LabelID;
+        NewRecNo = answer;
+    }
+};
+
+TEST(ToggleLabel, ShowsTheHostsRecordOrTheNeighbouringLine) {
+    LabelHost host;
+    host.Add("A", "1");
+    host.Add("B", "2");
+    GalleyEngine engine(&host);
+    auto& lines = engine.State().mPreview;
+    for (const auto& [recNo, level] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        LineRecord line;
+        line.Level = level;
+        line.Locators.push_back({recNo, 0, "", ltpage});
+        lines.push_back(line);
+    }
+    engine.State().mCurPos = {1, 1, 0};
+    gleHeadingLevel level = hlUnknownLevel;
+    EXPECT_EQ(engine.ToggleLabel(3, level), 0); // the host shows nothing
+    EXPECT_EQ(host.asked, 3);
+    host.answer = 2;
+    EXPECT_EQ(engine.ToggleLabel(3, level), 2);
+    EXPECT_EQ(level, hlMainLevel);
+    host.answer = 99; // gone: the next line's record
+    EXPECT_EQ(engine.ToggleLabel(3, level), 2);
+    EXPECT_EQ(level, hlSub1Level);
+    engine.State().mCurPos = {2, 2, 1}; // the last line: the line before it
+    EXPECT_EQ(engine.ToggleLabel(3, level), 1);
+    EXPECT_EQ(level, hlMainLevel);
+}
+
+} // namespace
