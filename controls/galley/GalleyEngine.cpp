@@ -348,6 +348,13 @@ bool GalleyEngine::PrvHasPages(qint32 Index) const {
     return PreviewLine(m_state.mPreview, Index).HasPages;
 }
 
+qint32 GalleyEngine::AppendPreviewLine(qint32 EntryIndex) {
+    LineRecord line;
+    line.Locators = PreviewLine(m_state.mEntryLines, EntryIndex).Locators;
+    m_state.mPreview.push_back(std::move(line));
+    return qint32(m_state.mPreview.size()) - 1;
+}
+
 QString GalleyEngine::PreviewLocatorText(qint32 RecNo, int Level) {
     RecordSource& src = m_state.source;
     if (!src.FindRecord(RecNo)) return QString();

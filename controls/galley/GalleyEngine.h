@@ -128,6 +128,13 @@ public:
     bool PrvIsXref(qint32 Index) const;
     bool PrvHasPages(qint32 Index) const;
     qint16 PrvUbound() const { return qint16(qMin<size_t>(m_state.mPreview.size() - 1, 32767)); }
+    // Extends the preview by one line that copies the locator items of an entry line; the new
+    // line's index.
+    qint32 AppendPreviewLine(qint32 EntryIndex);
+    // The level from which a preview line's heading differs from its neighbours' headings.
+    qint32 FirstDistinctLevelPreview(qint32 LineIndex) {
+        return m_gathering.FirstDistinctLevel(LineIndex, m_state.mPreview);
+    }
     // The locators and run-in cross-references of a record's heading, as the preview measures
     // them after the heading; Level is the level of the current preview line.
     QString PreviewLocatorText(qint32 RecNo, int Level);

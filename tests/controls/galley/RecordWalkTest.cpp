@@ -163,3 +163,19 @@ TEST(ToggleLabel, ShowsTheHostsRecordOrTheNeighbouringLine) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PreviewLines, AppendedLineCopiesTheEntrysItems) {
+    GalleyEngine engine;
+    GalleyState& s = engine.State();
+    s.mEntryLines.assign(1, EntryLine());
+    s.mEntryLines.push_back({{{5, 1, "12", ltpage}, {6, 0, "Fruit", ltSee}}, "A", 0, false});
+    EXPECT_EQ(engine.AppendPreviewLine(1), 1);
+    ASSERT_EQ(s.mPreview[1].Locators.size(), 2u);
+    EXPECT_EQ(s.mPreview[1].Locators[1].Text, "Fruit");
+    EXPECT_EQ(s.mPreview[1].Text, QString());
+    EXPECT_THROW(engine.AppendPreviewLine(7), platform::Error);
+}
+
+} // namespace
