@@ -10,6 +10,8 @@
 
 #include <QSet>
 
+#include <optional>
+
 namespace Galley {
 
 namespace {
@@ -374,15 +376,22 @@ void IndexWriter::WriteOutputEntry() {
     for (const LineRecord& line : lines)
         estimate += line.Text.size() + 48;
     out.reserve(estimate + estimate / 4);
+    // Each style's prefixes and suffixes in the output's codes, converted once for the run.
+    std::array<std::array<std::optional<QString>, 6>, 7> affixes;
+    const auto affix = [&](int level, int index, bool suffix) -> const QString& {
+        std::optional<QString>& slot = affixes[size_t(level)][size_t(index - 1 + (suffix ? 4 : 0))];
+        if (!slot) {
+            const iHeadingStyleInfo& style = m_s.HeadingStyle(level);
+            slot = m_codes.ConvertFormatting(suffix ? style.Suffix(index) : style.Prefix(index));
+        }
+        return *slot;
+    };
     for (int i = 1; i <= n; ++i) {
         LineRecord& line = lines[size_t(i)];
         const int level = line.Level;
         if (!first) {
             const int k = FindChildSuffix(level, prevLevel, lines[size_t(i - 1)].HasPages);
-            if (k)
-                out += ConvertNewLines(
-                    m_codes.ConvertFormatting(m_s.HeadingStyle(prevLevel).Suffix(k)), level,
-                    newLineBefore);
+            if (k) out += ConvertNewLines(affix(prevLevel, k, true), level, newLineBefore);
         }
         QString prefix;
         const int k =
@@ -390,8 +399,7 @@ void IndexWriter::WriteOutputEntry() {
                        line.LowestLevel, newLineBefore, line.IsXref, line.HasChildren);
         if (k) {
             bool prefixBreak = false;
-            prefix = ConvertNewLines(m_codes.ConvertFormatting(m_s.HeadingStyle(level).Prefix(k)),
-                                     level, prefixBreak);
+            prefix = ConvertNewLines(affix(level, k, false), level, prefixBreak);
         }
         bool written = false;
         if (level == 0) written = WriteSectionBreak(i, first, level, prevLevel);
@@ -404,9 +412,7 @@ void IndexWriter::WriteOutputEntry() {
 
         newLineBefore = false;
         const int s = FindBasicSuffix(level, line.HasPages);
-        if (s)
-            out += ConvertNewLines(m_codes.ConvertFormatting(m_s.HeadingStyle(level).Suffix(s)),
-                                   level, newLineBefore);
+        if (s) out += ConvertNewLines(affix(level, s, true), level, newLineBefore);
         if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
         first = false;
         prevLevel = level;

@@ -83,6 +83,29 @@ QString ReplaceColours(const QString& text) {
     return result;
 }
 
+bool IsPlain(const QString& text, bool rtf) {
+    static const QString kDash = QStringLiteral("\\endash ");
+    static const QString kTab = QStringLiteral("\\tab ");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\' && rtf) {
+            if (QStringView(text).sliced(i).startsWith(kDash)) {
+                i += kDash.size() - 1;
+                continue;
+            }
+            if (QStringView(text).sliced(i).startsWith(kTab)) {
+                i += kTab.size() - 1;
+                continue;
+            }
+            return false;
+        }
+        if (c.unicode() > 127 || c == u'/' || c == u'\\' || c == u'{' || c == u'}' || c == u'<' ||
+            c == u'>' || c == u'&' || c == u'~')
+            return false;
+    }
+    return true;
+}
+
 QString ReplaceIgnoringCase(QString text, const QString& from, const QString& to) {
     return text.replace(from, to, Qt::CaseInsensitive);
 }
@@ -91,12 +114,9 @@ QString ReplaceIgnoringCase(QString text, const QString& from, const QString& to
 
 QString OutputCodes::ConvertFormatting(const QString& fmtText) const {
     if (!m_s.Printing()) return PreviewRendition(fmtText);
-    // Most pieces of an index are plain ASCII without codes or markup: they stay as they are.
-    const bool plain = std::none_of(fmtText.begin(), fmtText.end(), [](QChar c) {
-        return c.unicode() > 127 || c == u'/' || c == u'\\' || c == u'{' || c == u'}' ||
-               c == u'<' || c == u'>' || c == u'&' || c == u'~';
-    });
-    if (plain) return fmtText;
+    // Most pieces of an index are plain ASCII without codes or markup (in RTF a range dash or a
+    // tab may stand in them as the control word it already is): they stay as they are.
+    if (IsPlain(fmtText, m_s.RTFFormat())) return fmtText;
     return m_s.RTFFormat() ? RtfRendition(fmtText) : CodeRendition(fmtText);
 }
 
