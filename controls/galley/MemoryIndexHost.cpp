@@ -9,6 +9,7 @@
 namespace Galley {
 
 qint32 MemoryIndexHost::Add(const QString& Entry, const QString& Page, qint16 LabelID) {
+    m_positions.clear();
     m_records.push_back({m_nextRecNo, Entry, Page, LabelID});
     return m_nextRecNo++;
 }
@@ -23,6 +24,7 @@ void MemoryIndexHost::Sort(GalleyEngine& Engine) {
     });
     for (size_t i = 0; i < keyed.size(); ++i)
         m_records[i] = std::move(keyed[i].second);
+    m_positions.clear();
 }
 
 const MemoryIndexHost::Record* MemoryIndexHost::Current() const {
@@ -51,12 +53,19 @@ void MemoryIndexHost::DBMovePrevious(bool& BOF_) {
     BOF_ = m_pos < 0;
 }
 
-void MemoryIndexHost::DBFindRecord(qint32& RecNo, bool& Found) {
+qint64 MemoryIndexHost::PositionOf(qint32 RecNo) {
     const auto& view = View();
-    const auto it =
-        std::find_if(view.begin(), view.end(), [&](const Record& r) { return r.RecNo == RecNo; });
-    Found = it != view.end();
-    if (Found) m_pos = it - view.begin();
+    if (m_positions.isEmpty()) {
+        for (size_t i = 0; i < view.size(); ++i)
+            m_positions.insert(view[i].RecNo, qint64(i));
+    }
+    return m_positions.value(RecNo, -1);
+}
+
+void MemoryIndexHost::DBFindRecord(qint32& RecNo, bool& Found) {
+    const qint64 position = PositionOf(RecNo);
+    Found = position >= 0;
+    if (Found) m_pos = position;
 }
 
 void MemoryIndexHost::DBFindClosestEntry(QString& Entry, bool& Found) {
@@ -123,6 +132,7 @@ void MemoryIndexHost::DBCreateCombineTable() {
 void MemoryIndexHost::DBPopulateCombineTable() {
     m_events.append(QStringLiteral("DBPopulateCombineTable"));
     m_combined = m_records;
+    m_positions.clear();
 }
 
 void MemoryIndexHost::DBCombinePages() {
@@ -135,17 +145,20 @@ void MemoryIndexHost::DBCombinePages() {
             joined.push_back(r);
     }
     m_combined = std::move(joined);
+    m_positions.clear();
 }
 
 void MemoryIndexHost::DBUseCombineTable() {
     m_events.append(QStringLiteral("DBUseCombineTable"));
     m_useCombined = true;
+    m_positions.clear();
     m_pos = -1;
 }
 
 void MemoryIndexHost::DBUseIndexTable() {
     m_events.append(QStringLiteral("DBUseIndexTable"));
     m_useCombined = false;
+    m_positions.clear();
     m_pos = -1;
 }
 

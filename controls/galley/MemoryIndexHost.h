@@ -2,6 +2,7 @@
 
 #include "controls/galley/GalleyHost.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -59,12 +60,15 @@ public:
 private:
     const std::vector<Record>& View() const { return m_useCombined ? m_combined : m_records; }
     const Record* Current() const;
+    // The position of a record number in the view, by a table made on first use.
+    qint64 PositionOf(qint32 RecNo);
 
     std::vector<Record> m_records;
     std::vector<Record> m_combined;
     bool m_useCombined = false;
     qint64 m_pos = -1; // -1 before the first record, size() after the last
     qint32 m_nextRecNo = 1;
+    QHash<qint32, qint64> m_positions; // empty until asked, emptied by every change of the view
     QStringList m_events;
 };
 
