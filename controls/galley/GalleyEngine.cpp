@@ -49,7 +49,6 @@ void GalleyEngine::SetConfig_IndexInfo(const iIndexInfo& Config) {
         SetConfig_HeadingInfo(i, *Config.HeadingStyle(i));
     SetConfig_SeparatorInfo(*Config.SepStyle());
     s.mSorting->SetSubheadingLevels(Config.SubheadingLevels());
-    s.mText.Fonts()->SetAll(Config.Fonts()->All());
 }
 
 void GalleyEngine::SetConfig_HeadingInfo(int Index, const iHeadingStyleInfo& Config) {

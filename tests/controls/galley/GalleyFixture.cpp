@@ -66,6 +66,7 @@ void GalleySetup::Apply(OutputFormats format) {
     engine.SetConfig_SortingInfo(sorting);
     engine.SetConfig_LocatorInfo(locators);
     engine.SetConfig_DocumentInfo(document);
+    engine.SetFontsAndColors(*index.Fonts(), 10, TarnTextbox::TarnIndexColors());
     host.Sort(engine);
 }
 
