@@ -115,6 +115,7 @@ void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count)
     m_s.mLastSectionLabel.clear();
     m_s.mCurPos.LineIndex = 0;
     m_s.mEntryLines.assign(1, EntryLine());
+    if (m_s.Printing()) m_s.mEntryLines.reserve(size_t(qMax(m_s.mRecordCount, 0)) + 1);
     if (Start.RecNo != 0)
         src.FindRecord(Start.RecNo);
     else

@@ -52,6 +52,7 @@ std::vector<std::pair<QString, int>> IndexWriter::HoldBackPending(int Level, Pen
 void IndexWriter::BuildOutputLines() {
     auto& entries = m_s.mEntryLines;
     m_s.mOutputLines.assign(1, LineRecord());
+    m_s.mOutputLines.reserve(entries.size() + entries.size() / 8);
     const int n = int(entries.size()) - 1;
     m_s.mRecordCount = n;
     m_s.source.Host().CMDStartProgress(m_s.mPhaseCaptions[1]);

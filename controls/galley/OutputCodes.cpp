@@ -83,25 +83,29 @@ QString ReplaceColours(const QString& text) {
     return result;
 }
 
-bool IsPlain(const QString& text, bool rtf) {
+// Whether the conversion would leave the text as it is. RTF changes its special characters and
+// everything beyond ASCII (a range dash or tab already written as its control word stays); HTML
+// escapes its markup characters; every format converts codes.
+bool IsPlain(const QString& text, OutputFormats format) {
     static const QString kDash = QStringLiteral("\\endash ");
     static const QString kTab = QStringLiteral("\\tab ");
+    const bool rtf = format <= PresetRTFTabs;
+    const bool html = format == PresetHTML;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == u'\\' && rtf) {
-            if (QStringView(text).sliced(i).startsWith(kDash)) {
-                i += kDash.size() - 1;
-                continue;
-            }
-            if (QStringView(text).sliced(i).startsWith(kTab)) {
-                i += kTab.size() - 1;
-                continue;
-            }
-            return false;
+        if (c == u'/' || c == u'~') return false;
+        if (html && (c == u'&' || c == u'<' || c == u'>')) return false;
+        if (!rtf) continue;
+        if (c == u'\\') {
+            const QStringView rest = QStringView(text).sliced(i);
+            const QString* word = rest.startsWith(kDash)  ? &kDash
+                                  : rest.startsWith(kTab) ? &kTab
+                                                          : nullptr;
+            if (!word) return false;
+            i += word->size() - 1;
+            continue;
         }
-        if (c.unicode() > 127 || c == u'/' || c == u'\\' || c == u'{' || c == u'}' || c == u'<' ||
-            c == u'>' || c == u'&' || c == u'~')
-            return false;
+        if (c.unicode() > 127 || c == u'{' || c == u'}' || c == u'<') return false;
     }
     return true;
 }
@@ -114,9 +118,8 @@ QString ReplaceIgnoringCase(QString text, const QString& from, const QString& to
 
 QString OutputCodes::ConvertFormatting(const QString& fmtText) const {
     if (!m_s.Printing()) return PreviewRendition(fmtText);
-    // Most pieces of an index are plain ASCII without codes or markup (in RTF a range dash or a
-    // tab may stand in them as the control word it already is): they stay as they are.
-    if (IsPlain(fmtText, m_s.RTFFormat())) return fmtText;
+    // Most pieces of an index hold nothing to convert: they stay as they are.
+    if (IsPlain(fmtText, m_s.mOutputFormat)) return fmtText;
     return m_s.RTFFormat() ? RtfRendition(fmtText) : CodeRendition(fmtText);
 }
 
