@@ -157,6 +157,8 @@ private:
     PageRunStyles m_pageRangeStyle = rNone;
     QString m_dash;
     std::shared_ptr<TarnTextbox::iStyle> m_dashStyle;
+    // The last dash formed in its style, for the next range with the same dash and style.
+    QString m_formedDashText, m_formedDashStyle, m_formedDash;
 
     QString m_page1, m_page2;
     qint32 m_page1Val = 0;

@@ -57,14 +57,6 @@ QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
     }
     if (m_expandRanges) ExpandPage2();
     if (m_page1Val == 0 && dash == u" to ") dash = QStringLiteral("-");
-    if (!DontFormatDash) {
-        const QString record = DashStyleObject().All();
-        StyleDecoder D;
-        D.SetTarnText(dash);
-        for (const SegmentPtr& run : *D.Segments())
-            run->Style()->SetAll(record);
-        dash = D.TarnText();
-    }
     QString labels;
     if (InputMode) {
         for (int i = 1; i <= 9; ++i) {
@@ -77,6 +69,20 @@ QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
     }
     QString result = m_prefix + labels + m_page1Prefix + m_page1 + m_page1Suffix + m_suffix;
     if (!m_page2.isEmpty() || !m_page2Prefix.isEmpty()) {
+        // Only a range writes the dash, in the style of the hyphen it was typed with.
+        if (!DontFormatDash) {
+            const QString record = DashStyleObject().All();
+            if (dash != m_formedDashText || record != m_formedDashStyle) {
+                m_formedDashText = dash;
+                m_formedDashStyle = record;
+                StyleDecoder D;
+                D.SetTarnText(dash);
+                for (const SegmentPtr& run : *D.Segments())
+                    run->Style()->SetAll(record);
+                m_formedDash = D.TarnText();
+            }
+            dash = m_formedDash;
+        }
         const QString labels2 = InputMode ? QString() : FormSectionLabels(false);
         result += dash + m_prefix + labels2 + m_page2Prefix + m_page2 + m_page2Suffix + m_suffix;
     }

@@ -189,7 +189,10 @@ ReadBack ReadWithWordProcessor(const QString& program, const QByteArray& rtf) {
                          QString::fromLocal8Bit(process.readAllStandardError());
         return failed;
     }
-    return ReadFlatOdt(converted.readAll());
+    const QByteArray odt = converted.readAll();
+    ReadBack result = ReadFlatOdt(odt);
+    result.odt = odt;
+    return result;
 }
 
 } // namespace tests

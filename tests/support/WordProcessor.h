@@ -21,6 +21,7 @@ struct ReadBack {
     // attributes that are set: b, i, u (underline), k (strikethrough), c (small capitals), sup,
     // sub, col=rrggbb (any colour but the automatic one and black).
     QString runs;
+    QByteArray odt; // the flat ODT file itself, for checks of paragraphs, headers and fields
 };
 ReadBack ReadWithWordProcessor(const QString& program, const QByteArray& rtf);
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "controls/galley/GalleyTypes.h"
+
+#include <QString>
+#include <vector>
+
+namespace Galley {
+
+struct GalleyState;
+class HeadingText;
+
+// One group of "see also" references collected for the bottom of an entry.
+struct BottomGroup {
+    bool Flag = false;
+    qint32 Level = hlUnknownLevel;
+    std::vector<LocatorItem> Items;
+};
+
+// Reads the host's records in its order and gathers the entry lines: one per heading level
+// that has to appear, each with the locators and cross-references of every record sharing the
+// heading. Also the record-walking routines the editing side shares.
+class EntryGathering {
+public:
+    EntryGathering(GalleyState& state, HeadingText& headings) : m_s(state), m_headings(headings) {}
+
+    // From the record Start names (0: the first) at Start's level, until Count entry lines have
+    // been exceeded or the records end.
+    void AppendEntryLines(const PositionRecord& Start, qint32 Count);
+    void AddHeadingLine(const QString& Text, int Level, qint32 Limit, qint32 Extra);
+    void CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,
+                                const std::vector<QString>& Levels, qint32& Consumed);
+
+    // LowestLevel and HasChildren over lines 1 to the end.
+    static void MarkChildLevels(std::vector<LineRecord>& Lines);
+    // The deepest non-empty heading level of a record, 0 when it is not found.
+    qint32 RecordLowestLevel(qint32 RecNo);
+    // Entry split at TAB into exactly seven levels.
+    static std::vector<QString> SplitEntry(const QString& Entry);
+    static qint32 LastFilledIndex(const std::vector<QString>& Texts);
+
+    // The edited locators (or cross-references) of a heading turned into changes of the host's
+    // records; the record to show afterwards, 0 when nothing was done.
+    qint32 CommitLocatorEdits(const QString& Heading, qint32 RecNo, const QString& Text,
+                              bool IsXref);
+    static qint32 RemoveItemAt(std::vector<EditLocatorItem>& Items, qint32 Index);
+    // Locator items of a locator text and a cross-reference text, pages first.
+    static std::vector<EditLocatorItem> SplitLocatorItems(const QString& Pages,
+                                                          const QString& Xrefs);
+
+    // The "see also" references that close entry line I when they are placed at the bottom.
+    bool CollectBottomSeeAlso(int I, std::vector<BottomGroup>& Groups);
+    // Whether two heading paths have levels 0 to Level and agree on them (-3: the same number
+    // of levels, agreeing up to the index's subheading levels).
+    bool EntriesMatchToLevel(const QString& A, const QString& B, int Level) const;
+    // The level from which a line's heading differs from its neighbours' headings.
+    qint32 FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines);
+
+private:
+    void AppendEntryLine(const QString& Text, int Level, qint16 LabelID);
+
+    GalleyState& m_s;
+    HeadingText& m_headings;
+};
+
+} // namespace Galley

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "controls/galley/GalleyHost.h"
+#include "controls/galley/GalleyTypes.h"
+#include "core/format/Locators.h"
+#include "core/format/SectionGroups.h"
+#include "core/format/Sorting.h"
+#include "core/format/SortingHost.h"
+#include "core/format/cLocators.h"
+#include "core/format/iCrossRefInfo.h"
+#include "core/format/iDocumentInfo.h"
+#include "core/format/iHeadingStyleInfo.h"
+#include "core/format/iLocatorInfo.h"
+#include "core/text/TarnText.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace Galley {
+
+// The pane's routines that raise the record-source events and hand back the answers. The move
+// routines keep the answer in the BOF or EOF flag; a found record clears both. Before raising,
+// every answer is preset to what an unanswered event means: the end of data, not found, 0 or
+// the empty text.
+class RecordSource {
+public:
+    void SetHost(GalleyHost* host) { m_host = host ? host : &m_unanswered; }
+    GalleyHost& Host() const { return *m_host; }
+
+    bool BOF = false;
+    bool EOF_ = false;
+
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    bool MovePrevious();
+    bool FindRecord(qint32 RecNo);
+    bool FindClosestEntry(const QString& Entry);
+    bool QueryBOF() const;
+    bool QueryEOF() const;
+    qint32 QueryRecord() const;
+    QString QueryEntry() const;
+    // The field as text; see GalleyHost::DBQueryField for the numbers.
+    QString QueryField(qint16 FieldNo) const;
+    qint16 QueryLabel() const;
+    qint32 QueryRecordCount() const;
+
+private:
+    GalleyHost m_unanswered;
+    GalleyHost* m_host = &m_unanswered;
+};
+
+// Everything the parts of the pane share: the copies of the host's settings, the pane's own
+// sorting and locator objects, the line arrays and the state of an output run.
+struct GalleyState : private SortingHost {
+    GalleyState();
+    GalleyState(const GalleyState&) = delete;
+    GalleyState& operator=(const GalleyState&) = delete;
+
+    RecordSource source;
+
+    // Settings (element 0 of the heading styles is the separator style, level L is L + 1;
+    // cross-references 0 main "see", 1 main "see also", 2 sub "see", 3 sub "see also").
+    std::array<std::shared_ptr<iHeadingStyleInfo>, 8> mHeadingStyles;
+    std::shared_ptr<iLocatorInfo> mLocatorInfo = std::make_shared<iLocatorInfo>();
+    std::shared_ptr<iDocumentInfo> mDocumentInfo = std::make_shared<iDocumentInfo>();
+    std::array<std::shared_ptr<iCrossRefInfo>, 4> mXrefInfo;
+    std::shared_ptr<Sorting> mSorting = std::make_shared<Sorting>();
+    std::shared_ptr<cLocators> mLocators = std::make_shared<cLocators>();
+    std::shared_ptr<Locators> mLocatorList = std::make_shared<Locators>();
+    SectionGroups mSecGroups;
+    QString mSectionDefinitions;
+    QString mIntroductoryNote;
+    bool mIncludeSectionBreaks = true;
+    qint16 mLinesAfterSecBreak = 0;
+    qint16 mLinesBeforeSecBreak = 1;
+    qint16 mSubheadingLevels = 1;
+    bool mDoubleSpaced = false;
+    bool mAutoMergeOrphans = true;
+    bool mHideStartStopCodes = true;
+    OutputFormats mOutputFormat = PresetRTF;
+    TarnTextbox::TarnText mText;
+
+    // Pane properties the output reads.
+    gleViewModes mMode = vmMaster;
+    bool mCommasInsideQuotes = false;
+    bool mGenStrikeAsSmallCaps = false;
+    bool mUseProgramFont = false;
+    bool mDontShowAlhpaSeps = false;
+    QString mFilename;
+    qint32 mStatus = 0;
+    bool mEscapePressed = false;
+    bool mIgnoreAll = false;
+    bool mEnabled = true;
+
+    // The run.
+    gleOutputType mOutputMode = omPreview;
+    bool mGenerating = false;
+    QString mNewLine;
+    QString mParaStart;
+    QString mParaEnd;
+    std::array<QString, 14> mParagraphCodes;
+    bool mXrefsAtBottom = false;
+    std::array<QString, 3> mPhaseCaptions;
+    qint32 mRecordCount = 0;
+    std::vector<EntryLine> mEntryLines;
+    // The preview's lines 1 to N; element 0 holds no paragraph.
+    std::vector<LineRecord> mPreview = std::vector<LineRecord>(1);
+    std::vector<LineRecord> mOutputLines;
+    PositionRecord mCurPos;
+    QString mLastSectionLabel;
+    std::vector<EditLocatorItem> mEditLocators;
+    // The text of the file being written.
+    QString mOut;
+    // What a run has to tell its host once it is over (never a prompt inside the run).
+    QStringList mNotices;
+
+    bool RTFFormat() const { return mOutputFormat <= PresetRTFTabs; }
+    bool Printing() const { return mOutputMode == omPrint; }
+    // Heading style of a level, -1 the separator; created on first use. Another level is
+    // errSubscriptOutOfRange.
+    iHeadingStyleInfo& HeadingStyle(int Level);
+    // Cross-reference settings 0 to 3, created on first use.
+    iCrossRefInfo& XrefInfo(int Index);
+    // The see or see-also settings of a heading level: none outside 0 to 6.
+    iCrossRefInfo* XrefSettings(int Level, bool IsSeeAlso);
+    // A record's heading path with the host's translations applied, levels 0 to the index's
+    // subheading levels.
+    std::vector<QString> GetEntryLevels();
+    QString ApplyEntryTranslations(const QString& Text);
+    QString ApplyLocatorTranslations(const QString& Text);
+    // A notice for the host, kept once.
+    void Notice(const QString& Text);
+
+private:
+    void ApplyTranslations(QString& Field) override;
+};
+
+// Whether the heading paths agree on levels 0 to UpTo (always when UpTo is negative).
+bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, int UpTo);
+
+} // namespace Galley

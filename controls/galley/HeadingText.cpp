@@ -1,0 +1,330 @@
+#include "controls/galley/HeadingText.h"
+
+#include "controls/galley/GalleyState.h"
+#include "controls/galley/OutputCodes.h"
+#include "core/format/TextCase.h"
+
+namespace Galley {
+
+namespace {
+
+QString Wrap(const QString& text, bool on, const char16_t* onCode, const char16_t* offCode) {
+    return on ? QString::fromUtf16(onCode) + text + QString::fromUtf16(offCode) : text;
+}
+
+bool BeginsFormatted(const QString& text) {
+    return text.startsWith(QStringLiteral("/b1")) || text.startsWith(QStringLiteral("/i1")) ||
+           text.startsWith(QStringLiteral("/u1"));
+}
+
+} // namespace
+
+QString HeadingText::ApplyHeadingCapitalization(const QString& Text, int Level) const {
+    const iHeadingStyleInfo& style = m_s.HeadingStyle(Level);
+    const TarnTextbox::TarnText& t = m_s.mText;
+    const bool ignoredFirst =
+        style.NotInIgnoredWords() && m_s.mSorting->FirstWordIsInIgnoredList(Text);
+    const bool rtf = m_s.Printing() && m_s.RTFFormat();
+    switch (style.Capitalization()) {
+    case hsInitialCap:
+        if (ignoredFirst) return Text;
+        if (rtf)
+            return OutputCodes::RtfEscape(t.AutoInitialCapRTF(OutputCodes::RtfEscape(Text, 1)), 0);
+        return t.AutoInitialCap(Text);
+    case hsAllUppercase:
+        return rtf ? TarnTextbox::TarnText::UpperCaseRTF(Text) : t.UpperCase(Text, 0, -1);
+    case hsAllLowercase:
+        return t.LowerCase(Text, 0, -1);
+    case hsTitleCase:
+        if (rtf)
+            return OutputCodes::RtfEscape(
+                t.AutoTitleCaseRTF(OutputCodes::RtfEscape(Text, 1), style.NotInIgnoredWords()), 0);
+        return t.AutoTitleCase(Text, style.NotInIgnoredWords());
+    default:
+        return Text;
+    }
+}
+
+QString HeadingText::ApplyHeadingStyleCodes(const QString& Text, int Level) const {
+    const TarnTextbox::iStyle& font = *m_s.HeadingStyle(Level).Font();
+    if (m_s.Printing() && !m_s.RTFFormat()) {
+        const iStartStopCodes& c = *m_s.mDocumentInfo->StartStopCodes();
+        const auto wrap = [&](bool on, const QString& start, const QString& stop, QString t) {
+            return on ? m_codes.RawMarkup(start) + t + m_codes.RawMarkup(stop) : t;
+        };
+        QString t = wrap(font.Bold(), c.BoldOn, c.BoldOff, Text);
+        t = wrap(font.Italic(), c.ItalicOn, c.ItalicOff, t);
+        return wrap(font.Underline(), c.UnderlineOn, c.UnderlineOff, t);
+    }
+    QString t = Wrap(Text, font.Bold(), u"/b1", u"/b0");
+    t = Wrap(t, font.Italic(), u"/i1", u"/i0");
+    t = Wrap(t, font.Underline(), u"/u1", u"/u0");
+    t = Wrap(t, font.StrikeThru(), u"/k1", u"/k0");
+    return Wrap(t, font.SmallCaps(), u"/c1", u"/c0");
+}
+
+QString HeadingText::ApplyUserCoding(const QString& Temp, int Level) const {
+    const iStartStopCodes& c = *m_s.mDocumentInfo->StartStopCodes();
+    const QString on = c.HeadingOn(Level);
+    const QString off = c.HeadingOff(Level);
+    if (on.isEmpty() && off.isEmpty()) return Temp;
+    // In the output the codes are markup of the format: the line's one conversion leaves them
+    // as written (their inline codes converted), so they are never escaped or converted twice.
+    if (m_s.Printing()) return m_codes.RawMarkup(on) + Temp + m_codes.RawMarkup(off);
+    return m_codes.ConvertFormatting(OutputCodes::ProtectRtfTabs(on)) + Temp +
+           m_codes.ConvertFormatting(OutputCodes::ProtectRtfTabs(off));
+}
+
+QString HeadingText::AlphaSectionLabel(const QString& Text) const {
+    if (Text == m_labelText && !Text.isNull()) return m_label;
+    m_labelText = Text;
+    m_label = SectionOf(Text);
+    return m_label;
+}
+
+QString HeadingText::SectionOf(const QString& Text) const {
+    bool seekSort = false;
+    const QString key = m_s.mSorting->SortField(Text, MainLevel, false, seekSort).left(2);
+    for (int i = 0; i <= m_s.mSorting->SectionInfoUBound(); ++i) {
+        if (QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) == key &&
+            !m_s.mSorting->SectionIsSuppressed(i))
+            return m_s.mSorting->SectionName(i);
+    }
+    return QString();
+}
+
+QString HeadingText::XrefFormatCodes(const QString& Text, bool IsSub, bool IsSeeAlso) const {
+    return FormatCodes(Text, m_s.XrefInfo((IsSub ? 2 : 0) + (IsSeeAlso ? 1 : 0)).Format(), false);
+}
+
+QString HeadingText::FormatXrefWord(const QString& Text, bool IsSub, bool IsSeeAlso) const {
+    return Text.isEmpty() ? QString() : XrefFormatCodes(Text, IsSub, IsSeeAlso);
+}
+
+QString HeadingText::FormatCodes(const QString& Text, int Format, bool Target) {
+    // The on codes of each format; the off codes close them in the reverse order. A word opens
+    // bold, italic, underline; a target puts bold innermost.
+    struct Codes {
+        const char16_t* word;
+        const char16_t* target;
+    };
+    static const Codes kCodes[] = {
+        {u"", u""},     {u"b", u"b"},   {u"i", u"i"},     {u"u", u"u"},
+        {u"bi", u"ib"}, {u"bu", u"ub"}, {u"biu", u"iub"}, {u"iu", u"iu"},
+    };
+    if (Format < XRefBold || Format > XrefItalicUnderline) return Text;
+    const QString letters =
+        QString::fromUtf16(Target ? kCodes[Format].target : kCodes[Format].word);
+    QString on;
+    QString off;
+    for (const QChar letter : letters) {
+        on += u'/' + letter + u'1';
+        off.prepend(u'/' + letter + u'0');
+    }
+    return on + Text + off;
+}
+
+int HeadingText::XrefLeadLength(const QString& Text, bool& General) const {
+    iLocatorInfo& info = *m_s.mLocatorInfo;
+    if (info.IgnoredXrefWords().isEmpty()) info.SetIgnoredXrefWords(QStringLiteral("~~~"));
+    if (info.GeneralXRefIdentifiers().isEmpty())
+        info.SetGeneralXRefIdentifiers(QStringLiteral("~~~"));
+    int count = 0;
+    QString work = Text;
+    const auto strip = [&](const QString& list, bool general) {
+        QStringList words = list.split(QStringLiteral(", "));
+        for (QString& w : words)
+            w += u' ';
+        for (bool removed = true; removed;) {
+            removed = false;
+            for (const QString& w : words) {
+                if (!work.startsWith(w)) continue;
+                work.remove(0, w.size());
+                count += int(w.size());
+                while (work.startsWith(u' ')) {
+                    work.remove(0, 1);
+                    ++count;
+                }
+                removed = true;
+                if (general) General = true;
+            }
+        }
+    };
+    strip(info.IgnoredXrefWords(), false);
+    strip(info.GeneralXRefIdentifiers(), true);
+    return count;
+}
+
+QString HeadingText::ApplyTargetCaps(const QString& Text, int Caps) const {
+    switch (Caps) {
+    case XrefCapsInitialCap:
+        return TextCase::ToAutoInitialCap(Text);
+    case XrefCapsAllUppercase:
+        return TextCase::ToUpper(Text, 0, 0);
+    case XrefCapsAllLowercase:
+        return TextCase::ToLower(Text, 0, 0);
+    case XrefCapsTitleCase:
+        return TextCase::ToTitleCase(Text, 0, 0, true);
+    default:
+        return Text;
+    }
+}
+
+QString HeadingText::FormatCrossRefTarget(const QString& Target, int Level, bool IsSeeAlso,
+                                          bool& IsFirst, bool& Formatted) const {
+    if (Target.isEmpty()) return QString();
+    iCrossRefInfo* s = m_s.XrefSettings(Level, IsSeeAlso);
+    if (!s) return Target;
+    bool general = false;
+    const int lead = XrefLeadLength(Target, general);
+    QString head = lead > 0 ? Target.left(lead) : QString();
+    QString rest = lead > 0 ? Target.mid(lead) : Target;
+    if (!IsFirst && !general) head.clear();
+    if (!general) rest = ApplyTargetCaps(rest, s->TargetCaps());
+    const bool isSub = Level > 0;
+    if (!head.isEmpty()) head = XrefFormatCodes(head, isSub, IsSeeAlso);
+    if (lead > 0 && general) rest = XrefFormatCodes(rest, isSub, IsSeeAlso);
+    if (m_s.mLocatorInfo->RemoveTargetFmt() && !general) Formatted = BeginsFormatted(rest);
+    rest = FormatCodes(rest, s->TargetFormat(), true);
+    if (m_s.mLocatorInfo->ForceTargetFmt() && m_s.source.FindClosestEntry(rest)) {
+        const QString main = m_s.source.QueryField(1);
+        if (m_s.mText.PlainText(main) == m_s.mText.PlainText(rest))
+            rest = ApplyHeadingStyleCodes(ApplyHeadingCapitalization(main, 0), 0);
+    }
+    return head + rest;
+}
+
+QString HeadingText::FormatCrossRefWord(const QString& Word, int Level, bool IsSeeAlso,
+                                        bool TargetsFormatted) const {
+    if (Word.isEmpty()) return QString();
+    static const QString kPunctuation = QStringLiteral(" .:;-)(*&^%$#@!{}[]|\\/?<>~`");
+    QString word = Word;
+    QString lead;
+    QString trail;
+    while (!word.isEmpty() && kPunctuation.contains(word.front())) {
+        lead += word.front();
+        word.remove(0, 1);
+    }
+    while (!word.isEmpty() && kPunctuation.contains(word.back())) {
+        trail.prepend(word.back());
+        word.chop(1);
+    }
+    iCrossRefInfo* s = m_s.XrefSettings(Level, IsSeeAlso);
+    if (s && !(m_s.mLocatorInfo->RemoveTargetFmt() && TargetsFormatted)) {
+        word = XrefFormatCodes(word, Level > 0, IsSeeAlso);
+        if (s->SmallCaps()) word = "/c1" + word + "/c0";
+    }
+    return lead + word + trail;
+}
+
+void HeadingText::AppendRunInCrossRefs(QString& Text, const QString& Locators, int Level,
+                                       const QString& SeeTargets, const QString& SeeAlsoTargets,
+                                       bool SeeFormatted, bool SeeAlsoFormatted) const {
+    if (!SeeTargets.isEmpty()) {
+        iCrossRefInfo* s = m_s.XrefSettings(Level, false);
+        if (!s) return;
+        if (s->Placement() == Xrefs_AfterHeading)
+            Text += s->Prefix() + FormatCrossRefWord(s->Text(), Level, false, SeeFormatted) +
+                    SeeTargets + s->Suffix() + Locators;
+        else
+            Text += Locators;
+        return;
+    }
+    if (!SeeAlsoTargets.isEmpty()) {
+        iCrossRefInfo* s = m_s.XrefSettings(Level, true);
+        if (!s) return;
+        const QString xref = s->Prefix() +
+                             FormatCrossRefWord(s->Text(), Level, true, SeeAlsoFormatted) +
+                             SeeAlsoTargets + s->Suffix();
+        if (s->Placement() == Xrefs_First)
+            Text += xref + Locators;
+        else if (s->Placement() == Xrefs_Last)
+            Text += Locators + xref;
+        else
+            Text += Locators;
+        return;
+    }
+    Text += Locators;
+}
+
+QString HeadingText::AppendOrphanCrossRef(const QString& Heading, const QString& Locators,
+                                          int Level, const QString& SeeAlsoTargets) const {
+    iCrossRefInfo* s = m_s.XrefSettings(Level, true);
+    if (!s) return Heading;
+    if (SeeAlsoTargets.isEmpty()) return Heading + Locators;
+    const QString xref =
+        s->OrphanPrefix() +
+        FormatCrossRefWord(s->Text(), Level, true, BeginsFormatted(SeeAlsoTargets)) +
+        SeeAlsoTargets + s->OrphanSuffix();
+    switch (s->OrphanPlacement()) {
+    case XrefOrphansFirst:
+        return Heading + xref + Locators;
+    case XrefOrphansLast:
+        if (Locators.isEmpty()) return Heading + xref;
+        return Heading + m_s.mLocatorInfo->Leader() + Locators + xref;
+    default:
+        return Heading + Locators;
+    }
+}
+
+QString HeadingText::CrossRefLineText(int Level, const QString& SeeTargets,
+                                      const QString& SeeAlsoTargets, bool SeeFormatted,
+                                      bool SeeAlsoFormatted) const {
+    QString text;
+    iCrossRefInfo* see = m_s.XrefSettings(Level, false);
+    iCrossRefInfo* seeAlso = m_s.XrefSettings(Level, true);
+    if (!see || !seeAlso) return text;
+    if (!SeeTargets.isEmpty() && see->Placement() == Xrefs_AsSubheading)
+        text = see->Prefix() + FormatCrossRefWord(see->Text(), Level, false, SeeFormatted) +
+               SeeTargets + see->Suffix();
+    if (!SeeAlsoTargets.isEmpty() && seeAlso->Placement() == Xrefs_Top)
+        text += seeAlso->Prefix() +
+                FormatCrossRefWord(seeAlso->Text(), Level, true, SeeAlsoFormatted) +
+                SeeAlsoTargets + seeAlso->Suffix();
+    return text;
+}
+
+QString HeadingText::BottomSeeAlsoText(int Level, const QString& SeeTargets,
+                                       const QString& SeeAlsoTargets, bool SeeAlsoFormatted) const {
+    iCrossRefInfo* s = m_s.XrefSettings(Level, true);
+    if (!s || !SeeTargets.isEmpty() || SeeAlsoTargets.isEmpty() || s->Placement() != Xrefs_Bottom)
+        return QString();
+    return s->Prefix() + FormatCrossRefWord(s->Text(), Level, true, SeeAlsoFormatted) +
+           SeeAlsoTargets + s->Suffix();
+}
+
+void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>& Anchored) {
+    m_htmlTargets.clear();
+    for (const QString& target : Targets) {
+        const QString plain = Sorting::RemoveAllCodes(target).toLower();
+        if (!m_htmlTargets.contains(plain)) m_htmlTargets.insert(plain, target);
+    }
+    m_anchored = Anchored;
+    m_anchorsWritten.clear();
+}
+
+QString HeadingText::AnchorName(const QString& Target) {
+    QString name = Sorting::RemoveAllCodes(Target).toLower();
+    for (QChar& c : name) {
+        if (!c.isLetterOrNumber()) c = u'_';
+    }
+    return name;
+}
+
+QString HeadingText::HtmlTargetAnchor(const QString& Text) {
+    const auto target = m_htmlTargets.constFind(Sorting::RemoveAllCodes(Text).toLower());
+    if (target == m_htmlTargets.constEnd()) return Text;
+    const QString name = AnchorName(*target);
+    if (m_anchorsWritten.contains(name)) return Text;
+    m_anchorsWritten.insert(name);
+    return m_codes.RawMarkup(QStringLiteral("<a name=\"%1\"></a>").arg(name)) + *target;
+}
+
+QString HeadingText::HtmlTargetLink(const QString& Text, const QString& Target) const {
+    const QString name = AnchorName(Target);
+    if (!m_anchored.contains(name)) return Text;
+    return m_codes.RawMarkup(QStringLiteral("<a href=\"#%1\">").arg(name)) + Text +
+           m_codes.RawMarkup(QStringLiteral("</a>"));
+}
+
+} // namespace Galley

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace Galley {
+
+struct GalleyState;
+class OutputCodes;
+
+// The texts of headings and cross-references: capitalisation and character codes by heading
+// style, the user's heading codes, alphabet section labels, and the wording and placement of
+// "see" and "see also" references.
+class HeadingText {
+public:
+    HeadingText(GalleyState& state, const OutputCodes& codes) : m_s(state), m_codes(codes) {}
+
+    QString ApplyHeadingCapitalization(const QString& Text, int Level) const;
+    QString ApplyHeadingStyleCodes(const QString& Text, int Level) const;
+    // The start and stop codes of a heading level around the text.
+    QString ApplyUserCoding(const QString& Temp, int Level) const;
+    // The alphabet section of a main heading, "" when no group matches.
+    QString AlphaSectionLabel(const QString& Text) const;
+
+    // The codes of a cross-reference settings' word Format around the text.
+    QString XrefFormatCodes(const QString& Text, bool IsSub, bool IsSeeAlso) const;
+    QString FormatXrefWord(const QString& Text, bool IsSub, bool IsSeeAlso) const;
+    // Characters at the start of a target taken by ignored cross-reference words and general
+    // identifiers with the spaces after them.
+    int XrefLeadLength(const QString& Text, bool& General) const;
+
+    QString FormatCrossRefTarget(const QString& Target, int Level, bool IsSeeAlso, bool& IsFirst,
+                                 bool& Formatted) const;
+    QString FormatCrossRefWord(const QString& Word, int Level, bool IsSeeAlso,
+                               bool TargetsFormatted) const;
+    void AppendRunInCrossRefs(QString& Text, const QString& Locators, int Level,
+                              const QString& SeeTargets, const QString& SeeAlsoTargets,
+                              bool SeeFormatted, bool SeeAlsoFormatted) const;
+    QString AppendOrphanCrossRef(const QString& Heading, const QString& Locators, int Level,
+                                 const QString& SeeAlsoTargets) const;
+    QString CrossRefLineText(int Level, const QString& SeeTargets, const QString& SeeAlsoTargets,
+                             bool SeeFormatted, bool SeeAlsoFormatted) const;
+    QString BottomSeeAlsoText(int Level, const QString& SeeTargets, const QString& SeeAlsoTargets,
+                              bool SeeAlsoFormatted) const;
+
+    // HTML: the targets of every cross-reference of the index. Headings that are targets get an
+    // anchor, and a link is made only to an anchor that exists.
+    void SetHtmlTargets(const QStringList& Targets, const QSet<QString>& Anchored);
+    QString HtmlTargetAnchor(const QString& Text);
+    QString HtmlTargetLink(const QString& Text, const QString& Target) const;
+    // The anchor name of a target: its plain text, in lower case, with every character that is
+    // not a letter or digit as "_".
+    static QString AnchorName(const QString& Target);
+
+private:
+    QString SectionOf(const QString& Text) const;
+    // The inline codes of an XrefFormats value around a text, in the order of a word or a target.
+    static QString FormatCodes(const QString& Text, int Format, bool Target);
+    QString ApplyTargetCaps(const QString& Text, int Caps) const;
+
+    GalleyState& m_s;
+    const OutputCodes& m_codes;
+    // The first target of each plain text, by its plain text in lower case.
+    QHash<QString, QString> m_htmlTargets;
+    QSet<QString> m_anchored;
+    QSet<QString> m_anchorsWritten;
+    // The last main heading's section label: a section's headings follow one another.
+    mutable QString m_labelText;
+    mutable QString m_label;
+};
+
+} // namespace Galley

@@ -1,0 +1,423 @@
+#include "controls/galley/IndexWriter.h"
+
+#include "controls/galley/GalleyState.h"
+#include "controls/galley/HeadingText.h"
+#include "controls/galley/LocatorText.h"
+#include "controls/galley/OutputCodes.h"
+#include "core/format/TextCase.h"
+#include "platform/richtext/RtfWriter.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QSet>
+
+#include <optional>
+
+namespace Galley {
+
+namespace {
+
+qint16 Percent(qint64 done, qint64 total) {
+    if (total <= 0) return 0;
+    return qint16(platform::RoundHalfEven(double(done) / double(total) * 100.0));
+}
+
+} // namespace
+
+void IndexWriter::AppendLine(const QString& Text, int Level, bool IsXref, bool HasPages,
+                             qint32 RecNo) {
+    LineRecord line;
+    line.Text = Text;
+    // A cross-reference paragraph below a sixth-level subheading stays at the deepest style.
+    line.Level = qMin(Level, 6);
+    line.IsXref = IsXref;
+    line.HasPages = HasPages;
+    line.RecNo = RecNo;
+    LocatorItem item;
+    item.RecNo = RecNo;
+    line.Locators.push_back(item);
+    m_s.mOutputLines.push_back(std::move(line));
+}
+
+std::vector<std::pair<QString, int>> IndexWriter::HoldBackPending(int Level, Pending& Held) const {
+    std::vector<std::pair<QString, int>> taken;
+    if (!m_s.mXrefsAtBottom) return taken;
+    for (int l = 6; l >= qMax(Level, 0); --l) {
+        if (Held[size_t(l)].isEmpty()) continue;
+        taken.emplace_back(Held[size_t(l)], l);
+        Held[size_t(l)].clear();
+    }
+    return taken;
+}
+
+void IndexWriter::BuildOutputLines() {
+    auto& entries = m_s.mEntryLines;
+    m_s.mOutputLines.assign(1, LineRecord());
+    m_s.mOutputLines.reserve(entries.size() + entries.size() / 8);
+    const int n = int(entries.size()) - 1;
+    m_s.mRecordCount = n;
+    m_s.source.Host().CMDStartProgress(m_s.mPhaseCaptions[1]);
+    Pending held;
+
+    if (m_s.mOutputFormat == PresetHTML) {
+        QStringList targets;
+        for (const gleLocatorTypes kind : {ltSeeAlso, ltSee}) {
+            for (int i = 1; i <= n; ++i) {
+                for (const LocatorItem& item : entries[size_t(i)].Locators) {
+                    if (item.Kind == kind && !item.Text.isEmpty()) targets.append(item.Text);
+                }
+            }
+        }
+        QSet<QString> headings;
+        for (int i = 1; i <= n; ++i)
+            headings.insert(Sorting::RemoveAllCodes(entries[size_t(i)].Text).toLower());
+        QSet<QString> anchored;
+        for (const QString& target : std::as_const(targets)) {
+            if (headings.contains(Sorting::RemoveAllCodes(target).toLower()))
+                anchored.insert(HeadingText::AnchorName(target));
+        }
+        m_headings.SetHtmlTargets(targets, anchored);
+    }
+
+    const auto hasSeeAlso = [](const EntryLine& e) {
+        return std::any_of(e.Locators.begin(), e.Locators.end(),
+                           [](const LocatorItem& item) { return item.Kind == ltSeeAlso; });
+    };
+    for (const bool sub : {false, true}) {
+        if (m_s.XrefInfo(sub ? 3 : 1).OrphanPlacement() == XrefOrphansDont) continue;
+        for (int i = 1; i <= n; ++i) {
+            EntryLine& e = entries[size_t(i)];
+            if ((e.Level == 0) == sub || e.Level < 0 || !hasSeeAlso(e)) continue;
+            if (i == n || entries[size_t(i + 1)].Level != e.Level + 1) e.OrphanXref = true;
+        }
+    }
+
+    qint32 lastRecNo = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
+        EntryLine& e = entries[size_t(i)];
+        const int level = e.Level;
+        const qint32 recNo = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
+        lastRecNo = recNo;
+        for (const auto& [text, heldLevel] : HoldBackPending(level, held))
+            AppendLine(text, heldLevel + 1, true, false, recNo);
+
+        QString t = e.Text;
+        if (m_s.mOutputFormat == PresetHTML && m_s.Printing()) t = m_headings.HtmlTargetAnchor(t);
+        const QString locs = m_locators.ProcessLocators(e.Locators, e.OrphanXref);
+        bool seeFlag = false;
+        bool seeAlsoFlag = false;
+        const QString see = m_locators.BuildSeeText(e.Locators, seeFlag, level);
+        const QString seeAlso = m_locators.BuildSeeAlsoText(e.Locators, seeAlsoFlag, level);
+        if (e.OrphanXref) {
+            AppendLine(m_headings.AppendOrphanCrossRef(t, locs, level, seeAlso), level, true,
+                       !locs.isEmpty(), recNo);
+            continue;
+        }
+        m_headings.AppendRunInCrossRefs(t, locs, level, see, seeAlso, seeFlag, seeAlsoFlag);
+        AppendLine(t, level, false, !locs.isEmpty(), recNo);
+        const QString line = m_headings.CrossRefLineText(level, see, seeAlso, seeFlag, seeAlsoFlag);
+        if (!line.isEmpty()) AppendLine(line, level + 1, true, false, recNo);
+        const QString bottom = m_headings.BottomSeeAlsoText(level, see, seeAlso, seeAlsoFlag);
+        if (!bottom.isEmpty() && level >= 0) held[size_t(level)] = bottom;
+    }
+    for (const auto& [text, heldLevel] : HoldBackPending(0, held))
+        AppendLine(text, heldLevel + 1, true, false, lastRecNo);
+}
+
+bool IndexWriter::PrefixConditionMet(int Condition, int LocatorCondition, int Level, int PrevLevel,
+                                     bool PrevHasPages, bool PrevIsXref, int LowestLevel,
+                                     bool NewLinePrecedes, bool IsXref, bool HasChildren) const {
+    bool met = false;
+    switch (Condition) {
+    case pfcAlways:
+        met = true;
+        break;
+    case pfcStartLowerLevel:
+        met = Level > PrevLevel;
+        break;
+    case pfcStartHigherLevel:
+        met = Level < PrevLevel;
+        break;
+    case pfcStartHighestLevel:
+        met = Level == 0 && PrevLevel >= 1;
+        break;
+    case pfcStartLowestLevel:
+        met = Level == LowestLevel && PrevLevel < LowestLevel;
+        break;
+    case pfcParentPrecedes:
+        met = PrevLevel == Level - 1;
+        break;
+    case pfcChildPrecedes:
+        met = PrevLevel == Level + 1;
+        break;
+    case pfcSameLevelPrecedes:
+        met = PrevLevel == Level;
+        break;
+    case pfcNewLinePrecedes:
+        met = NewLinePrecedes;
+        break;
+    case pfcNoNewLinePrecedes:
+        met = !NewLinePrecedes;
+        break;
+    case pfcLevelChange:
+        met = Level != PrevLevel;
+        break;
+    case pfcMaximumLevel:
+        met = Level == LowestLevel;
+        break;
+    case pfcHighestLevel:
+        met = Level == 0;
+        break;
+    case pfcNotLowestLevel:
+        met = Level != LowestLevel;
+        break;
+    case pfcNotHighestLevel:
+        met = Level != 0;
+        break;
+    case pfcIsXref:
+        met = IsXref;
+        break;
+    case pfcIsNotXref:
+        met = !IsXref;
+        break;
+    case pfcHasChildren:
+        met = HasChildren;
+        break;
+    case pfcNotHasChildren:
+        met = !HasChildren;
+        break;
+    default:
+        met = false;
+        break;
+    }
+    switch (LocatorCondition) {
+    case lccDontCare:
+        return met;
+    case lccYes:
+        return met && PrevHasPages;
+    case lccNo:
+        return met && !PrevHasPages;
+    case lccXRef:
+        return met && PrevIsXref;
+    case lccLocatorOrXref:
+        return met && (PrevHasPages || PrevIsXref);
+    default:
+        return false;
+    }
+}
+
+bool IndexWriter::ChildSuffixConditionMet(int Condition, int Level, int PrevLevel, bool HasPages) {
+    switch (Condition) {
+    case sfcChildFollows:
+        return PrevLevel < Level;
+    case sfcHasLocatorChildFollows:
+        return PrevLevel < Level && HasPages;
+    case sfcNoLocatorChildFollows:
+        return PrevLevel < Level && !HasPages;
+    default:
+        return false;
+    }
+}
+
+bool IndexWriter::BasicSuffixConditionMet(int Condition, bool HasPages) {
+    switch (Condition) {
+    case sfcAlways:
+        return true;
+    case sfcWithLocator:
+        return HasPages;
+    case sfcWithoutLocator:
+        return !HasPages;
+    default:
+        return false;
+    }
+}
+
+int IndexWriter::FindPrefix(int Level, int PrevLevel, bool PrevHasPages, bool PrevIsXref,
+                            int LowestLevel, bool NewLinePrecedes, bool IsXref,
+                            bool HasChildren) const {
+    const iHeadingStyleInfo& style = m_s.HeadingStyle(Level);
+    for (int i = 1; i <= iHeadingStyleInfo::PrefixCount; ++i) {
+        if (PrefixConditionMet(style.PrefixCondition(i), style.PrefixLocator(i), Level, PrevLevel,
+                               PrevHasPages, PrevIsXref, LowestLevel, NewLinePrecedes, IsXref,
+                               HasChildren))
+            return i;
+    }
+    return 0;
+}
+
+int IndexWriter::FindChildSuffix(int Level, int PrevLevel, bool HasPages) const {
+    const iHeadingStyleInfo& style = m_s.HeadingStyle(PrevLevel);
+    for (int i = 1; i <= iHeadingStyleInfo::SuffixCount; ++i) {
+        if (ChildSuffixConditionMet(style.SuffixCondition(i), Level, PrevLevel, HasPages)) return i;
+    }
+    return 0;
+}
+
+int IndexWriter::FindBasicSuffix(int Level, bool HasPages) const {
+    const iHeadingStyleInfo& style = m_s.HeadingStyle(Level);
+    for (int i = 1; i <= iHeadingStyleInfo::SuffixCount; ++i) {
+        if (BasicSuffixConditionMet(style.SuffixCondition(i), HasPages)) return i;
+    }
+    return 0;
+}
+
+QString IndexWriter::ConvertNewLines(const QString& Text, int Level, bool& HadNewLine) const {
+    QString replacement;
+    if (m_s.Printing()) {
+        replacement = m_s.RTFFormat() ? m_s.mParaEnd + m_s.mParaStart +
+                                            m_s.mParagraphCodes[size_t(qBound(-4, Level, 9) + 4)]
+                                      : m_s.mNewLine;
+    }
+    QString text = Text;
+    for (const QString marker : {QStringLiteral("\\\\nl"), QStringLiteral("\\nl")}) {
+        if (!text.contains(marker)) continue;
+        HadNewLine = true;
+        text.replace(marker, replacement);
+    }
+    return text;
+}
+
+bool IndexWriter::WriteSectionBreak(int LineIndex, bool FirstLine, int Level, int PrevLevel) {
+    const LineRecord& line = m_s.mOutputLines[size_t(LineIndex)];
+    const auto& codes = m_s.mParagraphCodes;
+    QString label = m_headings.AlphaSectionLabel(OutputCodes::StripRawMarkup(line.Text));
+    if (label.isEmpty()) {
+        if (FirstLine) m_s.mOut += codes[4];
+        return false;
+    }
+    if (label == m_s.mLastSectionLabel) return false;
+    m_s.mLastSectionLabel = label;
+
+    const iHeadingStyleInfo& sep = m_s.HeadingStyle(-1);
+    switch (sep.Capitalization()) {
+    case hsInitialCap:
+        label = TextCase::ToTitleCase(label, 1, 0, false);
+        break;
+    case hsAllUppercase:
+        label = TextCase::ToUpper(label, 0, 0);
+        break;
+    case hsAllLowercase:
+        label = TextCase::ToLower(label, 0, 0);
+        break;
+    default:
+        break;
+    }
+    // The label is text of the user's: escaped for the format, and given the separator's
+    // character formats as control words only in RTF.
+    if (m_s.RTFFormat()) {
+        label = platform::RtfWriter::EscapeText(label);
+        const TarnTextbox::iStyle& font = *sep.Font();
+        const auto wrap = [&](bool on, const char* word) {
+            if (on)
+                label = u'\\' + QLatin1String(word) + QStringLiteral("1 ") + label + u'\\' +
+                        QLatin1String(word) + QStringLiteral("0 ");
+        };
+        wrap(font.Bold(), "b");
+        wrap(font.Italic(), "i");
+        wrap(font.Underline(), "ul");
+        wrap(font.StrikeThru(), "strike");
+        wrap(font.SmallCaps(), "scaps");
+    } else if (m_s.mOutputFormat == PresetHTML) {
+        label = OutputCodes::HtmlEscape(label);
+    }
+    const iStartStopCodes& c = *m_s.mDocumentInfo->StartStopCodes();
+    label = c.SepStart + label + c.SepStop;
+
+    QString prefix;
+    const int found = FindPrefix(Level, PrevLevel, m_s.mOutputLines[size_t(LineIndex - 1)].HasPages,
+                                 m_s.mOutputLines[size_t(LineIndex - 1)].IsXref, line.LowestLevel,
+                                 false, line.IsXref, line.HasChildren);
+    if (found) {
+        prefix = m_s.HeadingStyle(Level).Prefix(found);
+        const qsizetype at = prefix.indexOf(QStringLiteral("\\nl"));
+        if (at >= 0) prefix.remove(at, 3);
+        bool hadNewLine = false;
+        prefix = ConvertNewLines(m_codes.ConvertFormatting(prefix), Level, hadNewLine);
+    }
+    const QString& p = m_s.mParaStart;
+    const QString& e = m_s.mParaEnd;
+    const QString& c3 = codes[3];
+    const QString& c4 = codes[4];
+    const int before = m_s.mLinesBeforeSecBreak;
+    QString& out = m_s.mOut;
+    bool written = false;
+    if (m_s.mIncludeSectionBreaks) {
+        written = true;
+        if (!FirstLine) out += e;
+        if (before < 1) {
+            out += p + c3 + label + e + p + c4;
+        } else {
+            for (int i = 0; i < before; ++i)
+                out += p + c4 + e;
+            out += (FirstLine ? QString() : p) + c3 + label + e + p + c4;
+        }
+        out += prefix;
+    } else if (before < 1) {
+        if (FirstLine) out += c4 + prefix;
+    } else {
+        out += (FirstLine ? QString() : e) + p + c4 + prefix;
+    }
+    for (int i = 0; i < m_s.mLinesAfterSecBreak; ++i)
+        out += e + p + c4;
+    return written;
+}
+
+void IndexWriter::WriteOutputEntry() {
+    m_s.source.Host().CMDStartProgress(m_s.mPhaseCaptions[2]);
+    m_s.mLastSectionLabel.clear();
+    bool first = true;
+    int prevLevel = 0;
+    // Whether the text written just before a line's prefix ended with a line break: the last
+    // line's own suffix or the suffix chosen when this line came.
+    bool newLineBefore = false;
+    auto& lines = m_s.mOutputLines;
+    const int n = int(lines.size()) - 1;
+    QString& out = m_s.mOut;
+    qsizetype estimate = out.size();
+    for (const LineRecord& line : lines)
+        estimate += line.Text.size() + 48;
+    out.reserve(estimate + estimate / 4);
+    // Each style's prefixes and suffixes in the output's codes, converted once for the run.
+    std::array<std::array<std::optional<QString>, 6>, 7> affixes;
+    const auto affix = [&](int level, int index, bool suffix) -> const QString& {
+        std::optional<QString>& slot = affixes[size_t(level)][size_t(index - 1 + (suffix ? 4 : 0))];
+        if (!slot) {
+            const iHeadingStyleInfo& style = m_s.HeadingStyle(level);
+            slot = m_codes.ConvertFormatting(suffix ? style.Suffix(index) : style.Prefix(index));
+        }
+        return *slot;
+    };
+    for (int i = 1; i <= n; ++i) {
+        LineRecord& line = lines[size_t(i)];
+        const int level = line.Level;
+        if (!first) {
+            const int k = FindChildSuffix(level, prevLevel, lines[size_t(i - 1)].HasPages);
+            if (k) out += ConvertNewLines(affix(prevLevel, k, true), level, newLineBefore);
+        }
+        QString prefix;
+        const int k =
+            FindPrefix(level, prevLevel, lines[size_t(i - 1)].HasPages, lines[size_t(i - 1)].IsXref,
+                       line.LowestLevel, newLineBefore, line.IsXref, line.HasChildren);
+        if (k) {
+            bool prefixBreak = false;
+            prefix = ConvertNewLines(affix(level, k, false), level, prefixBreak);
+        }
+        bool written = false;
+        if (level == 0) written = WriteSectionBreak(i, first, level, prevLevel);
+        if (!written) out += prefix;
+
+        QString t = m_headings.ApplyUserCoding(line.Text, level);
+        line.Text = t;
+        if (m_s.mCommasInsideQuotes) t = m_codes.ApplyCommasInsideQuotes(t);
+        out += OutputCodes::RestoreRtfTabs(m_codes.ConvertFormatting(t));
+
+        newLineBefore = false;
+        const int s = FindBasicSuffix(level, line.HasPages);
+        if (s) out += ConvertNewLines(affix(level, s, true), level, newLineBefore);
+        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
+        first = false;
+        prevLevel = level;
+    }
+}
+
+} // namespace Galley

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "controls/galley/GalleyTypes.h"
+
+#include <QString>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace Galley {
+
+struct GalleyState;
+class OutputCodes;
+class HeadingText;
+class LocatorText;
+
+// Phases 2 and 3 of a generation: the entry lines become output lines (one per printed
+// paragraph, cross-references placed), and the output lines are written with their prefixes,
+// suffixes, section breaks and output codes.
+class IndexWriter {
+public:
+    IndexWriter(GalleyState& state, const OutputCodes& codes, HeadingText& headings,
+                const LocatorText& locators)
+        : m_s(state), m_codes(codes), m_headings(headings), m_locators(locators) {}
+
+    void BuildOutputLines();
+    void WriteOutputEntry();
+
+    using Pending = std::array<QString, 7>;
+    // The held-back bottom cross-reference texts at Level or deeper, deepest first.
+    std::vector<std::pair<QString, int>> HoldBackPending(int Level, Pending& Held) const;
+
+    bool PrefixConditionMet(int Condition, int LocatorCondition, int Level, int PrevLevel,
+                            bool PrevHasPages, bool PrevIsXref, int LowestLevel,
+                            bool NewLinePrecedes, bool IsXref, bool HasChildren) const;
+    static bool ChildSuffixConditionMet(int Condition, int Level, int PrevLevel, bool HasPages);
+    static bool BasicSuffixConditionMet(int Condition, bool HasPages);
+    // The first prefix (1 to 4) or suffix (1 to 2) whose condition holds; 0 when none does.
+    int FindPrefix(int Level, int PrevLevel, bool PrevHasPages, bool PrevIsXref, int LowestLevel,
+                   bool NewLinePrecedes, bool IsXref, bool HasChildren) const;
+    int FindChildSuffix(int Level, int PrevLevel, bool HasPages) const;
+    int FindBasicSuffix(int Level, bool HasPages) const;
+    // Expands the "\nl" markers of a prefix or suffix into the output's paragraph break.
+    QString ConvertNewLines(const QString& Text, int Level, bool& HadNewLine) const;
+    // Writes the alphabet section break before output line LineIndex; true when it wrote the
+    // section label (and the line's prefix with it).
+    bool WriteSectionBreak(int LineIndex, bool FirstLine, int Level, int PrevLevel);
+
+private:
+    void AppendLine(const QString& Text, int Level, bool IsXref, bool HasPages, qint32 RecNo);
+
+    GalleyState& m_s;
+    const OutputCodes& m_codes;
+    HeadingText& m_headings;
+    const LocatorText& m_locators;
+};
+
+} // namespace Galley

@@ -1,0 +1,173 @@
+#include "controls/galley/MemoryIndexHost.h"
+
+#include "controls/galley/GalleyEngine.h"
+#include "core/format/CompareKeys.h"
+#include "platform/runtime/Error.h"
+
+#include <algorithm>
+
+namespace Galley {
+
+qint32 MemoryIndexHost::Add(const QString& Entry, const QString& Page, qint16 LabelID) {
+    m_positions.clear();
+    m_records.push_back({m_nextRecNo, Entry, Page, LabelID});
+    return m_nextRecNo++;
+}
+
+void MemoryIndexHost::Sort(GalleyEngine& Engine) {
+    std::vector<std::pair<QString, Record>> keyed;
+    keyed.reserve(m_records.size());
+    for (const Record& r : m_records)
+        keyed.emplace_back(Engine.MakeSortKey(r.Entry, r.Page), r);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return CompareKeys(a.first, b.first) < 0;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        m_records[i] = std::move(keyed[i].second);
+    m_positions.clear();
+}
+
+const MemoryIndexHost::Record* MemoryIndexHost::Current() const {
+    const auto& view = View();
+    if (m_pos < 0 || m_pos >= qint64(view.size())) return nullptr;
+    return &view[size_t(m_pos)];
+}
+
+void MemoryIndexHost::DBMoveFirst(bool& BOF_) {
+    m_pos = 0;
+    BOF_ = View().empty();
+}
+
+void MemoryIndexHost::DBMoveLast(bool& EOF_) {
+    m_pos = qint64(View().size()) - 1;
+    EOF_ = View().empty();
+}
+
+void MemoryIndexHost::DBMoveNext(bool& EOF_) {
+    m_pos = qMin(m_pos + 1, qint64(View().size()));
+    EOF_ = m_pos >= qint64(View().size());
+}
+
+void MemoryIndexHost::DBMovePrevious(bool& BOF_) {
+    m_pos = qMax<qint64>(m_pos - 1, -1);
+    BOF_ = m_pos < 0;
+}
+
+qint64 MemoryIndexHost::PositionOf(qint32 RecNo) {
+    const auto& view = View();
+    if (m_positions.isEmpty()) {
+        for (size_t i = 0; i < view.size(); ++i)
+            m_positions.insert(view[i].RecNo, qint64(i));
+    }
+    return m_positions.value(RecNo, -1);
+}
+
+void MemoryIndexHost::DBFindRecord(qint32& RecNo, bool& Found) {
+    const qint64 position = PositionOf(RecNo);
+    Found = position >= 0;
+    if (Found) m_pos = position;
+}
+
+void MemoryIndexHost::DBFindClosestEntry(QString& Entry, bool& Found) {
+    const auto& view = View();
+    for (size_t i = 0; i < view.size(); ++i) {
+        if (view[i].Entry.compare(Entry, Qt::CaseInsensitive) >= 0) {
+            m_pos = qint64(i);
+            Found = true;
+            return;
+        }
+    }
+    Found = false;
+}
+
+void MemoryIndexHost::DBQueryBOF(bool& IsBOF) {
+    IsBOF = m_pos < 0 || View().empty();
+}
+
+void MemoryIndexHost::DBQueryEOF(bool& IsEOF) {
+    IsEOF = m_pos >= qint64(View().size()) || View().empty();
+}
+
+void MemoryIndexHost::DBQueryRecord(qint32& RecNo) {
+    if (const Record* r = Current()) RecNo = r->RecNo;
+}
+
+void MemoryIndexHost::DBQueryEntry(QString& Entry) {
+    if (const Record* r = Current()) Entry = r->Entry;
+}
+
+void MemoryIndexHost::DBQueryField(qint16 FieldNo, QVariant& Fld) {
+    const Record* r = Current();
+    if (!r) return;
+    if (FieldNo == 0) {
+        Fld = r->RecNo;
+    } else if (FieldNo == 11) {
+        Fld = r->Page;
+    } else if (FieldNo >= 1 && FieldNo <= 10) {
+        const QStringList levels = r->Entry.split(QLatin1Char('\t'));
+        Fld = FieldNo - 1 < levels.size() ? levels[FieldNo - 1] : QString();
+    }
+}
+
+void MemoryIndexHost::DBQueryLabel(qint16& LabelID) {
+    if (const Record* r = Current()) LabelID = r->LabelID;
+}
+
+void MemoryIndexHost::DBQueryRecordCount(qint32& RecordCount) {
+    RecordCount = qint32(View().size());
+}
+
+void MemoryIndexHost::DBDeleteCombineTable() {
+    m_events.append(QStringLiteral("DBDeleteCombineTable"));
+    m_combined.clear();
+}
+
+void MemoryIndexHost::DBCreateCombineTable() {
+    m_events.append(QStringLiteral("DBCreateCombineTable"));
+    if (FailCombineTable)
+        platform::Raise(3010, QStringLiteral("DBCreateCombineTable"),
+                        QStringLiteral("Table 'Combined' already exists."));
+}
+
+void MemoryIndexHost::DBPopulateCombineTable() {
+    m_events.append(QStringLiteral("DBPopulateCombineTable"));
+    m_combined = m_records;
+    m_positions.clear();
+}
+
+void MemoryIndexHost::DBCombinePages() {
+    m_events.append(QStringLiteral("DBCombinePages"));
+    std::vector<Record> joined;
+    for (const Record& r : m_combined) {
+        if (!joined.empty() && joined.back().Entry == r.Entry)
+            joined.back().Page += QLatin1Char('\t') + r.Page;
+        else
+            joined.push_back(r);
+    }
+    m_combined = std::move(joined);
+    m_positions.clear();
+}
+
+void MemoryIndexHost::DBUseCombineTable() {
+    m_events.append(QStringLiteral("DBUseCombineTable"));
+    m_useCombined = true;
+    m_positions.clear();
+    m_pos = -1;
+}
+
+void MemoryIndexHost::DBUseIndexTable() {
+    m_events.append(QStringLiteral("DBUseIndexTable"));
+    m_useCombined = false;
+    m_positions.clear();
+    m_pos = -1;
+}
+
+void MemoryIndexHost::CMDStartProgress(const QString& Caption) {
+    m_events.append(Caption);
+}
+
+void MemoryIndexHost::CMDStopProgress() {
+    m_events.append(QStringLiteral("CMDStopProgress"));
+}
+
+} // namespace Galley

@@ -1,0 +1,174 @@
+// The generation driver: the file, the run's events and how it reports a failure.
+#include "GalleyFixture.h"
+
+#include "platform/runtime/Error.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace Galley;
+
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class Generation : public testing::Test {
+protected:
+    tests::GalleySetup s;
+
+    void SetUp() override {
+        s.host.Add("Apples", "12");
+        s.host.Add("Apples", "14");
+        s.host.Add("Bananas", "3-7");
+    }
+};
+
+TEST_F(Generation, StatusIsLeftAsPassedOnSuccess) {
+    s.Apply(PresetRTF);
+    s.engine.SetFilename(s.dir.filePath("index.rtf"));
+    QString status = "x";
+    s.engine.GenerateForPrint(status);
+    EXPECT_EQ(status, "x");
+    EXPECT_TRUE(s.engine.Enabled());
+    EXPECT_TRUE(ReadFile(s.dir.filePath("index.rtf")).endsWith("}"));
+}
+
+TEST_F(Generation, AFileThatCannotBeOpenedRaisesNothingAndSaysWhy) {
+    s.Apply(PresetRTF);
+    s.host.ClearEvents();
+    s.engine.SetFilename(s.dir.filePath("missing/index.rtf"));
+    QString status;
+    s.engine.GenerateForPrint(status);
+    EXPECT_TRUE(status.startsWith("76 - ")) << status;
+    EXPECT_TRUE(s.host.Events().isEmpty());
+    EXPECT_TRUE(s.engine.Enabled());
+}
+
+// A host whose record cursor fails while the index is read.
+class FailingHost : public MemoryIndexHost {
+public:
+    void DBQueryField(qint16 FieldNo, QVariant& Fld) override {
+        if (FieldNo == 11) platform::Raise(3021, "IndexData", "No current record.");
+        MemoryIndexHost::DBQueryField(FieldNo, Fld);
+    }
+};
+
+TEST(GenerationFailure, AFailedRunLeavesTheEarlierFileAsItWas) {
+    FailingHost host;
+    host.Add("Apples", "12");
+    GalleyEngine engine(&host);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("index.rtf");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the earlier index");
+    old.close();
+    engine.SetFilename(path);
+    QString status;
+    engine.GenerateForPrint(status);
+    EXPECT_EQ(status, "3021 - No current record.");
+    EXPECT_EQ(ReadFile(path), "the earlier index");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(Generation, CombinedTableSequence) {
+    s.sorting.SetCombineLocators(true);
+    s.Apply(PresetText);
+    s.host.ClearEvents();
+    const QString text = QString::fromUtf8(s.Generate());
+    EXPECT_EQ(s.host.Events(),
+              QStringList({"Generating Index: Phase 1...", "DBDeleteCombineTable",
+                           "DBCreateCombineTable", "DBPopulateCombineTable", "DBCombinePages",
+                           "DBUseCombineTable", "Generating Index: Phase 2...",
+                           "Generating Index: Phase 3...", "DBUseIndexTable", "CMDStopProgress"}));
+    EXPECT_TRUE(text.contains("Apples, 12, 14")) << text;
+
+    // A table that cannot be made: the index table serves, and the run says what failed.
+    s.host.FailCombineTable = true;
+    s.host.ClearEvents();
+    QString status;
+    const QString fallback = QString::fromUtf8(s.Generate(&status));
+    EXPECT_TRUE(status.startsWith("3010 - ")) << status;
+    EXPECT_FALSE(s.host.Events().contains("DBUseCombineTable"));
+    EXPECT_TRUE(s.host.Events().contains("DBUseIndexTable"));
+    EXPECT_TRUE(fallback.contains("Apples, 12, 14")) << fallback;
+}
+
+TEST(GenerationWithoutHost, AnUnansweredHostEndsTheRun) {
+    GalleyEngine engine;
+    QTemporaryDir dir;
+    engine.SetFilename(dir.filePath("index.rtf"));
+    QString status;
+    engine.GenerateForPrint(status);
+    EXPECT_EQ(status, QString());
+    EXPECT_TRUE(
+        ReadFile(dir.filePath("index.rtf")).startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0"));
+}
+
+TEST_F(Generation, IntroductoryNote) {
+    s.index.SetIntroductoryNote("one/nltwo");
+    s.Apply(PresetRTF);
+    EXPECT_TRUE(QString::fromLatin1(s.Generate())
+                    .contains(QRegularExpression(R"(\\s12\\f30[^ ]*\\fs\d+ one\{\\par\}two)")));
+    s.index.SetIntroductoryNote("/nl");
+    s.Apply(PresetRTF);
+    EXPECT_EQ(s.Generate().count("\\s12\\f30"), 1); // the style sheet's only
+}
+
+TEST_F(Generation, RangeDashByFormatAndSetting) {
+    struct Case {
+        OutputFormats format;
+        const char* separator;
+        const char* range;
+    };
+    const Case cases[] = {
+        {PresetRTF, "En Dash", "3\\endash 7"}, {PresetRTF, "to", "3 to 7"},
+        {PresetRTF, "hyphen", "3-7"},          {PresetRTF, "\xe2\x80\x93", "3\\'967"},
+        {PresetANSI, "to", "3&ndash;7"},
+    };
+    for (const Case& c : cases) {
+        s.locators.SetRangeSeparator(QString::fromUtf8(c.separator));
+        s.Apply(c.format);
+        EXPECT_TRUE(s.Generate().contains(c.range)) << c.range;
+    }
+    s.Apply(PresetCustom);
+    s.engine.State().mDocumentInfo->StartStopCodes()->Dash.clear();
+    EXPECT_TRUE(s.Generate().contains("3-7"));
+}
+
+TEST_F(Generation, NoLineBreakWhenTheFormatHasNone) {
+    s.index.SetIncludeSectionBreaks(false);
+    s.index.SetLinesBeforeSecBreak(0);
+    s.document.StartStopCodes()->NewLine = nlNone;
+    s.engine.SetConfig_IndexInfo(s.index);
+    s.document.SetOutputFormat(PresetCustom);
+    s.engine.SetConfig_DocumentInfo(s.document);
+    s.host.Sort(s.engine);
+    EXPECT_EQ(s.Generate(), "Apples, 12, 14Bananas, 3-7");
+}
+
+TEST_F(Generation, CharactersBeyondTheCodePage) {
+    s.host.Add(QString::fromUtf8("\u6771\u4eac"), "50");
+    s.Apply(PresetText);
+    const QByteArray text = s.Generate();
+    EXPECT_TRUE(text.contains("\xe6\x9d\xb1\xe4\xba\xac, 50"));
+    EXPECT_EQ(s.engine.Notices().size(), 1);
+    s.Apply(PresetRTF);
+    EXPECT_TRUE(s.Generate().contains("\\u26481?\\u20140?, 50"));
+    EXPECT_TRUE(s.engine.Notices().isEmpty());
+}
+
+TEST_F(Generation, LeadingNoteOnlyRecordsAreLeftOut) {
+    s.host.Add("/y3a note/y0", "1");
+    s.index.SetIncludeSectionBreaks(false);
+    s.index.SetLinesBeforeSecBreak(0);
+    s.Apply(PresetCustom);
+    const QString text = QString::fromUtf8(s.Generate());
+    EXPECT_TRUE(text.startsWith("\r\nApples")) << text;
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The locator and cross-reference texts of a line, and the commit of edited locators.
+#include "GalleyFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Galley;
+
+namespace {
+
+std::vector<LocatorItem> Items(std::initializer_list<std::pair<gleLocatorTypes, QString>> items) {
+    std::vector<LocatorItem> result;
+    for (const auto& [kind, text] : items)
+        result.push_back({0, 0, text, kind});
+    return result;
+}
+
+class Locators_ : public testing::Test {
+protected:
+    GalleyEngine engine;
+    iLocatorInfo info;
+
+    QString Process(std::vector<LocatorItem> items, bool orphan = false) {
+        engine.SetConfig_LocatorInfo(info);
+        return engine.LocatorTexts().ProcessLocators(items, orphan);
+    }
+};
+
+TEST_F(Locators_, LeadInSeparatorsDuplicatesAndRanges) {
+    info.SetLeader(", ");
+    info.SetIgnoreDuplicates(false);
+    EXPECT_EQ(Process(Items({{ltSee, "Fruit"}})), QString());
+    EXPECT_EQ(Process(Items({{ltpage, "12"}})), ", 12");
+    EXPECT_EQ(Process(Items({{ltpage, "12"}}), true), "12");
+    EXPECT_EQ(Process(Items({{ltpage, "12"}, {ltpage, "12"}, {ltpage, "12"}})), ", 12(3)");
+    info.SetIgnoreDuplicates(true);
+    EXPECT_EQ(Process(Items({{ltpage, "12"}, {ltpage, "12"}})), ", 12");
+    info.SetRightAlignLocators(true);
+    EXPECT_EQ(Process(Items({{ltpage, "12"}})), " 12");
+    engine.State().mOutputMode = omPrint;
+    EXPECT_EQ(Process(Items({{ltpage, "12"}})), "\\tab 12");
+}
+
+TEST_F(Locators_, RomanRangesAreNotElided) {
+    info.SetRangeStyle(locChicago);
+    engine.State().mLocators->SetDash("-");
+    const QString arabic = Process(Items({{ltpage, "123-128"}}));
+    const QString roman = Process(Items({{ltpage, "xii-xiv"}}));
+    EXPECT_EQ(arabic, ", 123-28");
+    EXPECT_EQ(roman, ", xii-xiv");
+}
+
+TEST_F(Locators_, SeparatorTakesOnTheLocatorsFormat) {
+    info.SetSepsTakeOnFormatting(true);
+    engine.SetConfig_LocatorInfo(info);
+    const LocatorText& t = engine.LocatorTexts();
+    EXPECT_EQ(t.FormatSeparator("12/i1 14/i0", ", "), "/i1,/i0 ");
+    // The locator's innermost code becomes the separator's outermost.
+    EXPECT_EQ(t.FormatSeparator("12/b1/i1 14/i0/b0", ", "), "/i1/b1,/b0/i0 ");
+    EXPECT_EQ(t.FormatSeparator("12/y4 14/y0", ", "), ", ");
+}
+
+TEST_F(Locators_, SeeTargetsJoinedOnceEach) {
+    info.SetIgnoreDuplicates(true);
+    info.SetCrossRefSeparator("; ");
+    engine.SetConfig_LocatorInfo(info);
+    engine.State().XrefInfo(0).SetTargetFormat(XrefNone);
+    auto items = Items({{ltSee, "Fruit"}, {ltSee, "Fruit"}, {ltSee, "Pears"}, {ltSeeAlso, "Food"}});
+    bool flag = true;
+    EXPECT_EQ(engine.LocatorTexts().BuildSeeText(items, flag, 0), "Fruit; Pears");
+    EXPECT_FALSE(flag);
+}
+
+// A host that records the changes a commit asks for.
+class CommitHost : public MemoryIndexHost {
+public:
+    QStringList changes;
+    void DBEditPageField(qint32& RecNo, QString& NewValue) override {
+        changes << QStringLiteral("edit %1 %2").arg(RecNo).arg(NewValue);
+    }
+    void DBDeleteRecord(qint32& Record) override {
+        changes << QStringLiteral("delete %1").arg(Record);
+    }
+    void DBAddEntry(QString& Entry, QString& Page, qint32& NewRecNo) override {
+        NewRecNo = Add(Entry, Page);
+        changes << QStringLiteral("add %1").arg(Page);
+    }
+    void DBRequeryRecordset() override { changes << "requery"; }
+};
+
+struct CommitCase {
+    const char* name;
+    std::vector<QString> old;
+    QString text;
+    QStringList changes;
+};
+
+class Commit : public testing::TestWithParam<CommitCase> {};
+
+TEST_P(Commit, TurnsEditedLocatorsIntoRecordChanges) {
+    CommitHost host;
+    GalleyEngine engine(&host);
+    for (const QString& page : GetParam().old) {
+        const qint32 recNo = host.Add("Apples", page);
+        engine.State().mEditLocators.push_back({0, page, recNo});
+    }
+    const qint32 shown = engine.Gathering().CommitLocatorEdits("Apples", 1, GetParam().text, false);
+    EXPECT_EQ(host.changes, GetParam().changes);
+    EXPECT_EQ(shown, GetParam().changes.isEmpty() ? 0 : 1);
+}
+
+const CommitCase kCommits[] = {
+    {"ChangedPagePaired", {"12", "15"}, "12, 17", {"edit 2 17"}},
+    {"RemovedPagesDeletedInOrder", {"12", "15", "20"}, "15", {"delete 1", "delete 3"}},
+    {"AddedPagesThenOneRequery", {"12"}, "12, 30, 31", {"add 30", "add 31", "requery"}},
+    {"ExactComparison", {"xii"}, "XII", {"edit 1 XII"}},
+    {"EmptyTextDoesNothing", {"12"}, "", {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Edits, Commit, testing::ValuesIn(kCommits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,181 @@
+// The routines that walk the host's records around one heading, and the preview's line
+// accessors.
+#include "GalleyFixture.h"
+
+#include "platform/runtime/Error.h"
+
+#include <gtest/gtest.h>
+
+using namespace Galley;
+
+namespace {
+
+class Walk : public testing::Test {
+protected:
+    MemoryIndexHost host;
+    GalleyEngine engine{&host};
+
+    void SetUp() override {
+        Galley::iIndexInfo index;
+        index.SetSubheadingLevels(2);
+        engine.SetConfig_IndexInfo(index);
+    }
+};
+
+TEST_F(Walk, BottomSeeAlsoCollectsTheClosingHeadingsReferences) {
+    host.Add("Fruit", "1");
+    host.Add("Fruit", "see also Food");
+    host.Add("Fruit", "see Pears");
+    host.Add("Fruit\tApples", "2");
+    host.Add("Fruit\tApples", "SEE ALSO Pies");
+    host.Add("Grain", "3");
+    GalleyState& s = engine.State();
+    s.XrefInfo(3).SetPlacement(Xrefs_Bottom);
+    s.mXrefsAtBottom = true;
+    s.mEntryLines.assign(1, EntryLine());
+    s.mEntryLines.push_back({{{1, 0, "1", ltpage}}, "Fruit", 0, false});
+    s.mEntryLines.push_back({{{4, 0, "2", ltpage}}, "Apples", 1, false});
+    s.mEntryLines.push_back({{{6, 0, "3", ltpage}}, "Grain", 0, false});
+    std::vector<BottomGroup> groups;
+    // Apples closes levels 1 and 0; only the subheading's see-also is placed at the bottom.
+    EXPECT_TRUE(engine.Gathering().CollectBottomSeeAlso(2, groups));
+    ASSERT_FALSE(groups.empty());
+    EXPECT_TRUE(groups.front().Flag);
+    EXPECT_EQ(groups.front().Level, 2);
+    ASSERT_EQ(groups.front().Items.size(), 2u);
+    EXPECT_EQ(groups.front().Items[1].Text, "Pies");
+    EXPECT_EQ(groups.front().Items[1].Kind, ltSeeAlso);
+    // Fruit does not close: its subheading follows.
+    EXPECT_FALSE(engine.Gathering().CollectBottomSeeAlso(1, groups));
+    s.mXrefsAtBottom = false;
+    EXPECT_FALSE(engine.Gathering().CollectBottomSeeAlso(2, groups));
+}
+
+TEST_F(Walk, FirstDistinctLevelAgainstBothNeighbours) {
+    host.Add("A\tx", "1");
+    host.Add("A\ty", "2");
+    host.Add("A\ty", "3");
+    std::vector<LineRecord> lines(2);
+    lines[1].Level = 1;
+    lines[1].Locators.push_back({1, 0, "", ltpage});
+    // The first record has no previous one: its main heading differs from the empty one.
+    EXPECT_EQ(engine.Gathering().FirstDistinctLevel(1, lines), 1);
+    lines[1].Locators[0].RecNo = 2;
+    lines[1].Level = 2;
+    EXPECT_EQ(engine.Gathering().FirstDistinctLevel(1, lines), 2);
+}
+
+TEST_F(Walk, RecordLowestLevelAndEntries) {
+    host.Add("A\tB", "1");
+    EXPECT_EQ(engine.Gathering().RecordLowestLevel(1), 1);
+    EXPECT_EQ(engine.Gathering().RecordLowestLevel(9), 0);
+    const auto levels = EntryGathering::SplitEntry("a\tb\tc\td\te\tf\tg\th\ti\tj");
+    EXPECT_EQ(levels.size(), 7u);
+    EXPECT_EQ(EntryGathering::SplitEntry("Main")[1], QString());
+    EXPECT_EQ(EntryGathering::LastFilledIndex({"a", "b", "", "d"}), 1);
+    EXPECT_EQ(EntryGathering::LastFilledIndex({"", "b"}), -1);
+}
+
+TEST_F(Walk, PreviewLocatorTextOfAHeading) {
+    host.Add("Apples", "12");
+    host.Add("Apples", "see Fruit");
+    host.Add("Apples", "see also Pies");
+    host.Add("Apples", "14");
+    host.Add("Bananas", "3");
+    engine.State().XrefInfo(0).SetPlacement(Xrefs_AfterHeading);
+    engine.State().XrefInfo(1).SetPlacement(Xrefs_Last);
+    EXPECT_EQ(engine.PreviewLocatorText(1, 0), ", 12, 14. see Fruit. see also Pies");
+    EXPECT_EQ(engine.PreviewLocatorText(9, 0), QString());
+}
+
+TEST_F(Walk, PreviewLineAccessors) {
+    GalleyState& s = engine.State();
+    EXPECT_EQ(engine.PrvUbound(), 0);
+    LineRecord line;
+    line.Text = "see <a href=\"#fruit\">Fruit</a>";
+    line.RecNo = 7;
+    line.Level = 1;
+    s.mPreview.push_back(line);
+    EXPECT_EQ(engine.PrvText(1, false), line.Text);
+    engine.SetOutputFormat(PresetHTML);
+    EXPECT_EQ(engine.PrvText(1, false), "see Fruit");
+    EXPECT_EQ(engine.PrvText(1, true), line.Text);
+    EXPECT_EQ(engine.PrvBookmark(1), "7");
+    EXPECT_EQ(engine.PrvBookmark(5), QString());
+    EXPECT_EQ(engine.PrvLevel(5), hlMainLevel);
+    EXPECT_THROW(engine.PrvText(5, true), platform::Error);
+    EXPECT_THROW(engine.SetPrvTopY(-1, 3), platform::Error);
+}
+
+TEST(SectionLabels, EscapedForTheirFormatAndCodedOnlyInRtf) {
+    tests::GalleySetup s;
+    s.host.Add("Apples", "1");
+    s.engine.SecGroupAdd("A&B {X}", "a", false, false);
+    s.index.SepStyle()->Font()->SetBold(true);
+    s.Apply(PresetRTF);
+    EXPECT_TRUE(s.Generate().contains("\\b1 A&B \\{X\\}\\b0 "));
+    s.Apply(PresetHTML);
+    const QByteArray html = s.Generate();
+    EXPECT_TRUE(html.contains("<br>A&amp;B {X}<br><br>")) << html.toStdString();
+    EXPECT_FALSE(html.contains("\\b1"));
+}
+
+} // namespace
+
+namespace {
+
+// A host that answers a label toggle with a record of its choice.
+class LabelHost : public MemoryIndexHost {
+public:
+    qint32 answer = 0;
+    qint16 asked = 0;
+    void CMDToggleLabel(qint32, gleHeadingLevel, qint32& NewRecNo, qint16& LabelID) override {
+        asked = LabelID;
+        NewRecNo = answer;
+    }
+};
+
+TEST(ToggleLabel, ShowsTheHostsRecordOrTheNeighbouringLine) {
+    LabelHost host;
+    host.Add("A", "1");
+    host.Add("B", "2");
+    GalleyEngine engine(&host);
+    auto& lines = engine.State().mPreview;
+    for (const auto& [recNo, level] : {std::pair{1, 0}, std::pair{2, 1}}) {
+        LineRecord line;
+        line.Level = level;
+        line.Locators.push_back({recNo, 0, "", ltpage});
+        lines.push_back(line);
+    }
+    engine.State().mCurPos = {1, 1, 0};
+    gleHeadingLevel level = hlUnknownLevel;
+    EXPECT_EQ(engine.ToggleLabel(3, level), 0); // the host shows nothing
+    EXPECT_EQ(host.asked, 3);
+    host.answer = 2;
+    EXPECT_EQ(engine.ToggleLabel(3, level), 2);
+    EXPECT_EQ(level, hlMainLevel);
+    host.answer = 99; // gone: the next line's record
+    EXPECT_EQ(engine.ToggleLabel(3, level), 2);
+    EXPECT_EQ(level, hlSub1Level);
+    engine.State().mCurPos = {2, 2, 1}; // the last line: the line before it
+    EXPECT_EQ(engine.ToggleLabel(3, level), 1);
+    EXPECT_EQ(level, hlMainLevel);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PreviewLines, AppendedLineCopiesTheEntrysItems) {
+    GalleyEngine engine;
+    GalleyState& s = engine.State();
+    s.mEntryLines.assign(1, EntryLine());
+    s.mEntryLines.push_back({{{5, 1, "12", ltpage}, {6, 0, "Fruit", ltSee}}, "A", 0, false});
+    EXPECT_EQ(engine.AppendPreviewLine(1), 1);
+    ASSERT_EQ(s.mPreview[1].Locators.size(), 2u);
+    EXPECT_EQ(s.mPreview[1].Locators[1].Text, "Fruit");
+    EXPECT_EQ(s.mPreview[1].Text, QString());
+    EXPECT_THROW(engine.AppendPreviewLine(7), platform::Error);
+}
+
+} // namespace
