@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commands/CommandServices.h"
+#include "controls/galley/GalleyTypes.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,38 +9,11 @@
 
 namespace TarnIndex {
 
-// The edit commands that the formatted-index pane raises.
-enum gleEditCommands : qint32 {
-    gecSwap = 0,
-    gecPromote = 1,
-    gecDemote = 2,
-    gecCombine = 3,
-    gecShiftLeftToMain = 4,
-    gecShiftLeft = 5,
-    gecShiftRight = 6,
-    gecDeleteAllPagesForEntry = 7,
-    gecDuplicate = 8,
-    gecRemoveSubsKeepLocators = 9,
-    gecRename = 10,
-    gecSwapAndCombine = 11,
-    gecCollapseHeading = 12,
-    gecNewChildTakeLocator = 13,
-    gecSplit = 14,
-    gecCutHeading = 15,
-    gecCopyHeading = 16,
-    gecPasteHeading = 17,
-    gecDeleteHeading = 18,
-    gecSwapAcronym = 19,
-    gecToggleSeeSeeAlso = 20,
-    gecConvertCrossRef = 21,
-};
-
-// The add commands of the pane.
-enum gleAddNewAction : qint32 {
-    ganNewMain = 0,
-    ganNewSameLevel = 1,
-    ganNewChild = 2,
-};
+// The edit and add commands that the formatted-index pane raises.
+using Galley::gleAddNewAction;
+using Galley::gleEditCommands;
+using enum Galley::gleAddNewAction;
+using enum Galley::gleEditCommands;
 
 // The heading commands of the formatted-index pane in edit view. A heading stands for the
 // records of the heading itself and of all its subheadings: each command collects them into the
