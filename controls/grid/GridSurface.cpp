@@ -4,6 +4,7 @@
 #include "platform/draw/BackingImage.h"
 #include "platform/system/VirtualKeys.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -24,6 +25,24 @@ GridSurface::GridSurface(Ledger* grid) : QWidget(grid), m_grid(grid) {
     setObjectName(QStringLiteral("picGrid"));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Every key goes to the grid, Tab and Shift+Tab included, which would otherwise move the focus.
+bool GridSurface::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        m_grid->SurfaceKey(static_cast<QKeyEvent&>(*event), true);
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void GridSurface::keyReleaseEvent(QKeyEvent* event) {
+    m_grid->SurfaceKey(*event, false);
+}
+
+void GridSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+    m_grid->SurfaceDoubleClick(float(event->position().x()));
 }
 
 void GridSurface::paintEvent(QPaintEvent*) {

@@ -261,13 +261,6 @@ int Ledger::SelectedField() const {
     return 0;
 }
 
-// The current cell goes to the first column that takes the cursor.
-void Ledger::FirstCell() {
-    const int column = FirstFocusableColumn();
-    if (column > 0) m_gridCol = column;
-    ShowCurrentCell();
-}
-
 void Ledger::HideColumn(int FieldNo) {
     Field& field = *m_fields->Item(FieldNo);
     if (!field.Visible()) return;

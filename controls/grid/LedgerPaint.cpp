@@ -368,7 +368,10 @@ void Ledger::DrawAppendRow() {
 
 void Ledger::ShowCurrentCell() {
     try {
-        if (m_editing) return;
+        if (m_editing) {
+            if (EditRowIsVisible()) ShowCellEditor();
+            return;
+        }
         int highlight = 1;
         if (m_appending) {
             DrawRowHead(m_gridRow, stAppend);

@@ -209,7 +209,7 @@ void Ledger::ScrollDown(int Count) {
 // Shows the view from a new top record.
 void Ledger::MovedTop(Bookmark NewTop) {
     m_topRowBookmark = NewTop;
-    HideCellEditor();
+    ConcealEditor();
     DrawGrid(m_topRowBookmark);
     ShowCurrentCell();
     UpdateVerticalScrollBar();
@@ -450,7 +450,7 @@ void Ledger::SetRowHeight(qint32 Height, int Lines) {
         if (Lines == -1) m_linesPerRow = int(platform::RoundHalfEven(double(Height) / line));
     }
     m_rowHeight = m_linesPerRow * line;
-    HideCellEditor();
+    ConcealEditor();
     m_richTextBox->SetMultiline(m_linesPerRow > 1);
     m_renderer->SetWordWrap(m_linesPerRow > 1);
     m_richTextBox->resize(m_richTextBox->width(), std::max(m_rowHeight - 1, 1));
