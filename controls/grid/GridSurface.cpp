@@ -56,6 +56,8 @@ void GridSurface::wheelEvent(QWheelEvent* event) {
 }
 
 void GridSurface::Mouse(int kind, QMouseEvent* event) {
+    // A press the cell editor or the lookup list left unhandled is theirs, not the surface's.
+    if (QWidget* child = childAt(event->position().toPoint()); child && kind != 1) return;
     // A press and a release report the button that changed; a move the buttons held.
     const int button = ButtonMask(kind == 1 ? event->buttons() : Qt::MouseButtons(event->button()));
     m_grid->SurfaceMouse(kind, button, platform::ShiftMaskFromModifiers(event->modifiers()),

@@ -1,0 +1,168 @@
+#include "tests/controls/grid/GridFixture.h"
+
+#include "controls/grid/CellFormat.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QApplication>
+#include <QWheelEvent>
+
+namespace {
+
+using namespace tests;
+
+class GridInput : public GridTest {
+protected:
+    // The centre of a data cell.
+    QPoint Cell(int row, int col) {
+        const ::Ledger::Field& field = F(grid->ColOrder(col));
+        return {int(field.Left() + field.Width() / 2), grid->RowTop(row) + grid->RowHeight() / 2};
+    }
+    void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(grid->picGrid(), button, Qt::NoModifier, at);
+        QTest::mouseRelease(grid->picGrid(), button, Qt::NoModifier, at);
+    }
+    void Wheel(int delta) {
+        QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(grid->picGrid(), &event);
+    }
+    void PressStrip(int button, bool release = true) {
+        const QPoint at(button * grid->HeadWidth() + 3, 5);
+        QTest::mousePress(grid->picHorz(), Qt::LeftButton, Qt::NoModifier, at);
+        if (release) QTest::mouseRelease(grid->picHorz(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+    platform::RichTextBox& Editor() { return grid->EditBox()->CurrentRichTextBox(); }
+};
+
+// Smooth wheels and touchpads send parts of a step: they add up to whole steps of three rows.
+TEST_F(GridInput, WheelDeltasAddUpToWholeSteps) {
+    Init(30);
+    const struct {
+        int delta;
+        ::Ledger::Bookmark top;
+    } steps[] = {{-60, 1}, {-60, 4}, {-240, 10}, {90, 10}, {30, 7}, {-40, 7}, {160, 4}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.delta);
+        Wheel(s.delta);
+        EXPECT_EQ(grid->TopRowBookmark(), s.top);
+    }
+    grid->SetReactToScrollWheel(false);
+    Wheel(-120);
+    EXPECT_EQ(grid->TopRowBookmark(), 4);
+}
+
+TEST_F(GridInput, NavigationButtonsMoveAndRepeatWhileHeld) {
+    Init(30);
+    PressStrip(2);
+    EXPECT_EQ(grid->RowBookmark(), 1) << "no buttons without ShowVCR";
+    grid->SetShowVCR(true);
+    PressStrip(2, false);
+    EXPECT_EQ(grid->RowBookmark(), 2);
+    grid->NavigationTick();
+    grid->NavigationTick();
+    EXPECT_EQ(grid->RowBookmark(), 4) << "the held button repeats";
+    QTest::mouseRelease(grid->picHorz(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
+    grid->NavigationTick();
+    EXPECT_EQ(grid->RowBookmark(), 4) << "the release stops the repeat";
+    PressStrip(1, false);
+    grid->NavigationTick();
+    EXPECT_EQ(grid->RowBookmark(), 2);
+    QTest::mouseRelease(grid->picHorz(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    PressStrip(3);
+    EXPECT_EQ(grid->RowBookmark(), 30);
+    grid->NavigationTick();
+    EXPECT_EQ(grid->RowBookmark(), 30) << "first and last move once";
+    PressStrip(0);
+    EXPECT_EQ(grid->RowBookmark(), 1);
+}
+
+TEST_F(GridInput, APressOnADataCell) {
+    Init(5, {{"Text", 10}, {"Skipped", 10}, {"Yes", 1}});
+    host.SetValue(3, 3, false);
+    grid->InitFromUserDB();
+    grid->SetAllowEdit(true);
+    F(2).SetSkip(true);
+    ScriptedPrompts prompts;
+
+    Press(Cell(2, 2));
+    EXPECT_EQ(prompts.Beeps(), 1);
+    EXPECT_EQ(grid->RowBookmark(), 1) << "a skipped column takes no press";
+
+    Press(Cell(3, 3));
+    EXPECT_EQ(grid->RowBookmark(), 3);
+    EXPECT_EQ(grid->CellField(), 3);
+    EXPECT_TRUE(::Ledger::TruthValue(F(3).Buffer().toString())) << "toggled at once";
+    EXPECT_TRUE(grid->RowModified());
+
+    Press(Cell(3, 1));
+    EXPECT_FALSE(grid->Editing());
+    Press(Cell(3, 1));
+    EXPECT_TRUE(grid->Editing()) << "a press on the current cell opens the editor";
+}
+
+TEST_F(GridInput, RightPressesAskForTheContextMenu) {
+    Init(5);
+    host.ClearLog();
+    Press(Cell(2, 3), Qt::RightButton);
+    EXPECT_EQ(host.Count(QStringLiteral("ShowContextMenu(3,2)")), 1);
+    EXPECT_EQ(grid->RowBookmark(), 2) << "the pressed cell becomes current";
+    EXPECT_EQ(host.Count(QStringLiteral("MouseDown(2,0)")), 1);
+
+    // On a record selector the row becomes current instead.
+    host.ClearLog();
+    Press(QPoint(5, Cell(4, 1).y()), Qt::RightButton);
+    EXPECT_EQ(grid->RowBookmark(), 4);
+    EXPECT_EQ(host.Count(QStringLiteral("SelectEntry")), 1);
+    EXPECT_EQ(host.Count(QStringLiteral("ShowContextMenu")), 0);
+
+    // In the editor: the current cell's column and row.
+    grid->SetAllowEdit(true);
+    QTest::keyClick(grid->picGrid(), Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    host.ClearLog();
+    QTest::mousePress(Editor().viewport(), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(Events(), (QStringList{"MouseDown(2,0)", "ShowContextMenu(3,4)"}));
+}
+
+TEST_F(GridInput, APressOnTheNewRecordRowAppendsAndMovesAlongIt) {
+    Init(3);
+    Press(Cell(4, 2));
+    EXPECT_TRUE(grid->Appending());
+    EXPECT_EQ(grid->GridRow(), 4);
+    EXPECT_EQ(host.Count(QStringLiteral("BeforeAppend")), 1);
+    Press(Cell(4, 3));
+    EXPECT_EQ(grid->GridCol(), 3);
+    EXPECT_EQ(host.Count(QStringLiteral("BeforeAppend")), 1) << "no second append";
+}
+
+TEST_F(GridInput, TheEditorsKeys) {
+    Init(3, {{"Short", 10}, {"Styled", 10}});
+    grid->SetAllowEdit(true);
+    F(1).SetSize(5);
+    F(2).SetAllowRTF(true);
+    ScriptedPrompts prompts;
+    QTest::keyClick(grid->picGrid(), Qt::Key_F2);
+    Editor().SetText(QString());
+    QTest::keyClicks(&Editor(), QStringLiteral("abcdef"));
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("abcde"));
+    EXPECT_EQ(prompts.Beeps(), 1);
+
+    // Shift+Tab closes the editor keeping the text, then moves back.
+    QTest::keyClick(&Editor(), Qt::Key_Tab);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(grid->GridCol(), 2);
+    QTest::keyClick(grid->picGrid(), Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    Editor().SetSelStart(0);
+    Editor().SetSelLength(2);
+    QTest::keyClick(&Editor(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(grid->EditBox()->SelBold());
+    QTest::keyClick(&Editor(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(grid->GridCol(), 1);
+    EXPECT_TRUE(F(2).Buffer().toString().startsWith(QStringLiteral("/b1"))) << "kept, styled";
+    EXPECT_EQ(F(1).Buffer().toString(), QStringLiteral("abcde"));
+}
+
+} // namespace
