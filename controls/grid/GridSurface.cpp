@@ -24,6 +24,8 @@ int ButtonMask(Qt::MouseButtons buttons) {
 GridSurface::GridSurface(Ledger* grid) : QWidget(grid), m_grid(grid) {
     setObjectName(QStringLiteral("picGrid"));
     setFocusPolicy(Qt::StrongFocus);
+    // Hovering over an edge shows the sizing pointer.
+    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -48,6 +50,14 @@ void GridSurface::mouseDoubleClickEvent(QMouseEvent* event) {
 void GridSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, m_grid->m_image->Image());
+    // The line that follows a dragged edge, inverted so that it shows on any colour.
+    if (m_grid->m_sizingLineX < 0 && m_grid->m_sizingLineY < 0) return;
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(Qt::white);
+    if (m_grid->m_sizingLineX >= 0)
+        painter.drawLine(m_grid->m_sizingLineX, 0, m_grid->m_sizingLineX, height());
+    if (m_grid->m_sizingLineY >= 0)
+        painter.drawLine(0, m_grid->m_sizingLineY, width(), m_grid->m_sizingLineY);
 }
 
 void GridSurface::wheelEvent(QWheelEvent* event) {

@@ -182,6 +182,7 @@ public:
     void KeyUp(int& KeyCode, int& Shift);
     bool GridIsBusy() const { return m_gridIsBusy; }
     void SetGridIsBusy(bool value) { m_gridIsBusy = value; }
+    eDragTypes DragType() const { return m_dragType; }
     bool IgnoreMouse() const { return m_ignoreMouse; }
     void SetIgnoreMouse(bool value) { m_ignoreMouse = value; }
 
@@ -431,6 +432,10 @@ protected:
     // Keys, mouse and timers.
     void SurfaceKey(QKeyEvent& event, bool Press);
     void SurfaceDoubleClick(float X);
+    void SurfacePress(int Button, float X, float Y);
+    void SurfaceMove(float X, float Y);
+    void SurfaceRelease(float X, float Y);
+    void PressColumnHead(int Col);
     void ListKeyDown(int& KeyCode, int& Shift);
     void EditorKeyDown(int& KeyCode, int& Shift);
     void EditorKeyPress(int& KeyAscii);
@@ -573,6 +578,13 @@ private:
     float m_downX = 0;
     float m_downY = 0;
     int m_navButton = 0;
+    eDragTypes m_dragType = eDragNone;
+    // The edge under the hovering pointer: 1 a column's, 2 a row's, 0 none.
+    int m_sizingEdge = 0;
+    int m_sizingCol = 1;
+    // The inverted line shown while an edge is dragged; -1 for none.
+    int m_sizingLineX = -1;
+    int m_sizingLineY = -1;
     int m_wheelDelta = 0;
 
     float m_fontSize = 8;

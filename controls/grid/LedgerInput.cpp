@@ -2,6 +2,7 @@
 // the navigation buttons do with their input. Every key and mouse event is offered to the host
 // first; the grid acts on the values the host leaves.
 #include "controls/grid/Fields.h"
+#include "controls/grid/GridSurface.h"
 #include "controls/grid/Ledger.h"
 #include "controls/grid/SelectedRecords.h"
 
@@ -381,45 +382,134 @@ void Ledger::SurfaceMouse(int kind, int button, int shift, float x, float y) {
             if (m_host) m_host->MouseUp(button, shift, x, y);
         }
         RecordMouseButtons(button);
-        if (kind == 2) {
-            m_timNavigate->stop();
-            return;
-        }
-        if (kind != 0 || !m_initialized) return;
-        if (button & 1) {
-            m_downX = x;
-            m_downY = y;
-        }
-        int row = 0, col = 0;
-        GridCell(x, y, row, col);
-        bool handled = false;
-        if (row >= 1 && col >= 1) {
-            const bool marked = m_selected->SelType() != srMarkNone;
-            if (ShiftIsDown() || (marked && (m_leftButtonDown || m_rightButtonDown))) {
-                // Marks are kept for the marking commands and the context menu.
+        if (!m_initialized) return;
+        if (kind == 0)
+            SurfacePress(button, x, y);
+        else if (kind == 1)
+            SurfaceMove(x, y);
+        else
+            SurfaceRelease(x, y);
+    } catch (const std::exception& e) {
+        ReportFailure(e);
+    }
+}
+
+void Ledger::SurfacePress(int Button, float X, float Y) {
+    if (Button & 1) {
+        m_downX = X;
+        m_downY = Y;
+    }
+    int row = 0, col = 0;
+    GridCell(X, Y, row, col);
+    bool handled = false;
+    const bool marked = m_selected->SelType() != srMarkNone;
+    if (row >= 1 && col >= 1) {
+        if (ShiftIsDown() || (marked && (m_leftButtonDown || m_rightButtonDown))) {
+            // Marks are kept for the marking commands and the context menu.
+        } else {
+            const Field& field = FieldOfColumn(col);
+            if (field.AllowEdit() && !field.Skip()) {
+                SelectCell(row, col, Button);
+                // Only the cell that became current is toggled, and only in an editable grid.
+                if (field.FieldType() == db::dbBoolean && m_allowEdit && m_gridRow == row &&
+                    m_gridCol == col)
+                    SetCheckCell(2);
             } else {
-                const Field& field = FieldOfColumn(col);
-                if (field.AllowEdit() && !field.Skip()) {
-                    SelectCell(row, col, button);
-                    // Only the cell that became current is toggled, and only in an editable grid.
-                    if (field.FieldType() == db::dbBoolean && m_allowEdit && m_gridRow == row &&
-                        m_gridCol == col)
-                        SetCheckCell(2);
-                } else {
-                    platform::Beep();
-                }
+                platform::Beep();
             }
-        } else if (col == -1 && row >= 1 && row <= m_bottomRow && button == 2 &&
-                   m_selected->SelType() == srMarkNone && !ShiftIsDown()) {
+        }
+    } else if (col == -1 && row >= 1) {
+        if (m_sizingEdge == 2 && (m_leftButtonDown || m_rightButtonDown)) {
+            m_sizingLineY = int(Y);
+            m_dragType = eDragRowSizing;
+            handled = m_rightButtonDown;
+            m_picGrid->update();
+        } else if (m_rightButtonDown && !marked && row <= m_bottomRow && !ShiftIsDown()) {
             const Bookmark bookmark = RowBookmarkGivenRowNumber(row);
             if (bookmark != 0) NewCurrentRow(bookmark, m_topRowBookmark, row, m_gridCol);
             emit SelectEntry();
             handled = true;
         }
-        if (button == 2 && !handled) emit ShowContextMenu(col, row);
-    } catch (const std::exception& e) {
-        ReportFailure(e);
+    } else if (row == -1 && col >= 1 && m_leftButtonDown) {
+        if (m_sizingEdge == 1) {
+            m_sizingLineX = int(X) + 1;
+            m_dragType = eDragColSizing;
+            m_picGrid->update();
+        } else {
+            PressColumnHead(col);
+        }
     }
+    if (Button == 2 && !handled) emit ShowContextMenu(col, row);
+}
+
+// A press on a column's heading marks the column when the grid and the field allow it.
+void Ledger::PressColumnHead(int Col) {
+    UnSelectAll(false);
+    m_selected->SetSelType(srMarkColumn);
+    Field& field = FieldOfColumn(Col);
+    if (!field.AllowSelectCol() || !m_allowColSelect) return;
+    field.SetSelected(true);
+    DrawColumnHeads();
+    DrawGrid(m_topRowBookmark);
+}
+
+void Ledger::SurfaceMove(float X, float Y) {
+    switch (m_dragType) {
+    case eDragNone: {
+        if (m_leftButtonDown) return;
+        // Hovering: column edges size in the heading row, row edges in the selector column.
+        m_sizingEdge = 0;
+        if (m_allowColSizing && Y <= m_headHeight) {
+            for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
+                if (!IsOnColumnBorder(X, c)) continue;
+                if (FieldOfColumn(c).AllowSizing()) {
+                    m_sizingEdge = 1;
+                    m_sizingCol = c;
+                }
+                break;
+            }
+        }
+        int row = 0;
+        if (m_sizingEdge == 0 && m_allowRowSizing && X <= m_headWidth && IsOnRowBorder(Y, row)) {
+            m_sizingEdge = 2;
+            m_sizingRow = row;
+        }
+        m_picGrid->setCursor(m_sizingEdge == 1   ? Qt::SizeHorCursor
+                             : m_sizingEdge == 2 ? Qt::SizeVerCursor
+                                                 : Qt::ArrowCursor);
+        break;
+    }
+    case eDragColSizing:
+        // The line stops where the column would be narrower than the least width.
+        if (m_leftButtonDown && X >= FieldOfColumn(m_sizingCol).Left() + 6) {
+            m_sizingLineX = int(X) + 1;
+            m_picGrid->update();
+        }
+        break;
+    case eDragRowSizing:
+        if (m_leftButtonDown) {
+            CommitAll();
+            m_sizingLineY = int(Y) + 1;
+            m_picGrid->update();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Ledger::SurfaceRelease(float X, float Y) {
+    const eDragTypes drag = m_dragType;
+    m_dragType = eDragNone;
+    m_sizingLineX = m_sizingLineY = -1;
+    m_sizingEdge = 0;
+    m_picGrid->setCursor(Qt::ArrowCursor);
+    m_picGrid->update();
+    m_timNavigate->stop();
+    if (drag == eDragColSizing)
+        EndColumnResize(qint32(X), m_sizingCol);
+    else if (drag == eDragRowSizing)
+        RowResized(Y, 0);
 }
 
 void Ledger::SurfaceDoubleClick(float X) {

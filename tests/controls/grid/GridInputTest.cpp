@@ -166,3 +166,77 @@ TEST_F(GridInput, TheEditorsKeys) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tests;
+
+class GridSizing : public GridInput {
+protected:
+    void Move(QPoint at, Qt::MouseButtons held = Qt::NoButton) {
+        QMouseEvent event(QEvent::MouseMove, at, grid->picGrid()->mapToGlobal(at), Qt::NoButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(grid->picGrid(), &event);
+    }
+};
+
+TEST_F(GridSizing, DraggingAColumnEdgeSetsItsWidthNeverBelowTheLeast) {
+    Init(5);
+    const ::Ledger::Field& first = F(1);
+    const QPoint edge(int(first.Right()), grid->HeadHeight() / 2);
+    Move(edge);
+    EXPECT_EQ(grid->picGrid()->cursor().shape(), Qt::ArrowCursor) << "sizing is off";
+    grid->SetAllowColSizing(true);
+    Move(QPoint(edge.x(), Cell(1, 1).y()));
+    EXPECT_EQ(grid->picGrid()->cursor().shape(), Qt::ArrowCursor) << "below the heading row";
+    Move(edge);
+    EXPECT_EQ(grid->picGrid()->cursor().shape(), Qt::SizeHorCursor);
+
+    host.ClearLog();
+    const QPoint narrow(int(first.Left()) + 2, edge.y());
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, edge);
+    EXPECT_EQ(grid->DragType(), ::Ledger::eDragColSizing);
+    Move(narrow, Qt::LeftButton);
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, narrow);
+    EXPECT_EQ(F(1).Width(), 6);
+    EXPECT_EQ(grid->DragType(), ::Ledger::eDragNone);
+    EXPECT_EQ(host.Count(QStringLiteral("AfterColumnResize")), 1);
+
+    const QPoint wide(int(F(1).Left()) + 80, edge.y());
+    Move(QPoint(int(F(1).Right()), edge.y()));
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(F(1).Right()), edge.y()));
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, wide);
+    EXPECT_EQ(F(1).Width(), 80);
+}
+
+TEST_F(GridSizing, DraggingARowEdgeSetsWholeLines) {
+    Init(5);
+    grid->SetAllowRowSizing(true);
+    const int line = grid->RowHeight();
+    const QPoint edge(4, grid->HeadHeight() + line);
+    Move(QPoint(Cell(1, 1).x(), edge.y()));
+    EXPECT_EQ(grid->picGrid()->cursor().shape(), Qt::ArrowCursor) << "outside the selectors";
+    Move(edge);
+    EXPECT_EQ(grid->picGrid()->cursor().shape(), Qt::SizeVerCursor);
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, edge);
+    EXPECT_EQ(grid->DragType(), ::Ledger::eDragRowSizing);
+    const QPoint twoLines(4, grid->HeadHeight() + 2 * line + 2);
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, twoLines);
+    EXPECT_EQ(grid->RowHeight(), 2 * line);
+    EXPECT_EQ(host.Count(QStringLiteral("AfterRowResize")), 1);
+}
+
+TEST_F(GridSizing, APressOnAHeadingMarksTheColumnWhereAllowed) {
+    Init(5);
+    const QPoint head(Cell(1, 2).x(), grid->HeadHeight() / 2);
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, head);
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkColumn);
+    EXPECT_FALSE(F(2).Selected()) << "AllowColSelect is off";
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, head);
+    grid->SetAllowColSelect(true);
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, head);
+    EXPECT_TRUE(F(2).Selected());
+}
+
+} // namespace
