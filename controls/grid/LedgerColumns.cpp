@@ -98,7 +98,9 @@ void Ledger::InitGrid() {
 
     emit Setup();
 
-    if (m_fieldCount > 0 && m_fields->Item(1)->Skip()) m_gridCol = NextFocusableColumn(1);
+    // With every column skipped the cursor stays on the first one.
+    if (m_fieldCount > 0 && m_fields->Item(1)->Skip())
+        m_gridCol = std::max(NextFocusableColumn(1), 1);
     ApplyHorizontalScroll();
     if (count > 0) {
         InitRowBuffer(m_topRowBookmark);

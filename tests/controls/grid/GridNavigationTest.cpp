@@ -257,6 +257,15 @@ TEST_F(GridNavigation, WithEveryColumnSkippedTheCellStays) {
     EXPECT_EQ(grid->RowBookmark(), 1);
     EXPECT_EQ(grid->CellField(), 2);
     EXPECT_GE(prompts.Beeps(), 4);
+
+    // Set up with every column skipped, the grid starts on the first.
+    QObject::connect(grid.get(), &::Ledger::Ledger::Setup, [this] {
+        for (int i = 1; i <= 3; ++i)
+            F(i).SetSkip(true);
+    });
+    grid->InitFromUserDB();
+    EXPECT_EQ(grid->GridCol(), 1);
+    EXPECT_EQ(grid->CellField(), 1);
 }
 
 TEST_F(GridNavigation, TheSkipCommandMovesOnlyItsOwnGrid) {
