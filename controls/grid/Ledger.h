@@ -176,6 +176,22 @@ public:
     void SaveListChoice();
     QListWidget* List() const { return m_list; }
 
+    // Formatting of the current cell's coded text: Attribute is "Bold", "Italic", "Underline",
+    // "StrikeThru", "Superscript", "Subscript", "Color" or "Font" (Index the table entry). An
+    // empty Text formats the current cell (marked modified); otherwise Result takes the text.
+    void ApplyCellFormat(const QString& Attribute, int Index, const QString& Text, eSelStates State,
+                         QString& Result);
+    void SetSelBold(eSelStates State);
+    void SetSelItalic(eSelStates State);
+    void SetSelUnderline(eSelStates State);
+    void SetSelStrikeOut(eSelStates State);
+    void SetSelSuperscript(eSelStates State);
+    void SetSelSubscript(eSelStates State);
+    void SetSelColor(int Index);
+    void SetSelFont(int Index);
+    // Removes every format from the editor's selection, or from the current cell.
+    void SelPlain();
+
     // Keys passed in by the host, handled as keys of the drawing surface.
     void KeyDown(int& KeyCode, int& Shift);
     void KeyPress(int& KeyAscii);
@@ -428,6 +444,8 @@ protected:
     void SaveNewRowFields();
     void ShowLookupList();
     Field& CurrentField() const;
+    void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
+    void FormattingKeys(int& KeyCode, int Shift);
 
     // Keys, mouse and timers.
     void SurfaceKey(QKeyEvent& event, bool Press);

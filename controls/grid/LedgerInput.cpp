@@ -195,6 +195,7 @@ void Ledger::KeyDown(int& KeyCode, int& Shift) {
         break;
     }
     if (handled) KeyCode = 0;
+    FormattingKeys(KeyCode, Shift);
     if (Shift == vbAltMask && KeyCode == vbKeyDown) {
         // Alt+Down opens a lookup cell's list as a press on its drop-down button does.
         m_downX = float(m_lookupButton.left());

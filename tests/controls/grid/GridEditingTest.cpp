@@ -431,3 +431,67 @@ TEST_F(GridLookup, AChoiceInAnEmptyListDoesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tests;
+
+using GridFormatting = GridEditing;
+
+TEST_F(GridFormatting, AnAttributeOnTheWholeCodedText) {
+    Init(1);
+    const struct {
+        const char* attribute;
+        int index;
+        const char* text;
+        ::Ledger::eSelStates state;
+        const char* result;
+    } cases[] = {
+        {"Bold", 0, "word", ::Ledger::ssOn, "/b1word/b0"},
+        {"Bold", 0, "/b1word/b0", ::Ledger::ssOff, "word"},
+        {"Bold", 0, "/b1wo/b0rd", ::Ledger::ssToggle, "word"},
+        {"Italic", 0, "wo/i1rd/i0", ::Ledger::ssToggle, "/i1word/i0"},
+        {"Font", 2, "word", ::Ledger::ssToggle, "word"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + " on " + c.text);
+        QString result;
+        grid->ApplyCellFormat(QString::fromLatin1(c.attribute), c.index,
+                              QString::fromLatin1(c.text), c.state, result);
+        EXPECT_EQ(result, QString::fromLatin1(c.result));
+    }
+    // A colour toggles back to the default colour.
+    QString coloured, back;
+    grid->ApplyCellFormat(QStringLiteral("Color"), 4, QStringLiteral("word"), ::Ledger::ssToggle,
+                          coloured);
+    EXPECT_NE(coloured, QStringLiteral("word"));
+    grid->ApplyCellFormat(QStringLiteral("Color"), 4, coloured, ::Ledger::ssToggle, back);
+    EXPECT_EQ(back, QStringLiteral("word"));
+    EXPECT_FALSE(grid->RowModified()) << "a given text leaves the cell alone";
+}
+
+TEST_F(GridFormatting, FormattingKeysOnTheClosedGrid) {
+    Init(2, {{"Styled", 10}, {"Plain", 10}});
+    F(1).SetAllowRTF(true);
+    grid->SetActOnStyleKeys(true);
+    grid->SetActOnColorKeys(true);
+    grid->SetActOnFontKeys(true);
+    const auto key = [this](int code, int shift) {
+        grid->KeyDown(code, shift);
+        return code;
+    };
+    EXPECT_EQ(key('B', 2), 0);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("/b1r1f1/b0"));
+    EXPECT_TRUE(F(1).Modified());
+    EXPECT_EQ(key(114, 2), 114) << "Ctrl+F3 colours and leaves the key to the host";
+    EXPECT_NE(grid->CellValue().toString(), QStringLiteral("/b1r1f1/b0"));
+    EXPECT_EQ(key(114, 4), 0) << "Alt+F3 is used up";
+    EXPECT_EQ(key(121, 4), 0);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "Alt+F10: plain";
+
+    grid->SetGridCol(2);
+    EXPECT_EQ(key('B', 2), 0) << "used up in a plain column too";
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f2"));
+}
+
+} // namespace
