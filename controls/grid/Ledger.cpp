@@ -52,8 +52,10 @@ Ledger::Ledger(QWidget* parent)
     m_converter->setObjectName(QStringLiteral("Converter"));
     m_converter->hide();
     m_timCommand = new QTimer(this);
+    m_timCommand->setObjectName(QStringLiteral("timCommand"));
     m_timCommand->setInterval(CommandInterval);
     m_timNavigate = new QTimer(this);
+    m_timNavigate->setObjectName(QStringLiteral("timNavigate"));
     m_timNavigate->setInterval(CommandInterval);
     m_list = new QListWidget(m_picGrid);
     m_list->setObjectName(QStringLiteral("List"));
@@ -62,6 +64,10 @@ Ledger::Ledger(QWidget* parent)
     m_editorEvents = std::make_unique<EditorEvents>(*this);
     m_richTextBox->SetHost(m_editorEvents.get());
     m_richTextBox->SetEnabled(false);
+    // Colour and font keys in the editor follow the grid's own settings.
+    m_richTextBox->SetActOnColors(false);
+    m_richTextBox->SetActOnFonts(false);
+    m_richTextBox->SetActOnPlain(false);
 
     connect(m_scrVert, &QScrollBar::valueChanged, this, [this] {
         try {

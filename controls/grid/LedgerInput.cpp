@@ -304,6 +304,18 @@ void Ledger::EditorKeyDown(int& KeyCode, int& Shift) {
         toGrid(vbKeyF2, 0);
         KeyDown(KeyCode = vbKeyTab, Shift);
         KeyCode = 0;
+    } else if ((Shift == vbCtrlMask || Shift == vbAltMask) && CellField() > 0 &&
+               CurrentField().AllowRTF() && KeyCode >= vbKeyF1 && KeyCode <= vbKeyF10) {
+        // The grid's colour and font keys, used up here so that the editor does not apply
+        // them a second time; Alt+F10 sets the default font.
+        const int entry = KeyCode == vbKeyF10 ? 0 : KeyCode - vbKeyF1 + 1;
+        if (Shift == vbCtrlMask && m_actOnColorKeys) {
+            SetSelColor(entry);
+            KeyCode = 0;
+        } else if (Shift == vbAltMask && m_actOnFontKeys) {
+            SetSelFont(entry);
+            KeyCode = 0;
+        }
     } else if (Shift == vbCtrlMask && CellField() > 0 && CurrentField().AllowRTF()) {
         TarnTextbox::TarnTextbox& box = *m_richTextBox;
         if (KeyCode == 'B') {

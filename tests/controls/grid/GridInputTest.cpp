@@ -5,6 +5,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace {
@@ -158,6 +159,13 @@ TEST_F(GridInput, TheEditorsKeys) {
     Editor().SetSelLength(2);
     QTest::keyClick(&Editor(), Qt::Key_B, Qt::ControlModifier);
     EXPECT_TRUE(grid->EditBox()->SelBold());
+    // Colour keys act once, as the grid's: a second press gives the default colour back.
+    grid->SetActOnColorKeys(true);
+    const quint32 plain = grid->EditBox()->SelColor();
+    QTest::keyClick(&Editor(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(grid->EditBox()->SelColor(), grid->EditBox()->GetColorGivenColorIndex(3));
+    QTest::keyClick(&Editor(), Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(grid->EditBox()->SelColor(), plain);
     QTest::keyClick(&Editor(), Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_FALSE(grid->Editing());
     EXPECT_EQ(grid->GridCol(), 1);
@@ -237,6 +245,51 @@ TEST_F(GridSizing, APressOnAHeadingMarksTheColumnWhereAllowed) {
     grid->SetAllowColSelect(true);
     QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, head);
     EXPECT_TRUE(F(2).Selected());
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+
+TEST_F(GridInput, ABusyGridTakesNoKeysOrPresses) {
+    Init(5);
+    grid->SetGridIsBusy(true);
+    host.ClearLog();
+    Key(Qt::Key_Down);
+    Press(Cell(3, 2));
+    EXPECT_EQ(grid->RowBookmark(), 1);
+    EXPECT_TRUE(Events().isEmpty()) << "the host hears nothing either";
+    grid->SetGridIsBusy(false);
+    grid->SetIgnoreMouse(true);
+    Press(Cell(3, 2));
+    EXPECT_EQ(grid->RowBookmark(), 1) << "presses are ignored";
+    grid->SetIgnoreMouse(false);
+    Press(Cell(3, 2));
+    EXPECT_EQ(grid->RowBookmark(), 3);
+}
+
+TEST_F(GridInput, AGridNeverSetUpStopsItsCommandTimer) {
+    TestLedger fresh;
+    auto* timer = fresh.findChild<QTimer*>(QStringLiteral("timCommand"));
+    ASSERT_NE(timer, nullptr);
+    timer->start();
+    fresh.ExecutePendingCommand();
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(GridInput, EscGivesTheCellItsStoredValueBack) {
+    Init(3);
+    grid->SetAllowEdit(true);
+    Key(Qt::Key_F2);
+    QTest::keyClicks(&Editor(), QStringLiteral("xyz"));
+    QTest::keyClick(&Editor(), Qt::Key_Escape);
+    EXPECT_TRUE(grid->Editing()) << "the editor stays open with the stored text";
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1f1"));
+    EXPECT_EQ(grid->EditBox()->SelStart(), 4);
+    QTest::keyClick(&Editor(), Qt::Key_Return);
+    EXPECT_EQ(F(1).Buffer().toString(), QStringLiteral("r1f1"));
 }
 
 } // namespace
