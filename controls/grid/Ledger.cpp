@@ -3,6 +3,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridSurface.h"
 #include "controls/grid/NavigationStrip.h"
+#include "controls/grid/ScopeGuards.h"
 #include "controls/grid/SelectedRecords.h"
 #include "controls/textbox/KeyInput.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -219,6 +220,9 @@ void Ledger::paintEvent(QPaintEvent*) {
 // Re-lays out the control after its size or layout changed: the surface inside the border, the
 // scroll bars and the strip, the view rows and the columns in view; then repaints.
 void Ledger::SurfaceLayout() {
+    // A layout that runs events does not start a second one meanwhile.
+    if (m_inLayout) return;
+    FlagGuard laying(m_inLayout);
     const int border = m_borderStyle == bsNone ? 0 : 1;
     m_picGrid->setGeometry(border, border, std::max(width() - 2 * border, 1),
                            std::max(height() - 2 * border, 1));

@@ -4,6 +4,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridSurface.h"
 #include "controls/grid/Ledger.h"
+#include "controls/grid/ScopeGuards.h"
 
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnIndexFonts.h"
@@ -24,30 +25,6 @@ namespace Ledger {
 namespace {
 
 using namespace platform::db;
-
-// Raises a counter for the life of the object.
-class CountUp {
-public:
-    explicit CountUp(int& counter) : m_counter(counter) { ++m_counter; }
-    ~CountUp() { --m_counter; }
-    CountUp(const CountUp&) = delete;
-    CountUp& operator=(const CountUp&) = delete;
-
-private:
-    int& m_counter;
-};
-
-// Sets a flag for the life of the object.
-class Hold {
-public:
-    explicit Hold(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~Hold() { m_flag = false; }
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 // Runs one step of a routine that goes on past a failing step; false when it failed.
 bool Step(const std::function<void()>& step) {
@@ -138,8 +115,8 @@ void Ledger::SetColValue(int FieldNo, const QVariant& value) {
 
 void Ledger::OpenEditBox(bool& Cancel, int ViewRow, int FieldNo) {
     if (m_editing || m_openGuard) return;
-    Hold guard(m_openGuard);
-    Hold loading(m_loading);
+    FlagGuard guard(m_openGuard);
+    FlagGuard loading(m_loading);
     if (ViewRow == -1) ViewRow = m_gridRow;
     if (FieldNo == -1) FieldNo = CellField();
     const int column = ColumnGivenFieldNo(FieldNo);
@@ -369,7 +346,7 @@ void Ledger::ClearCurrentCell() {
     }
     field.SetBuffer(QString());
     {
-        Hold loading(m_loading);
+        FlagGuard loading(m_loading);
         m_richTextBox->SetText(QString());
     }
     field.SetModified(true);

@@ -3,6 +3,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/Ledger.h"
+#include "controls/grid/ScopeGuards.h"
 #include "controls/grid/SelectedRecords.h"
 
 #include "controls/textbox/TarnTextbox.h"
@@ -20,17 +21,6 @@ namespace {
 int ScrollRange(qint64 value) {
     return int(std::clamp<qint64>(value, 0, INT_MAX));
 }
-
-// Sets a flag for the life of the object.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag), m_before(std::exchange(flag, true)) {}
-    ~FlagGuard() { m_flag = m_before; }
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
 
 } // namespace
 
