@@ -147,6 +147,13 @@ public:
     void SetFieldNo(int value);
     void SetFocus();
     void SetFocusToGrid();
+    // Starts a marking on the current record (keyboard or mouse).
+    void SelectCurrent(srSelectTypes SelectType, srDirection Direction);
+    // Marks from the marking's anchor to the record Target in that direction; Target becomes
+    // current.
+    void SelectToGivenRow(Bookmark Target, srDirection Direction);
+    // One step of the scrolling while a drag marking is beyond the rows.
+    void AutoScrollStep();
     // Ends row and column marking; without Force nothing changes while Shift is down.
     void UnSelectAll(bool Force);
     // Shift+Tab's Shift marks nothing: it is not down for the moves that key makes.
@@ -454,6 +461,9 @@ protected:
     void SurfaceMove(float X, float Y);
     void SurfaceRelease(float X, float Y);
     void PressColumnHead(int Col);
+    void ToggleRowMark(int Row);
+    int AnchorRow() const;
+    void DragMarking(float Y);
     void ListKeyDown(int& KeyCode, int& Shift);
     void EditorKeyDown(int& KeyCode, int& Shift);
     void EditorKeyPress(int& KeyAscii);

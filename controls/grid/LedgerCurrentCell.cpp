@@ -34,6 +34,7 @@ void Ledger::UnSelectAll(bool Force) {
     }
     if (type != srMarkNone) m_selected->SelectedRecs().clear();
     m_selected->SetSelType(srMarkNone);
+    m_dragType = eDragNone;
     if ((anySelected || type != srMarkNone) && m_initialized) {
         DrawGrid(m_topRowBookmark);
         ShowCurrentCell();

@@ -437,6 +437,9 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
             m_dragType = eDragRowSizing;
             handled = m_rightButtonDown;
             m_picGrid->update();
+        } else if (m_leftButtonDown && !ShiftIsDown() && !CtrlIsDown() && row <= m_bottomRow) {
+            UnSelectAll(false);
+            ToggleRowMark(row);
         } else if (m_rightButtonDown && !marked && row <= m_bottomRow && !ShiftIsDown()) {
             const Bookmark bookmark = RowBookmarkGivenRowNumber(row);
             if (bookmark != 0) NewCurrentRow(bookmark, m_topRowBookmark, row, m_gridCol);
@@ -499,6 +502,9 @@ void Ledger::SurfaceMove(float X, float Y) {
             m_picGrid->update();
         }
         break;
+    case eDragRowMarking:
+        DragMarking(Y);
+        break;
     case eDragRowSizing:
         if (m_leftButtonDown) {
             CommitAll();
@@ -519,6 +525,7 @@ void Ledger::SurfaceRelease(float X, float Y) {
     m_picGrid->setCursor(Qt::ArrowCursor);
     m_picGrid->update();
     m_timNavigate->stop();
+    if (m_selected->SelType() == srMarkMouse) DrawRowHead(m_gridRow, stCurSelecting);
     if (drag == eDragColSizing)
         EndColumnResize(qint32(X), m_sizingCol);
     else if (drag == eDragRowSizing)
@@ -595,7 +602,9 @@ void Ledger::NavigationTick() {
         return;
     }
     int one = 1;
-    if (m_navButton == 2)
+    if (m_navButton == 0)
+        AutoScrollStep();
+    else if (m_navButton == 2)
         PreviousRow(one);
     else if (m_navButton == 3)
         NextRow(one);

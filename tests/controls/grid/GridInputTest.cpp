@@ -293,3 +293,49 @@ TEST_F(GridInput, EscGivesTheCellItsStoredValueBack) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tests;
+
+class GridMarking : public GridSizing {
+protected:
+    QPoint Selector(int row) { return {4, Cell(row, 1).y()}; }
+    QList<::Ledger::Bookmark> Marked() { return grid->GetSelectedRecords().SelectedRecs(); }
+};
+
+TEST_F(GridMarking, DraggingDownTheSelectorsMarksRows) {
+    Init(30);
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Selector(2));
+    EXPECT_EQ(grid->RowBookmark(), 2);
+    EXPECT_EQ(grid->DragType(), ::Ledger::eDragRowMarking);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2}));
+    Move(Selector(5), Qt::LeftButton);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2, 3, 4, 5}));
+    EXPECT_EQ(grid->RowBookmark(), 5);
+    Move(Selector(1), Qt::LeftButton);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2, 1})) << "back past the anchor";
+
+    // Below the rows the navigation timer scrolls towards later records and marks on.
+    Move(QPoint(4, grid->RowTop(10) + 2), Qt::LeftButton);
+    auto* timer = grid->findChild<QTimer*>(QStringLiteral("timNavigate"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_TRUE(timer->isActive());
+    grid->NavigationTick();
+    EXPECT_EQ(grid->TopRowBookmark(), 2);
+    EXPECT_EQ(Marked().last(), 11);
+    EXPECT_EQ(Marked().size(), 10);
+    EXPECT_EQ(grid->RowBookmark(), 11);
+
+    // Back into the rows: the scrolling stops, the anchor has moved up one row.
+    Move(Selector(3), Qt::LeftButton);
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2, 3, 4}));
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Selector(3));
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(grid->DragType(), ::Ledger::eDragNone);
+}
+
+} // namespace
