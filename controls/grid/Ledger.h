@@ -610,6 +610,9 @@ private:
     // The edge under the hovering pointer: 1 a column's, 2 a row's, 0 none.
     int m_sizingEdge = 0;
     int m_sizingCol = 1;
+    // The data cell pressed while rows were marked: the release decides what it does.
+    int m_pressedCol = 0;
+    int m_pressedRow = 0;
     // The inverted line shown while an edge is dragged; -1 for none.
     int m_sizingLineX = -1;
     int m_sizingLineY = -1;

@@ -417,8 +417,11 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
     bool handled = false;
     const bool marked = m_selected->SelType() != srMarkNone;
     if (row >= 1 && col >= 1) {
-        if (ShiftIsDown() || (marked && (m_leftButtonDown || m_rightButtonDown))) {
+        if (ShiftIsDown() || (marked && m_rightButtonDown)) {
             // Marks are kept for the marking commands and the context menu.
+        } else if (marked && m_leftButtonDown && !CtrlIsDown()) {
+            m_pressedCol = col;
+            m_pressedRow = row;
         } else {
             const Field& field = FieldOfColumn(col);
             if (field.AllowEdit() && !field.Skip()) {
@@ -525,6 +528,17 @@ void Ledger::SurfaceRelease(float X, float Y) {
     m_picGrid->setCursor(Qt::ArrowCursor);
     m_picGrid->update();
     m_timNavigate->stop();
+    if (m_pressedRow != 0 || m_pressedCol != 0) {
+        // A press on a marked grid that did not become a drag ends as a plain cell selection.
+        int row = 0, col = 0;
+        GridCell(X, Y, row, col);
+        if (row >= 1 && col >= 1) {
+            UnSelectAll(false);
+            const int pressedRow = std::exchange(m_pressedRow, 0);
+            const int pressedCol = std::exchange(m_pressedCol, 0);
+            SelectCell(pressedRow, pressedCol, 1);
+        }
+    }
     if (m_selected->SelType() == srMarkMouse) DrawRowHead(m_gridRow, stCurSelecting);
     if (drag == eDragColSizing)
         EndColumnResize(qint32(X), m_sizingCol);

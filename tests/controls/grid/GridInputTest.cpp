@@ -336,6 +336,16 @@ TEST_F(GridMarking, DraggingDownTheSelectorsMarksRows) {
     QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Selector(3));
     EXPECT_FALSE(timer->isActive());
     EXPECT_EQ(grid->DragType(), ::Ledger::eDragNone);
+
+    // A press on a cell keeps the marks until the release, which selects the cell plainly.
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Cell(6, 2));
+    EXPECT_EQ(Marked().size(), 3);
+    EXPECT_EQ(grid->RowBookmark(), 4);
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Cell(6, 2));
+    EXPECT_TRUE(Marked().isEmpty());
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkNone);
+    EXPECT_EQ(grid->RowBookmark(), 7);
+    EXPECT_EQ(grid->GridCol(), 2);
 }
 
 } // namespace
