@@ -9,15 +9,42 @@
 
 namespace Ledger {
 
+QDateTime TextToDate(const QString& value) {
+    double serial = 0;
+    if (platform::TryTextToNumber(value, serial)) return platform::FromDateSerial(serial);
+    const QLocale locale = platform::UserLocale();
+    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+        QDateTime when = locale.toDateTime(value, format);
+        if (when.isValid()) return when;
+        const QDate date = locale.toDate(value, format);
+        if (date.isValid()) return date.startOfDay();
+        const QTime time = locale.toTime(value, format);
+        if (time.isValid()) return QDateTime(QDate(1899, 12, 30), time);
+    }
+    return {};
+}
+
+bool TextToCurrency(const QString& value, double& result) {
+    // The user's currency form: its symbol and group separators, and parentheses for a
+    // negative amount.
+    const QLocale locale = platform::UserLocale();
+    QString text = value.trimmed();
+    bool negative = false;
+    if (text.startsWith(u'(') && text.endsWith(u')')) {
+        negative = true;
+        text = text.mid(1, text.size() - 2);
+    }
+    text.remove(locale.currencySymbol()).remove(u'$').remove(locale.groupSeparator());
+    text = text.trimmed();
+    if (text.isEmpty() || !platform::TryTextToNumber(text, result)) return false;
+    if (negative) result = -result;
+    return true;
+}
+
 QString FormatValue(const QString& value, const QString& format) {
     if (format.isEmpty()) return value;
     if (platform::TextEquals(format, u"General Date")) {
-        QDateTime when;
-        double serial = 0;
-        if (platform::TryTextToNumber(value, serial))
-            when = platform::FromDateSerial(serial);
-        else
-            when = platform::UserLocale().toDateTime(value, QLocale::ShortFormat);
+        const QDateTime when = TextToDate(value);
         if (!when.isValid()) return value;
         const QLocale locale = platform::UserLocale();
         if (when.time() == QTime(0, 0)) return locale.toString(when.date(), QLocale::ShortFormat);

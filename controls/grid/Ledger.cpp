@@ -3,6 +3,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridSurface.h"
 #include "controls/grid/NavigationStrip.h"
+#include "controls/grid/ScopeGuards.h"
 #include "controls/grid/SelectedRecords.h"
 #include "controls/textbox/KeyInput.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -14,6 +15,7 @@
 #include "platform/draw/PainterSurface.h"
 #include "platform/system/SystemColors.h"
 
+#include <QListWidget>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -40,7 +42,7 @@ Ledger::Ledger(QWidget* parent)
     m_scrVert = new QScrollBar(Qt::Vertical, m_picGrid);
     m_scrVert->setObjectName(QStringLiteral("scrVert"));
     m_scrVert->setTracking(false);
-    m_picHorz = new NavigationStrip(m_picGrid);
+    m_picHorz = new NavigationStrip(m_picGrid, this);
     m_scrHorz = new QScrollBar(Qt::Horizontal, m_picHorz);
     m_scrHorz->setObjectName(QStringLiteral("scrHorz"));
     m_scrHorz->hide();
@@ -51,7 +53,22 @@ Ledger::Ledger(QWidget* parent)
     m_converter->setObjectName(QStringLiteral("Converter"));
     m_converter->hide();
     m_timCommand = new QTimer(this);
+    m_timCommand->setObjectName(QStringLiteral("timCommand"));
     m_timCommand->setInterval(CommandInterval);
+    m_timNavigate = new QTimer(this);
+    m_timNavigate->setObjectName(QStringLiteral("timNavigate"));
+    m_timNavigate->setInterval(CommandInterval);
+    m_list = new QListWidget(m_picGrid);
+    m_list->setObjectName(QStringLiteral("List"));
+    m_list->hide();
+    m_list->installEventFilter(this);
+    m_editorEvents = std::make_unique<EditorEvents>(*this);
+    m_richTextBox->SetHost(m_editorEvents.get());
+    m_richTextBox->SetEnabled(false);
+    // Colour and font keys in the editor follow the grid's own settings.
+    m_richTextBox->SetActOnColors(false);
+    m_richTextBox->SetActOnFonts(false);
+    m_richTextBox->SetActOnPlain(false);
 
     connect(m_scrVert, &QScrollBar::valueChanged, this, [this] {
         try {
@@ -75,12 +92,47 @@ Ledger::Ledger(QWidget* parent)
             ReportFailure(e);
         }
     });
-    connect(m_timCommand, &QTimer::timeout, this, [this] {
+    connect(m_timCommand, &QTimer::timeout, this, [this] { ExecutePendingCommand(); });
+    connect(m_timNavigate, &QTimer::timeout, this, [this] {
         try {
-            ExecutePendingCommand();
+            NavigationTick();
         } catch (const std::exception& e) {
             ReportFailure(e);
         }
+    });
+    connect(m_list, &QListWidget::itemClicked, this, [this] {
+        try {
+            SaveListChoice();
+        } catch (const std::exception& e) {
+            ReportFailure(e);
+        }
+    });
+    connect(m_richTextBox, &TarnTextbox::TarnTextbox::Change, this, [this] {
+        try {
+            EditorTextChanged();
+            if (m_editing) BringColumnIntoView(m_gridCol);
+        } catch (const std::exception& e) {
+            ReportFailure(e);
+        }
+    });
+    // The editor's mouse reaches the host as the grid's own; a right press asks for the menu.
+    using Box = TarnTextbox::TarnTextbox;
+    connect(m_richTextBox, &Box::MouseDown, this, [this](int button, int shift, float x, float y) {
+        if (m_gridIsBusy) return;
+        if (m_host) m_host->MouseDown(button, shift, x, y);
+        if (button == 2) emit ShowContextMenu(m_gridCol, m_gridRow);
+    });
+    connect(m_richTextBox, &Box::MouseMove, this, [this](int button, int shift, float x, float y) {
+        if (!m_gridIsBusy && m_host) m_host->MouseMove(button, shift, x, y);
+    });
+    connect(m_richTextBox, &Box::MouseUp, this, [this](int button, int shift, float x, float y) {
+        if (!m_gridIsBusy && m_host) m_host->MouseUp(button, shift, x, y);
+    });
+    connect(m_richTextBox, &Box::Click, this, [this] {
+        if (!m_gridIsBusy) emit Click();
+    });
+    connect(m_richTextBox, &Box::DblClick, this, [this] {
+        if (!m_gridIsBusy) emit DblClick();
     });
 
     InitProperties();
@@ -168,6 +220,9 @@ void Ledger::paintEvent(QPaintEvent*) {
 // Re-lays out the control after its size or layout changed: the surface inside the border, the
 // scroll bars and the strip, the view rows and the columns in view; then repaints.
 void Ledger::SurfaceLayout() {
+    // A layout that runs events does not start a second one meanwhile.
+    if (m_inLayout) return;
+    FlagGuard laying(m_inLayout);
     const int border = m_borderStyle == bsNone ? 0 : 1;
     m_picGrid->setGeometry(border, border, std::max(width() - 2 * border, 1),
                            std::max(height() - 2 * border, 1));
@@ -186,7 +241,7 @@ void Ledger::SurfaceLayout() {
     LayOutColumns();
     if (m_initialized) emit Resize();
     if (m_keepEqualColWidth) EqualizeColumns();
-    if (m_editing) m_richTextBox->hide();
+    ConcealEditor();
     PaintSurface();
 }
 
@@ -206,55 +261,6 @@ void Ledger::PaintSurface() {
 
 void Ledger::Repaint() {
     m_picGrid->update();
-}
-
-void Ledger::ExecutePendingCommand() {
-    if (!m_initialized || m_pending->isEmpty()) return;
-    const QString command = std::exchange(*m_pending, QString());
-    if (command == u"recalc" || command == u"fWidth") {
-        ComputeRightColumn();
-        LayOutColumns();
-        SurfaceLayout();
-    } else if (command == u"resize") {
-        SurfaceLayout();
-    }
-}
-
-void Ledger::WheelScroll(int delta) {
-    if (!m_reactToScrollWheel || !m_initialized) return;
-    try {
-        if (delta == -120)
-            ScrollUp(3);
-        else if (delta == 120)
-            ScrollDown(3);
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-    }
-}
-
-void Ledger::SurfaceMouse(int kind, int button, int shift, float x, float y) {
-    if (!m_enabled) return;
-    try {
-        if (m_host) {
-            if (kind == 0)
-                m_host->MouseDown(button, shift, x, y);
-            else if (kind == 1)
-                m_host->MouseMove(button, shift, x, y);
-            else
-                m_host->MouseUp(button, shift, x, y);
-        }
-        RecordMouseButtons(button);
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-    }
-}
-
-void Ledger::HideCellEditor() {
-    m_richTextBox->hide();
-}
-
-void Ledger::SetFocusToGrid() {
-    m_picGrid->setFocus();
 }
 
 QString Ledger::RTFToTarn(const QString& Text) {

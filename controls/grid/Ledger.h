@@ -3,6 +3,7 @@
 #include "controls/grid/Field.h"
 #include "controls/grid/LedgerHost.h"
 #include "controls/grid/LedgerTypes.h"
+#include "controls/textbox/TarnTextboxHost.h"
 
 #include <QRect>
 #include <QString>
@@ -11,6 +12,8 @@
 #include <QWidget>
 #include <memory>
 
+class QKeyEvent;
+class QListWidget;
 class QScrollBar;
 class QTimer;
 
@@ -119,6 +122,92 @@ public:
     void ScrollRight(int Count);
     void GridCell(float X, float Y, int& GridRow, int& GridCol) const;
     void ShowCurrentCell();
+
+    // Current cell and navigation. Every move leaves the cell (ExitCell), commits the row when
+    // the record changes (BeforeRowChange, saves, RowUpdated), loads the new row, repaints and
+    // tells the host (AfterRowChange, EnterCell); a Cancel at any of these stops the move.
+    void FirstCell();
+    void LastCell();
+    void NextCell(bool SameRow);
+    void PreviousCell(bool SameRow);
+    // Count comes back as the number of rows the move counted.
+    void NextRow(int& Count);
+    void PreviousRow(int& Count);
+    void FirstRow(bool IgnoreShiftKey);
+    void LastRow();
+    void MoveToGridBottom();
+    void MoveToGridTop();
+    void NewCurrentRow(Bookmark NewBookmark, Bookmark TopBookmark, int NewGridRow, int NewGridCol);
+    void SelectCell(int Row, int Col, int Button);
+    void RedrawCurrentRow(bool SetFocus);
+    void BringCurrentRowIntoView();
+    bool MoveMarqueeToField(int FieldNo);
+    void SetGridCol(int NewCol);
+    int FieldNo() const { return CellField(); }
+    void SetFieldNo(int value);
+    void SetFocus();
+    void SetFocusToGrid();
+    // Starts a marking on the current record (keyboard or mouse).
+    void SelectCurrent(srSelectTypes SelectType, srDirection Direction);
+    // Marks from the marking's anchor to the record Target in that direction; Target becomes
+    // current.
+    void SelectToGivenRow(Bookmark Target, srDirection Direction);
+    // One step of the scrolling while a drag marking is beyond the rows.
+    void AutoScrollStep();
+    // Ends row and column marking; without Force nothing changes while Shift is down.
+    void UnSelectAll(bool Force);
+    // Shift+Tab's Shift marks nothing: it is not down for the moves that key makes.
+    bool ShiftIsDown() const { return (m_lastShift & 1) != 0 && !m_backTabbing; }
+    bool CtrlIsDown() const { return (m_lastShift & 2) != 0; }
+
+    // In-cell editing and row commit. Edits live in the fields' buffers until the row is
+    // committed; a new row becomes a record when its first editor opens or the host commits it.
+    void OpenEditBox(bool& Cancel, int ViewRow, int FieldNo);
+    void CloseEditBox(bool& Cancel);
+    void ToggleTextEditMode();
+    TarnTextbox::TarnTextbox* EditBox() const { return m_richTextBox; }
+    QVariant CellValue() const;
+    void SetCellValue(const QVariant& value);
+    qint32 CellType() const;
+    QVariant ColValue(int FieldNo) const;
+    void SetColValue(int FieldNo, const QVariant& value);
+    bool RowModified() const { return m_initialized && m_rowModified; }
+    void SetRowModified(bool value) {
+        if (m_initialized) m_rowModified = value;
+    }
+    void CommitAll();
+    void CommitNewRow(bool& Cancel);
+    // The new record's bookmark; 0 when the host refused or failed to add one.
+    Bookmark AppendBlank();
+    bool Append(int FieldNo);
+    void SaveListChoice();
+    QListWidget* List() const { return m_list; }
+
+    // Formatting of the current cell's coded text: Attribute is "Bold", "Italic", "Underline",
+    // "StrikeThru", "Superscript", "Subscript", "Color" or "Font" (Index the table entry). An
+    // empty Text formats the current cell (marked modified); otherwise Result takes the text.
+    void ApplyCellFormat(const QString& Attribute, int Index, const QString& Text, eSelStates State,
+                         QString& Result);
+    void SetSelBold(eSelStates State);
+    void SetSelItalic(eSelStates State);
+    void SetSelUnderline(eSelStates State);
+    void SetSelStrikeOut(eSelStates State);
+    void SetSelSuperscript(eSelStates State);
+    void SetSelSubscript(eSelStates State);
+    void SetSelColor(int Index);
+    void SetSelFont(int Index);
+    // Removes every format from the editor's selection, or from the current cell.
+    void SelPlain();
+
+    // Keys passed in by the host, handled as keys of the drawing surface.
+    void KeyDown(int& KeyCode, int& Shift);
+    void KeyPress(int& KeyAscii);
+    void KeyUp(int& KeyCode, int& Shift);
+    bool GridIsBusy() const { return m_gridIsBusy; }
+    void SetGridIsBusy(bool value) { m_gridIsBusy = value; }
+    eDragTypes DragType() const { return m_dragType; }
+    bool IgnoreMouse() const { return m_ignoreMouse; }
+    void SetIgnoreMouse(bool value) { m_ignoreMouse = value; }
 
     // Appearance.
     void SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, float Size,
@@ -287,6 +376,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The lookup list's keys.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Record source: one operation per request, each asking the host (presets when the host
     // leaves the answer alone).
@@ -334,6 +425,54 @@ protected:
     void MovedTop(Bookmark NewTop);
 
     // Columns.
+    // Navigation.
+    void ExitCurrentCell(bool& Cancel);
+    void MoveToEdgeColumn(bool Last);
+    bool ShiftMoveRefused(int Count) const;
+    void RowMoveStart(int& OldRow, Bookmark& Top, Bookmark& Current);
+    bool EditRowIsVisible();
+    void PaintCurrentCell();
+    void EnterCurrentCell();
+    void PaintCellPlain(int Row, int Col);
+
+    // Editing.
+    void ShowCellEditor();
+    void HideCellEditor();
+    // Hides the open editor while the view scrolls or is laid out, keeping what it holds;
+    // ShowCurrentCell shows it again when its row is in view.
+    void ConcealEditor();
+    void EditorTextChanged();
+    void SetEditorText(const QString& Text);
+    bool ValidateEditText(const QString& Value);
+    void SetCheckCell(int State);
+    void ClearCurrentCell();
+    void CommitCurrentRow(bool& Cancel);
+    void LoadNewRowDefaults();
+    void SaveNewRowFields();
+    void ShowLookupList();
+    Field& CurrentField() const;
+    void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
+    void FormattingKeys(int& KeyCode, int Shift);
+
+    // Keys, mouse and timers.
+    void SurfaceKey(QKeyEvent& event, bool Press);
+    void SurfaceDoubleClick(float X);
+    void SurfacePress(int Button, float X, float Y);
+    void SurfaceMove(float X, float Y);
+    void SurfaceRelease(float X, float Y);
+    void PressColumnHead(int Col);
+    void ToggleRowMark(int Row);
+    int AnchorRow() const;
+    void DragMarking(float Y);
+    void ListKeyDown(int& KeyCode, int& Shift);
+    void EditorKeyDown(int& KeyCode, int& Shift);
+    void EditorKeyPress(int& KeyAscii);
+    void TypeIntoClosedCell(int& KeyAscii);
+    void NavigationTick();
+    // The command timer's tick: carries out the command the fields left.
+    void ExecutePendingCommand();
+    void StripMouse(bool Press, float X);
+
     void SetupField(int i);
     void SetDefaultFields();
     void ApplyHorizontalScroll();
@@ -349,7 +488,6 @@ protected:
     int ViewRowOfY(float Y, bool& BeyondEdge) const;
     int AvailableWidth() const;
     Field& FieldOfColumn(int Col) const;
-    void FirstCell();
 
     // Painting.
     void DrawGrid(Bookmark Bookmark);
@@ -378,22 +516,19 @@ protected:
     void SurfaceLayout();
     void Repaint();
 
-    // Row commit, the cell editor and focus, as far as showing rows needs them.
-    void CommitAll() {}
-    void HideCellEditor();
-    void SetFocusToGrid();
-
     // Reports a failure that reached an event handler, so that no exception leaves it.
     static void ReportFailure(const std::exception& e);
 
 private:
     friend class GridSurface;
+    friend class NavigationStrip;
+    class EditorEvents;
 
     void SetOption(bool& member, bool value, const char* name);
     void Notify(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
     void SetDefaultColors();
     void AfterPropertiesRead();
-    void ExecutePendingCommand();
+    // Adds a wheel's angle delta and scrolls once per whole step of 120.
     void WheelScroll(int delta);
     void SurfaceMouse(int kind, int button, int shift, float x, float y);
     void SurfaceResized();
@@ -414,6 +549,9 @@ private:
     NavigationStrip* m_picHorz = nullptr;
     QScrollBar* m_scrHorz = nullptr;
     QTimer* m_timCommand = nullptr;
+    QTimer* m_timNavigate = nullptr;
+    QListWidget* m_list = nullptr;
+    std::unique_ptr<EditorEvents> m_editorEvents;
     TarnTextbox::TarnTextbox* m_richTextBox = nullptr;
     TarnTextbox::TarnTextbox* m_converter = nullptr;
 
@@ -455,6 +593,30 @@ private:
     int m_sizingRow = 1;
     bool m_leftButtonDown = false;
     bool m_rightButtonDown = false;
+    int m_lastShift = 0;
+    bool m_backTabbing = false;
+    bool m_rowModified = false;
+    bool m_changed = false;
+    bool m_loading = false;
+    bool m_openGuard = false;
+    bool m_inLayout = false;
+    bool m_commandBusy = false;
+    bool m_gridIsBusy = false;
+    Bookmark m_editRowBookmark = 0;
+    float m_downX = 0;
+    float m_downY = 0;
+    int m_navButton = 0;
+    eDragTypes m_dragType = eDragNone;
+    // The edge under the hovering pointer: 1 a column's, 2 a row's, 0 none.
+    int m_sizingEdge = 0;
+    int m_sizingCol = 1;
+    // The data cell pressed while rows were marked: the release decides what it does.
+    int m_pressedCol = 0;
+    int m_pressedRow = 0;
+    // The inverted line shown while an edge is dragged; -1 for none.
+    int m_sizingLineX = -1;
+    int m_sizingLineY = -1;
+    int m_wheelDelta = 0;
 
     float m_fontSize = 8;
     quint32 m_gridLineColor = 0;
@@ -500,6 +662,18 @@ private:
     bool m_handlePaste = true;
     QString m_clipboardLabel;
     QString m_caption;
+};
+
+// The cell editor's key events, handled by the grid before the editor acts on them.
+class Ledger::EditorEvents : public TarnTextbox::TarnTextboxHost {
+public:
+    explicit EditorEvents(Ledger& grid) : m_grid(grid) {}
+    void KeyDown(int& KeyCode, int& Shift) override { m_grid.EditorKeyDown(KeyCode, Shift); }
+    void KeyPress(int& KeyAscii) override { m_grid.EditorKeyPress(KeyAscii); }
+    void KeyUp(int& KeyCode, int& Shift) override;
+
+private:
+    Ledger& m_grid;
 };
 
 } // namespace Ledger

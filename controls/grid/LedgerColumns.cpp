@@ -98,7 +98,9 @@ void Ledger::InitGrid() {
 
     emit Setup();
 
-    if (m_fieldCount > 0 && m_fields->Item(1)->Skip()) m_gridCol = NextFocusableColumn(1);
+    // With every column skipped the cursor stays on the first one.
+    if (m_fieldCount > 0 && m_fields->Item(1)->Skip())
+        m_gridCol = std::max(NextFocusableColumn(1), 1);
     ApplyHorizontalScroll();
     if (count > 0) {
         InitRowBuffer(m_topRowBookmark);
@@ -259,13 +261,6 @@ int Ledger::SelectedField() const {
     for (int i = 1; i <= m_fields->Count(); ++i)
         if (m_fields->Item(i)->Selected()) return i;
     return 0;
-}
-
-// The current cell goes to the first column that takes the cursor.
-void Ledger::FirstCell() {
-    const int column = FirstFocusableColumn();
-    if (column > 0) m_gridCol = column;
-    ShowCurrentCell();
 }
 
 void Ledger::HideColumn(int FieldNo) {

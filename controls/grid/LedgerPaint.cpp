@@ -4,6 +4,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/Ledger.h"
+#include "controls/grid/ScopeGuards.h"
 #include "controls/grid/SelectedRecords.h"
 
 #include "core/text/TarnIndexColors.h"
@@ -29,16 +30,6 @@ constexpr int CheckBoxSize = 10;
 int Round(double value) {
     return int(platform::RoundHalfEven(value));
 }
-
-// The painting lock of DrawGrid, released however the paint ends.
-class PaintLock {
-public:
-    explicit PaintLock(bool& lock) : m_lock(lock) { m_lock = true; }
-    ~PaintLock() { m_lock = false; }
-
-private:
-    bool& m_lock;
-};
 
 } // namespace
 
@@ -71,7 +62,7 @@ void Ledger::WriteText(const QString& Text, qint32 Top, qint32 Left, qint32 Bott
 
 void Ledger::DrawGrid(Bookmark Bookmark) {
     if (m_paintLock || m_paintSuspend > 0) return;
-    PaintLock lock(m_paintLock);
+    FlagGuard lock(m_paintLock);
     const int rememberedRow = m_gridRow;
     if (Bookmark == 0) ResetForEmptySource();
     m_image->Text().SetFontBold(false);
@@ -368,7 +359,10 @@ void Ledger::DrawAppendRow() {
 
 void Ledger::ShowCurrentCell() {
     try {
-        if (m_editing) return;
+        if (m_editing) {
+            if (EditRowIsVisible()) ShowCellEditor();
+            return;
+        }
         int highlight = 1;
         if (m_appending) {
             DrawRowHead(m_gridRow, stAppend);

@@ -3,6 +3,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/Ledger.h"
+#include "controls/grid/ScopeGuards.h"
 #include "controls/grid/SelectedRecords.h"
 
 #include "controls/textbox/TarnTextbox.h"
@@ -20,17 +21,6 @@ namespace {
 int ScrollRange(qint64 value) {
     return int(std::clamp<qint64>(value, 0, INT_MAX));
 }
-
-// Sets a flag for the life of the object.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag), m_before(std::exchange(flag, true)) {}
-    ~FlagGuard() { m_flag = m_before; }
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
 
 } // namespace
 
@@ -209,7 +199,7 @@ void Ledger::ScrollDown(int Count) {
 // Shows the view from a new top record.
 void Ledger::MovedTop(Bookmark NewTop) {
     m_topRowBookmark = NewTop;
-    HideCellEditor();
+    ConcealEditor();
     DrawGrid(m_topRowBookmark);
     ShowCurrentCell();
     UpdateVerticalScrollBar();
@@ -450,7 +440,7 @@ void Ledger::SetRowHeight(qint32 Height, int Lines) {
         if (Lines == -1) m_linesPerRow = int(platform::RoundHalfEven(double(Height) / line));
     }
     m_rowHeight = m_linesPerRow * line;
-    HideCellEditor();
+    ConcealEditor();
     m_richTextBox->SetMultiline(m_linesPerRow > 1);
     m_renderer->SetWordWrap(m_linesPerRow > 1);
     m_richTextBox->resize(m_richTextBox->width(), std::max(m_rowHeight - 1, 1));

@@ -38,6 +38,17 @@ enum eScrollModes : int {
     eAutoScrollPgDn = 4,
 };
 
+// What a move of the mouse with its button held does on the drawing surface.
+enum eDragTypes : int {
+    eDragNone = 0,
+    eDragCell = 1,
+    eDragColSizing = 2,
+    eDragRowSizing = 3,
+    eDragRowMarking = 4,
+    eDragRows = 5,
+    eDragPage = 6,
+};
+
 // Why NewRecordCount is raised.
 enum NewRecordCountReasons : int {
     rcrAppendBlank = 0,

@@ -6,12 +6,15 @@
 
 namespace Ledger {
 
+class Ledger;
+
 // The strip along the grid's bottom edge that holds the navigation buttons and the horizontal
 // scroll bar: a picture in the strip's background colour that the grid draws the buttons on.
 class NavigationStrip : public QWidget {
     Q_OBJECT
 public:
-    explicit NavigationStrip(QWidget* parent);
+    // Presses and releases go to the grid's navigation buttons.
+    NavigationStrip(QWidget* parent, Ledger* grid);
 
     platform::BackingImage& Image() { return m_image; }
     quint32 BackColor() const { return m_backColor; }
@@ -22,10 +25,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     platform::BackingImage m_image;
     quint32 m_backColor = 0;
+    Ledger* m_grid;
 };
 
 } // namespace Ledger

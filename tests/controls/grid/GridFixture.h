@@ -9,6 +9,7 @@
 #include "controls/grid/SelectedRecords.h"
 
 #include <QImage>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -26,13 +27,16 @@ public:
     using Base::BringColumnIntoView;
     using Base::ConfigureVerticalScrollBar;
     using Base::DrawGrid;
+    using Base::ExecutePendingCommand;
     using Base::InitFirstTopLast;
     using Base::IsOnColumnBorder;
     using Base::IsOnRowBorder;
+    using Base::NavigationTick;
     using Base::RowTop;
     using Base::SourceReadRecord;
     using Base::SourceSaveField;
     using Base::SourceSaveRecord;
+    using Base::ValidateEditText;
 };
 
 // Plain colours, so that painted pixels can be told apart whatever the platform's palette.
@@ -81,6 +85,22 @@ protected:
         grid->InitFromUserDB();
         host.ClearLog();
     }
+
+    // The host's events and saves in order, without the record source's moves and questions.
+    QStringList Events() const {
+        QStringList events;
+        for (const QString& entry : host.log)
+            if (!entry.startsWith(u"DB") || entry.startsWith(u"DBSaveField") ||
+                entry.startsWith(u"DBAppendBlank"))
+                events.append(entry);
+        return events;
+    }
+
+    // A key pressed on the grid's drawing surface.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(grid->picGrid(), key, modifiers);
+    }
+    ::Ledger::Field& F(int i) { return *grid->GetFields().Item(i); }
 
     QRgb Pixel(int x, int y) const { return grid->SurfaceImage().pixel(x, y) & 0xFFFFFF; }
     static QRgb Rgb(quint32 color) {

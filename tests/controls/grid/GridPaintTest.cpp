@@ -18,7 +18,6 @@ int Round(double value) {
 class GridPaint : public GridTest {
 protected:
     int Top(int row) const { return grid->RowTop(row); }
-    const ::Ledger::Field& F(int i) { return *grid->GetFields().Item(i); }
     // Pixels in a box that differ from `background`.
     int Inked(int x1, int y1, int x2, int y2, quint32 background) const {
         const QImage image = grid->SurfaceImage();
@@ -194,7 +193,9 @@ TEST_F(GridPaint, AFailingRedrawIsReportedAndReleasesThePaintLock) {
     host.onLabel = nullptr;
     host.ClearLog();
     grid->Refresh(false);
-    EXPECT_EQ(host.Count(QStringLiteral("DBQueryLabeled")), 9 + 1) << "rows drawn again";
+    // The three rows' nine cells and the current cell, then the current row and cell again as
+    // the focus comes back to the grid.
+    EXPECT_EQ(host.Count(QStringLiteral("DBQueryLabeled")), 9 + 1 + 3 + 1) << "rows drawn again";
     EXPECT_EQ(Pixel(F(1).Left() + 2, Top(1) + 2), Rgb(colors::Hilite));
 }
 

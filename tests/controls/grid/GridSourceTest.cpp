@@ -186,7 +186,7 @@ TEST_F(GridRecords, ReadingAndSavingWholeRecords) {
     QVector<QVariant> changed{QStringLiteral("new"), QStringLiteral("unsaved")};
     host.ClearLog();
     grid->SourceSaveRecord(changed, {true, false});
-    EXPECT_EQ(host.log, QStringList{QStringLiteral("DBSaveField(1)")});
+    EXPECT_EQ(host.log, QStringList{QStringLiteral("DBSaveField(1)=new")});
     EXPECT_EQ(host.values[2][0].toString(), QStringLiteral("new"));
 }
 

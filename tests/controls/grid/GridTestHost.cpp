@@ -1,5 +1,7 @@
 #include "tests/controls/grid/GridTestHost.h"
 
+#include <algorithm>
+
 namespace tests {
 
 void GridTestHost::Fill(std::vector<Column> cols, qint64 count,
@@ -50,6 +52,23 @@ void GridTestHost::Attach(Ledger::Ledger& grid) {
     QObject::connect(&grid, &L::AfterColumnResize,
                      [this] { Log(QStringLiteral("AfterColumnResize")); });
     QObject::connect(&grid, &L::AfterRowResize, [this] { Log(QStringLiteral("AfterRowResize")); });
+    QObject::connect(&grid, &L::CellChange,
+                     [this](int field) { Log(QStringLiteral("CellChange(%1)").arg(field)); });
+    QObject::connect(&grid, &L::AfterAppend, [this] { Log(QStringLiteral("AfterAppend")); });
+    QObject::connect(&grid, &L::SelectEntry, [this] { Log(QStringLiteral("SelectEntry")); });
+    QObject::connect(&grid, &L::ShowContextMenu, [this](int col, int row) {
+        Log(QStringLiteral("ShowContextMenu(%1,%2)").arg(col).arg(row));
+    });
+}
+
+void GridTestHost::DBAppendBlank() {
+    Log(QStringLiteral("DBAppendBlank"));
+    if (cancel.contains(QStringLiteral("DBAppendBlank"))) return;
+    const Bookmark record = order.empty() ? 1 : *std::max_element(order.begin(), order.end()) + 1;
+    position.insert(record, qint64(order.size()));
+    order.push_back(record);
+    values.insert(record, QVector<QVariant>(int(columns.size())));
+    cursor = qint64(order.size()) - 1;
 }
 
 void GridTestHost::DBGotoAbsolutePosition(qint64& Index) {
@@ -93,8 +112,9 @@ void GridTestHost::DBQueryAllowEdit(int FieldNo, bool&) {
     Log(QStringLiteral("DBQueryAllowEdit(%1)").arg(FieldNo));
 }
 
-void GridTestHost::DBQueryAllowZeroLength(int FieldNo, bool&) {
+void GridTestHost::DBQueryAllowZeroLength(int FieldNo, bool& Value) {
     Log(QStringLiteral("DBQueryAllowZeroLength(%1)").arg(FieldNo));
+    Value = allowZeroLength;
 }
 
 void GridTestHost::DBQueryAutoIncrement(int FieldNo, bool&) {
@@ -160,12 +180,66 @@ void GridTestHost::DBQueryRecordCount(qint64& RecordCount) {
 }
 
 void GridTestHost::DBSaveField(int FieldNo, QVariant& Value) {
-    Log(QStringLiteral("DBSaveField(%1)").arg(FieldNo));
+    Log(QStringLiteral("DBSaveField(%1)=%2").arg(FieldNo).arg(Value.toString()));
     if (OnRecord()) values[order[size_t(cursor)]][FieldNo - 1] = Value;
 }
 
-void GridTestHost::AfterRowChange(bool&) {
+void GridTestHost::CMDGiveFocusToNextControl(bool& FocusMoved) {
+    Log(QStringLiteral("CMDGiveFocusToNextControl"));
+    FocusMoved = moveFocus;
+}
+
+void GridTestHost::CMDGiveFocusToPreviousControl(bool& FocusMoved) {
+    Log(QStringLiteral("CMDGiveFocusToPreviousControl"));
+    FocusMoved = moveFocus;
+}
+
+void GridTestHost::AfterRowChange(bool& Cancel) {
     Log(QStringLiteral("AfterRowChange"));
+    Cancel = cancel.contains(QStringLiteral("AfterRowChange"));
+}
+
+void GridTestHost::BeforeAppend(bool& Cancel) {
+    Log(QStringLiteral("BeforeAppend"));
+    Cancel = cancel.contains(QStringLiteral("BeforeAppend"));
+}
+
+void GridTestHost::BeforeSaveField(Bookmark& Bookmark, int& FieldNo) {
+    Log(QStringLiteral("BeforeSaveField(%1,%2)").arg(Bookmark).arg(FieldNo));
+    if (onBeforeSaveField) onBeforeSaveField(Bookmark, FieldNo);
+}
+
+void GridTestHost::EnterEdit(int FieldNo, QVariant& Value, bool& Cancel) {
+    Log(QStringLiteral("EnterEdit(%1)").arg(FieldNo));
+    Value = QStringLiteral("changed by the host");
+    Cancel = cancel.contains(QStringLiteral("EnterEdit"));
+}
+
+void GridTestHost::ExitCell(bool& Cancel, int FieldNo) {
+    Log(QStringLiteral("ExitCell(%1)").arg(FieldNo));
+    Cancel = cancel.contains(QStringLiteral("ExitCell"));
+}
+
+void GridTestHost::ExitEdit(int FieldNo, QVariant& Value) {
+    Log(QStringLiteral("ExitEdit(%1)=%2").arg(FieldNo).arg(Value.toString()));
+    if (onExitEdit) onExitEdit(Value);
+}
+
+void GridTestHost::RowUpdated(Bookmark& BkMark) {
+    Log(QStringLiteral("RowUpdated(%1)").arg(BkMark));
+}
+
+void GridTestHost::KeyDown(int& KeyCode, int& Shift) {
+    Log(QStringLiteral("KeyDown(%1,%2)").arg(KeyCode).arg(Shift));
+    if (onKeyDown) onKeyDown(KeyCode, Shift);
+}
+
+void GridTestHost::KeyPress(int& KeyAscii) {
+    Log(QStringLiteral("KeyPress(%1)").arg(KeyAscii));
+}
+
+void GridTestHost::MouseDown(int& Button, int& Shift, float&, float&) {
+    Log(QStringLiteral("MouseDown(%1,%2)").arg(Button).arg(Shift));
 }
 
 void GridTestHost::AfterRefresh(bool& Canceled) {
@@ -178,11 +252,12 @@ void GridTestHost::BeforeRefresh(bool&) {
 
 void GridTestHost::BeforeRowChange(Bookmark CurrentRow, bool& Cancel) {
     Log(QStringLiteral("BeforeRowChange(%1)").arg(CurrentRow));
-    Cancel = cancelBeforeRowChange;
+    Cancel = cancelBeforeRowChange || cancel.contains(QStringLiteral("BeforeRowChange"));
 }
 
-void GridTestHost::EnterCell(bool&, int FieldNo) {
+void GridTestHost::EnterCell(bool& Cancel, int FieldNo) {
     Log(QStringLiteral("EnterCell(%1)").arg(FieldNo));
+    Cancel = cancel.contains(QStringLiteral("EnterCell"));
 }
 
 void GridTestHost::Initialized() {

@@ -37,6 +37,7 @@ public:
     void ClearLog() { log.clear(); }
 
     // Record source.
+    void DBAppendBlank() override;
     void DBGotoAbsolutePosition(qint64& Index) override;
     void DBGotoBookmark(Bookmark Bookmark, bool& Found) override;
     void DBMoveFirst() override;
@@ -61,11 +62,22 @@ public:
     void DBQueryRecordCount(qint64& RecordCount) override;
     void DBSaveField(int FieldNo, QVariant& Value) override;
 
+    void CMDGiveFocusToNextControl(bool& FocusMoved) override;
+    void CMDGiveFocusToPreviousControl(bool& FocusMoved) override;
     void AfterRowChange(bool& Cancel) override;
     void AfterRefresh(bool& Canceled) override;
+    void BeforeAppend(bool& Cancel) override;
     void BeforeRefresh(bool& Cancel) override;
     void BeforeRowChange(Bookmark CurrentRow, bool& Cancel) override;
+    void BeforeSaveField(Bookmark& Bookmark, int& FieldNo) override;
     void EnterCell(bool& Cancel, int FieldNo) override;
+    void EnterEdit(int FieldNo, QVariant& Value, bool& Cancel) override;
+    void ExitCell(bool& Cancel, int FieldNo) override;
+    void ExitEdit(int FieldNo, QVariant& Value) override;
+    void RowUpdated(Bookmark& BkMark) override;
+    void KeyDown(int& KeyCode, int& Shift) override;
+    void KeyPress(int& KeyAscii) override;
+    void MouseDown(int& Button, int& Shift, float& X, float& Y) override;
     void Initialized() override;
 
     std::vector<Column> columns;
@@ -78,6 +90,14 @@ public:
     QStringList log;
     bool answerCompare = true;
     bool cancelBeforeRowChange = false;
+    // Events whose Cancel the host sets, by name ("ExitCell", "AfterRowChange", ...).
+    QStringList cancel;
+    // What the host answers or does in some events.
+    bool allowZeroLength = true;
+    bool moveFocus = false;
+    std::function<void(int&, int&)> onKeyDown;
+    std::function<void(QVariant&)> onExitEdit;
+    std::function<void(Bookmark&, int&)> onBeforeSaveField;
     // Called at every DBQueryLabeled (a host that fails or re-enters the grid there).
     std::function<void()> onLabel;
 

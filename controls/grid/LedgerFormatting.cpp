@@ -1,0 +1,171 @@
+// The formatting setters: an attribute, a colour or a font applied to the open editor's
+// selection or to the whole coded text of the current cell.
+#include "controls/grid/Fields.h"
+#include "controls/grid/Ledger.h"
+#include "controls/grid/SelectedRecords.h"
+
+#include "controls/textbox/TarnTextbox.h"
+#include "core/text/StyleDecoder.h"
+#include "platform/system/VirtualKeys.h"
+#include "platform/system/WaitCursor.h"
+
+#include <optional>
+
+namespace Ledger {
+
+namespace {
+
+using TarnTextbox::TarnIndexAttributes;
+
+struct Attribute {
+    const char* name;
+    TarnIndexAttributes attribute;
+    bool (TarnTextbox::iStyle::*get)() const;
+    bool (TarnTextbox::TarnTextbox::*selection)() const;
+    void (TarnTextbox::TarnTextbox::*setSelection)(bool);
+};
+
+using Box = TarnTextbox::TarnTextbox;
+using Style = TarnTextbox::iStyle;
+constexpr Attribute Attributes[] = {
+    {"Bold", TarnTextbox::aBold, &Style::Bold, &Box::SelBold, &Box::SetSelBold},
+    {"Italic", TarnTextbox::aItalic, &Style::Italic, &Box::SelItalic, &Box::SetSelItalic},
+    {"Underline", TarnTextbox::aUnderline, &Style::Underline, &Box::SelUnderline,
+     &Box::SetSelUnderline},
+    {"StrikeThru", TarnTextbox::aStrikeOut, &Style::StrikeThru, &Box::SelStrikeOut,
+     &Box::SetSelStrikeOut},
+    {"Superscript", TarnTextbox::aSuperscript, &Style::Superscript, &Box::SelSuperscript,
+     &Box::SetSelSuperscript},
+    {"Subscript", TarnTextbox::aSubscript, &Style::Subscript, &Box::SelSubscript,
+     &Box::SetSelSubscript},
+};
+
+const Attribute* FindAttribute(const QString& name) {
+    for (const Attribute& a : Attributes)
+        if (name == QLatin1String(a.name)) return &a;
+    return nullptr;
+}
+
+} // namespace
+
+void Ledger::ApplyCellFormat(const QString& Attribute, int Index, const QString& Text,
+                             eSelStates State, QString& Result) {
+    const QString coded = Text.isEmpty() ? CellValue().toString() : Text;
+    TarnTextbox::StyleDecoder decoder;
+    decoder.SetTarnText(coded, TarnTextbox::soBreakOnFormatBoundries);
+    const auto first = decoder.Segments()->Item(1);
+    std::optional<TarnIndexAttributes> attribute;
+    QVariant value;
+    if (const auto* a = FindAttribute(Attribute)) {
+        attribute = a->attribute;
+        const bool firstHas = first && ((*first->Style()).*(a->get))();
+        value = State == ssToggle ? !firstHas : State == ssOn;
+    } else if (Attribute == u"Color") {
+        attribute = TarnTextbox::aColor;
+        const bool firstHas = first && first->Style()->ColorID() == Index;
+        value = State == ssOn ? Index : State == ssOff ? 0 : (firstHas ? 0 : Index);
+    } else if (Attribute == u"Font" && State != ssToggle) {
+        attribute = TarnTextbox::aFont;
+        value = State == ssOn ? Index : 0;
+    }
+    QString rewritten = coded;
+    if (attribute) {
+        decoder.ApplyAttributeToSegmentedText(*attribute, value);
+        rewritten = decoder.TarnText();
+    }
+    if (Text.isEmpty())
+        SetCellValue(rewritten);
+    else
+        Result = rewritten;
+}
+
+// Where the setters apply: the open editor's selection, the current cell while nothing is
+// marked; a marked column is formatted by the batch commands, marked rows not at all.
+void Ledger::ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State) {
+    if (!m_initialized || CellField() < 1 || !CurrentField().AllowRTF()) return;
+    std::optional<platform::WaitCursor> wait;
+    if (Attribute == u"Bold" || Attribute == u"Italic") wait.emplace();
+    Box& box = *m_richTextBox;
+    if (m_editing) {
+        if (const auto* a = FindAttribute(Attribute)) {
+            (box.*(a->setSelection))(State == ssToggle ? !(box.*(a->selection))() : State == ssOn);
+        } else if (Attribute == u"Color") {
+            const quint32 color = box.GetColorGivenColorIndex(Index);
+            box.SetSelColor(box.SelColor() == color ? box.GetColorGivenColorIndex(0) : color);
+        } else if (Attribute == u"Font") {
+            box.SetSelFontName(box.GetFontNameGivenFontIndex(Index));
+        }
+        return;
+    }
+    if (m_selected->SelType() != srMarkNone) return;
+    QString unused;
+    ApplyCellFormat(Attribute, Index, QString(), State, unused);
+}
+
+void Ledger::SetSelBold(eSelStates State) {
+    ApplySelectionFormat(QStringLiteral("Bold"), 0, State);
+}
+
+void Ledger::SetSelItalic(eSelStates State) {
+    ApplySelectionFormat(QStringLiteral("Italic"), 0, State);
+}
+
+void Ledger::SetSelUnderline(eSelStates State) {
+    ApplySelectionFormat(QStringLiteral("Underline"), 0, State);
+}
+
+void Ledger::SetSelStrikeOut(eSelStates State) {
+    ApplySelectionFormat(QStringLiteral("StrikeThru"), 0, State);
+}
+
+void Ledger::SetSelSuperscript(eSelStates State) {
+    ApplySelectionFormat(QStringLiteral("Superscript"), 0, State);
+}
+
+void Ledger::SetSelSubscript(eSelStates State) {
+    ApplySelectionFormat(QStringLiteral("Subscript"), 0, State);
+}
+
+void Ledger::SetSelColor(int Index) {
+    ApplySelectionFormat(QStringLiteral("Color"), Index, ssToggle);
+}
+
+void Ledger::SetSelFont(int Index) {
+    ApplySelectionFormat(QStringLiteral("Font"), Index, ssOn);
+}
+
+void Ledger::SelPlain() {
+    if (!m_initialized || CellField() < 1 || !CurrentField().AllowRTF()) return;
+    if (m_editing) {
+        m_richTextBox->SelPlain();
+    } else if (m_selected->SelType() == srMarkNone) {
+        TarnTextbox::StyleDecoder decoder;
+        decoder.SetTarnText(CellValue().toString(), TarnTextbox::soBreakOnFormatBoundries);
+        SetCellValue(decoder.Text());
+    }
+}
+
+// Ctrl+B, I and U toggle a style (the key is used up whatever the cell), Ctrl+F1 to F10 set a
+// colour (the key goes on to the host's menus), Alt+F1 to F10 a font or plain text.
+void Ledger::FormattingKeys(int& KeyCode, int Shift) {
+    const bool function = KeyCode >= platform::vbKeyF1 && KeyCode <= platform::vbKeyF10;
+    const int entry = function ? KeyCode - platform::vbKeyF1 + 1 : 0;
+    if (Shift == platform::vbCtrlMask && m_actOnStyleKeys &&
+        (KeyCode == 'B' || KeyCode == 'I' || KeyCode == 'U')) {
+        if (KeyCode == 'B') SetSelBold(ssToggle);
+        if (KeyCode == 'I') SetSelItalic(ssToggle);
+        if (KeyCode == 'U') SetSelUnderline(ssToggle);
+        KeyCode = 0;
+    }
+    if (Shift == platform::vbCtrlMask && m_actOnColorKeys && function)
+        SetSelColor(entry == 10 ? 0 : entry);
+    if (Shift == platform::vbAltMask && m_actOnFontKeys && function) {
+        if (entry == 10)
+            SelPlain();
+        else
+            SetSelFont(entry);
+        KeyCode = 0;
+    }
+}
+
+} // namespace Ledger

@@ -1,0 +1,135 @@
+// Marking rows with the mouse: a press on a record selector starts a marking, a drag down the
+// selectors extends it, and beyond the rows the navigation timer scrolls and extends it.
+#include "controls/grid/GridErrors.h"
+#include "controls/grid/Ledger.h"
+#include "controls/grid/SelectedRecords.h"
+
+#include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
+
+#include <QTimer>
+
+namespace Ledger {
+
+void Ledger::SelectCurrent(srSelectTypes SelectType, srDirection Direction) {
+    if (m_backTabbing || !m_allowRowSelect) return;
+    if (SelectType != srMarkKeyboard && SelectType != srMarkMouse) return;
+    try {
+        if (SelectType == srMarkKeyboard && m_appending) {
+            platform::Beep();
+            return;
+        }
+        bool cancel = false;
+        if (m_host) m_host->BeforeSelectRow(m_rowBookmark, cancel);
+        if (cancel) return;
+        CommitAll();
+        QList<Bookmark>& marked = m_selected->SelectedRecs();
+        if (SelectType == srMarkMouse && Direction == srNonContiguous) {
+            marked.append(m_rowBookmark);
+            m_selected->SetSelType(srMarkMouse);
+            m_selected->SetSelDirection(srForward);
+        } else {
+            UnSelectAll(false);
+            marked.clear();
+            marked.append(m_rowBookmark);
+            m_selected->SetSelType(SelectType);
+            m_selected->SetStartSelectionRow(m_gridRow);
+            m_selected->SetSelOffset(0);
+            m_selected->SetSelTopRow(m_topRowBookmark);
+            m_selected->SetSelDirection(Direction);
+        }
+        m_dragType = SelectType == srMarkMouse ? eDragRowMarking : eDragNone;
+        DrawRow(m_gridRow, m_rowBookmark, false);
+        emit AfterSelectRow();
+    } catch (const platform::Error&) {
+    }
+}
+
+// A plain press on a record selector: the row becomes current and the start of a marking.
+void Ledger::ToggleRowMark(int Row) {
+    // The current row's own selector opens no editor.
+    if (Row != m_gridRow) SelectCell(Row, m_gridCol, 1);
+    SelectCurrent(srMarkMouse, srForward);
+}
+
+void Ledger::SelectToGivenRow(Bookmark Target, srDirection Direction) {
+    if (!m_allowRowSelect || !m_allowMultiSelect) return;
+    QList<Bookmark>& marked = m_selected->SelectedRecs();
+    if (marked.isEmpty()) return;
+    try {
+        SourceGotoBookmark(marked.first());
+        while (marked.size() > 1)
+            marked.removeLast();
+        Bookmark reached = 0;
+        while (true) {
+            if (Direction == srBackward)
+                SourceMovePrevious();
+            else
+                SourceMoveNext();
+            if (SourceEOF() || SourceBOF()) break;
+            const Bookmark bookmark = SourceBookmark();
+            marked.append(bookmark);
+            if (bookmark == Target) {
+                reached = bookmark;
+                break;
+            }
+        }
+        // A record not found that way leaves only the anchor marked, not every record to the end.
+        if (reached == 0)
+            marked.erase(marked.begin() + 1, marked.end());
+        else
+            NewCurrentRow(reached, m_topRowBookmark, -1, 1);
+        DrawGrid(m_topRowBookmark);
+    } catch (const platform::Error& e) {
+        RaiseError(gerrMarking, e.Number(), QStringLiteral("SelectToGivenRow"));
+    }
+}
+
+// The anchor's view row: where the marking started, moved by the scrolling since.
+int Ledger::AnchorRow() const {
+    return m_selected->StartSelectionRow() - m_selected->SelOffset();
+}
+
+void Ledger::DragMarking(float Y) {
+    if (!m_allowMultiSelect) return;
+    bool far = false;
+    const int row = ViewRowOfY(Y, far);
+    if (row == 0 || row == -1) {
+        // Beyond the rows the timer scrolls: above towards earlier records, below later ones.
+        if (row == 0)
+            m_autoScrollMode = far ? eAutoScrollPgDn : eAutoScrollDown;
+        else
+            m_autoScrollMode = far ? eAutoScrollPgUp : eAutoScrollUp;
+        if (!m_timNavigate->isActive()) m_timNavigate->start();
+        return;
+    }
+    m_timNavigate->stop();
+    const int anchor = AnchorRow();
+    if (row == anchor) return;
+    const Bookmark bookmark = RowBookmarkGivenRowNumber(row);
+    if (bookmark != 0) SelectToGivenRow(bookmark, row > anchor ? srForward : srBackward);
+}
+
+void Ledger::AutoScrollStep() {
+    const int page = std::max(m_gridRows - 1, 1);
+    int lastSlot = m_gridRows;
+    switch (m_autoScrollMode) {
+    case eAutoScrollUp:
+    case eAutoScrollPgUp:
+        ScrollUp(m_autoScrollMode == eAutoScrollUp ? 1 : page);
+        // The last slot may lie below the last record.
+        while (lastSlot > 1 && RowBookmarkGivenRowNumber(lastSlot) == 0)
+            --lastSlot;
+        SelectToGivenRow(RowBookmarkGivenRowNumber(lastSlot), srForward);
+        break;
+    case eAutoScrollDown:
+    case eAutoScrollPgDn:
+        ScrollDown(m_autoScrollMode == eAutoScrollDown ? 1 : page);
+        SelectToGivenRow(RowBookmarkGivenRowNumber(1), srBackward);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Ledger

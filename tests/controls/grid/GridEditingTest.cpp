@@ -1,0 +1,497 @@
+#include "tests/controls/grid/GridFixture.h"
+
+#include "controls/grid/CellFormat.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "platform/richtext/RichTextBox.h"
+#include "platform/runtime/Numbers.h"
+
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using namespace tests;
+using ::Ledger::Bookmark;
+
+class GridEditing : public GridTest {
+protected:
+    void Type(const QString& text) {
+        QWidget* target = grid->Editing() ? QApplication::focusWidget() : grid->picGrid();
+        if (grid->Editing()) target = &grid->EditBox()->CurrentRichTextBox();
+        QTest::keyClicks(target, text);
+    }
+    void EditorKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&grid->EditBox()->CurrentRichTextBox(), key, modifiers);
+    }
+    // Moves to the new row below the last record.
+    void StartNewRow() {
+        grid->LastRow();
+        Key(Qt::Key_Down);
+        ASSERT_TRUE(grid->Appending());
+        host.ClearLog();
+    }
+};
+
+// One column of each type the grid edits.
+const std::vector<GridTestHost::Column> Typed = {
+    {"Yes", 1}, {"Byte", 2}, {"Int", 3},  {"Long", 4},  {"Money", 5},
+    {"Sgl", 6}, {"Dbl", 7},  {"When", 8}, {"Text", 10}, {"Memo", 12},
+};
+
+TEST_F(GridEditing, TheCheckOfAnEditedValueByFieldType) {
+    Init(1, Typed);
+    const QString date = platform::UserLocale().toString(QDate(2024, 1, 5), QLocale::ShortFormat);
+    const struct {
+        int field;
+        QString value;
+        bool passes;
+    } cases[] = {
+        {1, "True", true},  {1, "0", true},         {1, "maybe", false},    {2, "12", true},
+        {3, "12a", false},  {3, "-5", false},       {3, "", true},          {4, "99999", true},
+        {4, "1 2", false},  {5, "$1,234.50", true}, {5, "(5)", true},       {5, "five", false},
+        {6, "1.5", true},   {6, "1e300", false},    {7, "1e300", true},     {7, "x", false},
+        {8, "12:30", true}, {8, "9:05:30", true},   {8, "123", false},      {8, "1::2", false},
+        {8, "1.25", false}, {8, date, true},        {10, "anything", true}, {12, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toStdString() + " in field " + std::to_string(c.field));
+        grid->SetFieldNo(c.field);
+        EXPECT_EQ(grid->ValidateEditText(c.value), c.passes);
+    }
+}
+
+TEST_F(GridEditing, TypingOpensTheEditorWhenTheCharacterSuitsTheCell) {
+    Init(3, {{"Long", 4}, {"Text", 10}, {"Yes", 1}});
+    grid->SetAllowEdit(true);
+    ScriptedPrompts prompts;
+    Type("x");
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(prompts.Beeps(), 1);
+    Type("7");
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("7"));
+    EXPECT_EQ(grid->EditBox()->SelStart(), 1);
+    EXPECT_EQ(F(1).Buffer().toString(), QStringLiteral("7"));
+    Type("a");
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("7")) << "a letter is refused in the editor";
+    EXPECT_EQ(prompts.Beeps(), 2);
+    Type("2");
+    EditorKey(Qt::Key_Tab);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(F(1).Buffer().toString(), QStringLiteral("72"));
+    EXPECT_TRUE(grid->RowModified());
+
+    // A yes/no cell: y and t set it, n and f clear it, space toggles, capitals beep.
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(grid->CellField(), 3);
+    const struct {
+        const char* typed;
+        bool value;
+        int beeps;
+    } keys[] = {{"y", true, 0}, {" ", false, 0}, {"t", true, 0}, {"Y", true, 1}, {"f", false, 0}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.typed);
+        const int before = prompts.Beeps();
+        Type(QString::fromLatin1(k.typed));
+        EXPECT_EQ(::Ledger::TruthValue(F(3).Buffer().toString()), k.value);
+        EXPECT_EQ(prompts.Beeps() - before, k.beeps);
+        EXPECT_FALSE(grid->Editing());
+    }
+}
+
+TEST_F(GridEditing, OpeningAndClosingTheEditor) {
+    Init(3, {{"Text", 10}, {"Int", 3}, {"Locked", 10}});
+    host.SetValue(1, 2, 42);
+    grid->InitFromUserDB();
+    grid->SetAllowEdit(true);
+    F(3).SetAllowEdit(false);
+    ScriptedPrompts prompts;
+
+    // The host's change of the value in EnterEdit is not used; closing unchanged raises no
+    // ExitEdit and leaves Modified alone.
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1f1"));
+    EXPECT_EQ(grid->EditBox()->SelStart(), 4);
+    EditorKey(Qt::Key_F2);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(host.Count(QStringLiteral("ExitEdit")), 0);
+    EXPECT_FALSE(F(1).Modified());
+    EXPECT_FALSE(grid->RowModified());
+
+    // The host's value in ExitEdit goes into the buffer.
+    host.onExitEdit = [](QVariant& value) { value = value.toString().toUpper(); };
+    Key(Qt::Key_F2);
+    Type("x");
+    EXPECT_EQ(host.Count(QStringLiteral("CellChange(1)")), 1);
+    EditorKey(Qt::Key_F2);
+    EXPECT_EQ(host.log.filter(QStringLiteral("ExitEdit")),
+              QStringList{QStringLiteral("ExitEdit(1)=r1f1x")});
+    EXPECT_EQ(F(1).Buffer().toString(), QStringLiteral("R1F1X"));
+    EXPECT_TRUE(F(1).Modified());
+
+    // A value that does not fit the type keeps the editor open.
+    Key(Qt::Key_Tab);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->EditBox()->SetText(QStringLiteral("12a"));
+    const int beeps = prompts.Beeps();
+    bool cancel = false;
+    grid->CloseEditBox(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(grid->Editing());
+    EXPECT_EQ(prompts.Beeps(), beeps + 1);
+
+    // Committing gives the refused cell its stored value back and saves the rest of the row.
+    host.ClearLog();
+    grid->CommitAll();
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(host.values[1][0].toString(), QStringLiteral("R1F1X"));
+    EXPECT_EQ(host.values[1][1].toString(), QStringLiteral("42"));
+
+    // A field that may not be edited beeps; the grid's own AllowEdit off opens nothing quietly.
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(grid->CellField(), 3);
+    const int before = prompts.Beeps();
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(prompts.Beeps(), before + 1);
+    grid->SetAllowEdit(false);
+    Key(Qt::Key_Home);
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(prompts.Beeps(), before + 1);
+}
+
+// The host passes Right and Left on to the grid while the editor is open.
+TEST_F(GridEditing, ArrowKeysLeaveTheEditorOnlyAtTheEdgesOfItsText) {
+    Init(3);
+    grid->SetAllowEdit(true);
+    const auto hostKey = [this](int code) {
+        int shift = 0;
+        grid->KeyDown(code, shift);
+        return code;
+    };
+    Key(Qt::Key_F2);
+    grid->EditBox()->SetSelStart(2);
+    EXPECT_EQ(hostKey(39), 39) << "left to the editor";
+    EXPECT_TRUE(grid->Editing());
+    EXPECT_EQ(grid->GridCol(), 1);
+    grid->EditBox()->SetSelStart(1);
+    grid->EditBox()->SetSelLength(2);
+    EXPECT_EQ(hostKey(37), 0);
+    EXPECT_TRUE(grid->Editing());
+    EXPECT_EQ(grid->EditBox()->SelStart(), 1);
+    EXPECT_EQ(grid->EditBox()->SelLength(), 0) << "the selection collapses";
+    grid->EditBox()->SetSelStart(4);
+    EXPECT_EQ(hostKey(39), 0);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_EQ(grid->GridCol(), 2);
+    Key(Qt::Key_F2);
+    EditorKey(Qt::Key_Down);
+    EXPECT_FALSE(grid->Editing()) << "a single-line editor leaves down";
+    EXPECT_EQ(grid->RowBookmark(), 2);
+}
+
+TEST_F(GridEditing, OpeningTheEditorOnTheNewRowAddsTheRecordFirst) {
+    Init(3, {{"Text", 10}, {"Number", 4}, {"Counter", 4}});
+    grid->SetAllowEdit(true);
+    F(3).SetAutoIncrement(true);
+    StartNewRow();
+    EXPECT_EQ(F(2).Buffer().toString(), QStringLiteral("0"));
+    EXPECT_EQ(F(3).Buffer().toString(), QStringLiteral("0")) << "an empty default is no Null";
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    EXPECT_EQ(Events(), (QStringList{"KeyDown(113,0)", "EnterEdit(1)", "BeforeAppend",
+                                     "DBAppendBlank", "NewRecordCount(0)",
+                                     "DBSaveField(1)=", "DBSaveField(2)=0", "NewRecordCount(1)"}));
+    EXPECT_FALSE(grid->Appending());
+    EXPECT_EQ(grid->RowBookmark(), 4);
+    EXPECT_EQ(grid->LastRowBookmark(), 4);
+    EXPECT_EQ(grid->GridRow(), 4);
+}
+
+TEST_F(GridEditing, ANewRowsDefaults) {
+    Init(1, {{"Text", 10}, {"Number", 4}, {"Counter", 4}, {"Yes", 1}});
+    F(1).SetDefaultValue(QStringLiteral("untitled"));
+    F(3).SetAutoIncrement(true);
+    F(3).SetDefaultValue(QVariant::fromValue(nullptr));
+    F(4).SetDefaultValue(QStringLiteral("True"));
+    StartNewRow();
+    EXPECT_EQ(F(1).Buffer().toString(), QStringLiteral("untitled"));
+    EXPECT_EQ(F(2).Buffer().toString(), QStringLiteral("0"));
+    EXPECT_EQ(F(3).Buffer().toString(), QStringLiteral("?"));
+    EXPECT_EQ(F(4).Buffer().toString(), QStringLiteral("True"));
+}
+
+TEST_F(GridEditing, AnEmptyTextIsSavedAsASpaceWhereTheSourceRefusesIt) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    host.allowZeroLength = false;
+    StartNewRow();
+    bool cancel = false;
+    grid->CommitNewRow(cancel);
+    EXPECT_FALSE(cancel);
+    EXPECT_EQ(host.values[2][0].toString(), QStringLiteral(" "));
+}
+
+// A host that refuses the record while the new row is added gets nothing saved, not even into
+// its current record; the row stays new and no editor opens.
+TEST_F(GridEditing, ARefusedAppendSavesNothing) {
+    Init(3);
+    grid->SetAllowEdit(true);
+    StartNewRow();
+    host.cancel = QStringList{"BeforeAppend"};
+    ScriptedPrompts prompts;
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_TRUE(grid->Appending());
+    EXPECT_EQ(prompts.Beeps(), 1);
+    EXPECT_EQ(host.Count(QStringLiteral("DBSaveField")), 0);
+    EXPECT_EQ(host.order.size(), 3u);
+    EXPECT_EQ(host.values[3][0].toString(), QStringLiteral("r3f1"));
+    bool cancel = false;
+    grid->CommitNewRow(cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(host.Count(QStringLiteral("DBSaveField")), 0);
+}
+
+// A new row changed without the editor is added as a record of its own when it is committed,
+// never written into the record that was current before it.
+TEST_F(GridEditing, ANewRowChangedWithoutTheEditorBecomesItsOwnRecord) {
+    const struct {
+        const char* name;
+        std::function<void(TestLedger&)> change;
+        std::function<void(TestLedger&)> leave;
+    } cases[] = {
+        {"a value from outside, committed",
+         [](TestLedger& g) { g.SetColValue(2, QStringLiteral("outside")); },
+         [](TestLedger& g) { g.CommitAll(); }},
+        {"a current-cell value, another row clicked",
+         [](TestLedger& g) { g.SetCellValue(QStringLiteral("outside")); },
+         [](TestLedger& g) { g.SelectCell(1, 1, 1); }},
+        {"a cleared cell, committed",
+         [](TestLedger& g) {
+             int key = 46, shift = 0; // Delete
+             g.KeyDown(key, shift);
+         },
+         [](TestLedger& g) { g.CommitAll(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Init(3);
+        grid->SetAllowEdit(true);
+        F(1).SetDefaultValue(QStringLiteral("default"));
+        StartNewRow();
+        c.change(*grid);
+        EXPECT_TRUE(grid->RowModified());
+        c.leave(*grid);
+        EXPECT_FALSE(grid->Appending());
+        ASSERT_EQ(host.order.size(), 4u) << "the new row was added";
+        EXPECT_EQ(host.values[3], (QVector<QVariant>{"r3f1", "r3f2", "r3f3"}))
+            << "the record current before is untouched";
+        EXPECT_EQ(host.Count(QStringLiteral("DBSaveField")), 3) << "each field saved once";
+    }
+    EXPECT_EQ(host.values[4][0].toString(), QString()) << "the cleared cell, not its default";
+}
+
+TEST_F(GridEditing, FieldsSavedWithTheNewRowAreNotSavedAgain) {
+    Init(3);
+    grid->SetAllowEdit(true);
+    StartNewRow();
+    grid->SetColValue(2, QStringLiteral("before the editor"));
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    Type("x");
+    host.ClearLog();
+    Key(Qt::Key_Up);
+    EXPECT_EQ(host.log.filter(QStringLiteral("DBSaveField")),
+              QStringList{QStringLiteral("DBSaveField(1)=x")});
+    EXPECT_EQ(host.values[4][1].toString(), QStringLiteral("before the editor"));
+    EXPECT_EQ(grid->RowBookmark(), 3);
+}
+
+// A cancel while the append leaves the old row keeps the old row current, with no new row.
+TEST_F(GridEditing, ACancelledAppendLeavesNoNewRow) {
+    for (const char* cancelled : {"ExitCell", "BeforeRowChange"}) {
+        SCOPED_TRACE(cancelled);
+        Init(3);
+        grid->LastRow();
+        host.cancel = QStringList{QString::fromLatin1(cancelled)};
+        Key(Qt::Key_Down);
+        EXPECT_FALSE(grid->Appending());
+        EXPECT_EQ(grid->RowBookmark(), 3);
+        EXPECT_EQ(grid->GridRow(), 3);
+        host.cancel.clear();
+        grid->SetColValue(1, QStringLiteral("kept"));
+        grid->CommitAll();
+        EXPECT_EQ(host.values[3][0].toString(), QStringLiteral("kept"));
+        EXPECT_EQ(host.order.size(), 3u);
+    }
+}
+
+TEST_F(GridEditing, TheHostCannotRedirectTheSaveOfAField) {
+    Init(3);
+    host.onBeforeSaveField = [](Bookmark& bookmark, int& field) {
+        bookmark = 2;
+        field = 99;
+    };
+    grid->SetColValue(1, QStringLiteral("one"));
+    grid->SetColValue(3, QStringLiteral("three"));
+    host.ClearLog();
+    grid->CommitAll();
+    EXPECT_EQ(Events(), (QStringList{"BeforeSaveField(1,1)", "DBSaveField(1)=one",
+                                     "BeforeSaveField(1,3)", "DBSaveField(3)=three"}));
+    EXPECT_EQ(host.values[1], (QVector<QVariant>{"one", "r1f2", "three"}));
+    EXPECT_EQ(host.values[2], (QVector<QVariant>{"r2f1", "r2f2", "r2f3"}));
+    EXPECT_FALSE(grid->RowModified());
+}
+
+TEST_F(GridEditing, CommitOnAnUntouchedNewRowMovesUpAndAddsNothing) {
+    Init(3);
+    StartNewRow();
+    grid->CommitAll();
+    EXPECT_FALSE(grid->Appending());
+    EXPECT_EQ(grid->RowBookmark(), 3);
+    EXPECT_EQ(host.order.size(), 3u);
+}
+
+TEST_F(GridEditing, WritesBeforeTheGridIsSetUpDoNothing) {
+    TestLedger fresh;
+    fresh.SetRowModified(true);
+    fresh.SetCellValue(QStringLiteral("x"));
+    fresh.SetColValue(1, QStringLiteral("x"));
+    EXPECT_FALSE(fresh.RowModified());
+}
+
+class GridLookup : public GridEditing {
+protected:
+    void SetUpLookup(const std::vector<std::pair<QVariant, QString>>& pairs, QVariant buffer) {
+        Init(2, {{"Text", 10}, {"Kind", 4}});
+        F(2).SetIsLookup(true);
+        F(2).Lookup_Clear();
+        for (const auto& [key, value] : pairs)
+            F(2).AddLookupValue(key, value);
+        grid->SetColValue(2, buffer);
+        grid->SetRowModified(false);
+        F(2).SetModified(false);
+        grid->SetGridCol(2);
+    }
+};
+
+TEST_F(GridLookup, AltDownOpensTheListOnTheMatchingEntry) {
+    SetUpLookup({{5, "five"}, {6, "a much longer value"}, {5, "five again"}}, QStringLiteral("5"));
+    ScriptedPrompts prompts;
+    Key(Qt::Key_F2);
+    EXPECT_FALSE(grid->Editing()) << "without a press on the drop-down button";
+    Type("a");
+    EXPECT_EQ(prompts.Beeps(), 1) << "typing on a lookup cell beeps";
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(grid->Editing());
+    QListWidget* list = grid->List();
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 2) << "the later of two matching keys";
+    EXPECT_EQ(list->width(), grid->TextWidth(QString(19, u'_')));
+    EXPECT_EQ(host.Count(QStringLiteral("EnterEdit(2)")), 1);
+
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_FALSE(list->isVisible());
+    // Enter then moves on as the grid's own Enter, which commits the chosen key.
+    EXPECT_EQ(grid->RowBookmark(), 2);
+    EXPECT_EQ(host.values[1][1].toInt(), 6);
+    EXPECT_EQ(host.log.filter(QStringLiteral("DBSaveField")),
+              QStringList{QStringLiteral("DBSaveField(2)=6")});
+}
+
+TEST_F(GridLookup, EscClosesTheListAndKeepsTheValue) {
+    SetUpLookup({{1, "one"}, {2, "two"}}, 2);
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(grid->List()->isVisible());
+    grid->List()->setCurrentRow(0);
+    QTest::keyClick(grid->List(), Qt::Key_Escape);
+    EXPECT_FALSE(grid->Editing());
+    EXPECT_FALSE(grid->List()->isVisible());
+    EXPECT_EQ(grid->ColValue(2).toString(), QStringLiteral("r1f2")) << "the stored value";
+    EXPECT_FALSE(F(2).Modified());
+    EXPECT_FALSE(grid->RowModified());
+}
+
+TEST_F(GridLookup, AChoiceInAnEmptyListDoesNothing) {
+    SetUpLookup({}, QStringLiteral("kept"));
+    Key(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(grid->List()->isVisible());
+    EXPECT_EQ(grid->List()->count(), 0);
+    grid->SaveListChoice();
+    EXPECT_EQ(grid->ColValue(2).toString(), QStringLiteral("kept"));
+    EXPECT_FALSE(F(2).Modified());
+    EXPECT_FALSE(grid->RowModified());
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+
+using GridFormatting = GridEditing;
+
+TEST_F(GridFormatting, AnAttributeOnTheWholeCodedText) {
+    Init(1);
+    const struct {
+        const char* attribute;
+        int index;
+        const char* text;
+        ::Ledger::eSelStates state;
+        const char* result;
+    } cases[] = {
+        {"Bold", 0, "word", ::Ledger::ssOn, "/b1word/b0"},
+        {"Bold", 0, "/b1word/b0", ::Ledger::ssOff, "word"},
+        {"Bold", 0, "/b1wo/b0rd", ::Ledger::ssToggle, "word"},
+        {"Italic", 0, "wo/i1rd/i0", ::Ledger::ssToggle, "/i1word/i0"},
+        {"Font", 2, "word", ::Ledger::ssToggle, "word"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + " on " + c.text);
+        QString result;
+        grid->ApplyCellFormat(QString::fromLatin1(c.attribute), c.index,
+                              QString::fromLatin1(c.text), c.state, result);
+        EXPECT_EQ(result, QString::fromLatin1(c.result));
+    }
+    // A colour toggles back to the default colour.
+    QString coloured, back;
+    grid->ApplyCellFormat(QStringLiteral("Color"), 4, QStringLiteral("word"), ::Ledger::ssToggle,
+                          coloured);
+    EXPECT_NE(coloured, QStringLiteral("word"));
+    grid->ApplyCellFormat(QStringLiteral("Color"), 4, coloured, ::Ledger::ssToggle, back);
+    EXPECT_EQ(back, QStringLiteral("word"));
+    EXPECT_FALSE(grid->RowModified()) << "a given text leaves the cell alone";
+}
+
+TEST_F(GridFormatting, FormattingKeysOnTheClosedGrid) {
+    Init(2, {{"Styled", 10}, {"Plain", 10}});
+    F(1).SetAllowRTF(true);
+    grid->SetActOnStyleKeys(true);
+    grid->SetActOnColorKeys(true);
+    grid->SetActOnFontKeys(true);
+    const auto key = [this](int code, int shift) {
+        grid->KeyDown(code, shift);
+        return code;
+    };
+    EXPECT_EQ(key('B', 2), 0);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("/b1r1f1/b0"));
+    EXPECT_TRUE(F(1).Modified());
+    EXPECT_EQ(key(114, 2), 114) << "Ctrl+F3 colours and leaves the key to the host";
+    EXPECT_NE(grid->CellValue().toString(), QStringLiteral("/b1r1f1/b0"));
+    EXPECT_EQ(key(114, 4), 0) << "Alt+F3 is used up";
+    EXPECT_EQ(key(121, 4), 0);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "Alt+F10: plain";
+
+    grid->SetGridCol(2);
+    EXPECT_EQ(key('B', 2), 0) << "used up in a plain column too";
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f2"));
+}
+
+} // namespace
