@@ -141,8 +141,7 @@ bool PatternParser::ListContains(const QString& list, QChar c) {
 
 int PatternParser::FieldEndAt(int cur) const {
     // 1-based position of the last character before the first TAB at or after `cur`.
-    const qsizetype tab = m_text.indexOf(Tab, cur - 1);
-    return tab < 0 ? int(m_text.size()) : int(tab);
+    return m_fieldEnd[size_t(cur)];
 }
 
 char& PatternParser::Failed(std::vector<char>& memo, int k, int cur) {
@@ -163,16 +162,13 @@ bool PatternParser::MatchFrom(int k, int cur) {
     bool matched = false;
     switch (token.kind) {
     case TEXT:
-        matched = m_text.mid(cur - 1).startsWith(token.text) &&
+        matched = cur - 1 + token.text.size() <= len &&
+                  m_text.sliced(cur - 1, token.text.size()) == token.text &&
                   MatchFrom(k + 1, cur + int(token.text.size()));
         break;
-    case WILDCARD: {
-        bool trailing = true;
-        for (int j = k + 1; j <= Stored() && trailing; ++j)
-            trailing = m_tokens[j].kind == ENDGRP;
-        matched = trailing ? MatchFrom(k + 1, FieldEndAt(cur) + 1) : StarFrom(k, cur);
+    case WILDCARD:
+        matched = k >= m_trailingFrom ? MatchFrom(k + 1, FieldEndAt(cur) + 1) : StarFrom(k, cur);
         break;
-    }
     case WILDCHAR:
         matched = atChar && MatchFrom(k + 1, cur + 1);
         break;
@@ -228,12 +224,29 @@ void PatternParser::CheckTextForMatch(const QString& /*pattern*/, const QString&
     found = false;
     const int len = int(text.size());
     if (len == 0) return;
+    // Tokens match in order at positions that never go back, so a text that lacks the literal
+    // tokens in that order cannot match anywhere.
+    qsizetype from = 0;
+    for (int k = 1; k <= Stored(); ++k) {
+        if (m_tokens[k].kind != TEXT) continue;
+        const qsizetype at = text.indexOf(m_tokens[k].text, from);
+        if (at < 0) return;
+        from = at + m_tokens[k].text.size();
+    }
     m_text = text;
     m_base = start;
     m_matchPlacement = placement;
     const size_t cells = size_t(Stored() + 2) * size_t(len + 2);
     m_failed.assign(cells, 0);
     m_starFailed.assign(cells, 0);
+    // A star followed by nothing but group ends takes the rest of its field at once.
+    m_trailingFrom = Stored() + 1;
+    while (m_trailingFrom > 1 && m_tokens[m_trailingFrom - 1].kind == ENDGRP)
+        --m_trailingFrom;
+    --m_trailingFrom;
+    m_fieldEnd.assign(size_t(len) + 2, len);
+    for (int p = len; p >= 1; --p)
+        m_fieldEnd[size_t(p)] = text.at(p - 1) == Tab ? p - 1 : m_fieldEnd[size_t(p) + 1];
 
     int pos = 1;
     if (len > 1 && text.at(0) == Tab && text.at(1) != Tab) pos = 2;

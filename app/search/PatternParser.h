@@ -84,6 +84,8 @@ private:
     int m_end = 0;
     std::vector<char> m_failed;
     std::vector<char> m_starFailed;
+    std::vector<int> m_fieldEnd;
+    int m_trailingFrom = 0; // the token from which a star is trailing
 };
 
 } // namespace TarnIndex

@@ -1,5 +1,6 @@
 // Pattern matching where plain backtracking is exponential: a pattern of eight stars between
-// letters against a 5,000-character field of "a" with and without the closing "b".
+// letters against a 5,000-character field of "a": without the closing "b" (0), with it (1), and
+// with the "b" only in the next field (2), where every star position is tried.
 #include "app/search/PatternParser.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ void BM_PatternStarsOnLongField(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_PatternStarsOnLongField)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PatternStarsOnLongField)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
