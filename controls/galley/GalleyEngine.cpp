@@ -397,27 +397,6 @@ QString GalleyEngine::PreviewLocatorText(qint32 RecNo, int Level) {
     return locators;
 }
 
-void GalleyEngine::SetRangeDash() {
-    GalleyState& s = m_state;
-    const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();
-    QString dash;
-    if (!s.RTFFormat()) {
-        dash = c.Dash.isEmpty() ? QStringLiteral("-") : c.Dash;
-    } else {
-        const QString separator = s.mLocatorInfo->RangeSeparator();
-        const QString lower = separator.toLower();
-        if (lower == u"hyphen" || lower == u"dash")
-            dash = QStringLiteral("-");
-        else if (lower == u"en dash")
-            dash = QStringLiteral("\\endash ");
-        else if (lower == u"to")
-            dash = QStringLiteral(" to ");
-        else
-            dash = separator;
-    }
-    s.mLocators->SetDash(dash);
-}
-
 void GalleyEngine::StartFile() {
     GalleyState& s = m_state;
     const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();
@@ -494,7 +473,7 @@ void GalleyEngine::GenerateForPrint(QString& Status) {
                             QStringLiteral("Generating Index: Phase 3...")};
         Trap(failure, [&] { host.CMDStartProgress(s.mPhaseCaptions[0]); });
         s.mStatus = 0;
-        Trap(failure, [&] { SetRangeDash(); });
+        Trap(failure, [&] { s.SetRangeDash(); });
         // A failure while the text of the file is built leaves the file incomplete: it is not
         // written. Any other failure is reported with a complete file.
         bool incomplete = false;
@@ -570,7 +549,7 @@ qint32 GalleyEngine::GetLineCount(bool MonoSpaced, qint32 ColumnWidth, bool Inde
     s.mStatus = 0;
     // The dash, the paragraph codes and the merging are the written file's, so that the count
     // agrees with the file.
-    Trap(failure, [&] { SetRangeDash(); });
+    Trap(failure, [&] { s.SetRangeDash(); });
     Trap(failure, [&] { StartFile(); });
     s.mOut.clear();
     s.mOutputMode = omPrint;

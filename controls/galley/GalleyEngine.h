@@ -9,6 +9,7 @@
 #include "controls/galley/LocatorText.h"
 #include "controls/galley/OrphanMerging.h"
 #include "controls/galley/OutputCodes.h"
+#include "controls/galley/PreviewLines.h"
 #include "controls/galley/RtfProlog.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -162,10 +163,10 @@ public:
     OrphanMerging& Merging() { return m_merging; }
     LineCounting& Counting() { return m_counting; }
     LineWalking& Walking() { return m_walking; }
+    PreviewLines& Preview() { return m_preview; }
 
 private:
     void StartFile();
-    void SetRangeDash();
 
     GalleyState m_state;
     OutputCodes m_codes{m_state};
@@ -177,6 +178,7 @@ private:
     OrphanMerging m_merging{m_state, m_gathering};
     LineCounting m_counting{m_state, m_codes, m_headings, m_writer};
     LineWalking m_walking{m_state, m_gathering};
+    PreviewLines m_preview{*this};
 };
 
 } // namespace Galley

@@ -150,4 +150,25 @@ bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, i
     return true;
 }
 
+void GalleyState::SetRangeDash() {
+    GalleyState& s = *this;
+    const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();
+    QString dash;
+    if (!s.RTFFormat()) {
+        dash = c.Dash.isEmpty() ? QStringLiteral("-") : c.Dash;
+    } else {
+        const QString separator = s.mLocatorInfo->RangeSeparator();
+        const QString lower = separator.toLower();
+        if (lower == u"hyphen" || lower == u"dash")
+            dash = QStringLiteral("-");
+        else if (lower == u"en dash")
+            dash = s.mGenerating ? QStringLiteral("\\endash ") : QString(QChar(0x2013));
+        else if (lower == u"to")
+            dash = QStringLiteral(" to ");
+        else
+            dash = separator;
+    }
+    s.mLocators->SetDash(dash);
+}
+
 } // namespace Galley

@@ -35,6 +35,12 @@ qint32 LineWalking::PreviousLine(qint32& RecNo, qint32& Level, bool& XrefLine) {
         --Level;
         return RecNo;
     }
+    // A main heading that starts an alphabet section has the section label above it.
+    QString label;
+    if (Level == hlMainLevel && m_gathering.StartsSection(label)) {
+        Level = hlSeparatorLevel;
+        return RecNo;
+    }
     std::vector<QString> a = Path();
     std::vector<QString> c(a.size());
     if (!src.MovePrevious()) c = Path();

@@ -36,38 +36,6 @@ qint32 Walk(GalleyEngine& engine, qint32& recNo, qint32& level, bool& xref) {
 
 } // namespace
 
-// Every line of the whole index, built forwards, walks back onto the line before it.
-TEST(LineWalk, EveryLineWalksBackOntoTheLineBeforeIt) {
-    for (auto style : {tests::FixtureStyle::Indented, tests::FixtureStyle::RunIn}) {
-        auto f = tests::MakeFixture(style);
-        f->host.Add("Kiwis\tsmall", "70");
-        f->host.Add("Limes\tsour\tvery", "80");
-        f->index.SetAutoMergeOrphans(false);
-        // The walk knows no see-also paragraphs placed at the bottom of a heading's block.
-        f->locators.Sub1SeeAlsoXRefInfo()->SetPlacement(Xrefs_Last);
-        f->Apply(PresetText);
-        qint32 unwrapped = 0;
-        float pages = 0;
-        f->engine.GetLineCount(false, 4320, false, 0, 0, false, unwrapped, pages);
-        const auto lines = f->engine.State().mOutputLines;
-        ASSERT_GT(lines.size(), size_t(10));
-        for (size_t i = 2; i < lines.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "line " << i << " " << lines[i].Text.toStdString());
-            qint32 recNo = lines[i].RecNo;
-            qint32 level = lines[i].Level;
-            bool xref = lines[i].IsXref && lines[i].Level > lines[i - 1].Level &&
-                        lines[i].RecNo == lines[i - 1].RecNo;
-            EXPECT_EQ(Walk(f->engine, recNo, level, xref), lines[i - 1].RecNo);
-            EXPECT_EQ(recNo, lines[i - 1].RecNo);
-            EXPECT_EQ(level, lines[i - 1].Level);
-        }
-        qint32 recNo = lines[1].RecNo;
-        qint32 level = lines[1].Level;
-        bool xref = false;
-        EXPECT_EQ(Walk(f->engine, recNo, level, xref), -1);
-    }
-}
-
 TEST(LineWalk, ARecordTheHostDoesNotFindEndsTheWalkUnchanged) {
     tests::GalleySetup s;
     s.host.Add("Apples", "1");

@@ -1,0 +1,182 @@
+// Building, merging, measuring and laying out the preview's lines, and walking back over them.
+#include "GalleyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Galley;
+
+namespace {
+
+void SetPicture(GalleyEngine& engine, qint32 height, qint32 lines) {
+    GalleyState& s = engine.State();
+    s.mPictureHeight = height;
+    s.mColumnWidth = 300;
+    s.mLines = lines;
+    s.mPageLines = lines;
+    s.mLineTarget = lines + 3;
+}
+
+PositionRecord Start(qint32 recNo, qint32 level = 0) {
+    PositionRecord p;
+    p.RecNo = recNo;
+    p.Level = level;
+    return p;
+}
+
+} // namespace
+
+// The oracle: the whole index built forwards, then every line walked back onto the line before.
+TEST(PreviewLines, EveryLineOfTheWholePreviewWalksBackOntoTheLineBeforeIt) {
+    for (auto style : {tests::FixtureStyle::Indented, tests::FixtureStyle::RunIn}) {
+        auto f = tests::MakeFixture(style);
+        f->host.Add("Kiwis\tsmall", "70");
+        f->host.Add("Limes\tsour\tvery", "80");
+        f->host.Add("Mangoes", "see Fruit");
+        f->locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+        // The walk knows no see-also paragraphs placed at the bottom of a heading's block.
+        f->locators.Sub1SeeAlsoXRefInfo()->SetPlacement(Xrefs_Last);
+        f->Apply(PresetRTF);
+        SetPicture(f->engine, 100000, 1000);
+        PositionRecord start = Start(0);
+        f->engine.Preview().FillPreviewArray(start, mc_Forward, false);
+        const auto lines = f->engine.State().mPreview;
+        ASSERT_GT(lines.size(), size_t(20));
+        EXPECT_EQ(f->engine.State().mLineCount, qint32(lines.size()) - 1);
+        const auto has = [&](auto pred) {
+            return std::any_of(lines.begin() + 1, lines.end(), pred);
+        };
+        EXPECT_TRUE(has([](const LineRecord& l) { return l.XrefBelowHeading; }));
+        EXPECT_TRUE(has([](const LineRecord& l) { return l.Level == hlSeparatorLevel; }));
+        EXPECT_TRUE(has([](const LineRecord& l) { return l.Level == 2; }));
+        for (size_t i = 2; i < lines.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "line " << i << " " << lines[i].Text.toStdString());
+            qint32 recNo = lines[i].RecNo;
+            qint32 level = lines[i].Level;
+            bool xref = lines[i].XrefBelowHeading;
+            EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), lines[i - 1].RecNo);
+            EXPECT_EQ(level, lines[i - 1].Level);
+            EXPECT_EQ(xref, lines[i - 1].XrefBelowHeading);
+        }
+        qint32 recNo = lines[1].RecNo;
+        qint32 level = lines[1].Level;
+        bool xref = false;
+        EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), -1);
+    }
+}
+
+TEST(PreviewLines, AnEmptyIndexLeavesNoLines) {
+    tests::GalleySetup s;
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(5);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, true);
+    EXPECT_EQ(s.engine.State().mPreview.size(), size_t(1));
+    EXPECT_EQ(s.engine.State().mLineCount, 0);
+}
+
+TEST(PreviewLines, AStartRecordThatIsGoneStartsAtTheFirstRecord) {
+    tests::GalleySetup s;
+    const qint32 apples = s.host.Add("Apples", "1");
+    s.host.Add("Figs", "2");
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(999);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+    ASSERT_EQ(s.engine.State().mPreview.size(), size_t(3));
+    EXPECT_EQ(s.engine.State().mPreview[1].RecNo, apples);
+}
+
+// Building stops once the lines are taller than the picture and one line more; the shown count
+// takes the first cut line and none below it.
+TEST(PreviewLines, ALongIndexBuildsOnlyWhatFillsThePicture) {
+    tests::GalleySetup s;
+    for (int i = 0; i < 500; ++i)
+        s.host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 200, 1000);
+    s.engine.State().mLineTarget = 1000;
+    PositionRecord start = Start(0);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+    const GalleyState& st = s.engine.State();
+    const qint32 n = qint32(st.mPreview.size()) - 1;
+    ASSERT_GT(n, 2);
+    EXPECT_LT(n, 40);
+    EXPECT_GE(st.mPreview[size_t(n)].BotY, 200);
+    EXPECT_LT(st.mPreview[size_t(n - 2)].BotY, 200 + st.mPreview[1].Height);
+    const qint32 cut = s.engine.Preview().FirstCutLine();
+    EXPECT_GE(st.mPreview[size_t(cut)].TextBottom, 200);
+    EXPECT_LT(st.mPreview[size_t(cut - 1)].TextBottom, 200);
+    EXPECT_EQ(st.mLineCount, cut);
+    EXPECT_EQ(s.engine.Preview().LastWholeLine(), cut - 1);
+    // A line whose text ends exactly at the bottom is cut.
+    s.engine.State().mPictureHeight = st.mPreview[size_t(cut - 1)].TextBottom;
+    EXPECT_EQ(s.engine.Preview().FirstCutLine(), cut - 1);
+}
+
+// From the last record with FillUp the start moves back until the picture is full, and never
+// before the first record.
+TEST(PreviewLines, FillingUpFromTheEndMovesTheStartBack) {
+    for (int records : {60, 3}) {
+        tests::GalleySetup s;
+        qint32 last = 0;
+        qint32 first = 0;
+        for (int i = 0; i < records; ++i) {
+            last = s.host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+            if (i == 0) first = last;
+        }
+        s.Apply(PresetRTF);
+        SetPicture(s.engine, 300, 40);
+        PositionRecord start = Start(last);
+        s.engine.Preview().FillPreviewArray(start, mc_Forward, true);
+        const GalleyState& st = s.engine.State();
+        const qint32 n = qint32(st.mPreview.size()) - 1;
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(st.mPreview[size_t(n)].RecNo, last);
+        if (records == 3) {
+            EXPECT_EQ(st.mPreview[1].RecNo, first);
+            EXPECT_EQ(n, 3);
+        } else {
+            EXPECT_GE(st.mPreview[size_t(n)].BotY, 300 - st.mPreview[1].Height);
+            EXPECT_LT(st.mPreview[1].RecNo, last);
+        }
+    }
+}
+
+TEST(PreviewLines, DataEntryViewRunsOrphansIntoTheLineAbove) {
+    for (gleViewModes mode : {vmSlave, vmMaster}) {
+        tests::GalleySetup s;
+        s.host.Add("Apples", "1");
+        s.host.Add("Kiwis\tsmall", "70");
+        const qint32 very = s.host.Add("Limes\tsour\tvery", "80");
+        s.index.SetSubheadingLevels(2);
+        s.Apply(PresetRTF);
+        s.engine.SetMode(mode);
+        SetPicture(s.engine, 1000, 50);
+        PositionRecord start = Start(0);
+        s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+        const auto& lines = s.engine.State().mPreview;
+        if (mode == vmMaster) {
+            EXPECT_EQ(lines.size(), size_t(1 + 6));
+            continue;
+        }
+        ASSERT_EQ(lines.size(), size_t(1 + 3));
+        EXPECT_TRUE(lines[2].Text.startsWith("Kiwis/y4, small")) << lines[2].Text;
+        EXPECT_TRUE(lines[3].Text.contains("/y4, sour")) << lines[3].Text;
+        EXPECT_EQ(lines[3].MergedRecNo, very);
+    }
+}
+
+TEST(PreviewLines, ARangeSeparatorEnDashShowsTheCharacter) {
+    tests::GalleySetup s;
+    s.host.Add("Apples", "12-14");
+    s.locators.SetRangeSeparator("en dash");
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(0);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+    ASSERT_EQ(s.engine.State().mPreview.size(), size_t(2));
+    EXPECT_TRUE(s.engine.State().mPreview[1].Text.contains(QStringLiteral("12\u201314")))
+        << s.engine.State().mPreview[1].Text;
+}
