@@ -1,5 +1,7 @@
 #include "controls/galley/GalleyState.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Error.h"
 
 namespace Galley {
@@ -169,6 +171,11 @@ void GalleyState::SetRangeDash() {
             dash = separator;
     }
     s.mLocators->SetDash(dash);
+}
+
+bool ItemsHaveKind(const std::vector<LocatorItem>& Items, gleLocatorTypes Kind) {
+    return std::any_of(Items.begin(), Items.end(),
+                       [Kind](const LocatorItem& item) { return item.Kind == Kind; });
 }
 
 } // namespace Galley

@@ -120,6 +120,11 @@ struct GalleyState : private SortingHost {
     qint32 mLineTarget = 2;
     qint32 mLineCount = 0;
     bool mFilling = false;
+    // The record of the current line, the bookmarked record (0: none) and the selected records
+    // (a single element selects nothing).
+    qint32 mCurRec = 0;
+    qint32 mBookmarkRec = 0;
+    std::vector<qint32> mSelectedRecs;
     // First-line and turnover indents in pixels, by level + 1 (0 the separator style).
     std::array<qint32, 8> mFirstIndents{};
     std::array<qint32, 8> mTurnoverIndents{};
@@ -156,6 +161,9 @@ struct GalleyState : private SortingHost {
 private:
     void ApplyTranslations(QString& Field) override;
 };
+
+// Whether any of the items is of the kind.
+bool ItemsHaveKind(const std::vector<LocatorItem>& Items, gleLocatorTypes Kind);
 
 // Whether the heading paths agree on levels 0 to UpTo (always when UpTo is negative).
 bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, int UpTo);

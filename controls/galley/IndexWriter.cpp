@@ -82,15 +82,12 @@ void IndexWriter::BuildOutputLines() {
 void IndexWriter::MarkOrphanXrefs() {
     auto& entries = m_s.mEntryLines;
     const int n = int(entries.size()) - 1;
-    const auto hasSeeAlso = [](const EntryLine& e) {
-        return std::any_of(e.Locators.begin(), e.Locators.end(),
-                           [](const LocatorItem& item) { return item.Kind == ltSeeAlso; });
-    };
     for (const bool sub : {false, true}) {
         if (m_s.XrefInfo(sub ? 3 : 1).OrphanPlacement() == XrefOrphansDont) continue;
         for (int i = 1; i <= n; ++i) {
             EntryLine& e = entries[size_t(i)];
-            if ((e.Level == 0) == sub || e.Level < 0 || !hasSeeAlso(e)) continue;
+            if ((e.Level == 0) == sub || e.Level < 0 || !ItemsHaveKind(e.Locators, ltSeeAlso))
+                continue;
             if (i == n || entries[size_t(i + 1)].Level != e.Level + 1) e.OrphanXref = true;
         }
     }

@@ -3,6 +3,8 @@
 #include "controls/galley/GalleyEngine.h"
 #include "platform/runtime/Numbers.h"
 
+#include <algorithm>
+
 namespace Galley {
 
 namespace {
@@ -256,6 +258,51 @@ qint32 PreviewLines::LastWholeLine() const {
 void PreviewLines::UpdateLineCount() {
     m_s.mLineCount = qMin(m_s.mLines, qint32(m_s.mPreview.size()) - 1);
     m_s.mLineCount = qMin(m_s.mLineCount, FirstCutLine());
+}
+
+void PreviewLines::MarkBookmarkedLines() {
+    auto& lines = m_s.mPreview;
+    const qint32 n = qMin(m_s.mLineCount, qint32(lines.size()) - 1);
+    for (qint32 i = 1; i <= n; ++i) {
+        LineRecord& line = lines[size_t(i)];
+        if (line.RecNo == m_s.mCurRec) m_s.mCurPos.LineIndex = i;
+        line.IsBookmarked =
+            line.RecNo == m_s.mBookmarkRec ||
+            std::any_of(line.Locators.begin(), line.Locators.end(),
+                        [&](const LocatorItem& item) { return item.RecNo == m_s.mBookmarkRec; });
+    }
+}
+
+bool PreviewLines::IsSelectedLine(qint32 Index) const {
+    const auto& selected = m_s.mSelectedRecs;
+    if (selected.size() < 2 || Index < 0 || size_t(Index) >= m_s.mPreview.size()) return false;
+    const qint32 recNo = m_s.mPreview[size_t(Index)].RecNo;
+    return std::find(selected.begin(), selected.end(), recNo) != selected.end();
+}
+
+gleHeadingLevel PreviewLines::DeepestLevelOfRecord(qint32 RecNo) {
+    if (!m_s.source.FindRecord(RecNo)) return hlUnknownLevel;
+    const std::vector<QString> levels = EntryGathering::SplitEntry(m_s.source.QueryEntry());
+    for (int l = 6; l >= 0; --l) {
+        if (!levels[size_t(l)].isEmpty()) return gleHeadingLevel(l);
+    }
+    return hlUnknownLevel;
+}
+
+QString PreviewLines::PadEntryLevels(const QString& Entry, qint32 Count) {
+    if (Entry.isEmpty()) return QString();
+    QStringList levels = Entry.split(QLatin1Char('\t'));
+    levels.resize(qMax(0, Count) + 1);
+    return levels.join(QLatin1Char('\t'));
+}
+
+bool PreviewLines::IsEscapedCode(const QString& Text) {
+    if (Text.size() != 6 || !Text.startsWith(QStringLiteral("\\\\\\\\"))) return false;
+    const QChar letter = Text[4];
+    const QChar digit = Text[5];
+    if (QStringLiteral("bipusckrl").contains(letter)) return digit == u'0' || digit == u'1';
+    if (letter == u'f' || letter == u'y') return digit >= u'0' && digit <= u'9';
+    return false;
 }
 
 } // namespace Galley

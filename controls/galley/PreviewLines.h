@@ -38,6 +38,16 @@ public:
     qint32 FirstCutLine() const;
     qint32 LastWholeLine() const;
     void UpdateLineCount();
+    // The current line follows the current record; lines showing the bookmarked record are
+    // marked.
+    void MarkBookmarkedLines();
+    bool IsSelectedLine(qint32 Index) const;
+    // The deepest non-empty level of a record; hlUnknownLevel when it is gone or has none.
+    gleHeadingLevel DeepestLevelOfRecord(qint32 RecNo);
+    // The entry's levels cut or padded to exactly Count + 1; "" stays "".
+    static QString PadEntryLevels(const QString& Entry, qint32 Count);
+    // An inline code whose "/" was escaped as four backslashes.
+    static bool IsEscapedCode(const QString& Text);
 
 private:
     struct Style {

@@ -180,3 +180,50 @@ TEST(PreviewLines, ARangeSeparatorEnDashShowsTheCharacter) {
     EXPECT_TRUE(s.engine.State().mPreview[1].Text.contains(QStringLiteral("12\u201314")))
         << s.engine.State().mPreview[1].Text;
 }
+
+TEST(PreviewLines, EscapedCodesAndPaddedEntries) {
+    const QString bs4 = QStringLiteral("\\\\\\\\");
+    const std::vector<std::pair<QString, bool>> codes = {
+        {bs4 + "b1", true},  {bs4 + "y7", true},   {bs4 + "l0", true},
+        {bs4 + "B1", false}, {bs4 + "z1", false},  {bs4 + "b2", false},
+        {bs4 + "b", false},  {bs4 + "b10", false}, {"\\\\\\/b1", false},
+    };
+    for (const auto& [text, escaped] : codes)
+        EXPECT_EQ(PreviewLines::IsEscapedCode(text), escaped) << text;
+    EXPECT_EQ(PreviewLines::PadEntryLevels("a\tb\tc", 1), "a\tb");
+    EXPECT_EQ(PreviewLines::PadEntryLevels("a", 2), "a\t\t");
+    EXPECT_EQ(PreviewLines::PadEntryLevels("", 2), "");
+}
+
+TEST(PreviewLines, BookmarksSelectionAndDeepestLevels) {
+    tests::GalleySetup s;
+    const qint32 apples = s.host.Add("Apples", "1");
+    const qint32 growing = s.host.Add("Apples\tgrowing\tin pots", "2");
+    s.index.SetSubheadingLevels(2);
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(0);
+    PreviewLines& p = s.engine.Preview();
+    p.FillPreviewArray(start, mc_Forward, false);
+    GalleyState& st = s.engine.State();
+    ASSERT_EQ(st.mPreview.size(), size_t(1 + 3)); // Apples, growing, in pots
+    st.mBookmarkRec = growing;
+    st.mCurRec = apples;
+    // A line count beyond the array reads no line past it.
+    st.mLineCount = 10;
+    p.MarkBookmarkedLines();
+    EXPECT_FALSE(st.mPreview[1].IsBookmarked);
+    EXPECT_TRUE(st.mPreview[3].IsBookmarked);
+    EXPECT_EQ(st.mPreview[size_t(st.mCurPos.LineIndex)].RecNo, apples);
+
+    st.mSelectedRecs = {growing};
+    EXPECT_FALSE(p.IsSelectedLine(3));
+    st.mSelectedRecs = {0, growing};
+    EXPECT_TRUE(p.IsSelectedLine(3));
+    EXPECT_FALSE(p.IsSelectedLine(1));
+    EXPECT_FALSE(p.IsSelectedLine(99));
+
+    EXPECT_EQ(p.DeepestLevelOfRecord(growing), hlSub2Level);
+    EXPECT_EQ(p.DeepestLevelOfRecord(apples), hlMainLevel);
+    EXPECT_EQ(p.DeepestLevelOfRecord(999), hlUnknownLevel);
+}
