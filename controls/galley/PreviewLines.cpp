@@ -157,6 +157,27 @@ qint32 PreviewLines::LayoutEntryLines(qint32 RecNo, qint32 Level) {
     return Nearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
 }
 
+QString PreviewLines::EntryText(bool XrefLine, const QString& Heading) {
+    const QString page = Sorting::RemoveHiddenText(m_s.source.QueryField(11));
+    return XrefLine ? page : Sorting::RemoveHiddenText(Heading) + page;
+}
+
+qint32 PreviewLines::EntryHeight(qint32 RecNo, bool XrefLine) {
+    if (!m_s.source.FindRecord(RecNo)) return 0;
+    const std::vector<QString> levels = EntryGathering::SplitEntry(m_s.source.QueryEntry());
+    const qint32 level = qMax(0, EntryGathering::LastFilledIndex(levels));
+    const Style style = LevelStyle(level);
+    const LineMeasure::Result r =
+        MeasureText(EntryText(XrefLine, levels[size_t(level)]), level, style);
+    return Nearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
+}
+
+qint32 PreviewLines::EntryLineCount(qint32 RecNo, qint32 Level, bool XrefLine) {
+    if (!m_s.source.FindRecord(RecNo)) return 1;
+    const QString heading = m_s.source.QueryField(qint16(qBound(0, Level, 9) + 1));
+    return MeasureText(EntryText(XrefLine, heading), Level, LevelStyle(Level)).Lines;
+}
+
 void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Direction, bool FillUp) {
     if (m_s.mFilling) return;
     m_s.mFilling = true;

@@ -29,6 +29,11 @@ public:
     void MeasureLine(qint32 Index);
     // The height in pixels of a record's line at Level; 0 when the host does not find it.
     qint32 LayoutEntryLines(qint32 RecNo, qint32 Level);
+    // The height in pixels of a record's line at its own deepest level, and the rows of its line
+    // at Level: its heading text and Page field, or the Page field alone for a cross-reference
+    // line. A record that is gone is 0 high and one row.
+    qint32 EntryHeight(qint32 RecNo, bool XrefLine);
+    qint32 EntryLineCount(qint32 RecNo, qint32 Level, bool XrefLine);
     void ComputeIndents();
     // Drops the first Offset lines.
     void OffsetPreviewArray(qint32 Offset);
@@ -57,6 +62,8 @@ private:
         qint32 spaceAfter = 0;
     };
     Style LevelStyle(qint32 Level);
+    // The text of a record's line by the rule EntryHeight and EntryLineCount share.
+    QString EntryText(bool XrefLine, const QString& Heading);
     // Rows and the height of one row in pixels.
     LineMeasure::Result MeasureText(const QString& Text, qint32 Level, const Style& style);
 

@@ -227,3 +227,32 @@ TEST(PreviewLines, BookmarksSelectionAndDeepestLevels) {
     EXPECT_EQ(p.DeepestLevelOfRecord(apples), hlMainLevel);
     EXPECT_EQ(p.DeepestLevelOfRecord(999), hlUnknownLevel);
 }
+
+// Heights follow the level's font and spacing; the program font drops the spacing; a negative
+// space counts 0; a long line takes several rows; a record that is gone is 0 high, one row.
+TEST(PreviewLines, EntryHeightsAndRowsFollowTheStyles) {
+    tests::GalleySetup s;
+    const qint32 apples = s.host.Add("Apples", "1");
+    QString pages;
+    for (int i = 1; i <= 200; ++i)
+        pages += QStringLiteral("%1, ").arg(i * 3);
+    const qint32 lots = s.host.Add("Lots", pages + "999");
+    s.index.HeadingStyle(0)->Paragraph()->SetSpaceBefore(0.25f); // 18 pixels
+    s.index.HeadingStyle(0)->Paragraph()->SetSpaceAfter(-1);
+    s.index.HeadingStyle(0)->Font()->SetName(s.index.Fonts()->DefaultFont());
+    s.index.HeadingStyle(0)->Font()->SetSize(10);
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PreviewLines& p = s.engine.Preview();
+    p.ComputeIndents();
+    const qint32 spaced = p.EntryHeight(apples, false);
+    EXPECT_EQ(p.EntryLineCount(apples, 0, false), 1);
+    EXPECT_GT(p.EntryLineCount(lots, 0, false), 5);
+    EXPECT_EQ(p.EntryHeight(999, false), 0);
+    EXPECT_EQ(p.EntryLineCount(999, 0, false), 1);
+    s.engine.State().mUseProgramFont = true;
+    const qint32 plain = p.EntryHeight(apples, false);
+    s.engine.State().mUseProgramFont = false;
+    // The program font (size 10) is the heading font here: only the 18 pixels before differ.
+    EXPECT_EQ(spaced - plain, 18);
+}
