@@ -256,3 +256,22 @@ TEST(PreviewLines, EntryHeightsAndRowsFollowTheStyles) {
     // The program font (size 10) is the heading font here: only the 18 pixels before differ.
     EXPECT_EQ(spaced - plain, 18);
 }
+
+// Drawing backwards onto a cross-reference line below its heading starts at that line.
+TEST(PreviewLines, ABackwardFillFromACrossReferenceLineDropsItsHeading) {
+    for (gleDirections direction : {mc_Forward, mc_Backward}) {
+        tests::GalleySetup s;
+        const qint32 pommes = s.host.Add("Pommes", "see Apples");
+        s.host.Add("Quinces", "4");
+        s.locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+        s.Apply(PresetRTF);
+        SetPicture(s.engine, 400, 20);
+        PositionRecord start = Start(pommes);
+        start.XrefBelowHeading = true;
+        s.engine.Preview().FillPreviewArray(start, direction, false);
+        const auto& lines = s.engine.State().mPreview;
+        ASSERT_GE(lines.size(), size_t(3));
+        EXPECT_EQ(lines[1].XrefBelowHeading, direction == mc_Backward);
+        EXPECT_EQ(lines[1].TopY, 0);
+    }
+}
