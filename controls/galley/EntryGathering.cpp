@@ -47,15 +47,9 @@ void EntryGathering::AppendEntryLine(const QString& Text, int Level, qint16 Labe
 void EntryGathering::AddHeadingLine(const QString& Text, int Level, qint32 Limit, qint32 Extra) {
     const qint64 room = qint64(Limit) + Extra;
     RecordSource& src = m_s.source;
-    if (m_s.mOutputMode == omPreview && !m_s.mUseProgramFont && !m_s.mDontShowAlhpaSeps &&
-        Level == 0 && m_s.mIncludeSectionBreaks) {
-        const qint32 current = src.QueryRecord();
-        const QString main = src.QueryField(1);
-        src.MovePrevious();
-        const QString previous = src.QueryField(1);
-        src.FindRecord(current);
-        const QString label = m_headings.AlphaSectionLabel(main);
-        if (label != m_headings.AlphaSectionLabel(previous) && !main.isEmpty()) {
+    if (Level == 0) {
+        QString label;
+        if (StartsSection(label)) {
             if (++m_s.mCurPos.LineIndex > room) return;
             AppendEntryLine(m_headings.ApplyHeadingStyleCodes(
                                 m_headings.ApplyHeadingCapitalization(label, -1), -1),
@@ -67,6 +61,20 @@ void EntryGathering::AddHeadingLine(const QString& Text, int Level, qint32 Limit
         m_headings.ApplyHeadingCapitalization(Text, Level), Level);
     if (m_s.Printing()) text = Sorting::RemoveNoteText(text);
     AppendEntryLine(text, Level, src.QueryLabel());
+}
+
+bool EntryGathering::StartsSection(QString& Label) {
+    if (m_s.mOutputMode != omPreview || m_s.mUseProgramFont || m_s.mDontShowAlhpaSeps ||
+        !m_s.mIncludeSectionBreaks)
+        return false;
+    RecordSource& src = m_s.source;
+    const qint32 current = src.QueryRecord();
+    const QString main = src.QueryField(1);
+    src.MovePrevious();
+    const QString previous = src.QueryField(1);
+    src.FindRecord(current);
+    Label = m_headings.AlphaSectionLabel(main);
+    return Label != m_headings.AlphaSectionLabel(previous) && !main.isEmpty();
 }
 
 void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,

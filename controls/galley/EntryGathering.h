@@ -27,6 +27,9 @@ public:
     // From the record Start names (0: the first) at Start's level, until Count entry lines have
     // been exceeded or the records end.
     void AppendEntryLines(const PositionRecord& Start, qint32 Count);
+    // Whether the preview shows an alphabet section label above the current record's main
+    // heading, and which; the host's cursor stays on the record.
+    bool StartsSection(QString& Label);
     void AddHeadingLine(const QString& Text, int Level, qint32 Limit, qint32 Extra);
     void CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,
                                 const std::vector<QString>& Levels, qint32& Consumed);

@@ -29,6 +29,17 @@ template <typename Step> void Trap(std::optional<Failure>& failure, Step&& step)
     }
 }
 
+// Locators combined across records: the host builds its combined table and the run reads it;
+// when building fails, the run reads the index table.
+void UseCombineTable(GalleyHost& host, std::optional<Failure>& failure) {
+    Trap(failure, [&] { host.DBDeleteCombineTable(); });
+    Trap(failure, [&] { host.DBCreateCombineTable(); });
+    if (failure) return;
+    Trap(failure, [&] { host.DBPopulateCombineTable(); });
+    Trap(failure, [&] { host.DBCombinePages(); });
+    Trap(failure, [&] { host.DBUseCombineTable(); });
+}
+
 } // namespace
 
 GalleyEngine::GalleyEngine(GalleyHost* host) {
@@ -386,27 +397,6 @@ QString GalleyEngine::PreviewLocatorText(qint32 RecNo, int Level) {
     return locators;
 }
 
-void GalleyEngine::SetRangeDash() {
-    GalleyState& s = m_state;
-    const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();
-    QString dash;
-    if (!s.RTFFormat()) {
-        dash = c.Dash.isEmpty() ? QStringLiteral("-") : c.Dash;
-    } else {
-        const QString separator = s.mLocatorInfo->RangeSeparator();
-        const QString lower = separator.toLower();
-        if (lower == u"hyphen" || lower == u"dash")
-            dash = QStringLiteral("-");
-        else if (lower == u"en dash")
-            dash = QStringLiteral("\\endash ");
-        else if (lower == u"to")
-            dash = QStringLiteral(" to ");
-        else
-            dash = separator;
-    }
-    s.mLocators->SetDash(dash);
-}
-
 void GalleyEngine::StartFile() {
     GalleyState& s = m_state;
     const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();
@@ -483,7 +473,7 @@ void GalleyEngine::GenerateForPrint(QString& Status) {
                             QStringLiteral("Generating Index: Phase 3...")};
         Trap(failure, [&] { host.CMDStartProgress(s.mPhaseCaptions[0]); });
         s.mStatus = 0;
-        Trap(failure, [&] { SetRangeDash(); });
+        Trap(failure, [&] { s.SetRangeDash(); });
         // A failure while the text of the file is built leaves the file incomplete: it is not
         // written. Any other failure is reported with a complete file.
         bool incomplete = false;
@@ -497,18 +487,11 @@ void GalleyEngine::GenerateForPrint(QString& Status) {
         };
         output([&] { StartFile(); });
         const bool combine = s.mSorting->CombineLocators();
-        if (combine) {
-            Trap(failure, [&] { host.DBDeleteCombineTable(); });
-            Trap(failure, [&] { host.DBCreateCombineTable(); });
-            if (!failure) {
-                Trap(failure, [&] { host.DBPopulateCombineTable(); });
-                Trap(failure, [&] { host.DBCombinePages(); });
-                Trap(failure, [&] { host.DBUseCombineTable(); });
-            }
-        }
+        if (combine) UseCombineTable(host, failure);
         output([&] { m_gathering.AppendEntryLines(PositionRecord(), 0x7FFFFFFF); });
         output([&] { m_writer.BuildOutputLines(); });
         output([&] { EntryGathering::MarkChildLevels(s.mOutputLines); });
+        if (m_merging.MergesOrphans()) output([&] { m_merging.MergeOutputOrphans(); });
         output([&] { m_writer.WriteOutputEntry(); });
         if (combine) Trap(failure, [&] { host.DBUseIndexTable(); });
         s.mOut += s.RTFFormat() ? QStringLiteral("}") : s.mDocumentInfo->StartStopCodes()->DocOff;
@@ -537,6 +520,70 @@ void GalleyEngine::GenerateForPrint(QString& Status) {
     s.mParaEnd.clear();
     s.mEnabled = true;
     if (failure) Status = QStringLiteral("%1 - %2").arg(failure->number).arg(failure->description);
+}
+
+qint32 GalleyEngine::GetLineCount(bool MonoSpaced, qint32 ColumnWidth, bool IndentWithTabs,
+                                  qint16 Indent, qint16 TurnoverIndent, bool WrapLines,
+                                  qint32& UnwrappedLineCount, float& PageCount) {
+    GalleyState& s = m_state;
+    GalleyHost& host = s.source.Host();
+    std::optional<Failure> failure;
+    PageMetrics metrics;
+    metrics.MonoSpaced = MonoSpaced;
+    metrics.WrapLines = WrapLines;
+    qint32 result = 0;
+    s.mNotices.clear();
+    Trap(failure, [&] {
+        m_counting.SetColumn(metrics, ColumnWidth, IndentWithTabs, Indent, TurnoverIndent);
+    });
+    s.mEnabled = false;
+    s.mGenerating = true;
+    s.mPhaseCaptions = {QStringLiteral("Getting Line Count: Phase 1..."),
+                        QStringLiteral("Getting Line Count: Phase 2..."),
+                        QStringLiteral("Getting Line Count: Phase 3...")};
+    Trap(failure, [&] { host.CMDStartProgress(s.mPhaseCaptions[0]); });
+    Trap(failure, [&] {
+        s.mXrefsAtBottom =
+            s.XrefInfo(1).Placement() == Xrefs_Bottom || s.XrefInfo(3).Placement() == Xrefs_Bottom;
+    });
+    s.mStatus = 0;
+    // The dash, the paragraph codes and the merging are the written file's, so that the count
+    // agrees with the file.
+    Trap(failure, [&] { s.SetRangeDash(); });
+    Trap(failure, [&] { StartFile(); });
+    s.mOut.clear();
+    s.mOutputMode = omPrint;
+    const bool combine = s.mSorting->CombineLocators();
+    if (combine) UseCombineTable(host, failure);
+    Trap(failure, [&] {
+        m_gathering.AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
+        m_writer.BuildOutputLines();
+        EntryGathering::MarkChildLevels(s.mOutputLines);
+        if (m_merging.MergesOrphans()) m_merging.MergeOutputOrphans();
+        result = m_counting.CountOutputEntry(metrics);
+    });
+    UnwrappedLineCount = metrics.UnwrappedLineCount;
+    if (!WrapLines) {
+        PageCount = 0;
+    } else {
+        Trap(failure, [&] {
+            const iPageSetupInfo& page = *s.mDocumentInfo->PageSetup();
+            const double usable =
+                double(page.PageHeight()) * 1440 -
+                (double(page.TopMargin()) * 1440 + double(page.BottomMargin()) * 1440);
+            if (usable <= 0 || page.Columns() == 0) platform::Raise(platform::errDivisionByZero);
+            PageCount = float(metrics.Height / usable / page.Columns());
+        });
+    }
+    s.mOutputMode = omPreview;
+    if (combine) Trap(failure, [&] { host.DBUseIndexTable(); });
+    Trap(failure, [&] { host.CMDStopProgress(); });
+    s.mGenerating = false;
+    s.mParaStart.clear();
+    s.mParaEnd.clear();
+    s.mEnabled = true;
+    if (failure) s.Notice(QStringLiteral("Error in GetLineCount: %1").arg(failure->number));
+    return result;
 }
 
 } // namespace Galley

@@ -4,8 +4,12 @@
 #include "controls/galley/GalleyState.h"
 #include "controls/galley/HeadingText.h"
 #include "controls/galley/IndexWriter.h"
+#include "controls/galley/LineCounting.h"
+#include "controls/galley/LineWalking.h"
 #include "controls/galley/LocatorText.h"
+#include "controls/galley/OrphanMerging.h"
 #include "controls/galley/OutputCodes.h"
+#include "controls/galley/PreviewLines.h"
 #include "controls/galley/RtfProlog.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -107,6 +111,15 @@ public:
     // UTF-8); the host shows it after the run.
     const QStringList& Notices() const { return m_state.mNotices; }
 
+    // How long the finished index is, without writing it: the output lines (UnwrappedLineCount)
+    // and, with WrapLines, the rows they wrap into in the column (the result) and the pages
+    // that makes; otherwise the result is the number of lines and PageCount 0. The count
+    // builds the lines exactly as generation does. A failure is kept as a notice ("Error in
+    // GetLineCount: " and its number) and the results are what the steps that ran left.
+    qint32 GetLineCount(bool MonoSpaced, qint32 ColumnWidth, bool IndentWithTabs, qint16 Indent,
+                        qint16 TurnoverIndent, bool WrapLines, qint32& UnwrappedLineCount,
+                        float& PageCount);
+
     // Asks the host to toggle a label (-1: the pane's own choice) on the heading of the current
     // preview line, and answers the record the pane is to show afterwards at ShowLevel: the
     // host's record, or when the host no longer finds it the next line's (the previous line's
@@ -147,10 +160,13 @@ public:
     EntryGathering& Gathering() { return m_gathering; }
     IndexWriter& Writer() { return m_writer; }
     RtfProlog& Prolog() { return m_prolog; }
+    OrphanMerging& Merging() { return m_merging; }
+    LineCounting& Counting() { return m_counting; }
+    LineWalking& Walking() { return m_walking; }
+    PreviewLines& Preview() { return m_preview; }
 
 private:
     void StartFile();
-    void SetRangeDash();
 
     GalleyState m_state;
     OutputCodes m_codes{m_state};
@@ -159,6 +175,10 @@ private:
     EntryGathering m_gathering{m_state, m_headings};
     IndexWriter m_writer{m_state, m_codes, m_headings, m_locatorText};
     RtfProlog m_prolog{m_state, m_codes};
+    OrphanMerging m_merging{m_state, m_gathering};
+    LineCounting m_counting{m_state, m_codes, m_headings, m_writer};
+    LineWalking m_walking{m_state, m_gathering};
+    PreviewLines m_preview{*this};
 };
 
 } // namespace Galley

@@ -1,5 +1,7 @@
 #include "controls/galley/GalleyState.h"
 
+#include <algorithm>
+
 #include "platform/runtime/Error.h"
 
 namespace Galley {
@@ -148,6 +150,32 @@ bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, i
         if (a != b) return false;
     }
     return true;
+}
+
+void GalleyState::SetRangeDash() {
+    GalleyState& s = *this;
+    const iStartStopCodes& c = *s.mDocumentInfo->StartStopCodes();
+    QString dash;
+    if (!s.RTFFormat()) {
+        dash = c.Dash.isEmpty() ? QStringLiteral("-") : c.Dash;
+    } else {
+        const QString separator = s.mLocatorInfo->RangeSeparator();
+        const QString lower = separator.toLower();
+        if (lower == u"hyphen" || lower == u"dash")
+            dash = QStringLiteral("-");
+        else if (lower == u"en dash")
+            dash = s.mGenerating ? QStringLiteral("\\endash ") : QString(QChar(0x2013));
+        else if (lower == u"to")
+            dash = QStringLiteral(" to ");
+        else
+            dash = separator;
+    }
+    s.mLocators->SetDash(dash);
+}
+
+bool ItemsHaveKind(const std::vector<LocatorItem>& Items, gleLocatorTypes Kind) {
+    return std::any_of(Items.begin(), Items.end(),
+                       [Kind](const LocatorItem& item) { return item.Kind == Kind; });
 }
 
 } // namespace Galley

@@ -110,6 +110,24 @@ struct GalleyState : private SortingHost {
     std::vector<EntryLine> mEntryLines;
     // The preview's lines 1 to N; element 0 holds no paragraph.
     std::vector<LineRecord> mPreview = std::vector<LineRecord>(1);
+    // The preview's geometry in pixels: the picture's height and the text column's width; the
+    // text lines that fit (a cut last line included), the whole lines that fit, the lines the
+    // builder is asked for and the lines shown.
+    qint32 mPictureHeight = 0;
+    qint32 mColumnWidth = 0;
+    qint32 mLines = 0;
+    qint32 mPageLines = 0;
+    qint32 mLineTarget = 2;
+    qint32 mLineCount = 0;
+    bool mFilling = false;
+    // The record of the current line, the bookmarked record (0: none) and the selected records
+    // (a single element selects nothing).
+    qint32 mCurRec = 0;
+    qint32 mBookmarkRec = 0;
+    std::vector<qint32> mSelectedRecs;
+    // First-line and turnover indents in pixels, by level + 1 (0 the separator style).
+    std::array<qint32, 8> mFirstIndents{};
+    std::array<qint32, 8> mTurnoverIndents{};
     std::vector<LineRecord> mOutputLines;
     PositionRecord mCurPos;
     QString mLastSectionLabel;
@@ -133,12 +151,19 @@ struct GalleyState : private SortingHost {
     std::vector<QString> GetEntryLevels();
     QString ApplyEntryTranslations(const QString& Text);
     QString ApplyLocatorTranslations(const QString& Text);
+    // The range dash of the locators: the start and stop codes' dash for the text formats,
+    // the locator settings' range separator for RTF (an en dash written as the RTF word while
+    // generating and as the character in the preview).
+    void SetRangeDash();
     // A notice for the host, kept once.
     void Notice(const QString& Text);
 
 private:
     void ApplyTranslations(QString& Field) override;
 };
+
+// Whether any of the items is of the kind.
+bool ItemsHaveKind(const std::vector<LocatorItem>& Items, gleLocatorTypes Kind);
 
 // Whether the heading paths agree on levels 0 to UpTo (always when UpTo is negative).
 bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, int UpTo);

@@ -129,6 +129,14 @@ struct PositionRecord {
     qint32 LineIndex = 0;
     qint32 RecNo = 0;
     qint32 Level = 0;
+    // The line is the cross-reference line below its heading.
+    bool XrefBelowHeading = false;
+};
+
+// Which way the preview is filled from its start.
+enum gleDirections : qint32 {
+    mc_Forward = 0,
+    mc_Backward = 1,
 };
 
 // One locator or cross-reference of the heading being edited.

@@ -23,8 +23,8 @@ qint16 Percent(qint64 done, qint64 total) {
 
 } // namespace
 
-void IndexWriter::AppendLine(const QString& Text, int Level, bool IsXref, bool HasPages,
-                             qint32 RecNo) {
+void IndexWriter::AppendLine(std::vector<LineRecord>& Lines, const QString& Text, int Level,
+                             bool IsXref, bool HasPages, qint32 RecNo) {
     LineRecord line;
     line.Text = Text;
     // A cross-reference paragraph below a sixth-level subheading stays at the deepest style.
@@ -35,7 +35,7 @@ void IndexWriter::AppendLine(const QString& Text, int Level, bool IsXref, bool H
     LocatorItem item;
     item.RecNo = RecNo;
     line.Locators.push_back(item);
-    m_s.mOutputLines.push_back(std::move(line));
+    Lines.push_back(std::move(line));
 }
 
 std::vector<std::pair<QString, int>> IndexWriter::HoldBackPending(int Level, Pending& Held) const {
@@ -56,7 +56,6 @@ void IndexWriter::BuildOutputLines() {
     const int n = int(entries.size()) - 1;
     m_s.mRecordCount = n;
     m_s.source.Host().CMDStartProgress(m_s.mPhaseCaptions[1]);
-    Pending held;
 
     if (m_s.mOutputFormat == PresetHTML) {
         QStringList targets;
@@ -77,19 +76,40 @@ void IndexWriter::BuildOutputLines() {
         }
         m_headings.SetHtmlTargets(targets, anchored);
     }
+    BuildLines(m_s.mOutputLines, false);
+}
 
-    const auto hasSeeAlso = [](const EntryLine& e) {
-        return std::any_of(e.Locators.begin(), e.Locators.end(),
-                           [](const LocatorItem& item) { return item.Kind == ltSeeAlso; });
-    };
+void IndexWriter::MarkOrphanXrefs() {
+    auto& entries = m_s.mEntryLines;
+    const int n = int(entries.size()) - 1;
     for (const bool sub : {false, true}) {
         if (m_s.XrefInfo(sub ? 3 : 1).OrphanPlacement() == XrefOrphansDont) continue;
         for (int i = 1; i <= n; ++i) {
             EntryLine& e = entries[size_t(i)];
-            if ((e.Level == 0) == sub || e.Level < 0 || !hasSeeAlso(e)) continue;
+            if ((e.Level == 0) == sub || e.Level < 0 || !ItemsHaveKind(e.Locators, ltSeeAlso))
+                continue;
             if (i == n || entries[size_t(i + 1)].Level != e.Level + 1) e.OrphanXref = true;
         }
     }
+}
+
+void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview) {
+    auto& entries = m_s.mEntryLines;
+    const int n = int(entries.size()) - 1;
+    Pending held;
+    MarkOrphanXrefs();
+    // The preview shows the heading codes unless they are hidden, and keeps every item of the
+    // entry line so that a line finds each record it shows.
+    const bool coded = Preview && !m_s.mHideStartStopCodes;
+    const auto code = [&](const QString& text, int level) {
+        return coded ? m_headings.ApplyUserCoding(text, level) : text;
+    };
+    const auto append = [&](const QString& text, int level, bool isXref, bool hasPages,
+                            qint32 recNo, const EntryLine* e) -> LineRecord& {
+        AppendLine(Lines, text, level, isXref, hasPages, recNo);
+        if (Preview && e) Lines.back().Locators = e->Locators;
+        return Lines.back();
+    };
 
     qint32 lastRecNo = 0;
     for (int i = 1; i <= n; ++i) {
@@ -99,7 +119,7 @@ void IndexWriter::BuildOutputLines() {
         const qint32 recNo = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
         lastRecNo = recNo;
         for (const auto& [text, heldLevel] : HoldBackPending(level, held))
-            AppendLine(text, heldLevel + 1, true, false, recNo);
+            append(text, heldLevel + 1, true, false, recNo, nullptr).XrefOwnLine = true;
 
         QString t = e.Text;
         if (m_s.mOutputFormat == PresetHTML && m_s.Printing()) t = m_headings.HtmlTargetAnchor(t);
@@ -109,19 +129,22 @@ void IndexWriter::BuildOutputLines() {
         const QString see = m_locators.BuildSeeText(e.Locators, seeFlag, level);
         const QString seeAlso = m_locators.BuildSeeAlsoText(e.Locators, seeAlsoFlag, level);
         if (e.OrphanXref) {
-            AppendLine(m_headings.AppendOrphanCrossRef(t, locs, level, seeAlso), level, true,
-                       !locs.isEmpty(), recNo);
+            append(code(m_headings.AppendOrphanCrossRef(t, locs, level, seeAlso), level), level,
+                   true, !locs.isEmpty(), recNo, &e)
+                .HasOrphanXref = true;
             continue;
         }
         m_headings.AppendRunInCrossRefs(t, locs, level, see, seeAlso, seeFlag, seeAlsoFlag);
-        AppendLine(t, level, false, !locs.isEmpty(), recNo);
+        append(code(t, level), level, false, !locs.isEmpty(), recNo, &e);
         const QString line = m_headings.CrossRefLineText(level, see, seeAlso, seeFlag, seeAlsoFlag);
-        if (!line.isEmpty()) AppendLine(line, level + 1, true, false, recNo);
+        if (!line.isEmpty())
+            append(code(line, level + 1), level + 1, true, false, recNo, &e).XrefBelowHeading =
+                true;
         const QString bottom = m_headings.BottomSeeAlsoText(level, see, seeAlso, seeAlsoFlag);
         if (!bottom.isEmpty() && level >= 0) held[size_t(level)] = bottom;
     }
     for (const auto& [text, heldLevel] : HoldBackPending(0, held))
-        AppendLine(text, heldLevel + 1, true, false, lastRecNo);
+        append(text, heldLevel + 1, true, false, lastRecNo, nullptr).XrefOwnLine = true;
 }
 
 bool IndexWriter::PrefixConditionMet(int Condition, int LocatorCondition, int Level, int PrevLevel,

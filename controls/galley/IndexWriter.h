@@ -24,6 +24,12 @@ public:
         : m_s(state), m_codes(codes), m_headings(headings), m_locators(locators) {}
 
     void BuildOutputLines();
+    // Entry lines whose see-also references stand alone get OrphanXref.
+    void MarkOrphanXrefs();
+    // One line record per paragraph of the gathered entry lines, cross-references placed. The
+    // preview's lines also carry the heading codes (unless hidden), every locator item of their
+    // entry line and the flags of their cross-reference placement.
+    void BuildLines(std::vector<LineRecord>& Lines, bool Preview);
     void WriteOutputEntry();
 
     using Pending = std::array<QString, 7>;
@@ -47,7 +53,8 @@ public:
     bool WriteSectionBreak(int LineIndex, bool FirstLine, int Level, int PrevLevel);
 
 private:
-    void AppendLine(const QString& Text, int Level, bool IsXref, bool HasPages, qint32 RecNo);
+    void AppendLine(std::vector<LineRecord>& Lines, const QString& Text, int Level, bool IsXref,
+                    bool HasPages, qint32 RecNo);
 
     GalleyState& m_s;
     const OutputCodes& m_codes;

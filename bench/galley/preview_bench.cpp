@@ -1,0 +1,117 @@
+// Filling the preview from the top, the middle and the end of a generated index of 100,000
+// records, and from the start of a heading group of 5,000 records. The counter host_events is
+// the number of record-source events one fill raises.
+#include "bench/data/IndexGenerator.h"
+
+#include "controls/galley/GalleyEngine.h"
+#include "controls/galley/MemoryIndexHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// The in-memory host, counting the record-source events it answers.
+class CountingHost : public Galley::MemoryIndexHost {
+public:
+    qint64 events = 0;
+
+    void DBMoveFirst(bool& v) override { ++events, MemoryIndexHost::DBMoveFirst(v); }
+    void DBMoveLast(bool& v) override { ++events, MemoryIndexHost::DBMoveLast(v); }
+    void DBMoveNext(bool& v) override { ++events, MemoryIndexHost::DBMoveNext(v); }
+    void DBMovePrevious(bool& v) override { ++events, MemoryIndexHost::DBMovePrevious(v); }
+    void DBFindRecord(qint32& r, bool& f) override {
+        ++events, MemoryIndexHost::DBFindRecord(r, f);
+    }
+    void DBQueryBOF(bool& v) override { ++events, MemoryIndexHost::DBQueryBOF(v); }
+    void DBQueryEOF(bool& v) override { ++events, MemoryIndexHost::DBQueryEOF(v); }
+    void DBQueryRecord(qint32& r) override { ++events, MemoryIndexHost::DBQueryRecord(r); }
+    void DBQueryEntry(QString& e) override { ++events, MemoryIndexHost::DBQueryEntry(e); }
+    void DBQueryField(qint16 n, QVariant& f) override {
+        ++events, MemoryIndexHost::DBQueryField(n, f);
+    }
+    void DBQueryLabel(qint16& l) override { ++events, MemoryIndexHost::DBQueryLabel(l); }
+    void DBQueryRecordCount(qint32& c) override {
+        ++events, MemoryIndexHost::DBQueryRecordCount(c);
+    }
+};
+
+struct Prepared {
+    CountingHost host;
+    Galley::GalleyEngine engine{&host};
+    std::vector<qint32> order; // record numbers in index order
+};
+
+constexpr int Records = 100000;
+constexpr int GroupSize = 5000;
+
+// The generated index with one main heading of 5,000 records of its own, sorted once.
+Prepared& Index() {
+    static std::unique_ptr<Prepared> p;
+    if (!p) {
+        p = std::make_unique<Prepared>();
+        for (int n = 0; n < Records; ++n) {
+            const bench::GeneratedRecord record = bench::Generate(7, n);
+            p->host.Add(record.entry, record.page);
+        }
+        for (int n = 0; n < GroupSize; ++n)
+            p->host.Add(QStringLiteral("Mmmgroup"), QString::number(n + 1));
+        Galley::iIndexInfo index;
+        index.SetSubheadingLevels(2);
+        p->engine.SetConfig_IndexInfo(index);
+        p->engine.SetConfig_SortingInfo(Galley::iSortingInfo());
+        p->engine.SetConfig_LocatorInfo(Galley::iLocatorInfo());
+        Galley::iDocumentInfo document;
+        document.LoadPreset(Galley::PresetRTF);
+        p->engine.SetConfig_DocumentInfo(document);
+        p->engine.SecGroupCreateDefaultSections();
+        p->host.Sort(p->engine);
+        for (const auto& r : p->host.Records())
+            p->order.push_back(r.RecNo);
+        // A pane 600 pixels high, 40 lines, its column 400 pixels wide.
+        Galley::GalleyState& s = p->engine.State();
+        s.mPictureHeight = 600;
+        s.mColumnWidth = 400;
+        s.mLines = 40;
+        s.mPageLines = 39;
+        s.mLineTarget = 43;
+    }
+    return *p;
+}
+
+enum Where { Top, Middle, End, Group };
+
+void BM_FillPreview(benchmark::State& state, Where where) {
+    Prepared& p = Index();
+    qint32 start = p.order.front();
+    if (where == Middle) start = p.order[p.order.size() / 2];
+    if (where == End) start = p.order.back();
+    if (where == Group) {
+        for (const auto& r : p.host.Records()) {
+            if (r.Entry == u"Mmmgroup") {
+                start = r.RecNo;
+                break;
+            }
+        }
+    }
+    qint64 events = 0;
+    for (auto _ : state) {
+        Galley::PositionRecord position;
+        position.RecNo = start;
+        p.host.events = 0;
+        p.engine.Preview().FillPreviewArray(position, Galley::mc_Forward, where == End);
+        events = p.host.events;
+        benchmark::DoNotOptimize(p.engine.State().mPreview.size());
+    }
+    state.counters["host_events"] = double(events);
+    state.counters["lines"] = double(p.engine.State().mPreview.size() - 1);
+}
+
+BENCHMARK_CAPTURE(BM_FillPreview, top, Top)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, middle, Middle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, end_fill_up, End)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, heading_group_5000, Group)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,329 @@
+#include "controls/galley/PreviewLines.h"
+
+#include "controls/galley/GalleyEngine.h"
+#include "platform/runtime/Numbers.h"
+
+#include <algorithm>
+
+namespace Galley {
+
+namespace {
+
+qint32 Nearest(double value) {
+    return qint32(platform::RoundHalfEven(value));
+}
+
+// The measuring surface works in twips; the preview in pixels.
+constexpr qint32 TwipsPerPixel = 15;
+constexpr qint32 LeftMargin = 5;
+
+} // namespace
+
+PreviewLines::PreviewLines(GalleyEngine& engine) : m_engine(engine), m_s(engine.State()) {}
+
+PreviewLines::Style PreviewLines::LevelStyle(qint32 Level) {
+    Style style;
+    if (m_s.mUseProgramFont) {
+        style.font = m_s.mText.Fonts()->DefaultFont();
+        style.size = m_s.mText.Fonts()->FontSize();
+        return style;
+    }
+    const iHeadingStyleInfo& heading = m_s.HeadingStyle(qBound(-1, Level, 6));
+    style.font = heading.Font()->Name();
+    style.size = heading.Font()->Size();
+    style.spaceBefore = qMax(0, Nearest(double(heading.Paragraph()->SpaceBefore()) * 72));
+    style.spaceAfter = qMax(0, Nearest(double(heading.Paragraph()->SpaceAfter()) * 72));
+    return style;
+}
+
+LineMeasure::Result PreviewLines::MeasureText(const QString& Text, qint32 Level,
+                                              const Style& style) {
+    const size_t slot = size_t(qBound(-1, Level, 6) + 1);
+    LineMeasure::Result r = m_measure.Measure(
+        Text, style.font, style.size, LeftMargin * TwipsPerPixel, m_s.mColumnWidth * TwipsPerPixel,
+        m_s.mFirstIndents[slot] * TwipsPerPixel, m_s.mTurnoverIndents[slot] * TwipsPerPixel);
+    r.LineHeight /= TwipsPerPixel;
+    return r;
+}
+
+void PreviewLines::ComputeIndents() {
+    for (int level = -1; level <= 6; ++level) {
+        const iParagraphInfo& p = *m_s.HeadingStyle(level).Paragraph();
+        m_s.mFirstIndents[size_t(level + 1)] = Nearest(double(p.Indent()) * 96 + LeftMargin);
+        m_s.mTurnoverIndents[size_t(level + 1)] = Nearest(double(p.Turnover()) * 96 + LeftMargin);
+    }
+    m_measure.SetFonts(*m_s.mText.Fonts());
+}
+
+void PreviewLines::MeasureLine(qint32 Index) {
+    LineRecord& line = m_s.mPreview.at(size_t(Index));
+    const Style style = LevelStyle(line.Level);
+    if (style.spaceBefore) line.SpaceBefore = style.spaceBefore;
+    if (style.spaceAfter) line.SpaceAfter = style.spaceAfter;
+    const LineMeasure::Result r = MeasureText(m_engine.PrvText(Index, false), line.Level, style);
+    line.LineCount = qint16(qMin(r.Lines, 32767));
+    line.Height = Nearest(r.Lines * r.LineHeight + style.spaceBefore + style.spaceAfter);
+}
+
+void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
+    if (m_s.mGenerating) return;
+    if (!m_s.source.FindRecord(State.RecNo)) return;
+    m_s.mXrefsAtBottom =
+        m_s.XrefInfo(1).Placement() == Xrefs_Bottom || m_s.XrefInfo(3).Placement() == Xrefs_Bottom;
+    m_s.mStatus = 0;
+    m_s.SetRangeDash();
+    m_engine.Gathering().AppendEntryLines(State, Count);
+    FormatEntryLocators();
+    EntryGathering::MarkChildLevels(m_s.mPreview);
+    AddPreviewAffixes();
+}
+
+void PreviewLines::FormatEntryLocators() {
+    auto& lines = m_s.mPreview;
+    lines.assign(1, LineRecord());
+    m_engine.Writer().BuildLines(lines, true);
+    OrphanMerging& merging = m_engine.Merging();
+    if (merging.MergesOrphans()) {
+        // A line is judged once the line after it exists; the last line is judged too.
+        for (qint32 j = 1; j < qint32(lines.size()); ++j) {
+            if (merging.IsOrphanLine(j)) {
+                const size_t before = lines.size();
+                merging.MergeOrphanLine(j);
+                j -= qint32(before - lines.size());
+                j = qMax(j, 0);
+            }
+        }
+    }
+    const Style main = LevelStyle(hlMainLevel);
+    const qint32 limit =
+        Nearest(m_s.mPictureHeight + MeasureText(QString(), hlMainLevel, main).LineHeight);
+    qint64 height = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        MeasureLine(qint32(i));
+        height += lines[i].Height;
+        if (height > limit) {
+            lines.resize(i + 1);
+            break;
+        }
+    }
+    m_s.mLineCount = qint32(lines.size()) - 1;
+}
+
+void PreviewLines::AddPreviewAffixes() {
+    IndexWriter& writer = m_engine.Writer();
+    auto& lines = m_s.mPreview;
+    bool newLineBefore = false;
+    int prevLevel = 0;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        LineRecord& line = lines[i];
+        const int level = line.Level;
+        QString t;
+        if (i > 1) {
+            const LineRecord& prev = lines[i - 1];
+            const int k = writer.FindChildSuffix(level, prevLevel, prev.HasPages);
+            if (k)
+                t = writer.ConvertNewLines(m_s.HeadingStyle(prevLevel).Suffix(k), level,
+                                           newLineBefore);
+            const int p =
+                writer.FindPrefix(level, prevLevel, prev.HasPages, prev.IsXref, line.LowestLevel,
+                                  newLineBefore, line.IsXref, line.HasChildren);
+            if (p)
+                t +=
+                    writer.ConvertNewLines(m_s.HeadingStyle(level).Prefix(p), level, newLineBefore);
+        }
+        t += Sorting::RemoveHiddenText(line.Text);
+        const int s = writer.FindBasicSuffix(level, line.HasPages);
+        if (s) t += writer.ConvertNewLines(m_s.HeadingStyle(level).Suffix(s), level, newLineBefore);
+        line.Text = m_engine.ConvertFormatting(t);
+        prevLevel = level;
+    }
+}
+
+void PreviewLines::OffsetPreviewArray(qint32 Offset) {
+    auto& lines = m_s.mPreview;
+    const qint32 n = qint32(lines.size()) - 1;
+    const qint32 drop = qBound(0, Offset, n);
+    lines.erase(lines.begin() + 1, lines.begin() + 1 + drop);
+}
+
+qint32 PreviewLines::LayoutEntryLines(qint32 RecNo, qint32 Level) {
+    if (!m_s.source.FindRecord(RecNo)) return 0;
+    const std::vector<QString> levels = m_s.GetEntryLevels();
+    const QString heading =
+        size_t(qMax(0, Level)) < levels.size() ? levels[size_t(qMax(0, Level))] : QString();
+    const QString text = heading + m_engine.PreviewLocatorText(RecNo, Level);
+    const Style style = LevelStyle(Level);
+    const LineMeasure::Result r = MeasureText(text, Level, style);
+    return Nearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
+}
+
+QString PreviewLines::EntryText(bool XrefLine, const QString& Heading) {
+    const QString page = Sorting::RemoveHiddenText(m_s.source.QueryField(11));
+    return XrefLine ? page : Sorting::RemoveHiddenText(Heading) + page;
+}
+
+qint32 PreviewLines::EntryHeight(qint32 RecNo, bool XrefLine) {
+    if (!m_s.source.FindRecord(RecNo)) return 0;
+    const std::vector<QString> levels = EntryGathering::SplitEntry(m_s.source.QueryEntry());
+    const qint32 level = qMax(0, EntryGathering::LastFilledIndex(levels));
+    const Style style = LevelStyle(level);
+    const LineMeasure::Result r =
+        MeasureText(EntryText(XrefLine, levels[size_t(level)]), level, style);
+    return Nearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
+}
+
+qint32 PreviewLines::EntryLineCount(qint32 RecNo, qint32 Level, bool XrefLine) {
+    if (!m_s.source.FindRecord(RecNo)) return 1;
+    const QString heading = m_s.source.QueryField(qint16(qBound(0, Level, 9) + 1));
+    return MeasureText(EntryText(XrefLine, heading), Level, LevelStyle(Level)).Lines;
+}
+
+void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Direction, bool FillUp) {
+    if (m_s.mFilling) return;
+    m_s.mFilling = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_s.mFilling};
+    ComputeIndents();
+    RecordSource& src = m_s.source;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (!src.FindRecord(State.RecNo)) {
+            if (src.MoveFirst()) {
+                m_s.mPreview.assign(1, LineRecord());
+                UpdateLineCount();
+                return;
+            }
+            State.RecNo = src.QueryRecord();
+        }
+        FormatPreviewLocators(State, m_s.mLineTarget);
+        if (Direction == mc_Backward && State.XrefBelowHeading) OffsetPreviewArray(1);
+        auto& lines = m_s.mPreview;
+        qint32 y = 0;
+        qint32 lineNo = 1;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            LineRecord& line = lines[i];
+            const Style style = LevelStyle(line.Level);
+            const LineMeasure::Result r =
+                MeasureText(m_engine.PrvText(qint32(i), false), line.Level, style);
+            line.FirstLineNo = qint16(qMin(lineNo, 32767));
+            line.LineCount = qint16(qMin(r.Lines, 32767));
+            lineNo += r.Lines;
+            line.TopY = y;
+            y += line.SpaceBefore;
+            line.TextTop = y;
+            line.TextBottom = Nearest(r.LineHeight * r.Lines + y);
+            y = line.TextBottom + line.SpaceAfter;
+            line.BotY = y;
+        }
+        UpdateLineCount();
+        if (pass == 2 || m_s.mPictureHeight <= y || !FillUp || lines.size() <= 1) return;
+
+        // The lines end above the picture's bottom: the start moves back until the gap is full.
+        qint32 remaining = m_s.mPictureHeight - y;
+        qint32 recNo = lines[1].RecNo;
+        qint32 level = lines[1].Level;
+        bool xref = lines[1].XrefBelowHeading;
+        qint32 h = LayoutEntryLines(recNo, level);
+        for (;;) {
+            remaining -= h;
+            if (remaining < 1) break;
+            const qint32 previous = m_engine.Walking().PreviousLine(recNo, level, xref);
+            if (previous <= 0) {
+                src.MoveFirst();
+                recNo = src.QueryRecord();
+                level = 0;
+                xref = false;
+                break;
+            }
+            h = LayoutEntryLines(recNo, level);
+        }
+        State.RecNo = recNo;
+        State.Level = level;
+        State.XrefBelowHeading = xref;
+    }
+}
+
+void PreviewLines::InitState(PositionRecord& State, qint32 RecNo, qint32 Level,
+                             qint32 Index) const {
+    State = PositionRecord();
+    State.RecNo = RecNo;
+    State.Level = Level;
+    if (Index != -1) State.LineIndex = Index;
+}
+
+bool PreviewLines::IsRecordShown(qint32 RecNo) const {
+    const qint32 n = qMin(qMin(m_s.mLineCount, m_s.mPageLines), qint32(m_s.mPreview.size()) - 1);
+    for (qint32 i = 1; i <= n; ++i) {
+        if (m_s.mPreview[size_t(i)].RecNo == RecNo) return true;
+    }
+    return false;
+}
+
+qint32 PreviewLines::FirstCutLine() const {
+    const qint32 n = qMin(m_s.mLineCount, qint32(m_s.mPreview.size()) - 1);
+    for (qint32 i = 1; i <= n; ++i) {
+        if (m_s.mPreview[size_t(i)].TextBottom >= m_s.mPictureHeight) return i;
+    }
+    return m_s.mLineCount;
+}
+
+qint32 PreviewLines::LastWholeLine() const {
+    const qint32 n = qMin(m_s.mLineCount, qint32(m_s.mPreview.size()) - 1);
+    for (qint32 i = 1; i <= n; ++i) {
+        if (m_s.mPreview[size_t(i)].TextBottom >= m_s.mPictureHeight) return i - 1;
+    }
+    return m_s.mLineCount;
+}
+
+void PreviewLines::UpdateLineCount() {
+    m_s.mLineCount = qMin(m_s.mLines, qint32(m_s.mPreview.size()) - 1);
+    m_s.mLineCount = qMin(m_s.mLineCount, FirstCutLine());
+}
+
+void PreviewLines::MarkBookmarkedLines() {
+    auto& lines = m_s.mPreview;
+    const qint32 n = qMin(m_s.mLineCount, qint32(lines.size()) - 1);
+    for (qint32 i = 1; i <= n; ++i) {
+        LineRecord& line = lines[size_t(i)];
+        if (line.RecNo == m_s.mCurRec) m_s.mCurPos.LineIndex = i;
+        line.IsBookmarked =
+            line.RecNo == m_s.mBookmarkRec ||
+            std::any_of(line.Locators.begin(), line.Locators.end(),
+                        [&](const LocatorItem& item) { return item.RecNo == m_s.mBookmarkRec; });
+    }
+}
+
+bool PreviewLines::IsSelectedLine(qint32 Index) const {
+    const auto& selected = m_s.mSelectedRecs;
+    if (selected.size() < 2 || Index < 0 || size_t(Index) >= m_s.mPreview.size()) return false;
+    const qint32 recNo = m_s.mPreview[size_t(Index)].RecNo;
+    return std::find(selected.begin(), selected.end(), recNo) != selected.end();
+}
+
+gleHeadingLevel PreviewLines::DeepestLevelOfRecord(qint32 RecNo) {
+    if (!m_s.source.FindRecord(RecNo)) return hlUnknownLevel;
+    const std::vector<QString> levels = EntryGathering::SplitEntry(m_s.source.QueryEntry());
+    for (int l = 6; l >= 0; --l) {
+        if (!levels[size_t(l)].isEmpty()) return gleHeadingLevel(l);
+    }
+    return hlUnknownLevel;
+}
+
+QString PreviewLines::PadEntryLevels(const QString& Entry, qint32 Count) {
+    if (Entry.isEmpty()) return QString();
+    QStringList levels = Entry.split(QLatin1Char('\t'));
+    levels.resize(qMax(0, Count) + 1);
+    return levels.join(QLatin1Char('\t'));
+}
+
+bool PreviewLines::IsEscapedCode(const QString& Text) {
+    if (Text.size() != 6 || !Text.startsWith(QStringLiteral("\\\\\\\\"))) return false;
+    const QChar letter = Text[4];
+    const QChar digit = Text[5];
+    if (QStringLiteral("bipusckrl").contains(letter)) return digit == u'0' || digit == u'1';
+    if (letter == u'f' || letter == u'y') return digit >= u'0' && digit <= u'9';
+    return false;
+}
+
+} // namespace Galley

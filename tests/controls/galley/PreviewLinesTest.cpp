@@ -1,0 +1,277 @@
+// Building, merging, measuring and laying out the preview's lines, and walking back over them.
+#include "GalleyFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace Galley;
+
+namespace {
+
+void SetPicture(GalleyEngine& engine, qint32 height, qint32 lines) {
+    GalleyState& s = engine.State();
+    s.mPictureHeight = height;
+    s.mColumnWidth = 300;
+    s.mLines = lines;
+    s.mPageLines = lines;
+    s.mLineTarget = lines + 3;
+}
+
+PositionRecord Start(qint32 recNo, qint32 level = 0) {
+    PositionRecord p;
+    p.RecNo = recNo;
+    p.Level = level;
+    return p;
+}
+
+} // namespace
+
+// The oracle: the whole index built forwards, then every line walked back onto the line before.
+TEST(PreviewLines, EveryLineOfTheWholePreviewWalksBackOntoTheLineBeforeIt) {
+    for (auto style : {tests::FixtureStyle::Indented, tests::FixtureStyle::RunIn}) {
+        auto f = tests::MakeFixture(style);
+        f->host.Add("Kiwis\tsmall", "70");
+        f->host.Add("Limes\tsour\tvery", "80");
+        f->host.Add("Mangoes", "see Fruit");
+        f->locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+        // The walk knows no see-also paragraphs placed at the bottom of a heading's block.
+        f->locators.Sub1SeeAlsoXRefInfo()->SetPlacement(Xrefs_Last);
+        f->Apply(PresetRTF);
+        SetPicture(f->engine, 100000, 1000);
+        PositionRecord start = Start(0);
+        f->engine.Preview().FillPreviewArray(start, mc_Forward, false);
+        const auto lines = f->engine.State().mPreview;
+        ASSERT_GT(lines.size(), size_t(20));
+        EXPECT_EQ(f->engine.State().mLineCount, qint32(lines.size()) - 1);
+        const auto has = [&](auto pred) {
+            return std::any_of(lines.begin() + 1, lines.end(), pred);
+        };
+        EXPECT_TRUE(has([](const LineRecord& l) { return l.XrefBelowHeading; }));
+        EXPECT_TRUE(has([](const LineRecord& l) { return l.Level == hlSeparatorLevel; }));
+        EXPECT_TRUE(has([](const LineRecord& l) { return l.Level == 2; }));
+        for (size_t i = 2; i < lines.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "line " << i << " " << lines[i].Text.toStdString());
+            qint32 recNo = lines[i].RecNo;
+            qint32 level = lines[i].Level;
+            bool xref = lines[i].XrefBelowHeading;
+            EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), lines[i - 1].RecNo);
+            EXPECT_EQ(level, lines[i - 1].Level);
+            EXPECT_EQ(xref, lines[i - 1].XrefBelowHeading);
+        }
+        qint32 recNo = lines[1].RecNo;
+        qint32 level = lines[1].Level;
+        bool xref = false;
+        EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), -1);
+    }
+}
+
+TEST(PreviewLines, AnEmptyIndexLeavesNoLines) {
+    tests::GalleySetup s;
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(5);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, true);
+    EXPECT_EQ(s.engine.State().mPreview.size(), size_t(1));
+    EXPECT_EQ(s.engine.State().mLineCount, 0);
+}
+
+TEST(PreviewLines, AStartRecordThatIsGoneStartsAtTheFirstRecord) {
+    tests::GalleySetup s;
+    const qint32 apples = s.host.Add("Apples", "1");
+    s.host.Add("Figs", "2");
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(999);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+    ASSERT_EQ(s.engine.State().mPreview.size(), size_t(3));
+    EXPECT_EQ(s.engine.State().mPreview[1].RecNo, apples);
+}
+
+// Building stops once the lines are taller than the picture and one line more; the shown count
+// takes the first cut line and none below it.
+TEST(PreviewLines, ALongIndexBuildsOnlyWhatFillsThePicture) {
+    tests::GalleySetup s;
+    for (int i = 0; i < 500; ++i)
+        s.host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 200, 1000);
+    s.engine.State().mLineTarget = 1000;
+    PositionRecord start = Start(0);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+    const GalleyState& st = s.engine.State();
+    const qint32 n = qint32(st.mPreview.size()) - 1;
+    ASSERT_GT(n, 2);
+    EXPECT_LT(n, 40);
+    EXPECT_GE(st.mPreview[size_t(n)].BotY, 200);
+    EXPECT_LT(st.mPreview[size_t(n - 2)].BotY, 200 + st.mPreview[1].Height);
+    const qint32 cut = s.engine.Preview().FirstCutLine();
+    EXPECT_GE(st.mPreview[size_t(cut)].TextBottom, 200);
+    EXPECT_LT(st.mPreview[size_t(cut - 1)].TextBottom, 200);
+    EXPECT_EQ(st.mLineCount, cut);
+    EXPECT_EQ(s.engine.Preview().LastWholeLine(), cut - 1);
+    // A line whose text ends exactly at the bottom is cut.
+    s.engine.State().mPictureHeight = st.mPreview[size_t(cut - 1)].TextBottom;
+    EXPECT_EQ(s.engine.Preview().FirstCutLine(), cut - 1);
+}
+
+// From the last record with FillUp the start moves back until the picture is full, and never
+// before the first record.
+TEST(PreviewLines, FillingUpFromTheEndMovesTheStartBack) {
+    for (int records : {60, 3}) {
+        tests::GalleySetup s;
+        qint32 last = 0;
+        qint32 first = 0;
+        for (int i = 0; i < records; ++i) {
+            last = s.host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+            if (i == 0) first = last;
+        }
+        s.Apply(PresetRTF);
+        SetPicture(s.engine, 300, 40);
+        PositionRecord start = Start(last);
+        s.engine.Preview().FillPreviewArray(start, mc_Forward, true);
+        const GalleyState& st = s.engine.State();
+        const qint32 n = qint32(st.mPreview.size()) - 1;
+        ASSERT_GT(n, 0);
+        EXPECT_EQ(st.mPreview[size_t(n)].RecNo, last);
+        if (records == 3) {
+            EXPECT_EQ(st.mPreview[1].RecNo, first);
+            EXPECT_EQ(n, 3);
+        } else {
+            EXPECT_GE(st.mPreview[size_t(n)].BotY, 300 - st.mPreview[1].Height);
+            EXPECT_LT(st.mPreview[1].RecNo, last);
+        }
+    }
+}
+
+TEST(PreviewLines, DataEntryViewRunsOrphansIntoTheLineAbove) {
+    for (gleViewModes mode : {vmSlave, vmMaster}) {
+        tests::GalleySetup s;
+        s.host.Add("Apples", "1");
+        s.host.Add("Kiwis\tsmall", "70");
+        const qint32 very = s.host.Add("Limes\tsour\tvery", "80");
+        s.index.SetSubheadingLevels(2);
+        s.Apply(PresetRTF);
+        s.engine.SetMode(mode);
+        SetPicture(s.engine, 1000, 50);
+        PositionRecord start = Start(0);
+        s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+        const auto& lines = s.engine.State().mPreview;
+        if (mode == vmMaster) {
+            EXPECT_EQ(lines.size(), size_t(1 + 6));
+            continue;
+        }
+        ASSERT_EQ(lines.size(), size_t(1 + 3));
+        EXPECT_TRUE(lines[2].Text.startsWith("Kiwis/y4, small")) << lines[2].Text;
+        EXPECT_TRUE(lines[3].Text.contains("/y4, sour")) << lines[3].Text;
+        EXPECT_EQ(lines[3].MergedRecNo, very);
+    }
+}
+
+TEST(PreviewLines, ARangeSeparatorEnDashShowsTheCharacter) {
+    tests::GalleySetup s;
+    s.host.Add("Apples", "12-14");
+    s.locators.SetRangeSeparator("en dash");
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(0);
+    s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+    ASSERT_EQ(s.engine.State().mPreview.size(), size_t(2));
+    EXPECT_TRUE(s.engine.State().mPreview[1].Text.contains(QStringLiteral("12\u201314")))
+        << s.engine.State().mPreview[1].Text;
+}
+
+TEST(PreviewLines, EscapedCodesAndPaddedEntries) {
+    const QString bs4 = QStringLiteral("\\\\\\\\");
+    const std::vector<std::pair<QString, bool>> codes = {
+        {bs4 + "b1", true},  {bs4 + "y7", true},   {bs4 + "l0", true},
+        {bs4 + "B1", false}, {bs4 + "z1", false},  {bs4 + "b2", false},
+        {bs4 + "b", false},  {bs4 + "b10", false}, {"\\\\\\/b1", false},
+    };
+    for (const auto& [text, escaped] : codes)
+        EXPECT_EQ(PreviewLines::IsEscapedCode(text), escaped) << text;
+    EXPECT_EQ(PreviewLines::PadEntryLevels("a\tb\tc", 1), "a\tb");
+    EXPECT_EQ(PreviewLines::PadEntryLevels("a", 2), "a\t\t");
+    EXPECT_EQ(PreviewLines::PadEntryLevels("", 2), "");
+}
+
+TEST(PreviewLines, BookmarksSelectionAndDeepestLevels) {
+    tests::GalleySetup s;
+    const qint32 apples = s.host.Add("Apples", "1");
+    const qint32 growing = s.host.Add("Apples\tgrowing\tin pots", "2");
+    s.index.SetSubheadingLevels(2);
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PositionRecord start = Start(0);
+    PreviewLines& p = s.engine.Preview();
+    p.FillPreviewArray(start, mc_Forward, false);
+    GalleyState& st = s.engine.State();
+    ASSERT_EQ(st.mPreview.size(), size_t(1 + 3)); // Apples, growing, in pots
+    st.mBookmarkRec = growing;
+    st.mCurRec = apples;
+    // A line count beyond the array reads no line past it.
+    st.mLineCount = 10;
+    p.MarkBookmarkedLines();
+    EXPECT_FALSE(st.mPreview[1].IsBookmarked);
+    EXPECT_TRUE(st.mPreview[3].IsBookmarked);
+    EXPECT_EQ(st.mPreview[size_t(st.mCurPos.LineIndex)].RecNo, apples);
+
+    st.mSelectedRecs = {growing};
+    EXPECT_FALSE(p.IsSelectedLine(3));
+    st.mSelectedRecs = {0, growing};
+    EXPECT_TRUE(p.IsSelectedLine(3));
+    EXPECT_FALSE(p.IsSelectedLine(1));
+    EXPECT_FALSE(p.IsSelectedLine(99));
+
+    EXPECT_EQ(p.DeepestLevelOfRecord(growing), hlSub2Level);
+    EXPECT_EQ(p.DeepestLevelOfRecord(apples), hlMainLevel);
+    EXPECT_EQ(p.DeepestLevelOfRecord(999), hlUnknownLevel);
+}
+
+// Heights follow the level's font and spacing; the program font drops the spacing; a negative
+// space counts 0; a long line takes several rows; a record that is gone is 0 high, one row.
+TEST(PreviewLines, EntryHeightsAndRowsFollowTheStyles) {
+    tests::GalleySetup s;
+    const qint32 apples = s.host.Add("Apples", "1");
+    QString pages;
+    for (int i = 1; i <= 200; ++i)
+        pages += QStringLiteral("%1, ").arg(i * 3);
+    const qint32 lots = s.host.Add("Lots", pages + "999");
+    s.index.HeadingStyle(0)->Paragraph()->SetSpaceBefore(0.25f); // 18 pixels
+    s.index.HeadingStyle(0)->Paragraph()->SetSpaceAfter(-1);
+    s.index.HeadingStyle(0)->Font()->SetName(s.index.Fonts()->DefaultFont());
+    s.index.HeadingStyle(0)->Font()->SetSize(10);
+    s.Apply(PresetRTF);
+    SetPicture(s.engine, 400, 20);
+    PreviewLines& p = s.engine.Preview();
+    p.ComputeIndents();
+    const qint32 spaced = p.EntryHeight(apples, false);
+    EXPECT_EQ(p.EntryLineCount(apples, 0, false), 1);
+    EXPECT_GT(p.EntryLineCount(lots, 0, false), 5);
+    EXPECT_EQ(p.EntryHeight(999, false), 0);
+    EXPECT_EQ(p.EntryLineCount(999, 0, false), 1);
+    s.engine.State().mUseProgramFont = true;
+    const qint32 plain = p.EntryHeight(apples, false);
+    s.engine.State().mUseProgramFont = false;
+    // The program font (size 10) is the heading font here: only the 18 pixels before differ.
+    EXPECT_EQ(spaced - plain, 18);
+}
+
+// Drawing backwards onto a cross-reference line below its heading starts at that line.
+TEST(PreviewLines, ABackwardFillFromACrossReferenceLineDropsItsHeading) {
+    for (gleDirections direction : {mc_Forward, mc_Backward}) {
+        tests::GalleySetup s;
+        const qint32 pommes = s.host.Add("Pommes", "see Apples");
+        s.host.Add("Quinces", "4");
+        s.locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+        s.Apply(PresetRTF);
+        SetPicture(s.engine, 400, 20);
+        PositionRecord start = Start(pommes);
+        start.XrefBelowHeading = true;
+        s.engine.Preview().FillPreviewArray(start, direction, false);
+        const auto& lines = s.engine.State().mPreview;
+        ASSERT_GE(lines.size(), size_t(3));
+        EXPECT_EQ(lines[1].XrefBelowHeading, direction == mc_Backward);
+        EXPECT_EQ(lines[1].TopY, 0);
+    }
+}
