@@ -1,15 +1,22 @@
 #include "app/search/FindReplace.h"
 
+#include "app/commands/CommandServices.h"
+#include "app/commands/EditFunctions.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
+#include "app/data/UndoScope.h"
+#include "app/search/ReplaceText.h"
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
 #include "core/text/SegmentCollection.h"
 #include "core/text/TarnText.h"
+#include "core/text/cReplaceData.h"
 #include "core/text/iStyle.h"
 #include "platform/db/Recordset.h"
+#include "platform/system/Prompts.h"
 
 #include <algorithm>
 
@@ -46,7 +53,7 @@ QString EntryUpToField(const QString& text, qint32 fieldIndex) {
     return fields.mid(0, last + 1).join(QLatin1Char('\t'));
 }
 
-FindReplace::FindReplace() = default;
+FindReplace::FindReplace() : m_text(std::make_unique<TarnTextbox::TarnText>()) {}
 FindReplace::~FindReplace() = default;
 
 bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32 Direction,
@@ -60,12 +67,17 @@ bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32
     if (!Continue) InitializeFind();
     if (Direction == -1) Direction = Search.Direction();
     const bool found = RunSearch(Continue, Direction, StartRecNo);
-    if (!FromMenu) host.UpdateFindButtonStates(!found || m_cancelled ? 0 : 2);
+    if (!FromMenu && (!found || m_cancelled || !m_lastStepReplace))
+        host.UpdateFindButtonStates(!found || m_cancelled ? 0 : 2);
+    // The place after a replacement serves the one search that follows it.
+    m_lastStepReplace = false;
     return found;
 }
 
 void FindReplace::InitializeFind() {
     ResetLastHit();
+    m_replaceCount = 0;
+    m_lastStepReplace = false;
     m_wholeRecordHit = false;
     m_order.clear();
     m_marks.clear();
@@ -118,8 +130,9 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
 
     LoadRecordText();
     if (Continue) {
-        if (m_wholeRecordHit || NextHitInOtherRecord(m_snapshot, LineCount(*m_search)) ||
-            grouping || m_matcher.MatchPlacement() != 0) {
+        if (m_skipRecord || m_wholeRecordHit ||
+            NextHitInOtherRecord(m_snapshot, LineCount(*m_search)) || grouping ||
+            m_matcher.MatchPlacement() != 0) {
             Continue = false;
             MoveToNextRecord();
         } else if (m_emptyFieldHit) {
@@ -130,6 +143,7 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
         }
     }
 
+    m_skipRecord = false;
     while (true) {
         if (EndOfSearchReached()) break;
         if (EscapeNow()) break;
@@ -246,7 +260,7 @@ bool FindReplace::SearchRecords(bool Continue) {
                 data->SetEndOffset(0);
             } else {
                 Continue = false;
-                data->SetFoundField(fFieldChoice(std::min(m_results[line].Field, qint32(ffcPage))));
+                data->SetFoundField(fFieldChoice(m_results[line].Field));
             }
             while (line <= count && search.FindData(line)->Options() == foPlus)
                 ++line;
@@ -287,6 +301,13 @@ bool FindReplace::SearchRecords(bool Continue) {
         YieldSlice();
     }
     if (m_editView && matched) TrackShownHit();
+    if (matched && !m_wholeRecordHit) {
+        const int count2 = LineCount(search);
+        m_hitField = search.FindData(1)->FoundField();
+        m_hitBegin = search.FindData(1)->BeginOffset();
+        const int end = search.FindData(count2)->EndOffset();
+        m_hitText = FieldPlainText(m_hitField).mid(m_hitBegin - 1, end - m_hitBegin + 1);
+    }
     return matched;
 }
 
@@ -399,6 +420,10 @@ bool FindReplace::MatchFindLine(int line, bool Continue, bool Chained) {
             if (retry != 0) {
                 start = retry + 1;
                 retry = 0;
+            } else if (Continue && replacing && m_lastStepReplace) {
+                // After a replacement: right after the text written in place of the hit.
+                start = int(CombinedReplaceText().size()) +
+                        FieldOffsetToRecordOffset(m_plainFields, m_lastHitField, m_lastHitBegin);
             } else if (Continue) {
                 start = FieldOffsetToRecordOffset(m_plainFields, m_lastHitField, m_lastHitEnd) + 1;
             }
@@ -421,6 +446,9 @@ bool FindReplace::MatchFindLine(int line, bool Continue, bool Chained) {
             if (retry != 0) {
                 start = retry + 1;
                 retry = 0;
+            } else if (Continue && replacing && m_lastStepReplace) {
+                const int written = int(CombinedReplaceText().size());
+                start = written == 0 ? m_lastHitBegin + 1 : written + m_lastHitBegin;
             } else if (Continue) {
                 start = m_lastHitEnd + 1;
             }
@@ -482,6 +510,167 @@ void FindReplace::CaptureStyleAtOffset(int recordPosition, int line) {
         const int length = int(run->Text().size());
         if (start <= recordPosition && recordPosition < start + length) break;
         start += length;
+    }
+}
+
+QString FindReplace::FieldPlainText(qint32 fieldIndex) {
+    m_text->SetTarnText(m_cursor->Fields(DBFieldGivenFieldNo(fieldIndex)).toString());
+    return m_text->GetTarnText(TarnTextbox::dfPlain, false, false);
+}
+
+QString FindReplace::CombinedReplaceText() const {
+    if (!m_search) return {};
+    QString combined;
+    for (int i = 1; i <= std::clamp<int>(m_search->ReplaceDataCount(), 0, MaxFindLines); ++i) {
+        const QString with = m_search->ReplaceData(i)->ReplaceWith();
+        combined += m_matcher.UsePatterns()
+                        ? FillPatternGroups(
+                              with, [this](int n) { return m_matcher.PatternGroupText(n); },
+                              m_cursor->Fields(DBFieldGivenFieldNo(m_hitField)).toString())
+                        : with;
+    }
+    return combined;
+}
+
+QString FindReplace::GetReplacementText(std::shared_ptr<iFindData>& FirstLine,
+                                        std::shared_ptr<iFindData>& LastLine, qint16& FieldNo,
+                                        QString& FoundText, bool Preview) {
+    iSearchData& search = *m_search;
+    FirstLine = search.FindData(1);
+    LastLine = search.FindData(std::max(LineCount(search), 1));
+    FoundText.clear();
+    GotoRecord(m_lastFoundRecNo);
+    FieldNo = DBFieldGivenFieldNo(FirstLine->FoundField());
+    QString text = m_cursor->Fields(FieldNo).toString();
+    int position = FirstLine->BeginOffset();
+    const int length = LastLine->EndOffset() - FirstLine->BeginOffset() + 1;
+    const TarnTextbox::iStyle found =
+        m_results[1].Style ? *m_results[1].Style : TarnTextbox::iStyle();
+    const int lines = std::clamp<int>(search.ReplaceDataCount(), 0, MaxFindLines);
+    for (int i = 1; i <= lines; ++i) {
+        const iReplaceData& line = *search.ReplaceData(i);
+        const bool star = search.FindData(i)->FindWhat() == QStringLiteral("*");
+        const bool patterns = star || search.UsePatterns();
+        QString with = line.ReplaceWith();
+        if (star && with == QStringLiteral("*")) with = QStringLiteral("{1}");
+        if (patterns)
+            with = FillPatternGroups(
+                with, [this](int n) { return m_matcher.PatternGroupText(n); }, text);
+        if (i == 1 && line.MaintainCase()) {
+            m_text->SetTarnText(text);
+            FoundText = text.isEmpty() ? QString()
+                                       : m_text->GetTarnText(TarnTextbox::dfPlain, false, false)
+                                             .mid(position - 1, length);
+            with = MaintainCase(with, FoundText);
+        }
+        TarnTextbox::cReplaceData style;
+        FillReplaceStyleData(style, line);
+        with = ApplyFoundStyle(with, found, line);
+        if (i == 1 && line.FontChoice() != 0) {
+            // The whole field returns to the default font before the replacement goes in.
+            m_text->SetTarnText(text, TarnTextbox::soBreakOnFormatBoundries);
+            const auto& runs = m_text->Segments();
+            for (int r = 1; r <= runs->Count(); ++r)
+                runs->Item(r)->Style()->SetFontID(0);
+            text = m_text->GetTarnText(TarnTextbox::dfNormal, false, false);
+        }
+        const QString inserted =
+            Preview ? QStringLiteral("/y4") + with + QStringLiteral("/y0") : with;
+        text = m_text->StuffWithStyleData(text, position, i == 1 ? length : 0, inserted, style);
+        position += int(with.size());
+    }
+    return text;
+}
+
+bool FindReplace::HitStillThere() {
+    if (!m_search || m_lastFoundRecNo == 0) return false;
+    if (m_wholeRecordHit) {
+        platform::MsgBox(QStringLiteral("A Not search finds whole records: there is no found "
+                                        "text to replace."));
+        return false;
+    }
+    if (!GotoRecord(m_lastFoundRecNo) ||
+        FieldPlainText(m_hitField).mid(m_hitBegin - 1, m_hitText.size()) != m_hitText) {
+        platform::MsgBox(QStringLiteral("The found text is no longer where it was found. Find "
+                                        "it again before replacing."));
+        return false;
+    }
+    return true;
+}
+
+void FindReplace::WriteReplacement() {
+    std::shared_ptr<iFindData> first;
+    std::shared_ptr<iFindData> last;
+    qint16 fieldNo = 0;
+    QString foundText;
+    const QString text = GetReplacementText(first, last, fieldNo, foundText, false);
+    const qint32 record = m_lastFoundRecNo;
+    const qint32 level = Undo::RestoreLevelGivenFieldNo(fieldNo);
+    RecordList records{record};
+    // In the edit view a heading is printed once for the records that share it: all of them
+    // take the new text.
+    if (m_editView && fieldNo != 12)
+        App::EditFunctionsObj().SelectHeading(record, fieldNo - 2, records);
+    for (const qint32 each : records) {
+        App::UndoObject().AddUndoRecord(each, level, false);
+        if (!m_cursor->GotoBookmark(each)) continue;
+        m_cursor->SaveField(fieldNo, text);
+        ++m_replaceCount;
+    }
+    m_cursor->GotoBookmark(record);
+    LoadRecordText();
+    m_shownText = m_recordText;
+    m_lastStepReplace = true;
+}
+
+bool FindReplace::Replace() {
+    if (!HitStillThere()) return false;
+    UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace"), m_lastFoundRecNo,
+                   Undo::RestoreLevelGivenFieldChoice(std::min<qint32>(m_hitField, PageFieldIndex)),
+                   false);
+    WriteReplacement();
+    step.End();
+    if (m_editView) {
+        m_cursor->Requery();
+        App::ViewHost().RedrawGalley(true, false);
+    } else {
+        App::ViewHost().GridRefresh(false);
+    }
+    return true;
+}
+
+void FindReplace::ReplaceAll() {
+    if (!HitStillThere()) return;
+    m_hitFound = true;
+    m_replaceAllRunning = true;
+    const qint32 start = m_hitField == PageFieldIndex ? -2 : m_hitField;
+    UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace All"), m_lastFoundRecNo, start,
+                   false);
+    while (m_hitFound) {
+        WriteReplacement();
+        const qint32 record = m_lastFoundRecNo;
+        const qint32 field = m_hitField;
+        const int writtenEnd = m_hitBegin + int(CombinedReplaceText().size());
+        m_hitFound = Find(*m_search, true, true);
+        // A hit inside or before the text just written would be replaced again and again: the
+        // search goes on in the next record instead.
+        while (m_hitFound && !m_wholeRecordHit && m_lastFoundRecNo == record &&
+               m_hitField == field && m_hitBegin < writtenEnd) {
+            m_skipRecord = true;
+            m_hitFound = Find(*m_search, true, true);
+        }
+        // A Not search's hits are whole records, with nothing to replace: the run ends.
+        if (m_hitFound && (m_wholeRecordHit || !HitStillThere())) m_hitFound = false;
+    }
+    step.End();
+    m_replaceAllRunning = false;
+    platform::MsgBox(QString::number(m_replaceCount) + QStringLiteral(" replacements were made."),
+                     platform::vbOKOnly, QStringLiteral("Replace All"));
+    if (m_editView) {
+        m_cursor->Requery();
+        App::ViewHost().RedrawGalley(true, false);
+    } else {
+        App::ViewHost().GridRefresh(false);
     }
 }
 

@@ -11,6 +11,10 @@
 #include <memory>
 #include <vector>
 
+namespace TarnTextbox {
+class TarnText;
+}
+
 namespace TarnIndex {
 
 class iSearchData;
@@ -48,6 +52,21 @@ public:
     // Whether the last run was ended by Escape.
     bool Cancelled() const { return m_cancelled; }
 
+    // The new coded text of the field that holds the current hit, from the search's replace
+    // lines; FieldNo is that field's number in the record cursor, FoundText the hit's plain
+    // text when replace line 1 maintains case. Preview marks the replacements for display.
+    QString GetReplacementText(std::shared_ptr<TarnFindReplace::iFindData>& FirstLine,
+                               std::shared_ptr<TarnFindReplace::iFindData>& LastLine,
+                               qint16& FieldNo, QString& FoundText, bool Preview);
+    // Replaces the current hit as one undo step, in every record that shares the heading in
+    // the edit view. Refused, saying why, when the hit is a whole record (a Not search) or its
+    // record no longer holds the found text at its place; false then.
+    bool Replace();
+    // Replaces the current hit and every later one as one undo step and reports the count.
+    void ReplaceAll();
+    // Records changed since the last new search.
+    qint32 ReplaceCount() const { return m_replaceCount; }
+
 private:
     struct PendingPlus {
         qint32 Field = -1;
@@ -62,6 +81,10 @@ private:
     bool GotoRecord(qint32 RecordNumber);
     bool GotoPlace(qint64 place);
     void ShowHit();
+    bool HitStillThere();
+    void WriteReplacement();
+    QString CombinedReplaceText() const;
+    QString FieldPlainText(qint32 fieldIndex);
     bool SearchRecords(bool Continue);
     bool MoveToNextRecord();
     bool EndOfSearchReached();
@@ -108,6 +131,15 @@ private:
     QHash<qint32, qint64> m_place;
     qint64 m_orderIndex = 0;
     std::vector<qint32> m_groupHits;
+    // The hit as found, to check before writing over it.
+    qint32 m_hitField = -1;
+    int m_hitBegin = 0;
+    QString m_hitText;
+    qint32 m_replaceCount = 0;
+    bool m_replaceAllRunning = false;
+    bool m_lastStepReplace = false;
+    bool m_skipRecord = false;
+    std::unique_ptr<TarnTextbox::TarnText> m_text;
     QElapsedTimer m_slice;
 };
 

@@ -4,6 +4,7 @@
 #include "controls/findreplace/model/SearchEnums.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "tests/app/commands/UndoCheck.h"
 #include "tests/app/data/IndexFixture.h"
 
 #include <algorithm>
@@ -234,6 +235,87 @@ TEST_F(FindEngineTest, FindNextStartsAtTheCurrentRecordAndKeepsItsDirection) {
     EXPECT_EQ(engine.LastFoundRecNo(), R(2));
     EXPECT_EQ(search.Direction(), 1);
     EXPECT_TRUE(engine.SearchDefined());
+}
+
+// Replacing: the search's replace lines over the hit found last.
+class ReplaceEngineTest : public FindEngineTest {
+protected:
+    void Replacing(const char* with) {
+        search.SetSearchType(1);
+        search.SetReplaceDataCount(1);
+        search.ReplaceData(1)->SetReplaceWith(QString::fromUtf8(with));
+    }
+    QString Field(qint32 record, qint16 fieldNo) {
+        EXPECT_TRUE(Grid().GotoBookmark(record));
+        return Grid().Fields(fieldNo).toString();
+    }
+};
+
+// A hit in subheading 7 is written into subheading 7; the page keeps its text.
+TEST_F(ReplaceEngineTest, ReplaceInSubheadingSevenLeavesThePage) {
+    Define({{"apples"}});
+    Replacing("figs");
+    ASSERT_TRUE(engine.Find(search, false, false));
+    while (!(engine.LastFoundRecNo() == R(4) && engine.LastHitField() == 8))
+        ASSERT_TRUE(engine.Find(search, true, false));
+    tests::CheckUndo(*db, QStringLiteral("Replace"), [&] { EXPECT_TRUE(engine.Replace()); });
+    EXPECT_EQ(Field(R(4), 9), QStringLiteral("figs"));
+    EXPECT_EQ(Field(R(4), 2), QStringLiteral("apples"));
+    EXPECT_EQ(Field(R(4), 12), QStringLiteral("9"));
+}
+
+// Replace All is one undo step and ends even when the replacement holds the found text.
+TEST_F(ReplaceEngineTest, ReplaceAllIsOneStepAndEnds) {
+    Define({{"apples"}});
+    Replacing("apples and apples");
+    ASSERT_TRUE(engine.Find(search, false, false));
+    prompts.ExpectMessage();
+    tests::CheckUndo(*db, QStringLiteral("Replace All"), [&] { engine.ReplaceAll(); });
+    EXPECT_EQ(engine.ReplaceCount(), 5);
+    EXPECT_EQ(prompts.Messages().back().prompt, QStringLiteral("5 replacements were made."));
+    EXPECT_EQ(Field(R(3), 12), QStringLiteral("apples and apples 7"));
+    EXPECT_EQ(Field(R(5), 2), QStringLiteral("quinces"));
+}
+
+// A Not search's hit is a whole record: Replace and Replace All refuse it and change nothing.
+TEST_F(ReplaceEngineTest, NegatedHitIsNotReplaced) {
+    Define({{"apples"}}, true);
+    Replacing("figs");
+    ASSERT_TRUE(engine.Find(search, false, false));
+    prompts.ExpectMessage();
+    prompts.ExpectMessage();
+    tests::CheckUndo(
+        *db, QStringLiteral("refused"),
+        [&] {
+            EXPECT_FALSE(engine.Replace());
+            engine.ReplaceAll();
+        },
+        false);
+    EXPECT_EQ(Field(R(5), 2), QStringLiteral("quinces"));
+}
+
+// The record of the hit no longer holds the found text: nothing is written over it.
+TEST_F(ReplaceEngineTest, ReplaceRefusesAHitThatChanged) {
+    Define({{"quinces"}});
+    Replacing("figs");
+    ASSERT_TRUE(engine.Find(search, false, false));
+    ASSERT_TRUE(Grid().GotoBookmark(R(5)));
+    Grid().SetMain(QStringLiteral("medlars"));
+    prompts.ExpectMessage();
+    EXPECT_FALSE(engine.Replace());
+    EXPECT_EQ(Field(R(5), 2), QStringLiteral("medlars"));
+}
+
+// In the edit view a main heading is replaced in every record under it.
+TEST_F(ReplaceEngineTest, EditViewReplacesTheSharedHeading) {
+    host->paneMode = vmMaster;
+    Define({{"apples", ffcMain}});
+    Replacing("figs");
+    ASSERT_TRUE(engine.Find(search, false, false));
+    tests::CheckUndo(*db, QStringLiteral("Replace"), [&] { EXPECT_TRUE(engine.Replace()); });
+    EXPECT_EQ(Field(R(1), 2), QStringLiteral("figs"));
+    EXPECT_EQ(Field(R(4), 2), QStringLiteral("figs"));
+    EXPECT_EQ(engine.ReplaceCount(), 2);
 }
 
 } // namespace
