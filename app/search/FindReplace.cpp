@@ -159,8 +159,7 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
         Continue = false;
         YieldSlice();
     }
-    if (grouping && !m_cancelled) m_hitFound = !m_groupHits.empty();
-    if (m_hitFound && !grouping && !m_cancelled) ShowHit();
+    if (!m_cancelled) Finish(grouping);
     host.ClearStatus();
     return m_hitFound && !m_cancelled;
 }
@@ -205,6 +204,72 @@ bool FindReplace::GotoRecord(qint32 RecordNumber) {
         return true;
     }
     return m_cursor->GotoBookmark(RecordNumber);
+}
+
+void FindReplace::RefreshViews() {
+    if (m_editView) {
+        m_cursor->Requery();
+        App::ViewHost().RedrawGalley(true, false);
+    } else {
+        App::ViewHost().GridRefresh(false);
+    }
+}
+
+void FindReplace::Finish(bool grouping) {
+    if (grouping) {
+        m_hitFound = GroupOnHits();
+        return;
+    }
+    if (m_hitFound) {
+        ShowHit();
+        return;
+    }
+    // A replace-all reports its own count when it ends.
+    if (m_replaceAllRunning) return;
+    QString text;
+    QString title = QStringLiteral("Notice");
+    if (Backward()) {
+        text = QStringLiteral("The beginning of the index has been reached and there were no "
+                              "records that matched your search criteria.");
+    } else if (m_replaceCount != 0) {
+        title = QStringLiteral("Replace");
+        text = QStringLiteral("The end of the index has been reached and ") +
+               QString::number(m_replaceCount) + QStringLiteral(" replacements were made.");
+    } else {
+        text = QStringLiteral("The end of the index has been reached and there were no records "
+                              "that matched your search criteria.");
+    }
+    platform::MsgBox(text, platform::vbInformation, title);
+}
+
+bool FindReplace::GroupOnHits() {
+    // The hits were gathered in memory, so an empty result or Escape leaves the user's marks
+    // and the grouping as they were.
+    if (m_groupHits.empty()) {
+        if (m_editView)
+            App::ViewHost().RedrawGalley(false, false);
+        else
+            App::ViewHost().GridRefresh(false);
+        platform::MsgBox(QStringLiteral("There were no records that matched your search criteria."),
+                         platform::vbInformation, QStringLiteral("Notice"));
+        return false;
+    }
+    TNP7DB& db = *App::DB();
+    Undo& undo = App::UndoObject();
+    const qint32 oldType = undo.GroupType();
+    const qint32 oldState = db.GroupState();
+    const QString oldData = db.GroupData();
+    UndoScope step(undo, 3, QStringLiteral("Group Find Results"), -1, hlUnknownLevel, false);
+    db.ClearSelectedRecords(true);
+    for (const qint32 record : m_groupHits) {
+        if (GotoRecord(record)) m_cursor->SetSelected(true);
+    }
+    qint32 error = 0;
+    db.GroupOnSelectedRecords(error);
+    undo.AddGroupViewRecord(oldType, oldState, oldData, undo.GroupType(), db.GroupState(),
+                            db.GroupData(), m_cursor->SortMethod(), -1);
+    step.End();
+    return true;
 }
 
 void FindReplace::ShowHit() {
@@ -630,12 +695,7 @@ bool FindReplace::Replace() {
                    false);
     WriteReplacement();
     step.End();
-    if (m_editView) {
-        m_cursor->Requery();
-        App::ViewHost().RedrawGalley(true, false);
-    } else {
-        App::ViewHost().GridRefresh(false);
-    }
+    RefreshViews();
     return true;
 }
 
@@ -666,12 +726,7 @@ void FindReplace::ReplaceAll() {
     m_replaceAllRunning = false;
     platform::MsgBox(QString::number(m_replaceCount) + QStringLiteral(" replacements were made."),
                      platform::vbOKOnly, QStringLiteral("Replace All"));
-    if (m_editView) {
-        m_cursor->Requery();
-        App::ViewHost().RedrawGalley(true, false);
-    } else {
-        App::ViewHost().GridRefresh(false);
-    }
+    RefreshViews();
 }
 
 } // namespace TarnIndex

@@ -81,6 +81,9 @@ private:
     bool GotoRecord(qint32 RecordNumber);
     bool GotoPlace(qint64 place);
     void ShowHit();
+    void Finish(bool grouping);
+    bool GroupOnHits();
+    void RefreshViews();
     bool HitStillThere();
     void WriteReplacement();
     QString CombinedReplaceText() const;

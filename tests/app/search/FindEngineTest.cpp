@@ -1,4 +1,5 @@
 #include "app/data/DataViewHost.h"
+#include "app/data/Undo.h"
 #include "app/search/FindReplace.h"
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
@@ -86,6 +87,7 @@ protected:
     // Every hit of a search over all records, from the dialog, in the order found.
     std::vector<Hit> AllHits() {
         std::vector<Hit> hits;
+        prompts.ExpectMessage(); // the end of the index
         for (bool more = engine.Find(search, false, false); more && hits.size() < 50;
              more = engine.Find(search, true, false))
             hits.emplace_back(engine.LastFoundRecNo(), engine.LastHitField(),
@@ -146,11 +148,13 @@ TEST_F(FindEngineTest, EditViewPassesOverARecordDeletedDuringTheSearch) {
     ASSERT_TRUE(Grid().GotoBookmark(R(2)));
     Grid().DeleteCurrentRecord();
     std::vector<qint32> forward{engine.LastFoundRecNo()};
+    prompts.ExpectMessage();
     while (engine.Find(search, true, false) && forward.size() < 10)
         forward.push_back(engine.LastFoundRecNo());
     EXPECT_EQ(forward, (std::vector<qint32>{R(4), R(4), R(3)}));
 
     host->paneRecord = R(5);
+    prompts.ExpectMessage();
     std::vector<qint32> backward;
     for (bool more = engine.Find(search, false, true, 2); more && backward.size() < 10;
          more = engine.Find(search, true, true, 2))
@@ -209,14 +213,37 @@ TEST_F(FindEngineTest, NegatedHitIsTheWholeRecordAndTheSearchMovesOn) {
     }
 }
 
-TEST_F(FindEngineTest, GroupingCollectsExactlyTheMatchingRecords) {
-    Define({{"apples"}}, false, true);
-    ASSERT_TRUE(engine.Find(search, false, false));
-    std::vector<qint32> group = engine.GroupHits();
-    std::sort(group.begin(), group.end());
-    EXPECT_EQ(group, (std::vector<qint32>{R(1), R(2), R(3), R(4)}));
+// A grouping search groups the views on exactly the matching records in one undo step; an
+// empty result or Escape leaves the user's marks and the grouping as they were.
+TEST_F(FindEngineTest, GroupingSelectsExactlyTheMatchingRecords) {
+    ASSERT_TRUE(Grid().GotoBookmark(R(5)));
+    Grid().SetSelected(true); // the user's mark
+    const QString marked = tests::DumpRecordTable(*db);
     Define({{"zzz"}}, false, true);
+    prompts.ExpectMessage();
     EXPECT_FALSE(engine.Find(search, false, false));
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("There were no records that matched your search criteria."));
+    Define({{"apples"}}, false, true);
+    host->escapeAfter = 2;
+    EXPECT_FALSE(engine.Find(search, false, false));
+    EXPECT_EQ(tests::DumpRecordTable(*db), marked);
+    EXPECT_FALSE(db->Grouped());
+
+    host->escapeAfter = -1;
+    EXPECT_TRUE(engine.Find(search, false, false));
+    EXPECT_TRUE(db->Grouped());
+    EXPECT_EQ(App::UndoObject().NextUndoActionDescription(),
+              QStringLiteral("Undo Group Find Results"));
+    std::vector<qint32> selected;
+    for (Grid().MoveFirst(); !Grid().EOF_(); Grid().MoveNext()) {
+        EXPECT_TRUE(Grid().Selected());
+        selected.push_back(Grid().Record());
+    }
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (std::vector<qint32>{R(1), R(2), R(3), R(4)}));
+    App::UndoObject().Undo_();
+    EXPECT_FALSE(db->Grouped());
 }
 
 TEST_F(FindEngineTest, EscapeStopsTheSearchWithoutAHit) {
