@@ -75,6 +75,16 @@ public:
     }
     virtual void UpdateProgress(qint32 Value) { Q_UNUSED(Value); }
     virtual void ClearStatus() {}
+    // The Esc flag of long operations: set when the user pressed Escape since the progress
+    // display last cleared it.
+    virtual bool EscapePressed() const { return false; }
+    // Lets the message loop run (menus, timers, the Escape key) during a long operation.
+    virtual void YieldToEvents() {}
+    // The formatted-index pane takes over a pending edit of its own.
+    virtual void PaneCheckForChanges() {}
+    // The find dialog sets its buttons for a search outcome: 0 nothing found or cancelled,
+    // 2 a hit shown.
+    virtual void UpdateFindButtonStates(qint32 State) { Q_UNUSED(State); }
     // Sets the Undo and Redo commands' captions from the undo history's next descriptions and
     // enables each unless it reads "Can't Undo" or "Can't Redo".
     virtual void UpdateUndoRedoMenu() {}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "app/search/LineResult.h"
+#include "app/search/PatternMatching.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace TarnTextbox {
+class TarnText;
+}
+
+namespace TarnIndex {
+
+class iSearchData;
+class TNP7Recordset;
+
+// Runs a search over the records of the open index: the "Grid" view in the data-entry view and
+// in browse mode, the "Preview" view's order in the edit view. Evaluates the find lines of each
+// record (Plus chains, then And, then Or, the search's Not) and keeps the last hit. The edit
+// view's order is taken once per new search as record numbers in memory, so a search never
+// writes to the index.
+class FindReplace {
+public:
+    FindReplace();
+    ~FindReplace();
+
+    // Runs the search; Continue looks for the next hit after the last one. Direction -1 takes
+    // the search's own; StartRecNo, when not 0, is the record the search starts from. True when
+    // a hit was found or, when grouping, when some record matched.
+    bool Find(iSearchData& Search, bool Continue, bool FromMenu, qint32 Direction = -1,
+              qint32 StartRecNo = 0);
+
+    bool SearchDefined() const { return m_searchDefined; }
+    qint32 LastFoundRecNo() const { return m_lastFoundRecNo; }
+    void SetLastFoundRecNo(qint32 value) { m_lastFoundRecNo = value; }
+    // Field index, first and last field position of the last hit; field -1 with positions 0
+    // when the hit is a whole record (a negated search).
+    qint32 LastHitField() const { return m_lastHitField; }
+    int LastHitBegin() const { return m_lastHitBegin; }
+    int LastHitEnd() const { return m_lastHitEnd; }
+    bool HitIsWholeRecord() const { return m_wholeRecordHit; }
+    // The records a grouping search matched, in the order visited.
+    const std::vector<qint32>& GroupHits() const { return m_groupHits; }
+    // Each find line's own outcome on the record examined last.
+    const LineResults& Snapshot() const { return m_snapshot; }
+    // Whether the last run was ended by Escape.
+    bool Cancelled() const { return m_cancelled; }
+
+    // The new coded text of the field that holds the current hit, from the search's replace
+    // lines; FieldNo is that field's number in the record cursor, FoundText the hit's plain
+    // text when replace line 1 maintains case. Preview marks the replacements for display.
+    QString GetReplacementText(std::shared_ptr<TarnFindReplace::iFindData>& FirstLine,
+                               std::shared_ptr<TarnFindReplace::iFindData>& LastLine,
+                               qint16& FieldNo, QString& FoundText, bool Preview);
+    // Replaces the current hit as one undo step, in every record that shares the heading in
+    // the edit view. Refused, saying why, when the hit is a whole record (a Not search) or its
+    // record no longer holds the found text at its place; false then.
+    bool Replace();
+    // Replaces the current hit and every later one as one undo step and reports the count.
+    void ReplaceAll();
+    // Records changed since the last new search.
+    qint32 ReplaceCount() const { return m_replaceCount; }
+
+private:
+    struct PendingPlus {
+        qint32 Field = -1;
+        int Begin = 0;
+        int End = 0;
+        int Line = 0;
+    };
+
+    void InitializeFind();
+    bool RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo);
+    void PositionCursor(bool Continue, qint32 Direction, qint32 StartRecNo);
+    bool GotoRecord(qint32 RecordNumber);
+    bool GotoPlace(qint64 place);
+    void ShowHit();
+    void Finish(bool grouping);
+    bool GroupOnHits();
+    void RefreshViews();
+    bool HitStillThere();
+    void WriteReplacement();
+    QString CombinedReplaceText() const;
+    QString FieldPlainText(qint32 fieldIndex);
+    bool SearchRecords(bool Continue);
+    bool MoveToNextRecord();
+    bool EndOfSearchReached();
+    void LoadRecordText();
+    bool HitAlreadyShown() const;
+    void TrackShownHit();
+    bool MatchFindLine(int line, bool Continue, bool Chained = false);
+    void TakeRecordHit(TarnFindReplace::iFindData& data, int line, qint32 field);
+    bool RunPlusChain(int line, qint32 field, int begin, int end);
+    void GiveMatcherRecordText();
+    void CaptureStyleAtOffset(int recordPosition, int line);
+    void ResetPendingPlus();
+    void ResetLastHit();
+    bool Backward() const;
+    bool EscapeNow();
+    void YieldSlice();
+
+    bool m_searchDefined = false;
+    bool m_editView = false;
+    std::shared_ptr<TNP7Recordset> m_cursor;
+    iSearchData* m_search = nullptr;
+    PatternMatching m_matcher;
+    bool m_matcherHoldsRecord = false;
+    LineResults m_results;
+    LineResults m_snapshot;
+    qint32 m_lastFoundRecNo = 0;
+    qint32 m_lastHitField = -1;
+    int m_lastHitBegin = 0;
+    int m_lastHitEnd = 0;
+    bool m_wholeRecordHit = false;
+    PendingPlus m_pending;
+    bool m_hitFound = false;
+    bool m_emptyFieldHit = false;
+    bool m_cancelled = false;
+    qint64 m_progress = 0;
+    QString m_recordText;
+    QStringList m_plainFields;
+    QString m_shownText;
+    qint32 m_shownField = -3;
+    int m_shownBegin = 0;
+    // The edit view's order for this search, and each record's place in it.
+    std::vector<qint32> m_order;
+    std::vector<QByteArray> m_marks;
+    QHash<qint32, qint64> m_place;
+    qint64 m_orderIndex = 0;
+    std::vector<qint32> m_groupHits;
+    // The hit as found, to check before writing over it.
+    qint32 m_hitField = -1;
+    int m_hitBegin = 0;
+    QString m_hitText;
+    qint32 m_replaceCount = 0;
+    bool m_replaceAllRunning = false;
+    bool m_lastStepReplace = false;
+    bool m_skipRecord = false;
+    std::unique_ptr<TarnTextbox::TarnText> m_text;
+    QElapsedTimer m_slice;
+};
+
+// The text's TAB-separated fields 0 up to the field of `fieldIndex` joined by TAB (missing
+// fields count as empty); "" for an empty text or the page.
+QString EntryUpToField(const QString& text, qint32 fieldIndex);
+
+} // namespace TarnIndex
