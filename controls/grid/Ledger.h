@@ -467,6 +467,7 @@ protected:
     void ShowLookupList();
     Field& CurrentField() const;
     void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
+    void BatchFormatColumn(const QString& Attribute, int Index, eSelStates State);
     void FormattingKeys(int& KeyCode, int Shift);
     void RecordKey(int& KeyCode);
     // The nearest record after From (before it at the end) that is not in Doomed; 0 for none.

@@ -271,3 +271,71 @@ TEST_F(GridRecordClipboard, TheClipboardFileIsNotWrittenThroughALink) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace tests;
+using ::Ledger::Bookmark;
+
+// Formatting a marked column: every record's cell, with progress; records the format leaves as
+// they were are neither announced nor saved.
+class GridBatchFormat : public GridTest {
+protected:
+    void MarkColumn(int field) {
+        F(field).SetSelected(true);
+        grid->GetSelectedRecords().SetSelType(::Ledger::srMarkColumn);
+    }
+    QStringList BatchEvents() const {
+        QStringList events;
+        for (const QString& entry : host.log)
+            if (entry.contains(u"Batch") || entry.startsWith(u"CMD") ||
+                entry.startsWith(u"DBSaveField"))
+                events.append(entry);
+        return events;
+    }
+};
+
+TEST_F(GridBatchFormat, FormatsEveryRecordWithProgressAndSkipsUnchangedOnes) {
+    Init(3);
+    F(2).SetAllowRTF(true);
+    host.SetValue(2, 2, QStringLiteral("/b1bold/b0"));
+    MarkColumn(2);
+    host.cancel = QStringList{"StartBatchEdit"};
+    grid->SetSelBold(::Ledger::ssOn);
+    EXPECT_EQ(
+        BatchEvents(),
+        (QStringList{"StartBatchEdit(0)", "CMDStartProgress(Applying Formatting...)",
+                     "BeforeBatchEdit(1,2)", "DBSaveField(2)=/b1r1f2/b0", "AfterBatchEdit(1,2)",
+                     "CMDUpdateProgress(33)", "CMDUpdateProgress(67)", "BeforeBatchEdit(3,2)",
+                     "DBSaveField(2)=/b1r3f2/b0", "AfterBatchEdit(3,2)", "CMDUpdateProgress(100)",
+                     "CMDStopProgress", "EndBatchEdit"}));
+    EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("/b1bold/b0"));
+    EXPECT_EQ(grid->ColValue(2).toString(), QStringLiteral("/b1r1f2/b0")) << "the current row";
+
+    // Toggling flips each cell by its own beginning.
+    host.ClearLog();
+    grid->SetSelBold(::Ledger::ssToggle);
+    EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("bold"));
+    EXPECT_EQ(host.Count("DBSaveField"), 3);
+}
+
+TEST_F(GridBatchFormat, AColumnWithoutCodedTextOrRecordsFormatsNothing) {
+    Init(2);
+    MarkColumn(3);
+    grid->SetSelItalic(::Ledger::ssOn);
+    EXPECT_EQ(BatchEvents(), (QStringList{"StartBatchEdit(1)", "EndBatchEdit"}));
+
+    // A host whose record count reads 0 while it has records gets percentages up to 100.
+    host.ClearLog();
+    F(3).SetAllowRTF(true);
+    host.reportedCount = 0;
+    std::vector<int> percentages;
+    QObject::connect(grid.get(), &::Ledger::Ledger::CMDUpdateProgress,
+                     [&](int p) { percentages.push_back(p); });
+    host.values[1][2] = QString();
+    grid->SetSelColor(3);
+    EXPECT_EQ(percentages, (std::vector<int>{100, 100}));
+    EXPECT_EQ(host.Count("BeforeBatchEdit"), 1) << "an empty cell stays empty";
+}
+
+} // namespace

@@ -198,7 +198,7 @@ void GridTestHost::DBQueryLabeled(int& LabelIndex) {
 
 void GridTestHost::DBQueryRecordCount(qint64& RecordCount) {
     Log(QStringLiteral("DBQueryRecordCount"));
-    RecordCount = qint64(order.size());
+    RecordCount = reportedCount >= 0 ? reportedCount : qint64(order.size());
 }
 
 void GridTestHost::DBSaveField(int FieldNo, QVariant& Value) {

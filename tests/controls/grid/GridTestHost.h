@@ -116,6 +116,8 @@ public:
     std::function<void(Bookmark&, int&)> onBeforeBatchEdit;
     // A new record goes to the front of the view rather than the end, as in a sorted view.
     bool appendAtFront = false;
+    // The record count the host reports, when not negative, in place of the true one.
+    qint64 reportedCount = -1;
 
 private:
     void Log(const QString& entry) { log.append(entry); }
