@@ -480,7 +480,8 @@ protected:
     void SurfaceMove(float X, float Y);
     void SurfaceRelease(float X, float Y);
     void PressColumnHead(int Col);
-    void ToggleRowMark(int Row);
+    void ToggleRowMark(int Row, bool WithCtrl);
+    void SelectShiftedRow(int Row);
     int AnchorRow() const;
     void DragMarking(float Y);
     void ListKeyDown(int& KeyCode, int& Shift);

@@ -500,7 +500,11 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
             m_picGrid->update();
         } else if (m_leftButtonDown && !ShiftIsDown() && !CtrlIsDown() && row <= m_bottomRow) {
             UnSelectAll(false);
-            ToggleRowMark(row);
+            ToggleRowMark(row, false);
+        } else if (m_leftButtonDown && CtrlIsDown() && !ShiftIsDown() && row <= m_bottomRow) {
+            ToggleRowMark(row, true);
+        } else if (m_leftButtonDown && ShiftIsDown() && !CtrlIsDown() && row <= m_bottomRow) {
+            SelectShiftedRow(row);
         } else if (m_rightButtonDown && !marked && row <= m_bottomRow && !ShiftIsDown()) {
             const Bookmark bookmark = RowBookmarkGivenRowNumber(row);
             if (bookmark != 0) NewCurrentRow(bookmark, m_topRowBookmark, row, m_gridCol);
