@@ -157,6 +157,8 @@ public:
     void AutoScrollStep();
     // Ends row and column marking; without Force nothing changes while Shift is down.
     void UnSelectAll(bool Force);
+    // Marks every record of the source, in its order.
+    void SelectAll();
     // Shift+Tab's Shift marks nothing: it is not down for the moves that key makes.
     bool ShiftIsDown() const { return (m_lastShift & 1) != 0 && !m_backTabbing; }
     bool CtrlIsDown() const { return (m_lastShift & 2) != 0; }

@@ -492,6 +492,9 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
                 platform::Beep();
             }
         }
+    } else if (col == -1 && row == -1 && m_leftButtonDown) {
+        // The corner above the record selectors marks every record.
+        SelectAll();
     } else if (col == -1 && row >= 1) {
         if (m_sizingEdge == 2 && (m_leftButtonDown || m_rightButtonDown)) {
             m_sizingLineY = int(Y);

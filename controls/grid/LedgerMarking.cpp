@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/WaitCursor.h"
 
 #include <QTimer>
 
@@ -42,6 +43,29 @@ void Ledger::SelectCurrent(srSelectTypes SelectType, srDirection Direction) {
         DrawRow(m_gridRow, m_rowBookmark, false);
         emit AfterSelectRow();
     } catch (const platform::Error&) {
+    }
+}
+
+void Ledger::SelectAll() {
+    if (!m_allowRowSelect || !m_allowMultiSelect) return;
+    try {
+        const platform::WaitCursor wait;
+        UnSelectAll(false);
+        m_dragType = eDragNone;
+        QList<Bookmark>& marked = m_selected->SelectedRecs();
+        marked.clear();
+        m_selected->SetSelType(srMarkKeyboard);
+        m_selected->SetSelDirection(srForward);
+        SourceMoveFirst();
+        while (!SourceEOF()) {
+            marked.append(SourceBookmark());
+            SourceMoveNext();
+        }
+        DrawGrid(m_topRowBookmark);
+        ShowCurrentCell();
+    } catch (const platform::Error& e) {
+        UnSelectAll(false);
+        RaiseError(gerrSelectAll, e.Number(), QStringLiteral("SelectAll"));
     }
 }
 

@@ -389,4 +389,17 @@ TEST_F(GridMarking, CtrlAndShiftPressesOnTheSelectors) {
     EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{4, 3, 2, 1, 6}));
 }
 
+// A press on the corner above the selectors marks every record.
+TEST_F(GridMarking, TheCornerMarksEveryRecord) {
+    Init(12);
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(Marked().isEmpty()) << "row marking is off";
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(Marked().size(), 12);
+    EXPECT_EQ(Marked().last(), 12);
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkKeyboard);
+}
+
 } // namespace
