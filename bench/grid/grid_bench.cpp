@@ -1,8 +1,11 @@
 // The record grid over a host that keeps its records in memory and counts the questions it is
-// asked: what a page down costs the host at 10,000 and 100,000 records, and the time of a full
-// repaint of 40 rows.
+// asked: what a page down costs the host at 10,000 and 100,000 records, the time of a full
+// repaint of 40 rows and of formatting a marked column.
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
 #include "controls/grid/LedgerHost.h"
+#include "controls/grid/SelectedRecords.h"
 
 #include "bench/RunBenchmarks.h"
 
@@ -104,6 +107,8 @@ public:
         FieldType = FieldNo == 1 ? 4 : 10;
     }
     void DBQueryLabeled(int&) override { ++calls; }
+    // Saves are counted only: a host inside one transaction makes each one cheap.
+    void DBSaveField(int, QVariant&) override { ++calls; }
     void DBQueryRecordCount(qint64& RecordCount) override {
         ++calls;
         RecordCount = m_count;
@@ -192,6 +197,28 @@ BENCHMARK(BM_Repaint40Rows)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+// The heading column of every record made bold: one pass over the source, each record changed.
+void BM_BatchFormatColumn(benchmark::State& state) {
+    const qint64 records = state.range(0);
+    CountingHost host(records);
+    auto grid = ShowGrid(host);
+    grid->GetFields().Item(2)->SetAllowRTF(true);
+    grid->GetFields().Item(2)->SetSelected(true);
+    grid->GetSelectedRecords().SetSelType(Ledger::srMarkColumn);
+    for (auto _ : state)
+        grid->SetSelBold(Ledger::ssOn);
+    state.counters["us_per_record"] =
+        benchmark::Counter(double(records) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BatchFormatColumn)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace
 

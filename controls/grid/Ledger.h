@@ -6,6 +6,7 @@
 #include "controls/textbox/TarnTextboxHost.h"
 
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -156,6 +157,8 @@ public:
     void AutoScrollStep();
     // Ends row and column marking; without Force nothing changes while Shift is down.
     void UnSelectAll(bool Force);
+    // Marks every record of the source, in its order.
+    void SelectAll();
     // Shift+Tab's Shift marks nothing: it is not down for the moves that key makes.
     bool ShiftIsDown() const { return (m_lastShift & 1) != 0 && !m_backTabbing; }
     bool CtrlIsDown() const { return (m_lastShift & 2) != 0; }
@@ -182,6 +185,20 @@ public:
     bool Append(int FieldNo);
     void SaveListChoice();
     QListWidget* List() const { return m_list; }
+
+    // Whole records through the record clipboard: a file in the temporary folder, named by the
+    // grid's ClipboardLabel, whose marker line goes on the system clipboard. Marked records that
+    // can no longer be found are skipped and reported; lines the host refuses to add are
+    // dropped. Copy returns whether the records were copied.
+    bool CopySelectedRecords();
+    void CutSelectedRecords();
+    void PasteRecords();
+    // Deletes the marked records, or the current record alone when CurrentRow.
+    void DeleteSelectedRecords(bool& CurrentRow);
+    void DeleteSelectedColumnContents();
+    bool ClipTextContainsGridRecords(const QString& ClipText) const;
+    QString ClipboardFileName() const;
+    QString ClipboardMarkerLine() const;
 
     // Formatting of the current cell's coded text: Attribute is "Bold", "Italic", "Underline",
     // "StrikeThru", "Superscript", "Subscript", "Color" or "Font" (Index the table entry). An
@@ -452,7 +469,11 @@ protected:
     void ShowLookupList();
     Field& CurrentField() const;
     void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
+    void BatchFormatColumn(const QString& Attribute, int Index, eSelStates State);
     void FormattingKeys(int& KeyCode, int Shift);
+    void RecordKey(int& KeyCode);
+    // The nearest record after From (before it at the end) that is not in Doomed; 0 for none.
+    Bookmark Survivor(Bookmark From, const QSet<Bookmark>& Doomed);
 
     // Keys, mouse and timers.
     void SurfaceKey(QKeyEvent& event, bool Press);
@@ -461,7 +482,8 @@ protected:
     void SurfaceMove(float X, float Y);
     void SurfaceRelease(float X, float Y);
     void PressColumnHead(int Col);
-    void ToggleRowMark(int Row);
+    void ToggleRowMark(int Row, bool WithCtrl);
+    void SelectShiftedRow(int Row);
     int AnchorRow() const;
     void DragMarking(float Y);
     void ListKeyDown(int& KeyCode, int& Shift);

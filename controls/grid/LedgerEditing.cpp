@@ -517,10 +517,14 @@ Bookmark Ledger::AppendBlank() {
     bool cancel = false;
     if (m_host) m_host->BeforeAppend(cancel);
     if (cancel) return 0;
+    // A host that adds nothing leaves the source on a record it already had: that record is
+    // not the new one.
+    const Bookmark before = SourceBookmark();
     if (!Step([&] {
             if (m_host) m_host->DBAppendBlank();
         }))
         return 0;
+    if (before != 0 && SourceBookmark() == before) return 0;
     for (int i = 1; i <= m_fieldCount; ++i) {
         Field& field = *m_fields->Item(i);
         if (!field.Modified()) field.SetBuffer(field.DefaultValue());

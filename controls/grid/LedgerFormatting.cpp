@@ -6,6 +6,7 @@
 
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/StyleDecoder.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/system/VirtualKeys.h"
 #include "platform/system/WaitCursor.h"
 
@@ -39,6 +40,15 @@ constexpr Attribute Attributes[] = {
     {"Subscript", TarnTextbox::aSubscript, &Style::Subscript, &Box::SelSubscript,
      &Box::SetSelSubscript},
 };
+
+// The batch kind of each attribute name, in the order of eBatchEditTypes; -1 for another name.
+int BatchEditType(const QString& name) {
+    static const char* const names[] = {"Bold",        "Italic",    "Underline", "StrikeThru",
+                                        "Superscript", "Subscript", "Color",     "Font"};
+    for (int i = 0; i < int(std::size(names)); ++i)
+        if (name == QLatin1String(names[i])) return i;
+    return -1;
+}
 
 const Attribute* FindAttribute(const QString& name) {
     for (const Attribute& a : Attributes)
@@ -79,9 +89,13 @@ void Ledger::ApplyCellFormat(const QString& Attribute, int Index, const QString&
         Result = rewritten;
 }
 
-// Where the setters apply: the open editor's selection, the current cell while nothing is
-// marked; a marked column is formatted by the batch commands, marked rows not at all.
+// Where the setters apply: a marked column in every record, the open editor's selection, the
+// current cell while nothing is marked; marked rows not at all.
 void Ledger::ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State) {
+    if (m_initialized && m_selected->SelType() == srMarkColumn) {
+        BatchFormatColumn(Attribute, Index, State);
+        return;
+    }
     if (!m_initialized || CellField() < 1 || !CurrentField().AllowRTF()) return;
     std::optional<platform::WaitCursor> wait;
     if (Attribute == u"Bold" || Attribute == u"Italic") wait.emplace();
@@ -100,6 +114,71 @@ void Ledger::ApplySelectionFormat(const QString& Attribute, int Index, eSelState
     if (m_selected->SelType() != srMarkNone) return;
     QString unused;
     ApplyCellFormat(Attribute, Index, QString(), State, unused);
+}
+
+// Formats the marked column's field in every record. A record whose text the format leaves as
+// it was is neither announced to the host nor saved, so its edit stamps and undo stay untouched;
+// it still counts for the progress.
+void Ledger::BatchFormatColumn(const QString& Attribute, int Index, eSelStates State) {
+    if (m_selected->SelType() != srMarkColumn) return;
+    int type = BatchEditType(Attribute);
+    bool cancel = false;
+    if (type >= 0 && m_host) m_host->StartBatchEdit(type, cancel);
+    int fieldNo = SelectedField();
+    if (fieldNo < 1 || !m_fields->Item(fieldNo)->AllowRTF()) {
+        emit EndBatchEdit();
+        return;
+    }
+    const platform::WaitCursor wait;
+    bool started = false;
+    try {
+        const qint64 total = SourceRecordCount();
+        emit CMDStartProgress(QStringLiteral("Applying Formatting..."));
+        started = true;
+        const auto convert = [&](const QString& text) {
+            QString result = text;
+            if (!text.isEmpty()) ApplyCellFormat(Attribute, Index, text, State, result);
+            return result;
+        };
+        SourceMoveFirst();
+        qint64 count = 0;
+        while (!SourceEOF()) {
+            const Bookmark bookmark = SourceBookmark();
+            QString text = SourceField(fieldNo);
+            QString result = convert(text);
+            if (result != text) {
+                Bookmark asked = bookmark;
+                int field = fieldNo;
+                if (m_host) m_host->BeforeBatchEdit(asked, field);
+                // The host's handler may move the source; a field it names is used from here on.
+                SourceGotoBookmark(bookmark);
+                if (field != fieldNo && field >= 1 && field <= m_fieldCount) {
+                    fieldNo = field;
+                    text = SourceField(fieldNo);
+                    result = convert(text);
+                }
+                SourceSaveField(fieldNo, result);
+                asked = bookmark;
+                field = fieldNo;
+                if (m_host) m_host->AfterBatchEdit(asked, field);
+                if (bookmark == m_rowBookmark) m_fields->Item(fieldNo)->SetBuffer(result);
+                SourceGotoBookmark(bookmark);
+            }
+            SourceMoveNext();
+            ++count;
+            // A record count the host gave too low never makes a percentage above 100.
+            emit CMDUpdateProgress(
+                int(platform::RoundHalfEven(double(count) * 100 / double(std::max(total, count)))));
+        }
+    } catch (...) {
+        if (started) emit CMDStopProgress();
+        emit EndBatchEdit();
+        throw;
+    }
+    emit CMDStopProgress();
+    DrawGrid(m_topRowBookmark);
+    ShowCurrentCell();
+    emit EndBatchEdit();
 }
 
 void Ledger::SetSelBold(eSelStates State) {

@@ -13,6 +13,8 @@
 #include "platform/system/Prompts.h"
 #include "platform/system/VirtualKeys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QTimer>
@@ -54,6 +56,58 @@ bool IsNumberOrDate(qint32 type) {
 
 void Ledger::EditorEvents::KeyUp(int& KeyCode, int& Shift) {
     if (!m_grid.m_gridIsBusy && m_grid.m_host) m_grid.m_host->KeyUp(KeyCode, Shift);
+}
+
+// Ctrl+C, Ctrl+X, Ctrl+V and Del (KeyCode): on marked rows or a marked column the record
+// commands, otherwise the cell's own. KeyCode becomes 0 when the key is swallowed.
+void Ledger::RecordKey(int& KeyCode) {
+    const srSelectTypes type = m_selected->SelType();
+    const bool rows = type == srMarkKeyboard || type == srMarkMouse;
+    const bool column = type == srMarkColumn;
+    bool swallow = false;
+    switch (KeyCode) {
+    case 'C':
+    case 'X': {
+        const bool copy = KeyCode == 'C';
+        if ((rows || column) && (copy ? m_handleCopyRec : m_handleCutRec)) {
+            if (column)
+                MsgBox(QStringLiteral("You cannot '%1' a column")
+                           .arg(copy ? QStringLiteral("Copy") : QStringLiteral("Cut")));
+            else if (copy)
+                CopySelectedRecords();
+            else
+                CutSelectedRecords();
+            swallow = true;
+        } else {
+            swallow = copy ? m_handleCopy : m_handleCut;
+        }
+        break;
+    }
+    case vbKeyDelete:
+        if ((rows || column) && m_handleDelRec) {
+            bool currentRow = false;
+            if (rows)
+                DeleteSelectedRecords(currentRow);
+            else
+                DeleteSelectedColumnContents();
+            swallow = true;
+        } else {
+            if (type == srMarkNone) ClearCurrentCell();
+            swallow = m_handleDel;
+        }
+        break;
+    case 'V':
+        if (QApplication::clipboard()->text() == ClipboardMarkerLine()) {
+            PasteRecords();
+            swallow = m_handlePasteRec;
+        } else {
+            swallow = m_handlePaste;
+        }
+        break;
+    default:
+        return;
+    }
+    if (swallow) KeyCode = 0;
 }
 
 void Ledger::KeyDown(int& KeyCode, int& Shift) {
@@ -110,7 +164,8 @@ void Ledger::KeyDown(int& KeyCode, int& Shift) {
         handled = true;
         switch (KeyCode) {
         case vbKeyDelete:
-            if (m_selected->SelType() == srMarkNone) ClearCurrentCell();
+            RecordKey(KeyCode);
+            handled = KeyCode == 0;
             break;
         case vbKeyEscape:
             ReloadCurrentCell();
@@ -182,6 +237,9 @@ void Ledger::KeyDown(int& KeyCode, int& Shift) {
             else
                 FirstRow(false);
             if (!withShift) MoveToEdgeColumn(last);
+        } else if (!withShift && (KeyCode == 'C' || KeyCode == 'X' || KeyCode == 'V')) {
+            RecordKey(KeyCode);
+            handled = KeyCode == 0;
         } else if (KeyCode == vbKeyPageUp) {
             FirstRow(false);
         } else if (KeyCode == vbKeyPageDown) {
@@ -434,6 +492,9 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
                 platform::Beep();
             }
         }
+    } else if (col == -1 && row == -1 && m_leftButtonDown) {
+        // The corner above the record selectors marks every record.
+        SelectAll();
     } else if (col == -1 && row >= 1) {
         if (m_sizingEdge == 2 && (m_leftButtonDown || m_rightButtonDown)) {
             m_sizingLineY = int(Y);
@@ -442,7 +503,11 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
             m_picGrid->update();
         } else if (m_leftButtonDown && !ShiftIsDown() && !CtrlIsDown() && row <= m_bottomRow) {
             UnSelectAll(false);
-            ToggleRowMark(row);
+            ToggleRowMark(row, false);
+        } else if (m_leftButtonDown && CtrlIsDown() && !ShiftIsDown() && row <= m_bottomRow) {
+            ToggleRowMark(row, true);
+        } else if (m_leftButtonDown && ShiftIsDown() && !CtrlIsDown() && row <= m_bottomRow) {
+            SelectShiftedRow(row);
         } else if (m_rightButtonDown && !marked && row <= m_bottomRow && !ShiftIsDown()) {
             const Bookmark bookmark = RowBookmarkGivenRowNumber(row);
             if (bookmark != 0) NewCurrentRow(bookmark, m_topRowBookmark, row, m_gridCol);

@@ -6,6 +6,7 @@
 
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/WaitCursor.h"
 
 #include <QTimer>
 
@@ -45,11 +46,85 @@ void Ledger::SelectCurrent(srSelectTypes SelectType, srDirection Direction) {
     }
 }
 
-// A plain press on a record selector: the row becomes current and the start of a marking.
-void Ledger::ToggleRowMark(int Row) {
-    // The current row's own selector opens no editor.
-    if (Row != m_gridRow) SelectCell(Row, m_gridCol, 1);
-    SelectCurrent(srMarkMouse, srForward);
+void Ledger::SelectAll() {
+    if (!m_allowRowSelect || !m_allowMultiSelect) return;
+    try {
+        const platform::WaitCursor wait;
+        UnSelectAll(false);
+        m_dragType = eDragNone;
+        QList<Bookmark>& marked = m_selected->SelectedRecs();
+        marked.clear();
+        m_selected->SetSelType(srMarkKeyboard);
+        m_selected->SetSelDirection(srForward);
+        SourceMoveFirst();
+        while (!SourceEOF()) {
+            marked.append(SourceBookmark());
+            SourceMoveNext();
+        }
+        DrawGrid(m_topRowBookmark);
+        ShowCurrentCell();
+    } catch (const platform::Error& e) {
+        UnSelectAll(false);
+        RaiseError(gerrSelectAll, e.Number(), QStringLiteral("SelectAll"));
+    }
+}
+
+// A press on a record selector. A plain one makes the row current and starts a marking on it.
+// With Ctrl and rows marked, the record is taken out of the marking or added to it and becomes
+// current, once the pending edit is committed; a host that refuses the commit keeps everything.
+void Ledger::ToggleRowMark(int Row, bool WithCtrl) {
+    if (!WithCtrl || m_selected->SelType() == srMarkNone) {
+        if (WithCtrl) UnSelectAll(false);
+        // The current row's own selector opens no editor.
+        if (Row != m_gridRow) SelectCell(Row, m_gridCol, 1);
+        SelectCurrent(srMarkMouse, srForward);
+        return;
+    }
+    if (!m_allowRowSelect) return;
+    const Bookmark bookmark = RowBookmarkGivenRowNumber(Row);
+    if (bookmark == 0) return;
+    bool cancel = false;
+    if (m_editing) CloseEditBox(cancel);
+    if (!cancel && m_rowModified) CommitCurrentRow(cancel);
+    if (cancel) return;
+    QList<Bookmark>& marked = m_selected->SelectedRecs();
+    if (marked.contains(bookmark))
+        marked.removeAll(bookmark);
+    else
+        marked.append(bookmark);
+    LoadRowAtBookmark(bookmark);
+    m_gridRow = Row;
+    DrawGrid(m_topRowBookmark);
+    ShowCurrentCell();
+}
+
+// A Shift+press on a record selector marks from the current record to the pressed one.
+void Ledger::SelectShiftedRow(int Row) {
+    if (!m_allowRowSelect || !m_allowMultiSelect) return;
+    try {
+        const Bookmark target = RowBookmarkGivenRowNumber(Row);
+        if (target == 0) return;
+        const bool forward = SourceCompareBookmarks(m_rowBookmark, target) >= 0;
+        QList<Bookmark>& marked = m_selected->SelectedRecs();
+        marked.clear();
+        SourceGotoBookmark(m_rowBookmark);
+        while (!SourceEOF() && !SourceBOF()) {
+            const Bookmark bookmark = SourceBookmark();
+            marked.append(bookmark);
+            if (bookmark == target) break;
+            if (forward)
+                SourceMoveNext();
+            else
+                SourceMovePrevious();
+        }
+        m_selected->SetSelDirection(forward ? srForward : srBackward);
+        m_selected->SetSelType(srMarkMouse);
+        NewCurrentRow(target, m_topRowBookmark, -1, 1);
+        DrawGrid(m_topRowBookmark);
+        ShowCurrentCell();
+    } catch (const platform::Error& e) {
+        RaiseError(gerrMarking, e.Number(), QStringLiteral("SelectShiftedRow"));
+    }
 }
 
 void Ledger::SelectToGivenRow(Bookmark Target, srDirection Direction) {

@@ -104,6 +104,19 @@ enum eSelStates : int {
     ssToggle = 1,
 };
 
+// The kind of batch reported to the host in StartBatchEdit.
+enum eBatchEditTypes : int {
+    beToggleBold = 0,
+    beToggleItalic = 1,
+    beToggleUnderline = 2,
+    beToggleStrikeThru = 3,
+    beToggleSuperscript = 4,
+    beToggleSubscript = 5,
+    beToggleColor = 6,
+    beToggleFont = 7,
+    beDeleteFieldContents = 8,
+};
+
 enum eShiftStates : int {
     keyPlain = 0,
     keyShiftOnly = 1,

@@ -348,4 +348,58 @@ TEST_F(GridMarking, DraggingDownTheSelectorsMarksRows) {
     EXPECT_EQ(grid->GridCol(), 2);
 }
 
+// Ctrl+press adds a record to the marking or takes it out, Shift+press marks from the current
+// record to the pressed one; a pending edit is committed first, and a refused commit keeps
+// everything as it was.
+TEST_F(GridMarking, CtrlAndShiftPressesOnTheSelectors) {
+    Init(30);
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    const auto click = [&](int row, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(grid->picGrid(), Qt::LeftButton, modifiers, Selector(row));
+    };
+    click(2, Qt::NoModifier);
+    click(5, Qt::ControlModifier);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2, 5}));
+    EXPECT_EQ(grid->RowBookmark(), 5);
+    click(2, Qt::ControlModifier);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{5}));
+    EXPECT_EQ(grid->RowBookmark(), 2);
+
+    click(4, Qt::ShiftModifier);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2, 3, 4}));
+    EXPECT_EQ(grid->RowBookmark(), 4);
+    click(1, Qt::ShiftModifier);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{4, 3, 2, 1}));
+    EXPECT_EQ(grid->GetSelectedRecords().SelDirection(), ::Ledger::srBackward);
+    EXPECT_EQ(grid->RowBookmark(), 1);
+
+    // A pending edit of the current record is saved before the Ctrl+press moves on.
+    grid->SetColValue(2, QStringLiteral("edited"));
+    host.cancel = QStringList{"BeforeRowChange"};
+    click(6, Qt::ControlModifier);
+    EXPECT_EQ(grid->RowBookmark(), 1) << "a refused commit keeps the row";
+    EXPECT_EQ(Marked().size(), 4);
+    host.cancel.clear();
+    host.ClearLog();
+    click(6, Qt::ControlModifier);
+    EXPECT_EQ(host.log.filter(u"DBSaveField"), (QStringList{"DBSaveField(2)=edited"}));
+    EXPECT_EQ(host.values.value(1).value(1).toString(), QStringLiteral("edited"));
+    EXPECT_EQ(grid->RowBookmark(), 6);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{4, 3, 2, 1, 6}));
+}
+
+// A press on the corner above the selectors marks every record.
+TEST_F(GridMarking, TheCornerMarksEveryRecord) {
+    Init(12);
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_TRUE(Marked().isEmpty()) << "row marking is off";
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
+    EXPECT_EQ(Marked().size(), 12);
+    EXPECT_EQ(Marked().last(), 12);
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkKeyboard);
+}
+
 } // namespace

@@ -55,6 +55,20 @@ void GridTestHost::Attach(Ledger::Ledger& grid) {
     QObject::connect(&grid, &L::CellChange,
                      [this](int field) { Log(QStringLiteral("CellChange(%1)").arg(field)); });
     QObject::connect(&grid, &L::AfterAppend, [this] { Log(QStringLiteral("AfterAppend")); });
+    QObject::connect(&grid, &L::AfterCopyRecords,
+                     [this] { Log(QStringLiteral("AfterCopyRecords")); });
+    QObject::connect(&grid, &L::AfterCutRecords,
+                     [this] { Log(QStringLiteral("AfterCutRecords")); });
+    QObject::connect(&grid, &L::AfterDeleteRecords,
+                     [this] { Log(QStringLiteral("AfterDeleteRecords")); });
+    QObject::connect(&grid, &L::EndBatchEdit, [this] { Log(QStringLiteral("EndBatchEdit")); });
+    QObject::connect(&grid, &L::CMDStartProgress, [this](const QString& caption) {
+        Log(QStringLiteral("CMDStartProgress(%1)").arg(caption));
+    });
+    QObject::connect(&grid, &L::CMDUpdateProgress,
+                     [this](int p) { Log(QStringLiteral("CMDUpdateProgress(%1)").arg(p)); });
+    QObject::connect(&grid, &L::CMDStopProgress,
+                     [this] { Log(QStringLiteral("CMDStopProgress")); });
     QObject::connect(&grid, &L::SelectEntry, [this] { Log(QStringLiteral("SelectEntry")); });
     QObject::connect(&grid, &L::ShowContextMenu, [this](int col, int row) {
         Log(QStringLiteral("ShowContextMenu(%1,%2)").arg(col).arg(row));
@@ -64,11 +78,19 @@ void GridTestHost::Attach(Ledger::Ledger& grid) {
 void GridTestHost::DBAppendBlank() {
     Log(QStringLiteral("DBAppendBlank"));
     if (cancel.contains(QStringLiteral("DBAppendBlank"))) return;
-    const Bookmark record = order.empty() ? 1 : *std::max_element(order.begin(), order.end()) + 1;
-    position.insert(record, qint64(order.size()));
-    order.push_back(record);
+    Bookmark record = 1;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        record = std::max(record, it.key() + 1);
+    order.insert(appendAtFront ? order.begin() : order.end(), record);
+    for (qint64 i = 0; i < qint64(order.size()); ++i)
+        position[order[size_t(i)]] = i;
     values.insert(record, QVector<QVariant>(int(columns.size())));
-    cursor = qint64(order.size()) - 1;
+    cursor = position.value(record);
+}
+
+void GridTestHost::DBDeleteCurrentRec() {
+    Log(QStringLiteral("DBDeleteCurrentRec(%1)").arg(OnRecord() ? order[size_t(cursor)] : 0));
+    if (OnRecord()) Remove(order[size_t(cursor)]);
 }
 
 void GridTestHost::DBGotoAbsolutePosition(qint64& Index) {
@@ -176,7 +198,7 @@ void GridTestHost::DBQueryLabeled(int& LabelIndex) {
 
 void GridTestHost::DBQueryRecordCount(qint64& RecordCount) {
     Log(QStringLiteral("DBQueryRecordCount"));
-    RecordCount = qint64(order.size());
+    RecordCount = reportedCount >= 0 ? reportedCount : qint64(order.size());
 }
 
 void GridTestHost::DBSaveField(int FieldNo, QVariant& Value) {
@@ -262,6 +284,53 @@ void GridTestHost::EnterCell(bool& Cancel, int FieldNo) {
 
 void GridTestHost::Initialized() {
     Log(QStringLiteral("Initialized"));
+}
+
+namespace {
+QString Joined(const QList<Ledger::Bookmark>& bookmarks) {
+    QStringList parts;
+    for (const Ledger::Bookmark b : bookmarks)
+        parts.append(QString::number(b));
+    return parts.join(u' ');
+}
+} // namespace
+
+void GridTestHost::AfterPasteRecords(QList<Bookmark>& Bookmarks) {
+    Log(QStringLiteral("AfterPasteRecords(%1)").arg(Joined(Bookmarks)));
+}
+
+void GridTestHost::BeforeCopyRecords(bool& Cancel) {
+    Log(QStringLiteral("BeforeCopyRecords"));
+    Cancel = cancel.contains(QStringLiteral("BeforeCopyRecords"));
+}
+
+void GridTestHost::BeforeCutRecords(QList<Bookmark>& SelectedRecs, bool& Cancel) {
+    Log(QStringLiteral("BeforeCutRecords(%1)").arg(Joined(SelectedRecs)));
+    Cancel = cancel.contains(QStringLiteral("BeforeCutRecords"));
+}
+
+void GridTestHost::BeforeDeleteSelectedRecords(QList<Bookmark>& SelectedRecs, bool& Cancel) {
+    Log(QStringLiteral("BeforeDeleteSelectedRecords(%1)").arg(Joined(SelectedRecs)));
+    Cancel = cancel.contains(QStringLiteral("BeforeDeleteSelectedRecords"));
+}
+
+void GridTestHost::BeforePasteRecords(bool& Cancel, qint64& PasteRecordCount) {
+    Log(QStringLiteral("BeforePasteRecords(%1)").arg(PasteRecordCount));
+    Cancel = cancel.contains(QStringLiteral("BeforePasteRecords"));
+}
+
+void GridTestHost::StartBatchEdit(int& BatchEditType, bool& Cancel) {
+    Log(QStringLiteral("StartBatchEdit(%1)").arg(BatchEditType));
+    Cancel = cancel.contains(QStringLiteral("StartBatchEdit"));
+}
+
+void GridTestHost::BeforeBatchEdit(Bookmark& BkMark, int& FieldNo) {
+    Log(QStringLiteral("BeforeBatchEdit(%1,%2)").arg(BkMark).arg(FieldNo));
+    if (onBeforeBatchEdit) onBeforeBatchEdit(BkMark, FieldNo);
+}
+
+void GridTestHost::AfterBatchEdit(Bookmark& BkMark, int& FieldNo) {
+    Log(QStringLiteral("AfterBatchEdit(%1,%2)").arg(BkMark).arg(FieldNo));
 }
 
 } // namespace tests

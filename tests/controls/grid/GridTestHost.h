@@ -38,6 +38,8 @@ public:
 
     // Record source.
     void DBAppendBlank() override;
+    // Removes the record under the cursor; the cursor rests on the record that followed it.
+    void DBDeleteCurrentRec() override;
     void DBGotoAbsolutePosition(qint64& Index) override;
     void DBGotoBookmark(Bookmark Bookmark, bool& Found) override;
     void DBMoveFirst() override;
@@ -80,6 +82,16 @@ public:
     void MouseDown(int& Button, int& Shift, float& X, float& Y) override;
     void Initialized() override;
 
+    // Record commands and batches.
+    void AfterPasteRecords(QList<Bookmark>& Bookmarks) override;
+    void BeforeCopyRecords(bool& Cancel) override;
+    void BeforeCutRecords(QList<Bookmark>& SelectedRecs, bool& Cancel) override;
+    void BeforeDeleteSelectedRecords(QList<Bookmark>& SelectedRecs, bool& Cancel) override;
+    void BeforePasteRecords(bool& Cancel, qint64& PasteRecordCount) override;
+    void StartBatchEdit(int& BatchEditType, bool& Cancel) override;
+    void BeforeBatchEdit(Bookmark& BkMark, int& FieldNo) override;
+    void AfterBatchEdit(Bookmark& BkMark, int& FieldNo) override;
+
     std::vector<Column> columns;
     std::vector<Bookmark> order;
     QHash<Bookmark, qint64> position;
@@ -100,6 +112,12 @@ public:
     std::function<void(Bookmark&, int&)> onBeforeSaveField;
     // Called at every DBQueryLabeled (a host that fails or re-enters the grid there).
     std::function<void()> onLabel;
+    // Called at BeforeBatchEdit (a host that moves the source there).
+    std::function<void(Bookmark&, int&)> onBeforeBatchEdit;
+    // A new record goes to the front of the view rather than the end, as in a sorted view.
+    bool appendAtFront = false;
+    // The record count the host reports, when not negative, in place of the true one.
+    qint64 reportedCount = -1;
 
 private:
     void Log(const QString& entry) { log.append(entry); }
