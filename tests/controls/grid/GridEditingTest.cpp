@@ -494,4 +494,62 @@ TEST_F(GridFormatting, FormattingKeysOnTheClosedGrid) {
     EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f2"));
 }
 
+// Every style setter honours switch-on and switch-off as well as toggle, both on the open
+// editor's selection and on the whole current cell.
+struct StyleSetterCase {
+    const char* name;
+    void (::Ledger::Ledger::*set)(::Ledger::eSelStates);
+    QString on, off; // the setter's codes around the word "ab"
+};
+
+class GridStyleSetter : public GridEditing,
+                        public ::testing::WithParamInterface<StyleSetterCase> {};
+
+TEST_P(GridStyleSetter, HonoursOnOffAndToggle) {
+    const StyleSetterCase& c = GetParam();
+    const QString styled = c.on + QStringLiteral("ab") + c.off;
+    Init(1);
+    F(1).SetAllowRTF(true);
+    struct Step {
+        ::Ledger::eSelStates state;
+        QString before, after;
+    };
+    const Step steps[] = {
+        {::Ledger::ssOn, styled, styled},
+        {::Ledger::ssOn, QStringLiteral("ab"), styled},
+        {::Ledger::ssOff, styled, QStringLiteral("ab")},
+        {::Ledger::ssOff, QStringLiteral("ab"), QStringLiteral("ab")},
+        {::Ledger::ssToggle, styled, QStringLiteral("ab")},
+        {::Ledger::ssToggle, QStringLiteral("ab"), styled},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.before.toStdString() + " state " + std::to_string(int(s.state)));
+        grid->SetCellValue(s.before);
+        (grid.get()->*c.set)(s.state);
+        EXPECT_EQ(grid->CellValue().toString(), s.after) << "whole cell";
+
+        grid->SetCellValue(s.before);
+        grid->SetAllowEdit(true);
+        Key(Qt::Key_F2);
+        ASSERT_TRUE(grid->Editing());
+        grid->EditBox()->SetSelStart(0);
+        grid->EditBox()->SetSelLength(2);
+        (grid.get()->*c.set)(s.state);
+        EXPECT_EQ(grid->EditBox()->TextTarn(), s.after) << "editor";
+        EditorKey(Qt::Key_F2);
+        ASSERT_FALSE(grid->Editing());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, GridStyleSetter,
+    ::testing::Values(
+        StyleSetterCase{"Bold", &::Ledger::Ledger::SetSelBold, "/b1", "/b0"},
+        StyleSetterCase{"Italic", &::Ledger::Ledger::SetSelItalic, "/i1", "/i0"},
+        StyleSetterCase{"Underline", &::Ledger::Ledger::SetSelUnderline, "/u1", "/u0"},
+        StyleSetterCase{"StrikeOut", &::Ledger::Ledger::SetSelStrikeOut, "/k1", "/k0"},
+        StyleSetterCase{"Superscript", &::Ledger::Ledger::SetSelSuperscript, "/p1", "/p0"},
+        StyleSetterCase{"Subscript", &::Ledger::Ledger::SetSelSubscript, "/s1", "/s0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
