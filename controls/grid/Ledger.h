@@ -698,4 +698,7 @@ private:
     Ledger& m_grid;
 };
 
+// Text without any code of the code set (an escaped code keeps its "~").
+QString RemoveCodes(const QString& Text);
+
 } // namespace Ledger

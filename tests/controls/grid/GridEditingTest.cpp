@@ -552,4 +552,41 @@ INSTANTIATE_TEST_SUITE_P(
         StyleSetterCase{"Subscript", &::Ledger::Ledger::SetSelSubscript, "/s1", "/s0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(GridRemoveCodes, StripsEveryCodeAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/b1Word/b0", "Word"},   {"~/b1x", "~x"}, {"ab", "ab"},
+        {"/y3a/f2b/y0/f0", "ab"}, {"/b/b1", "/b"}, {"", ""},
+    };
+    for (const auto& [coded, plain] : cases)
+        EXPECT_EQ(::Ledger::RemoveCodes(QString::fromUtf8(coded)), QString::fromUtf8(plain))
+            << coded;
+}
+
+TEST_F(GridEditing, PlainTextStripsTheCellOrTheMarkedColumnButNotMarkedRows) {
+    Init(3);
+    host.SetValue(1, 1, QStringLiteral("/b1r1/b0"));
+    host.SetValue(2, 2, QStringLiteral("/i1two/i0"));
+    grid->InitFromUserDB();
+
+    // Marked rows: nothing changes.
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkKeyboard);
+    grid->SelPlain();
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("/b1r1/b0"));
+
+    // The current cell, in a column without coded text too.
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkNone);
+    grid->SelPlain();
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1"));
+
+    // A marked column is stripped in every record when it holds coded text.
+    F(2).SetSelected(true);
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkColumn);
+    grid->SelPlain();
+    EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("/i1two/i0"));
+    F(2).SetAllowRTF(true);
+    grid->SelPlain();
+    EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("two"));
+    EXPECT_EQ(host.Count("DBSaveField"), 3);
+}
+
 } // namespace
