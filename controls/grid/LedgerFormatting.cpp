@@ -226,6 +226,34 @@ void Ledger::SetSelFont(int Index) {
     ApplySelectionFormat(QStringLiteral("Font"), Index, ssOn);
 }
 
+int Ledger::SelStart() const {
+    return m_richTextBox->SelStart();
+}
+
+void Ledger::SetSelStart(int value) {
+    m_richTextBox->SetSelStart(value);
+}
+
+int Ledger::SelLength() const {
+    return m_editing ? m_richTextBox->SelLength() : 0;
+}
+
+void Ledger::SetSelLength(int value) {
+    if (m_initialized && m_editing) m_richTextBox->SetSelLength(value);
+}
+
+QString Ledger::SelText() const {
+    return m_editing ? m_richTextBox->SelText() : QString();
+}
+
+void Ledger::SetSelText(const QString& value) {
+    if (!m_initialized || !m_editing) return;
+    const int start = m_richTextBox->SelStart();
+    m_richTextBox->SetSelText(value);
+    m_richTextBox->SetSelStart(start);
+    m_richTextBox->SetSelLength(int(value.size()));
+}
+
 void Ledger::SelPlain() {
     const srSelectTypes type = m_selected->SelType();
     if (type == srMarkKeyboard || type == srMarkMouse) return;

@@ -552,6 +552,25 @@ INSTANTIATE_TEST_SUITE_P(
         StyleSetterCase{"Subscript", &::Ledger::Ledger::SetSelSubscript, "/s1", "/s0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(GridEditing, SelectionPassthroughActsOnlyWhileEditing) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    grid->SetSelText(QStringLiteral("lost"));
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1"));
+    EXPECT_EQ(grid->SelLength(), 0);
+    EXPECT_EQ(grid->SelText(), QString());
+
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(1);
+    grid->SetSelLength(2);
+    EXPECT_EQ(grid->SelText(), QStringLiteral("1f"));
+    grid->SetSelText(QStringLiteral("XYZ"));
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("rXYZ1"));
+    EXPECT_EQ(grid->SelStart(), 1);
+    EXPECT_EQ(grid->SelLength(), 3) << "the inserted text stays selected";
+}
+
 TEST(GridRemoveCodes, StripsEveryCodeAndKeepsTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"/b1Word/b0", "Word"},   {"~/b1x", "~x"}, {"ab", "ab"},
