@@ -213,6 +213,14 @@ public:
     void SetSelSubscript(eSelStates State);
     void SetSelColor(int Index);
     void SetSelFont(int Index);
+    // The in-cell editor's selection: the start whether or not the editor is open; the length
+    // and text only while it is (0 and empty otherwise). Setting the text leaves it selected.
+    int SelStart() const;
+    void SetSelStart(int value);
+    int SelLength() const;
+    void SetSelLength(int value);
+    QString SelText() const;
+    void SetSelText(const QString& value);
     // Removes every format from the editor's selection, or from the current cell.
     void SelPlain();
 
@@ -697,5 +705,8 @@ public:
 private:
     Ledger& m_grid;
 };
+
+// Text without any code of the code set (an escaped code keeps its "~").
+QString RemoveCodes(const QString& Text);
 
 } // namespace Ledger

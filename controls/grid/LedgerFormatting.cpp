@@ -58,6 +58,19 @@ const Attribute* FindAttribute(const QString& name) {
 
 } // namespace
 
+// Text without any code of the code set; an escaped code loses its code and keeps the "~".
+QString RemoveCodes(const QString& Text) {
+    QString text = Text;
+    qsizetype p = 0;
+    while (p + 3 <= text.size()) {
+        if (TarnTextbox::IsTarnCode(QStringView(text).mid(p, 3), TarnTextbox::sfAll))
+            text.remove(p, 3);
+        else
+            ++p;
+    }
+    return text;
+}
+
 void Ledger::ApplyCellFormat(const QString& Attribute, int Index, const QString& Text,
                              eSelStates State, QString& Result) {
     const QString coded = Text.isEmpty() ? CellValue().toString() : Text;
@@ -213,14 +226,52 @@ void Ledger::SetSelFont(int Index) {
     ApplySelectionFormat(QStringLiteral("Font"), Index, ssOn);
 }
 
+int Ledger::SelStart() const {
+    return m_richTextBox->SelStart();
+}
+
+void Ledger::SetSelStart(int value) {
+    m_richTextBox->SetSelStart(value);
+}
+
+int Ledger::SelLength() const {
+    return m_editing ? m_richTextBox->SelLength() : 0;
+}
+
+void Ledger::SetSelLength(int value) {
+    if (m_initialized && m_editing) m_richTextBox->SetSelLength(value);
+}
+
+QString Ledger::SelText() const {
+    return m_editing ? m_richTextBox->SelText() : QString();
+}
+
+void Ledger::SetSelText(const QString& value) {
+    if (!m_initialized || !m_editing) return;
+    const int start = m_richTextBox->SelStart();
+    m_richTextBox->SetSelText(value);
+    m_richTextBox->SetSelStart(start);
+    m_richTextBox->SetSelLength(int(value.size()));
+}
+
 void Ledger::SelPlain() {
-    if (!m_initialized || CellField() < 1 || !CurrentField().AllowRTF()) return;
-    if (m_editing) {
+    const srSelectTypes type = m_selected->SelType();
+    if (type == srMarkKeyboard || type == srMarkMouse) return;
+    if (type == srMarkColumn) {
+        const int fieldNo = SelectedField();
+        if (fieldNo < 1 || !m_fields->Item(fieldNo)->AllowRTF()) return;
+        const platform::WaitCursor wait;
+        SourceMoveFirst();
+        while (!SourceEOF()) {
+            SourceSaveField(fieldNo, RemoveCodes(SourceField(fieldNo)));
+            SourceMoveNext();
+        }
+        DrawGrid(m_topRowBookmark);
+    } else if (m_editing) {
         m_richTextBox->SelPlain();
-    } else if (m_selected->SelType() == srMarkNone) {
-        TarnTextbox::StyleDecoder decoder;
-        decoder.SetTarnText(CellValue().toString(), TarnTextbox::soBreakOnFormatBoundries);
-        SetCellValue(decoder.Text());
+    } else if (CellField() >= 1) {
+        // Plain text needs no coded-text column: codes typed into any cell are stripped.
+        SetCellValue(RemoveCodes(CellValue().toString()));
     }
 }
 

@@ -494,4 +494,118 @@ TEST_F(GridFormatting, FormattingKeysOnTheClosedGrid) {
     EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f2"));
 }
 
+// Every style setter honours switch-on and switch-off as well as toggle, both on the open
+// editor's selection and on the whole current cell.
+struct StyleSetterCase {
+    const char* name;
+    void (::Ledger::Ledger::*set)(::Ledger::eSelStates);
+    QString on, off; // the setter's codes around the word "ab"
+};
+
+class GridStyleSetter : public GridEditing,
+                        public ::testing::WithParamInterface<StyleSetterCase> {};
+
+TEST_P(GridStyleSetter, HonoursOnOffAndToggle) {
+    const StyleSetterCase& c = GetParam();
+    const QString styled = c.on + QStringLiteral("ab") + c.off;
+    Init(1);
+    F(1).SetAllowRTF(true);
+    struct Step {
+        ::Ledger::eSelStates state;
+        QString before, after;
+    };
+    const Step steps[] = {
+        {::Ledger::ssOn, styled, styled},
+        {::Ledger::ssOn, QStringLiteral("ab"), styled},
+        {::Ledger::ssOff, styled, QStringLiteral("ab")},
+        {::Ledger::ssOff, QStringLiteral("ab"), QStringLiteral("ab")},
+        {::Ledger::ssToggle, styled, QStringLiteral("ab")},
+        {::Ledger::ssToggle, QStringLiteral("ab"), styled},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.before.toStdString() + " state " + std::to_string(int(s.state)));
+        grid->SetCellValue(s.before);
+        (grid.get()->*c.set)(s.state);
+        EXPECT_EQ(grid->CellValue().toString(), s.after) << "whole cell";
+
+        grid->SetCellValue(s.before);
+        grid->SetAllowEdit(true);
+        Key(Qt::Key_F2);
+        ASSERT_TRUE(grid->Editing());
+        grid->EditBox()->SetSelStart(0);
+        grid->EditBox()->SetSelLength(2);
+        (grid.get()->*c.set)(s.state);
+        EXPECT_EQ(grid->EditBox()->TextTarn(), s.after) << "editor";
+        EditorKey(Qt::Key_F2);
+        ASSERT_FALSE(grid->Editing());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, GridStyleSetter,
+    ::testing::Values(
+        StyleSetterCase{"Bold", &::Ledger::Ledger::SetSelBold, "/b1", "/b0"},
+        StyleSetterCase{"Italic", &::Ledger::Ledger::SetSelItalic, "/i1", "/i0"},
+        StyleSetterCase{"Underline", &::Ledger::Ledger::SetSelUnderline, "/u1", "/u0"},
+        StyleSetterCase{"StrikeOut", &::Ledger::Ledger::SetSelStrikeOut, "/k1", "/k0"},
+        StyleSetterCase{"Superscript", &::Ledger::Ledger::SetSelSuperscript, "/p1", "/p0"},
+        StyleSetterCase{"Subscript", &::Ledger::Ledger::SetSelSubscript, "/s1", "/s0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GridEditing, SelectionPassthroughActsOnlyWhileEditing) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    grid->SetSelText(QStringLiteral("lost"));
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1"));
+    EXPECT_EQ(grid->SelLength(), 0);
+    EXPECT_EQ(grid->SelText(), QString());
+
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(1);
+    grid->SetSelLength(2);
+    EXPECT_EQ(grid->SelText(), QStringLiteral("1f"));
+    grid->SetSelText(QStringLiteral("XYZ"));
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("rXYZ1"));
+    EXPECT_EQ(grid->SelStart(), 1);
+    EXPECT_EQ(grid->SelLength(), 3) << "the inserted text stays selected";
+}
+
+TEST(GridRemoveCodes, StripsEveryCodeAndKeepsTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/b1Word/b0", "Word"},   {"~/b1x", "~x"}, {"ab", "ab"},
+        {"/y3a/f2b/y0/f0", "ab"}, {"/b/b1", "/b"}, {"", ""},
+    };
+    for (const auto& [coded, plain] : cases)
+        EXPECT_EQ(::Ledger::RemoveCodes(QString::fromUtf8(coded)), QString::fromUtf8(plain))
+            << coded;
+}
+
+TEST_F(GridEditing, PlainTextStripsTheCellOrTheMarkedColumnButNotMarkedRows) {
+    Init(3);
+    host.SetValue(1, 1, QStringLiteral("/b1r1/b0"));
+    host.SetValue(2, 2, QStringLiteral("/i1two/i0"));
+    grid->InitFromUserDB();
+
+    // Marked rows: nothing changes.
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkKeyboard);
+    grid->SelPlain();
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("/b1r1/b0"));
+
+    // The current cell, in a column without coded text too.
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkNone);
+    grid->SelPlain();
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1"));
+
+    // A marked column is stripped in every record when it holds coded text.
+    F(2).SetSelected(true);
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkColumn);
+    grid->SelPlain();
+    EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("/i1two/i0"));
+    F(2).SetAllowRTF(true);
+    grid->SelPlain();
+    EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("two"));
+    EXPECT_EQ(host.Count("DBSaveField"), 3);
+}
+
 } // namespace
