@@ -10,6 +10,7 @@
 #include "controls/galley/OrphanMerging.h"
 #include "controls/galley/OutputCodes.h"
 #include "controls/galley/PreviewLines.h"
+#include "controls/galley/RecordPositioning.h"
 #include "controls/galley/RtfProlog.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -164,6 +165,7 @@ public:
     LineCounting& Counting() { return m_counting; }
     LineWalking& Walking() { return m_walking; }
     PreviewLines& Preview() { return m_preview; }
+    RecordPositioning& Positioning() { return m_positioning; }
 
 private:
     void StartFile();
@@ -179,6 +181,7 @@ private:
     LineCounting m_counting{m_state, m_codes, m_headings, m_writer};
     LineWalking m_walking{m_state, m_gathering};
     PreviewLines m_preview{*this};
+    RecordPositioning m_positioning{*this};
 };
 
 } // namespace Galley
