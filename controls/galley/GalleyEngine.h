@@ -10,6 +10,7 @@
 #include "controls/galley/OrphanMerging.h"
 #include "controls/galley/OutputCodes.h"
 #include "controls/galley/PreviewLines.h"
+#include "controls/galley/PreviewScrolling.h"
 #include "controls/galley/RecordPositioning.h"
 #include "controls/galley/RtfProlog.h"
 #include "core/format/iIndexInfo.h"
@@ -166,6 +167,7 @@ public:
     LineWalking& Walking() { return m_walking; }
     PreviewLines& Preview() { return m_preview; }
     RecordPositioning& Positioning() { return m_positioning; }
+    PreviewScrolling& Scrolling() { return m_scrolling; }
 
 private:
     void StartFile();
@@ -182,6 +184,7 @@ private:
     LineWalking m_walking{m_state, m_gathering};
     PreviewLines m_preview{*this};
     RecordPositioning m_positioning{*this};
+    PreviewScrolling m_scrolling{*this};
 };
 
 } // namespace Galley

@@ -133,9 +133,13 @@ void RecordPositioning::GotoSpecificEntry(const QString& TabDelimitedEntry, qint
     qint32 recNo = m_s.source.QueryRecord();
     DisplayTopicByRecNo(recNo, Level, true);
     Level = this->Level();
+    AnnounceCurrentLine(recNo);
+}
+
+void RecordPositioning::AnnounceCurrentLine(qint32 RecNo) {
     gleHeadingLevel shown = gleHeadingLevel(LevelAdjustedForMergedHeadings());
     gleHeadingLevel dbLevel = hlUnknownLevel;
-    m_s.source.Host().NewCurrentRec(recNo, shown, dbLevel);
+    m_s.source.Host().NewCurrentRec(RecNo, shown, dbLevel);
 }
 
 qint32 RecordPositioning::CurBookmark() {

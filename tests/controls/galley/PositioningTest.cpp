@@ -1,5 +1,6 @@
 // Showing a record: at the top of the picture, a quarter down, near either end of the index, by
-// the closest heading path, and the queries on the current line.
+// the closest heading path, and the queries on the current line; scrolling by a line, three
+// lines or a page at both ends of the index, and moving the current line up.
 #include "GalleyFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,18 @@ using namespace Galley;
 
 namespace {
 
-// An index of Count main headings "Heading 000" on, one page each, with a 300 pixel picture of
-// 40 lines, ready to show records.
+// An index of Count main headings, one page each: the first UnderA under A ("Aardvark 000"),
+// the rest under H ("Heading 003"), with section labels (the host shows none above the first
+// record) and a 300 pixel picture of 40 lines, ready to show records.
 struct Index {
     tests::GalleySetup s;
     std::vector<qint32> recs;
 
-    explicit Index(int Count) {
+    explicit Index(int Count, int UnderA = 0) {
         for (int i = 0; i < Count; ++i)
-            recs.push_back(s.host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')),
+            recs.push_back(s.host.Add(QStringLiteral("%1 %2")
+                                          .arg(i < UnderA ? "Aardvark" : "Heading")
+                                          .arg(i, 3, 10, QLatin1Char('0')),
                                       QStringLiteral("%1").arg(i + 1)));
         s.index.SetSubheadingLevels(2);
         s.Apply(PresetRTF);
@@ -27,9 +31,16 @@ struct Index {
         st.mPageLines = 40;
         st.mLineTarget = 43;
         st.mDataReady = true;
+        st.mIncludeSectionBreaks = true;
     }
     GalleyState& State() { return s.engine.State(); }
     RecordPositioning& Pos() { return s.engine.Positioning(); }
+    PreviewScrolling& Scroll() { return s.engine.Scrolling(); }
+    // The record of line Index.
+    qint32 Line(size_t Index = 1) {
+        return Index < State().mPreview.size() ? State().mPreview[Index].RecNo : -1;
+    }
+    qint32 Shown() { return qMin(State().mLineCount, qint32(State().mPreview.size()) - 1); }
     const LineRecord& Current() { return State().mPreview[size_t(State().mCurPos.LineIndex)]; }
     bool CurrentShows(qint32 RecNo) {
         const LineRecord& line = Current();
@@ -129,4 +140,80 @@ TEST(Positioning, LevelsGivenEntryCountsTabs) {
     for (const auto& c : cases)
         EXPECT_EQ(RecordPositioning::LevelsGivenEntry(QString::fromUtf8(c.entry)), c.levels)
             << c.entry;
+}
+
+// Forward by one line, three lines and a page move the top line on; backward by as much comes
+// back.
+TEST(Scrolling, ForwardAndBackBySteps) {
+    Index x(500, 3);
+    x.Scroll().ScrollToTop();
+    EXPECT_EQ(x.Line(), x.recs[0]);
+    x.Scroll().ScrollForward(glThreeLines);
+    // The section label on line 4 starts the picture at the entry below it.
+    EXPECT_EQ(x.Line(), x.recs[3]);
+
+    x.Scroll().ScrollForward(glOneLine);
+    EXPECT_EQ(x.Line(), x.recs[4]);
+    x.Scroll().ScrollForward(glOneLine);
+    EXPECT_EQ(x.Line(), x.recs[5]);
+    x.Scroll().ScrollForward(glThreeLines);
+    EXPECT_EQ(x.Line(), x.recs[8]);
+    const qint32 lastShown = x.Line(size_t(x.Shown()));
+    x.Scroll().ScrollForward(glOnePage);
+    EXPECT_EQ(x.Line(), lastShown);
+
+    x.Scroll().ScrollBackward(glThreeLines);
+    EXPECT_EQ(x.Line(), lastShown - 3);
+    x.Scroll().ScrollBackward(glOneLine);
+    EXPECT_EQ(x.Line(), lastShown - 4);
+}
+
+// Paging back from near the top, or a line back from the top, redraws the top of the index;
+// paging forward at the bottom keeps the last record shown.
+TEST(Scrolling, BothEndsStayPut) {
+    Index x(500);
+    for (gleMoveMethod m : {glOneLine, glThreeLines, glOnePage}) {
+        x.Scroll().ScrollToTop();
+        x.Scroll().ScrollForward(glOneLine);
+        x.Scroll().ScrollBackward(m);
+        EXPECT_EQ(x.Line(), x.recs[0]) << m;
+    }
+    x.Scroll().ScrollToBottom();
+    EXPECT_EQ(x.Line(), x.recs.back());
+    for (gleMoveMethod m : {glOneLine, glThreeLines, glOnePage}) {
+        x.Scroll().ScrollForward(m);
+        EXPECT_EQ(x.Line(), x.recs.back()) << m;
+    }
+}
+
+// Three lines with too few lines shown scroll by a page: the last line becomes the top.
+TEST(Scrolling, ThreeLinesWithFewLinesScrollsAPage) {
+    Index x(3, 3);
+    x.Scroll().ScrollToTop();
+    ASSERT_EQ(x.Shown(), 3);
+    x.Scroll().ScrollForward(glThreeLines);
+    EXPECT_EQ(x.Line(), x.recs[2]);
+}
+
+// The current line moves up by one; on line 1 the preview scrolls and the line stays the top;
+// at the top of the index the top line stays current.
+TEST(Scrolling, PreviousEntryMovesUpAndScrolls) {
+    Index x(100);
+    x.Scroll().ScrollToTop();
+    x.Scroll().ScrollForward(glOnePage);
+    x.State().mCurPos.LineIndex = 3;
+    x.Scroll().PreviousEntry();
+    EXPECT_EQ(x.State().mCurPos.LineIndex, 2);
+    EXPECT_EQ(x.State().mCurPos.RecNo, x.Line(2));
+    x.State().mCurPos.LineIndex = 1;
+    const qint32 top = x.Line();
+    x.Scroll().PreviousEntry();
+    EXPECT_EQ(x.State().mCurPos.LineIndex, 1);
+    EXPECT_EQ(x.Line(), top - 1);
+
+    x.Scroll().ScrollToTop();
+    x.State().mCurPos.LineIndex = 1;
+    x.Scroll().PreviousEntry();
+    EXPECT_EQ(x.State().mCurPos.LineIndex, 1);
+    EXPECT_EQ(x.State().mCurPos.RecNo, x.recs[0]);
 }
