@@ -1,5 +1,6 @@
 // Filling the preview from the top, the middle and the end of a generated index of 100,000
-// records, and from the start of a heading group of 5,000 records. The counter host_events is
+// records, and from the start of a heading group of 5,000 records; showing a record centred
+// and scrolling a page in that index. The counter host_events is
 // the number of record-source events one fill raises.
 #include "bench/data/IndexGenerator.h"
 
@@ -77,6 +78,7 @@ Prepared& Index() {
         s.mLines = 40;
         s.mPageLines = 39;
         s.mLineTarget = 43;
+        s.mDataReady = true;
     }
     return *p;
 }
@@ -113,5 +115,31 @@ BENCHMARK_CAPTURE(BM_FillPreview, top, Top)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, middle, Middle)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, end_fill_up, End)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, heading_group_5000, Group)->Unit(benchmark::kMillisecond);
+
+// Records taken in a fixed pseudo-random order, each shown centred.
+void BM_PositionOnRecord(benchmark::State& state) {
+    Prepared& p = Index();
+    quint32 seed = 12345;
+    for (auto _ : state) {
+        seed = seed * 1103515245u + 12345u;
+        const qint32 recNo = p.order[(seed >> 8) % p.order.size()];
+        p.engine.Positioning().DisplayTopicByRecNo(recNo, Galley::hlUnknownLevel, true);
+        benchmark::DoNotOptimize(p.engine.State().mCurPos.LineIndex);
+    }
+}
+
+// A page down and a page up from the middle of the index (two scrolls per iteration).
+void BM_ScrollPage(benchmark::State& state) {
+    Prepared& p = Index();
+    p.engine.Positioning().DisplayTopicByRecNo(p.order[p.order.size() / 2], 0, false);
+    for (auto _ : state) {
+        p.engine.Scrolling().ScrollForward(Galley::glOnePage);
+        p.engine.Scrolling().ScrollBackward(Galley::glOnePage);
+        benchmark::DoNotOptimize(p.engine.State().mPreview.size());
+    }
+}
+
+BENCHMARK(BM_PositionOnRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "controls/galley/OrphanMerging.h"
 #include "controls/galley/OutputCodes.h"
 #include "controls/galley/PreviewLines.h"
+#include "controls/galley/PreviewScrolling.h"
+#include "controls/galley/RecordPositioning.h"
 #include "controls/galley/RtfProlog.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -164,6 +166,8 @@ public:
     LineCounting& Counting() { return m_counting; }
     LineWalking& Walking() { return m_walking; }
     PreviewLines& Preview() { return m_preview; }
+    RecordPositioning& Positioning() { return m_positioning; }
+    PreviewScrolling& Scrolling() { return m_scrolling; }
 
 private:
     void StartFile();
@@ -179,6 +183,8 @@ private:
     LineCounting m_counting{m_state, m_codes, m_headings, m_writer};
     LineWalking m_walking{m_state, m_gathering};
     PreviewLines m_preview{*this};
+    RecordPositioning m_positioning{*this};
+    PreviewScrolling m_scrolling{*this};
 };
 
 } // namespace Galley

@@ -130,6 +130,15 @@ struct GalleyState : private SortingHost {
     std::array<qint32, 8> mTurnoverIndents{};
     std::vector<LineRecord> mOutputLines;
     PositionRecord mCurPos;
+    // The current line's level, the first record of a preview rebuilt from the very top, and
+    // the host's flags: its records are ready to read, its record set must be requeried, the
+    // preview is to be updated, and the picture has been painted.
+    qint32 mCurLevel = 0;
+    qint32 mTopRecNo = 0;
+    bool mDataReady = false;
+    bool mUpdateDynaset = false;
+    bool mUpdatePreview = false;
+    bool mPainted = false;
     QString mLastSectionLabel;
     std::vector<EditLocatorItem> mEditLocators;
     // The text of the file being written.

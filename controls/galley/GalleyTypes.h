@@ -133,6 +133,14 @@ struct PositionRecord {
     bool XrefBelowHeading = false;
 };
 
+// How far a scroll moves the preview.
+enum gleMoveMethod : qint32 {
+    glOneLine = 0,
+    glThreeLines = 1,
+    glOnePage = 2,
+    glUseCount = 3,
+};
+
 // Which way the preview is filled from its start.
 enum gleDirections : qint32 {
     mc_Forward = 0,
