@@ -76,10 +76,14 @@ QString HeadingText::ApplyUserCoding(const QString& Temp, int Level) const {
 }
 
 QString HeadingText::AlphaSectionLabel(const QString& Text) const {
-    if (Text == m_labelText && !Text.isNull()) return m_label;
-    m_labelText = Text;
-    m_label = SectionOf(Text);
-    return m_label;
+    if (!Text.isNull())
+        for (int i = 0; i < 2; ++i)
+            if (Text == m_labelText[i]) return m_label[i];
+    const int slot = m_labelNext;
+    m_labelNext = 1 - slot;
+    m_labelText[slot] = Text;
+    m_label[slot] = SectionOf(Text);
+    return m_label[slot];
 }
 
 QString HeadingText::SectionOf(const QString& Text) const {

@@ -66,9 +66,11 @@ private:
     QHash<QString, QString> m_htmlTargets;
     QSet<QString> m_anchored;
     QSet<QString> m_anchorsWritten;
-    // The last main heading's section label: a section's headings follow one another.
-    mutable QString m_labelText;
-    mutable QString m_label;
+    // The section labels of the last two main headings asked for: a section's headings follow
+    // one another, and the preview asks for a heading's and the one before it in turn.
+    mutable QString m_labelText[2];
+    mutable QString m_label[2];
+    mutable int m_labelNext = 0;
 };
 
 } // namespace Galley
