@@ -7,6 +7,8 @@
 #include "tests/support/ErrorNumberOf.h"
 #include "tests/support/WordProcessor.h"
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using Ledger::RichText;
@@ -125,4 +127,30 @@ TEST(GridRichText, WrittenRtfReadsBackTheSame) {
                                 "\u2013 \u03b1"))
         << rtf.toStdString();
     EXPECT_EQ(converter.RTFToTarn(rtf), coded);
+}
+
+TEST(GridRichText, PandocReadsTheWrittenText) {
+    const QString pandoc = QStandardPaths::findExecutable(QStringLiteral("pandoc"));
+    if (pandoc.isEmpty()) {
+        if (tests::ExternalChecksMaySkip()) GTEST_SKIP() << "pandoc is not installed";
+        FAIL() << "pandoc is needed for this check: install it (scripts/packages.txt) or set "
+                  "TARN_SKIP_EXTERNAL_CHECKS=1";
+    }
+    RichText converter;
+    converter.SetAltColor(4, 0x00C000);
+    // pandoc drops a space that follows a Unicode escape, so none follows one here.
+    const QString text = QString::fromUtf8("{x} a\\b caf\u00e9 \u2013 \u03b1\u6771\u4eac");
+    const QString rtf = converter.TarnToRTF(QStringLiteral("/b1Zebra/b0 /k1") + text +
+                                            QStringLiteral("/k0 /y4g/y0"));
+    QProcess process;
+    process.start(pandoc, {QStringLiteral("-f"), QStringLiteral("rtf"), QStringLiteral("-t"),
+                           QStringLiteral("plain")});
+    process.write(rtf.toLatin1());
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(120000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QString read = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    // Strikethrough comes out between "~~".
+    EXPECT_EQ(read, QStringLiteral("Zebra ~~") + text + QStringLiteral("~~ g"))
+        << rtf.toStdString();
 }
