@@ -356,9 +356,27 @@ TEST(EditStrip, LayoutFollowsTheWidth) {
         EXPECT_EQ(box, QRect(r[S::erXrefs].Left, r[S::erXrefs].Top, c.half - 1, h - 1));
         EXPECT_EQ(x.strip->lblXRefs().pos(),
                   QPoint(r[S::erXrefsCaption].Left, r[S::erXrefsCaption].Top));
+        EXPECT_EQ(x.strip->lblXRefs().font().family(), x.State().mText.DefaultFont());
         x.strip->resize(c.width, height + 1);
         x.strip->resize(c.width, height);
         EXPECT_EQ(x.strip->txtXrefs().geometry(), box);
+    }
+}
+
+// The boxes take the index's default font and size and the engine's colour table.
+TEST(EditStrip, FontsAndColoursOfTheBoxes) {
+    Strip x;
+    TarnTextbox::TarnIndexFonts fonts;
+    fonts.SetDefaultFont("Liberation Mono");
+    TarnTextbox::TarnIndexColors colors;
+    colors.SetColor(6, 0x123456);
+    x.s.engine.SetFontsAndColors(fonts, 13, colors);
+    x.strip->SetFontsAndColors(fonts, 13);
+    for (auto* box : {&x.strip->txtHeading(), &x.strip->txtPage(), &x.strip->txtXrefs()}) {
+        EXPECT_EQ(box->FontName(), "Liberation Mono");
+        EXPECT_EQ(box->FontSize(), 13.0f);
+        EXPECT_EQ(box->Colors().Color(6), 0x123456u);
+        EXPECT_EQ(box->Colors().Color(5), 0x505050u);
     }
 }
 
