@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,7 @@ TEST(EditStrip, LoadsTheCurrentLine) {
         bool noLocators;
     };
     Strip x;
+    QSignalSpy restore(x.strip, &GalleyEditStrip::RestoreFocusRequested);
     LineRecord merged = Line(x.bananas, 0);
     merged.MergedRecNo = x.green;
     LineRecord below = Line(x.fresh, 2);
@@ -158,8 +160,10 @@ TEST(EditStrip, LoadsTheCurrentLine) {
         EXPECT_EQ(x.strip->txtHeading().SelStart(), 0);
         EXPECT_EQ(x.strip->txtHeading().SelLength(), x.strip->txtHeading().Text().size());
     }
-    // Filling the boxes is not typing: the host hears nothing.
+    // Filling the boxes is not typing: the host hears nothing. The pane gives the focus back
+    // after each load.
     EXPECT_EQ(x.host.heard, QStringList());
+    EXPECT_EQ(restore.count(), qsizetype(std::size(cases)));
     // The edited heading path is cut to the edited level, and the entry's locator items keep
     // their records.
     x.Load(Line(x.sweet, 2));
@@ -179,7 +183,9 @@ TEST(EditStrip, SeekErrorEmptiesTheBoxes) {
     x.strip->SetLocatorsChanged(true);
     tests::ScriptedPrompts prompts;
     prompts.ExpectMessage(platform::vbOK);
+    QSignalSpy restore(x.strip, &GalleyEditStrip::RestoreFocusRequested);
     x.Load(Line(999, 0));
+    EXPECT_EQ(restore.count(), 0);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].prompt,
               "An error occured while trying to seek the current record.");
