@@ -138,29 +138,20 @@ QString GalleyEditStrip::BuildEntryPath(qint32 Level) {
 }
 
 void GalleyEditStrip::RevertEditBox(TarnTextbox::TarnTextbox* InPlaceBox) {
-    TarnTextbox::TarnTextbox* box = nullptr;
-    const QString* saved = nullptr;
-    switch (m_activeEditBox) {
-    case acHeading:
-    case acPage:
-    case acXref:
-        box = m_boxes[size_t(m_activeEditBox)];
-        break;
-    case acIPHeading:
-    case acIPPage:
-    case acIPXref:
-        box = InPlaceBox;
-        break;
-    }
+    if (m_activeEditBox < acHeading || m_activeEditBox > acIPXref) return;
+    TarnTextbox::TarnTextbox* box =
+        m_activeEditBox <= acXref ? m_boxes[size_t(m_activeEditBox)] : InPlaceBox;
     if (!box) return;
     const int kind = m_activeEditBox % 3;
-    saved = kind == acHeading ? &m_savedHeading : kind == acPage ? &m_savedPage : &m_savedXrefs;
+    const QString& saved = kind == acHeading ? m_savedHeading
+                           : kind == acPage  ? m_savedPage
+                                             : m_savedXrefs;
     Filling([&] {
         if (kind == acHeading)
             box->SetTextRTF(QString());
         else
             box->SetText(QString());
-        box->SetSelRTF(box->TarnToRTF(*saved));
+        box->SetSelRTF(box->TarnToRTF(saved));
     });
 }
 
