@@ -26,20 +26,20 @@ bool OffersText(const QMimeData& data) {
 
 } // namespace
 
-// A move with the left button held after a press on a data cell: the current cell, or the
-// marked records when there are any, start to be dragged.
+// A move with the left button held over a data cell, after a press on one: the current cell,
+// or the marked records when there are any, start to be dragged.
 void Ledger::StartDrag(float X, float Y) {
-    int row = 0, col = 0;
+    int row = 0, col = 0, downRow = 0, downCol = 0;
     GridCell(X, Y, row, col);
-    if (row < 1 || col < 1) return;
+    GridCell(m_downX, m_downY, downRow, downCol);
+    if (row < 1 || col < 1 || downRow < 1 || downCol < 1) return;
     if (std::abs(X - m_downX) <= DragDistance && std::abs(Y - m_downY) <= DragDistance) return;
     const bool rows = m_selected->SelType() != srMarkNone;
     if (!rows && !m_allowDragCell) return;
     bool cancel = false;
     if (m_editing) CloseEditBox(cancel);
     if (cancel) return;
-    int downCol = 0;
-    GridCell(m_downX, m_downY, m_dragStartRow, downCol);
+    m_dragStartRow = downRow;
     if (!rows) m_draggedCellValue = CellValue();
     m_dragType = rows ? eDragRows : eDragCell;
     // The press turned into a drag: its release selects no cell.

@@ -616,6 +616,7 @@ TEST_F(GridDragDrop, ACellDragStartsOnlyWhenAllowedAndFarEnough) {
     EXPECT_FALSE(PressAndMove(Cell(2, 1), 10, 0)) << "AllowDragCell is off";
     grid->SetAllowDragCell(true);
     EXPECT_FALSE(PressAndMove(Cell(2, 1), 3, -3)) << "3 pixels are not enough";
+    EXPECT_FALSE(PressAndMove(Selector(2), 40, 0)) << "the press was on no data cell";
     EXPECT_TRUE(PressAndMove(Cell(2, 1), 0, 4));
     EXPECT_EQ(grid->DragType(), ::Ledger::eDragNone) << "the drag ended with its drop";
 }
