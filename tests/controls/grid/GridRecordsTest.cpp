@@ -1,6 +1,8 @@
 #include "tests/controls/grid/GridFixture.h"
 #include "tests/support/TempHome.h"
 
+#include "controls/textbox/TarnTextbox.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -460,6 +462,23 @@ TEST_F(GridCellClipboard, FormattedTextKeepsItsCodesUnlessTextOnly) {
     grid->SetPasteTextOnly(true);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("bold and next"));
+}
+
+// With the editor open the editor pastes at its caret, unless the grid leaves pasting alone.
+TEST_F(GridCellClipboard, TheOpenEditorPastesItself) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(2);
+    SetClip(QStringLiteral("XY"));
+    grid->SetHandlePaste(false);
+    grid->PasteIntoCell();
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1f1"));
+    grid->SetHandlePaste(true);
+    grid->PasteIntoCell();
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1XYf1"));
+    EXPECT_EQ(prompts.Messages().size(), 0u);
 }
 
 TEST_F(GridCellClipboard, AColumnOrGridNotEditableTakesNothing) {
