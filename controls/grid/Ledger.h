@@ -771,4 +771,7 @@ private:
 // Text without any code of the code set (an escaped code keeps its "~").
 QString RemoveCodes(const QString& Text);
 
+// Whether pasted or dropped data offer plain text or RTF.
+bool OffersText(const QMimeData& Data);
+
 } // namespace Ledger

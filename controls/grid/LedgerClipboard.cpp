@@ -85,6 +85,10 @@ std::optional<QString> PastedValue(qint32 type, const QString& text) {
 
 } // namespace
 
+bool OffersText(const QMimeData& Data) {
+    return Data.hasText() || platform::RichTextBox::RtfOf(Data).has_value();
+}
+
 void Ledger::CopyCellText() {
     if (!m_handleCopy || !m_initialized || CellField() < 1) return;
     std::optional<QString> rtf;
@@ -126,7 +130,8 @@ void Ledger::PasteCellData(const QMimeData& Data) {
         }
     } else {
         Field& field = CurrentField();
-        if (!field.AllowEdit() || !m_allowEdit) return;
+        // Data with no text at all (a picture, an empty clipboard) leaves the cell as it was.
+        if (!field.AllowEdit() || !m_allowEdit || !OffersText(Data)) return;
         const QString plain = Data.text();
         const qint32 type = CellType();
         if (type == dbText || type == dbMemo) {

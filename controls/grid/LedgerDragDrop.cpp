@@ -5,7 +5,6 @@
 #include "controls/grid/Ledger.h"
 #include "controls/grid/SelectedRecords.h"
 
-#include "platform/richtext/RichTextBox.h"
 #include "platform/system/VirtualKeys.h"
 
 #include <QDrag>
@@ -19,10 +18,6 @@ namespace {
 
 // A press becomes a drag once the pointer has moved further than this, in pixels.
 constexpr float DragDistance = 3;
-
-bool OffersText(const QMimeData& data) {
-    return platform::RichTextBox::RtfOf(data).has_value() || data.hasText();
-}
 
 } // namespace
 

@@ -491,6 +491,15 @@ TEST_F(GridCellClipboard, AColumnOrGridNotEditableTakesNothing) {
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "the column's";
     EXPECT_FALSE(grid->RowModified());
+
+    // A clipboard with no text (a picture) leaves the cell as it was.
+    F(1).SetAllowEdit(true);
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("image/png"), "png");
+    QApplication::clipboard()->setMimeData(picture);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "no text";
+    EXPECT_FALSE(grid->RowModified());
 }
 
 // A paste on the new row makes it a record at once; one that failed adds no record.
