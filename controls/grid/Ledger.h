@@ -263,6 +263,8 @@ public:
     void SetSelLength(int value);
     QString SelText() const;
     void SetSelText(const QString& value);
+    // The editor's caret as a position in its coded text.
+    int SelStartTarn() const;
     // Removes every format from the editor's selection, or from the current cell.
     void SelPlain();
 

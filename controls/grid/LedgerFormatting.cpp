@@ -392,6 +392,10 @@ void Ledger::SetSelStart(int value) {
     m_richTextBox->SetSelStart(value);
 }
 
+int Ledger::SelStartTarn() const {
+    return m_richTextBox->SelStartTarn();
+}
+
 int Ledger::SelLength() const {
     return m_editing ? m_richTextBox->SelLength() : 0;
 }

@@ -565,6 +565,7 @@ TEST_F(GridEditing, SelectionPassthroughActsOnlyWhileEditing) {
     grid->SetSelStart(1);
     grid->SetSelLength(2);
     EXPECT_EQ(grid->SelText(), QStringLiteral("1f"));
+    EXPECT_EQ(grid->SelStartTarn(), 1);
     grid->SetSelText(QStringLiteral("XYZ"));
     EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("rXYZ1"));
     EXPECT_EQ(grid->SelStart(), 1);
