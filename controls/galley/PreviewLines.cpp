@@ -72,16 +72,33 @@ void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
         m_s.XrefInfo(1).Placement() == Xrefs_Bottom || m_s.XrefInfo(3).Placement() == Xrefs_Bottom;
     m_s.mStatus = 0;
     m_s.SetRangeDash();
-    m_engine.Gathering().AppendEntryLines(State, Count);
-    FormatEntryLocators();
+    // A start on a bottom "see also" paragraph builds from the last record of the block the
+    // paragraph ends, whose lines before it are then dropped.
+    PositionRecord from = State;
+    const PositionRecord* bottom = nullptr;
+    LineWalking& walking = m_engine.Walking();
+    if (!State.XrefBelowHeading && walking.IsBottomLine(State.RecNo, State.Level)) {
+        from.RecNo = walking.LastRecordOfBlock(State.RecNo, State.Level - 1);
+        from.Level = m_engine.Gathering().RecordLowestLevel(from.RecNo);
+        bottom = &State;
+    }
+    m_engine.Gathering().AppendEntryLines(from, Count);
+    FormatEntryLocators(bottom);
     EntryGathering::MarkChildLevels(m_s.mPreview);
     AddPreviewAffixes();
 }
 
-void PreviewLines::FormatEntryLocators() {
+void PreviewLines::FormatEntryLocators(const PositionRecord* BottomStart) {
     auto& lines = m_s.mPreview;
     lines.assign(1, LineRecord());
     m_engine.Writer().BuildLines(lines, true);
+    if (BottomStart) {
+        const auto first = std::find_if(lines.begin() + 1, lines.end(), [&](const LineRecord& l) {
+            return l.XrefOwnLine && l.Level == BottomStart->Level &&
+                   RecordPositioning::LineShowsRecord(l, BottomStart->RecNo);
+        });
+        if (first != lines.end()) lines.erase(lines.begin() + 1, first);
+    }
     OrphanMerging& merging = m_engine.Merging();
     if (merging.MergesOrphans()) {
         // A line is judged once the line after it exists; the last line is judged too.
@@ -197,7 +214,14 @@ void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Directi
             State.RecNo = src.QueryRecord();
         }
         FormatPreviewLocators(State, m_s.mLineTarget);
-        if (Direction == mc_Backward && State.XrefBelowHeading) OffsetPreviewArray(1);
+        // Drawn backwards onto a cross-reference line below its heading: the lines above it
+        // (the heading, and a section label above a main heading) are dropped.
+        if (Direction == mc_Backward && State.XrefBelowHeading) {
+            const auto& built = m_s.mPreview;
+            const auto xref = std::find_if(built.begin() + 1, built.end(),
+                                           [](const LineRecord& l) { return l.XrefBelowHeading; });
+            OffsetPreviewArray(xref == built.end() ? 1 : qint32(xref - built.begin()) - 1);
+        }
         auto& lines = m_s.mPreview;
         qint32 y = 0;
         qint32 lineNo = 1;

@@ -22,8 +22,11 @@ public:
     void FillPreviewArray(PositionRecord& State, gleDirections Direction, bool FillUp);
     // The lines of consecutive entries from State, built until they are taller than the
     // picture and one line more. A start the host does not find leaves the lines as they are.
+    // A start on a bottom "see also" paragraph (a heading's "see also" record one level below
+    // the heading) shows that paragraph first.
     void FormatPreviewLocators(PositionRecord& State, qint32 Count);
-    void FormatEntryLocators();
+    // With BottomStart, the lines before that bottom paragraph are left out.
+    void FormatEntryLocators(const PositionRecord* BottomStart = nullptr);
     void AddPreviewAffixes();
     // Space before and after, rows and height of one line.
     void MeasureLine(qint32 Index);

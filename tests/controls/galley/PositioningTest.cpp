@@ -24,12 +24,8 @@ struct Index {
                                       QStringLiteral("%1").arg(i + 1)));
         s.index.SetSubheadingLevels(2);
         s.Apply(PresetRTF);
+        tests::SetPicture(s.engine, 300, 40);
         GalleyState& st = s.engine.State();
-        st.mPictureHeight = 300;
-        st.mColumnWidth = 300;
-        st.mLines = 40;
-        st.mPageLines = 40;
-        st.mLineTarget = 43;
         st.mDataReady = true;
         st.mIncludeSectionBreaks = true;
     }
