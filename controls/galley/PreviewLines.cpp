@@ -72,33 +72,44 @@ void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
         m_s.XrefInfo(1).Placement() == Xrefs_Bottom || m_s.XrefInfo(3).Placement() == Xrefs_Bottom;
     m_s.mStatus = 0;
     m_s.SetRangeDash();
-    // A start on a bottom "see also" paragraph builds from the last record of the block the
-    // paragraph ends, whose lines before it are then dropped.
+    // A start on a line below its heading is built from the heading, or for a bottom "see
+    // also" paragraph from the last record of the block the paragraph ends, and the lines
+    // before it are dropped.
     PositionRecord from = State;
-    const PositionRecord* bottom = nullptr;
+    bool below = false;
     LineWalking& walking = m_engine.Walking();
-    if (!State.XrefBelowHeading && walking.IsBottomLine(State.RecNo, State.Level)) {
+    if (State.XrefBelowHeading) {
+        const qint32 lowest = m_engine.Gathering().RecordLowestLevel(State.RecNo);
+        below = State.Level > lowest;
+        from.Level = qMin(State.Level, lowest);
+    } else if (walking.IsBottomLine(State.RecNo, State.Level)) {
         from.RecNo = walking.LastRecordOfBlock(State.RecNo, State.Level - 1);
         from.Level = m_engine.Gathering().RecordLowestLevel(from.RecNo);
-        bottom = &State;
+        below = true;
     }
     m_engine.Gathering().AppendEntryLines(from, Count);
-    FormatEntryLocators(bottom);
+    FormatEntryLocators(below ? &State : nullptr);
     EntryGathering::MarkChildLevels(m_s.mPreview);
     AddPreviewAffixes();
 }
 
-void PreviewLines::FormatEntryLocators(const PositionRecord* BottomStart) {
+bool PreviewLines::DropLinesBefore(const PositionRecord& Line) {
+    auto& lines = m_s.mPreview;
+    const auto first = std::find_if(lines.begin() + 1, lines.end(), [&](const LineRecord& l) {
+        const bool kind =
+            Line.XrefBelowHeading ? l.XrefBelowHeading : l.XrefOwnLine && l.Level == Line.Level;
+        return kind && RecordPositioning::LineShowsRecord(l, Line.RecNo);
+    });
+    if (first == lines.end()) return false;
+    lines.erase(lines.begin() + 1, first);
+    return true;
+}
+
+void PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine) {
     auto& lines = m_s.mPreview;
     lines.assign(1, LineRecord());
     m_engine.Writer().BuildLines(lines, true);
-    if (BottomStart) {
-        const auto first = std::find_if(lines.begin() + 1, lines.end(), [&](const LineRecord& l) {
-            return l.XrefOwnLine && l.Level == BottomStart->Level &&
-                   RecordPositioning::LineShowsRecord(l, BottomStart->RecNo);
-        });
-        if (first != lines.end()) lines.erase(lines.begin() + 1, first);
-    }
+    if (FirstLine) DropLinesBefore(*FirstLine);
     OrphanMerging& merging = m_engine.Merging();
     if (merging.MergesOrphans()) {
         // A line is judged once the line after it exists; the last line is judged too.
@@ -216,12 +227,8 @@ void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Directi
         FormatPreviewLocators(State, m_s.mLineTarget);
         // Drawn backwards onto a cross-reference line below its heading: the lines above it
         // (the heading, and a section label above a main heading) are dropped.
-        if (Direction == mc_Backward && State.XrefBelowHeading) {
-            const auto& built = m_s.mPreview;
-            const auto xref = std::find_if(built.begin() + 1, built.end(),
-                                           [](const LineRecord& l) { return l.XrefBelowHeading; });
-            OffsetPreviewArray(xref == built.end() ? 1 : qint32(xref - built.begin()) - 1);
-        }
+        if (Direction == mc_Backward && State.XrefBelowHeading && !DropLinesBefore(State))
+            OffsetPreviewArray(1);
         auto& lines = m_s.mPreview;
         qint32 y = 0;
         qint32 lineNo = 1;

@@ -39,6 +39,9 @@ TEST(PreviewLines, EveryLineOfTheWholePreviewWalksBackOntoTheLineBeforeIt) {
                          << "style " << int(style) << " placement " << placement);
             auto f = tests::MakeFixture(style);
             f->host.Add("Kiwis\tsmall", "70");
+            // A block that ends on a cross-reference line below its last subheading.
+            f->host.Add("Kiwis\tsmall", "see Gooseberries");
+            f->host.Add("Kiwis", "see also Fruit");
             f->host.Add("Limes\tsour\tvery", "80");
             // Two blocks end at once: a subheading's and its main heading's.
             f->host.Add("Limes\tsour", "see also Lemons");
@@ -68,10 +71,11 @@ TEST(PreviewLines, EveryLineOfTheWholePreviewWalksBackOntoTheLineBeforeIt) {
             EXPECT_GT(count([](const LineRecord& l) { return l.Level == hlSeparatorLevel; }), 0);
             EXPECT_GT(count([](const LineRecord& l) { return l.Level == 2; }), 0);
             if (placement == Xrefs_Bottom) {
-                // Apples and its orchards, Aardvarks' snouts, Limes' sour, Bananas' ripening.
-                EXPECT_EQ(count([](const LineRecord& l) { return l.XrefOwnLine; }), 5);
+                // Apples and its orchards, Aardvarks' snouts, Kiwis, Limes' sour, Bananas'
+                // ripening.
+                EXPECT_EQ(count([](const LineRecord& l) { return l.XrefOwnLine; }), 6);
                 EXPECT_EQ(count([](const LineRecord& l) { return l.XrefOwnLine && l.Level == 1; }),
-                          1);
+                          2);
             }
 
             // Backwards.
