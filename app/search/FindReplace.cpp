@@ -84,15 +84,18 @@ void FindReplace::InitializeFind() {
     m_marks.clear();
     m_place.clear();
     if (m_editView) {
-        // The pane's order, taken once for this search; nothing is written to the records.
+        // The pane's order, taken once for this search in one read of the record numbers;
+        // nothing is written to the records.
         m_cursor->Requery();
-        m_cursor->MoveFirst();
-        while (!m_cursor->EOF_()) {
-            const qint32 record = m_cursor->Record();
+        auto order = m_cursor->RecordsetObject()->BookmarksWithField(QStringLiteral("Record"));
+        m_order.reserve(order.size());
+        m_marks.reserve(order.size());
+        m_place.reserve(qsizetype(order.size()));
+        for (auto& [mark, value] : order) {
+            const qint32 record = value.toInt();
             m_place.insert(record, qint64(m_order.size()));
             m_order.push_back(record);
-            m_marks.push_back(m_cursor->RecordsetObject()->Bookmark());
-            m_cursor->MoveNext();
+            m_marks.push_back(std::move(mark));
         }
     }
     for (LineResult& result : m_results)
@@ -305,24 +308,23 @@ QString FindReplace::CreateHighlightedFindText() {
                                 TarnTextbox::soBreakOnFormatBoundries);
         }
         if (m_search->FindData(each.line)->Not_()) continue;
+        // A hit over any field may begin on the TAB before its field: it is coloured from the
+        // field's first character.
         const LineResult& result = m_snapshot[each.line];
-        const int length = result.EndOffset - result.BeginOffset + 1;
+        const int begin = std::max(result.BeginOffset, 1);
+        const int length = result.EndOffset - begin + 1;
+        if (length < 1) continue;
         int last = 0;
-        const int first =
-            m_text->GetSegmentIndexGivenStartAndLength(result.BeginOffset, length, last);
+        const int first = m_text->GetSegmentIndexGivenStartAndLength(begin, length, last);
         if (first <= 0) return {};
+        // A hit over any field may run on past the TAB that ends its field: the panel colours
+        // it to the field's end.
         const auto& runs = m_text->Segments();
         int coloured = 0;
-        for (int r = first; coloured < length; ++r) {
-            if (r > runs->Count()) {
-                platform::MsgBox(
-                    QStringLiteral("Encountered end of text in CreateHighlightedFindText"));
-                break;
-            }
+        for (int r = first; coloured < length && r <= runs->Count(); ++r) {
             runs->Item(r)->Style()->SetColorID(4);
             coloured += int(runs->Item(r)->Text().size());
         }
-        if (coloured < length) break;
     }
     close();
     // A hit made of several lines continues after its furthest part in the field of the hit.
