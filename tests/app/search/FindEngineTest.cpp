@@ -303,6 +303,24 @@ TEST_F(FindEngineTest, TheFoundTextPanelShowsEachMatchedFieldWithItsHit) {
     EXPECT_TRUE(host->calls.empty()); // from the menu the focus stays where it is
 }
 
+// A hit over any field can take the TAB between two fields: the panel colours the part in the
+// field of the hit, whether the hit begins on the TAB or runs past the field's end.
+TEST_F(FindEngineTest, AHitOverATabIsColouredWithinItsField) {
+    struct Case {
+        const char* pattern;
+        const char* shown;
+    };
+    const Case cases[] = {{"?apples 7", "/y4apples 7/y0"}, {"ums?app", "pl/y4ums/y0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        Define({{c.pattern}});
+        search.SetUsePatterns(true);
+        ASSERT_TRUE(engine.Find(search, false, false));
+        EXPECT_EQ(engine.LastFoundRecNo(), R(3));
+        EXPECT_EQ(host->foundText, QString::fromUtf8(c.shown));
+    }
+}
+
 // The grid's current cell after a hit: the main heading, the subheading columns the index
 // shows (two here) and then the page; the pane goes to the hit's heading level, or to no
 // particular one for the page.
