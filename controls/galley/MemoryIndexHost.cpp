@@ -117,6 +117,16 @@ void MemoryIndexHost::DBQueryRecordCount(qint32& RecordCount) {
     RecordCount = qint32(View().size());
 }
 
+void MemoryIndexHost::DBQueryAbsolutePosition(qint32& Index) {
+    if (Current()) Index = qint32(m_pos);
+}
+
+void MemoryIndexHost::DBScrollBarChange(qint32& NewValue, QString& Entry) {
+    if (View().empty()) return;
+    m_pos = qBound(qint64(0), qint64(NewValue), qint64(View().size()) - 1);
+    Entry = View()[size_t(m_pos)].Entry;
+}
+
 void MemoryIndexHost::DBDeleteCombineTable() {
     m_events.append(QStringLiteral("DBDeleteCombineTable"));
     m_combined.clear();

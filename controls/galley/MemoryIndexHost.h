@@ -48,6 +48,9 @@ public:
     void DBQueryField(qint16 FieldNo, QVariant& Fld) override;
     void DBQueryLabel(qint16& LabelID) override;
     void DBQueryRecordCount(qint32& RecordCount) override;
+    void DBQueryAbsolutePosition(qint32& Index) override;
+    // Moves to the record at position NewValue (held to the view) and answers its entry.
+    void DBScrollBarChange(qint32& NewValue, QString& Entry) override;
     void DBDeleteCombineTable() override;
     void DBCreateCombineTable() override;
     void DBPopulateCombineTable() override;

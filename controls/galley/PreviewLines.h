@@ -54,7 +54,8 @@ public:
     // An inline code whose "/" was escaped as four backslashes.
     static bool IsEscapedCode(const QString& Text);
 
-private:
+    // The font and paragraph spacing of a level's lines (the program's font when the pane uses
+    // it).
     struct Style {
         QString font;
         float size = 0;
@@ -62,6 +63,8 @@ private:
         qint32 spaceAfter = 0;
     };
     Style LevelStyle(qint32 Level);
+
+private:
     // The text of a record's line by the rule EntryHeight and EntryLineCount share.
     QString EntryText(bool XrefLine, const QString& Heading);
     // Rows and the height of one row in pixels.
