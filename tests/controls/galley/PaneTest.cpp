@@ -487,8 +487,37 @@ TEST(Pane, AbsoluteScrollBar) {
     EXPECT_EQ(bar.value(), 150);
     ASSERT_EQ(values.count(), 1);
     EXPECT_EQ(values[0][0].toInt(), 150);
+
+    // Dragging the box only tells the heading there; letting it go draws from it.
+    QSignalSpy scrolling(&x.pane, &GalleyPane::Scrolling);
+    bar.setSliderDown(true);
+    bar.setSliderPosition(200);
+    ASSERT_EQ(scrolling.count(), 1);
+    EXPECT_EQ(scrolling[0][0].toInt(), 200);
+    EXPECT_EQ(scrolling[0][1].toString(), QStringLiteral("Heading 200"));
+    EXPECT_EQ(x.Top(), x.recs[150]);
+    bar.setSliderDown(false);
+    EXPECT_EQ(x.Top(), x.recs[200]);
     bar.setValue(0);
     EXPECT_EQ(x.Top(), x.recs.front());
+}
+
+// Record positions beyond 32,767 reach the host and the top record whole.
+TEST(Pane, ScrollBarPositionsAre32Bit) {
+    Pane x(40000);
+    QScrollBar& bar = *x.pane.ScrollBar();
+    EXPECT_EQ(bar.maximum(), 39999);
+    QSignalSpy values(&x.pane, &GalleyPane::NewScrollValue);
+    bar.setValue(35000);
+    EXPECT_EQ(x.Top(), x.recs[35000]);
+    EXPECT_EQ(bar.value(), 35000);
+    ASSERT_EQ(values.count(), 1);
+    EXPECT_EQ(values[0][0].toInt(), 35000);
+    const LineRecord& second = x.Line(2);
+    QTest::mouseClick(x.pane.Preview(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(40, (second.TopY + second.BotY) / 2));
+    EXPECT_EQ(x.pane.CurRec(), x.recs[35001]);
+    EXPECT_GT(x.pane.CurRec(), 32767);
 }
 
 // With relative positioning the bar has seven positions and returns to the middle after each
