@@ -6,7 +6,7 @@
 #include "bench/data/IndexGenerator.h"
 
 #include "controls/galley/GalleyEngine.h"
-#include "controls/galley/GalleyPane.h"
+#include "controls/galley/widgets/GalleyPane.h"
 #include "controls/galley/MemoryIndexHost.h"
 
 #include <benchmark/benchmark.h>

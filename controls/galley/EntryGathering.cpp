@@ -242,6 +242,44 @@ qint32 EntryGathering::RemoveItemAt(std::vector<EditLocatorItem>& Items, qint32 
     return qint32(Items.size()) - 1;
 }
 
+void EntryGathering::LoadLocatorRecords(qint32 RecNo, qint32 Level, QString& Pages,
+                                        QString& Xrefs) {
+    Pages.clear();
+    Xrefs.clear();
+    QString fields;
+    QString recNos;
+    gleHeadingLevel level = gleHeadingLevel(Level);
+    m_s.source.Host().DBQueryAllPages(RecNo, level, fields, recNos);
+    m_s.mEditLocators.clear();
+    if (fields.isEmpty()) return;
+    const QStringList pieces = fields.split(QLatin1Char('\t'));
+    const QStringList numbers = recNos.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& piece = pieces[i];
+        const QString lower = piece.toLower();
+        EditLocatorItem item;
+        if (lower.startsWith(QLatin1String("see also "))) {
+            item = {2, piece.mid(9)};
+        } else if (lower.startsWith(QLatin1String("see "))) {
+            item = {1, piece.mid(4)};
+        } else {
+            item = {0, piece};
+        }
+        item.RecNo = i < numbers.size() ? numbers[i].toInt() : 0;
+        m_s.mEditLocators.push_back(item);
+        if (item.Kind == 0) {
+            if (!Pages.isEmpty()) Pages += QLatin1String(", ");
+            Pages += item.Text;
+            continue;
+        }
+        const QString prefix =
+            item.Kind == 1 ? QStringLiteral("see ") : QStringLiteral("see also ");
+        if (Xrefs.isEmpty()) Xrefs = prefix;
+        if (Xrefs != prefix) Xrefs += QLatin1String("; ");
+        Xrefs += item.Text;
+    }
+}
+
 qint32 EntryGathering::CommitLocatorEdits(const QString& Heading, qint32 RecNo, const QString& Text,
                                           bool IsXref) {
     RecordSource& src = m_s.source;

@@ -1,6 +1,6 @@
-#include "controls/galley/PaneSurface.h"
+#include "controls/galley/widgets/PaneSurface.h"
 
-#include "controls/galley/GalleyPane.h"
+#include "controls/galley/widgets/GalleyPane.h"
 #include "platform/draw/Conversions.h"
 #include "platform/system/SystemColors.h"
 

@@ -1,6 +1,6 @@
-#include "controls/galley/GalleyPane.h"
+#include "controls/galley/widgets/GalleyPane.h"
 
-#include "controls/galley/PaneSurface.h"
+#include "controls/galley/widgets/PaneSurface.h"
 #include "controls/galley/ScopeFlag.h"
 #include "controls/textbox/KeyInput.h"
 #include "platform/runtime/Error.h"

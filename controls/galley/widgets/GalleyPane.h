@@ -21,19 +21,6 @@ namespace Galley {
 
 class PaneSurface;
 
-// The view modes of the pane: edit view, data-entry view (follows the grid) and browse view.
-inline constexpr gleViewModes vmBrowse = gleViewModes(2);
-
-// Which edit box holds the edit: those of the editor strip, then those of the in-place editor.
-enum gleActiveControl : qint32 {
-    acHeading = 0,
-    acPage = 1,
-    acXref = 2,
-    acIPHeading = 3,
-    acIPPage = 4,
-    acIPXref = 5,
-};
-
 enum gleShiftState : qint32 {
     stUp = 0,
     stDown = 1,

@@ -1,4 +1,4 @@
-#include "controls/galley/GalleyPane.h"
+#include "controls/galley/widgets/GalleyPane.h"
 
 #include "controls/textbox/KeyInput.h"
 #include "platform/system/Prompts.h"

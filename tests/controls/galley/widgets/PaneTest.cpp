@@ -2,9 +2,9 @@
 // properties and layout, the highlight of the current line in the picture, positioning on a
 // record, the navigation keys, the wheel, the scroll bar and the mouse, and a screenshot when run
 // under Xvfb.
-#include "GalleyFixture.h"
+#include "tests/controls/galley/GalleyFixture.h"
 
-#include "controls/galley/GalleyPane.h"
+#include "controls/galley/widgets/GalleyPane.h"
 #include "platform/draw/Conversions.h"
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"

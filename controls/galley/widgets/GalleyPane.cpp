@@ -1,6 +1,6 @@
-#include "controls/galley/GalleyPane.h"
+#include "controls/galley/widgets/GalleyPane.h"
 
-#include "controls/galley/PaneSurface.h"
+#include "controls/galley/widgets/PaneSurface.h"
 #include "controls/textbox/KeyInput.h"
 #include "platform/draw/BackingImage.h"
 #include "platform/system/PropertyBag.h"
