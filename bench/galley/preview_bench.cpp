@@ -6,8 +6,8 @@
 #include "bench/data/IndexGenerator.h"
 
 #include "controls/galley/GalleyEngine.h"
-#include "controls/galley/widgets/GalleyPane.h"
 #include "controls/galley/MemoryIndexHost.h"
+#include "controls/galley/widgets/GalleyPane.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,10 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
+#include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/PaneSurface.h"
 #include "controls/textbox/KeyInput.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "controls/textbox/TarnTextboxHost.h"
 #include "platform/draw/BackingImage.h"
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
@@ -36,6 +39,30 @@ public:
     void Painted() override {
         m_pane.RedrawGalley(false, false);
         if (!m_pane.m_deferPainted) emit m_pane.Painted();
+    }
+
+private:
+    GalleyPane& m_pane;
+};
+
+// The keys typed into the editor strip's boxes go through the pane's key handling.
+class PaneKeys : public TarnTextbox::TarnTextboxHost {
+public:
+    explicit PaneKeys(GalleyPane& pane) : m_pane(pane) {}
+    void KeyDown(int& KeyCode, int& Shift) override {
+        qint16 code = qint16(KeyCode), shift = qint16(Shift);
+        m_pane.KeyDown(code, shift);
+        KeyCode = code;
+    }
+    void KeyUp(int& KeyCode, int& Shift) override {
+        qint16 code = qint16(KeyCode), shift = qint16(Shift);
+        m_pane.KeyUp(code, shift);
+        KeyCode = code;
+    }
+    void KeyPress(int& KeyAscii) override {
+        qint16 ascii = qint16(KeyAscii);
+        m_pane.KeyPress(ascii);
+        KeyAscii = ascii;
     }
 
 private:
@@ -83,11 +110,38 @@ GalleyPane::GalleyPane(QWidget* parent)
     m_close->setFocusPolicy(Qt::NoFocus);
     m_close->hide();
     connect(m_close, &QPushButton::pressed, this, &GalleyPane::CloseClicked);
+    m_strip = new GalleyEditStrip(this, m_engine);
+    m_strip->hide();
+    m_keys = std::make_unique<PaneKeys>(*this);
+    m_strip->SetKeyHandler(m_keys.get());
+    connect(m_strip, &GalleyEditStrip::RestoreFocusRequested, this, [this] { RestoreFocus(); });
     setFocusProxy(m_preview);
 }
 
 GalleyPane::~GalleyPane() {
     m_s.source.SetListener(nullptr);
+    m_strip->SetKeyHandler(nullptr);
+}
+
+gleActiveControl GalleyPane::ActiveEditBox() const {
+    return m_strip->ActiveEditBox();
+}
+
+void GalleyPane::SetActiveEditBox(gleActiveControl value) {
+    m_strip->SetActiveEditBox(value);
+}
+
+QWidget* GalleyPane::CurrentEditor() const {
+    switch (m_strip->ActiveEditBox()) {
+    case acHeading:
+        return &m_strip->txtHeading();
+    case acPage:
+        return &m_strip->txtPage();
+    case acXref:
+        return &m_strip->txtXrefs();
+    default:
+        return nullptr;
+    }
 }
 
 void GalleyPane::SetHost(GalleyHost* host) {
@@ -185,6 +239,7 @@ void GalleyPane::SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, flo
     const TarnTextbox::TarnIndexColors colors = Colors;
     m_engine.SetFontsAndColors(fonts, DefaultFontSize, colors);
     m_s.mText.Fonts()->SetFontSize(DefaultFontSize);
+    m_strip->SetFontsAndColors(fonts, DefaultFontSize);
     if (!Quiet && m_s.mPainted) Resize();
 }
 
@@ -417,8 +472,15 @@ void GalleyPane::LayoutBorder() {
     const int w = width();
     const int h = height();
     if (m_close->isVisible()) m_close->move(w - m_close->width(), 0);
-    const bool strip = m_s.mMode == vmMaster && !m_editInPlace;
-    m_editorHeight = strip ? qBound(0, LayoutEditorStrip(w), h) : 0;
+    // The editor strip, in edit view without in-place editing, takes the bottom of the pane.
+    m_strip->SetEditInPlace(m_editInPlace);
+    m_editorHeight = 0;
+    if (m_s.mMode == vmMaster && !m_editInPlace) {
+        m_strip->resize(w, m_strip->height());
+        m_editorHeight = qBound(0, int(m_strip->StripHeight()), h);
+        m_strip->setGeometry(0, h - m_editorHeight, w, m_editorHeight);
+    }
+    m_strip->setVisible(m_editorHeight > 0);
     const int left = m_showLabels ? LabelStripWidth : 0;
     m_labels->setVisible(m_showLabels);
     if (m_showLabels) m_labels->setGeometry(0, 0, LabelStripWidth, h - m_editorHeight);

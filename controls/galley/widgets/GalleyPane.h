@@ -19,6 +19,8 @@ class PropertyBag;
 
 namespace Galley {
 
+class GalleyEditStrip;
+class PaneKeys;
 class PaneSurface;
 
 enum gleShiftState : qint32 {
@@ -145,8 +147,8 @@ public:
     bool GenStrikeAsSmallCaps() const { return m_s.mGenStrikeAsSmallCaps; }
     bool DontShowAlhpaSeps() const { return m_s.mDontShowAlhpaSeps; }
     bool PasteTextOnly() const { return m_pasteTextOnly; }
-    gleActiveControl ActiveEditBox() const { return m_activeEditBox; }
-    void SetActiveEditBox(gleActiveControl value) { m_activeEditBox = value; }
+    gleActiveControl ActiveEditBox() const;
+    void SetActiveEditBox(gleActiveControl value);
 
     // Small methods.
     void RedrawCurrent() { HighlightCurrentLine(1); }
@@ -221,6 +223,8 @@ public:
     QWidget* LabelStrip() const { return m_labels; }
     QScrollBar* ScrollBar() const { return m_scroll; }
     QPushButton* CloseButton() const { return m_close; }
+    // The editor strip below the preview (edit view without in-place editing).
+    GalleyEditStrip* EditStrip() const { return m_strip; }
     // The preview as drawn.
     const QImage& PreviewImage();
 
@@ -247,20 +251,9 @@ signals:
     void PropertyChanged(const QString& Name);
 
 protected:
-    // The editor strip below the preview (edit view without in-place editing): its height for a
-    // pane of this width, 0 while the pane has none; it lays out its own boxes.
-    virtual int LayoutEditorStrip(int Width) {
-        (void)Width;
-        return 0;
-    }
-    // Loads the strip's boxes for the current line, and puts the saved text back into the
-    // active box.
-    virtual void LoadEditBoxes() {}
-    virtual void RevertEditBox() {}
-    // Commits pending edits of the boxes; false when the commit was cancelled.
+    // Commits pending edits of the boxes; false when the commit was cancelled. The commit
+    // belongs to in-place editing, which a derived pane brings; without it nothing is pending.
     virtual bool CheckForChanges() { return true; }
-    // The box that holds the edit; none gives the preview the focus.
-    virtual QWidget* CurrentEditor() { return nullptr; }
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -270,6 +263,8 @@ private:
     friend class PaneListener;
 
     void Notify(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+    // The strip's box being edited; none for the in-place editor's boxes.
+    QWidget* CurrentEditor() const;
     // Repaints at once when the preview has been drawn since the last reset.
     void RefreshIfPainted();
     void ApplyPreviewColors();
@@ -325,6 +320,8 @@ private:
     QWidget* m_labels = nullptr;
     QScrollBar* m_scroll = nullptr;
     QPushButton* m_close = nullptr;
+    GalleyEditStrip* m_strip = nullptr;
+    std::unique_ptr<PaneKeys> m_keys;
     std::unique_ptr<platform::BackingImage> m_image;
 
     quint32 m_backgroundColor = 0;
@@ -338,7 +335,6 @@ private:
     bool m_showLabels = true;
     bool m_pasteTextOnly = false;
     bool m_multiSelect = false;
-    gleActiveControl m_activeEditBox = acHeading;
     qint32 m_topLevel = 0;
     int m_editorHeight = 0;
 

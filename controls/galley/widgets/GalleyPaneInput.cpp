@@ -1,5 +1,6 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
+#include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/textbox/KeyInput.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/VirtualKeys.h"
@@ -74,7 +75,7 @@ bool GalleyPane::KeyDownMap(int KeyCode, int Shift) {
         }
         if (KeyCode == vbKeyEscape && !m_editInPlace) {
             m_s.mEscapePressed = true;
-            RevertEditBox();
+            m_strip->RevertEditBox();
             return true;
         }
         return false;
@@ -96,7 +97,7 @@ bool GalleyPane::KeyDownMap(int KeyCode, int Shift) {
         if (!master) return false;
         switch (KeyCode) {
         case 'Z':
-            RevertEditBox();
+            m_strip->RevertEditBox();
             return true;
         case 'M':
             ToggleLabel(-1);

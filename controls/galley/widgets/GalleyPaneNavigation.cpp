@@ -1,7 +1,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
-#include "controls/galley/widgets/PaneSurface.h"
 #include "controls/galley/ScopeFlag.h"
+#include "controls/galley/widgets/PaneSurface.h"
 #include "controls/textbox/KeyInput.h"
 #include "platform/runtime/Error.h"
 

@@ -1,7 +1,8 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
-#include "controls/galley/widgets/PaneSurface.h"
 #include "controls/galley/ScopeFlag.h"
+#include "controls/galley/widgets/GalleyEditStrip.h"
+#include "controls/galley/widgets/PaneSurface.h"
 #include "platform/draw/BackingImage.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/DrawSurface.h"
@@ -140,7 +141,8 @@ void GalleyPane::HighlightCurrentLine(int Mode) {
                 PaintLine(i, platform::vbHighlight, platform::vbHighlightText);
         }
     }
-    if (!m_painting && !m_editInPlace && m_s.mMode == vmMaster) LoadEditBoxes();
+    m_strip->SetPainting(m_painting);
+    m_strip->LoadEditBoxes();
 }
 
 void GalleyPane::HighlightRecord(qint32 RecNo) {

@@ -4,7 +4,9 @@
 // under Xvfb.
 #include "tests/controls/galley/GalleyFixture.h"
 
+#include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/textbox/TarnTextbox.h"
 #include "platform/draw/Conversions.h"
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
@@ -49,7 +51,7 @@ public:
 };
 
 // A pane 400 by 300 pixels over Count main headings with one page each ("Heading 000" ...), in
-// data-entry view unless told, drawn from the first record.
+// edit view unless told, drawn from the first record.
 struct Pane {
     PaneHost host;
     iIndexInfo index;
@@ -187,7 +189,7 @@ TEST(Pane, UnchangedValuesAreNotMarked) {
 
 // The preview's height is its height, not its width; styles outside 0 to 6 read empty.
 TEST(Pane, SmallProperties) {
-    Pane x(5);
+    Pane x(5, vmSlave);
     for (const QSize size : {QSize(400, 300), QSize(250, 500)}) {
         x.pane.resize(size);
         x.pane.Resize();
@@ -205,7 +207,7 @@ TEST(Pane, SmallProperties) {
 // The label strip precedes the preview when shown; the lines that fit follow the line height,
 // a cut last line counted among the lines in view.
 TEST(Pane, LayoutAndLinesThatFit) {
-    Pane x(5);
+    Pane x(5, vmSlave);
     EXPECT_EQ(x.pane.Preview()->x(), 24);
     EXPECT_TRUE(x.pane.LabelStrip()->isVisibleTo(&x.pane));
     x.pane.SetShowLabels(false);
@@ -569,7 +571,7 @@ TEST(Pane, MousePressSelectsTheLine) {
 // Moving down never loops on records the host no longer finds: the current record lost keeps
 // the current line; the new top lost ends the scroll with the lines built.
 TEST(Pane, NextEntryEndsWhenTheHostLosesRecords) {
-    Pane x(60);
+    Pane x(60, vmBrowse);
     x.host.Lost.insert(x.Current().RecNo);
     x.Key(Qt::Key_Down);
     EXPECT_EQ(x.pane.LineIndex(), 1);
@@ -583,6 +585,34 @@ TEST(Pane, NextEntryEndsWhenTheHostLosesRecords) {
         x.host.Lost.insert(x.Line(i).RecNo);
     x.Key(Qt::Key_Down);
     EXPECT_EQ(x.Current().RecNo, next);
+}
+
+// In edit view the editor strip takes the bottom of the pane and holds the current line's texts;
+// Esc puts the loaded text back, keys typed into its boxes move through the index; in
+// data-entry view the preview has the whole height.
+TEST(Pane, EditorStripFollowsTheCurrentLine) {
+    Pane x(60);
+    GalleyEditStrip& strip = *x.pane.EditStrip();
+    ASSERT_TRUE(strip.isVisibleTo(&x.pane));
+    EXPECT_EQ(strip.geometry().bottom(), x.pane.height() - 1);
+    EXPECT_EQ(x.pane.PreviewHeight(), x.pane.height() - strip.height());
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("Heading 000"));
+    x.Key(Qt::Key_Down);
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("Heading 001"));
+    EXPECT_EQ(strip.txtPage().TextTarn(), QStringLiteral("2"));
+
+    strip.txtHeading().SetTextTarn(QStringLiteral("typed"));
+    x.Key(Qt::Key_Escape);
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("Heading 001"));
+    EXPECT_TRUE(x.pane.EscapePressed());
+
+    QTest::keyClick(&strip.txtHeading(), Qt::Key_Down);
+    EXPECT_EQ(x.pane.LineIndex(), 3);
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("Heading 002"));
+
+    x.pane.SetMode(vmSlave);
+    EXPECT_FALSE(strip.isVisibleTo(&x.pane));
+    EXPECT_EQ(x.pane.PreviewHeight(), x.pane.height());
 }
 
 // The close button tells the host and never keeps the focus.
