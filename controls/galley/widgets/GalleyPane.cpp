@@ -156,6 +156,7 @@ void GalleyPane::InitProperties() {
     m_s.mText.SetHiddenColor(DefaultHiddenColor);
     m_s.mText.SetIgnoredColor(DefaultIgnoredColor);
     m_s.mText.SetNoteColor(DefaultNoteColor);
+    ShareTextColors();
     m_textColor = platform::vbWindowText;
     m_s.mMode = vmMaster;
     m_editInPlace = false;
@@ -198,6 +199,7 @@ void GalleyPane::ReadProperties(const platform::PropertyBag& bag) {
     m_s.mGenStrikeAsSmallCaps = read("GenStrikeAsSmallCaps", true).toBool();
     m_s.mDontShowAlhpaSeps = read("DontShowAlhpaSeps", true).toBool();
     m_pasteTextOnly = read("PasteTextOnly", false).toBool();
+    ShareTextColors();
     SetFontsAndColors(*text.Fonts(), text.Fonts()->FontSize(), *text.Colors(), false);
 }
 
@@ -267,8 +269,30 @@ quint32 GalleyPane::HiddenTextColor() const {
     return m_s.mText.HiddenColor();
 }
 
+void GalleyPane::ShareTextColors() {
+    TarnTextbox::TarnTextbox& heading = m_strip->txtHeading();
+    heading.SetHideColor(m_s.mText.HiddenColor());
+    heading.SetIgnoreColor(m_s.mText.IgnoredColor());
+    heading.SetNoteColor(m_s.mText.NoteColor());
+}
+
+bool GalleyPane::SmartQuotes() const {
+    return m_strip->txtHeading().SmartQuotes();
+}
+
+void GalleyPane::SetSmartQuotes(bool value) {
+    m_strip->txtHeading().SetSmartQuotes(value);
+    m_strip->txtPage().SetSmartQuotes(value);
+    m_strip->txtXrefs().SetSmartQuotes(value);
+}
+
+QWidget* GalleyPane::LocatorsTextboxObj() const {
+    return &m_strip->txtPage();
+}
+
 void GalleyPane::SetHiddenTextColor(quint32 value) {
     m_s.mText.SetHiddenColor(value);
+    ShareTextColors();
     Notify("HiddenTextColor");
     RefreshIfPainted();
 }
@@ -279,6 +303,7 @@ quint32 GalleyPane::IgnoredTextColor() const {
 
 void GalleyPane::SetIgnoredTextColor(quint32 value) {
     m_s.mText.SetIgnoredColor(value);
+    ShareTextColors();
     Notify("IgnoredTextColor");
     RefreshIfPainted();
 }
@@ -289,6 +314,7 @@ quint32 GalleyPane::NoteTextColor() const {
 
 void GalleyPane::SetNoteTextColor(quint32 value) {
     m_s.mText.SetNoteColor(value);
+    ShareTextColors();
     Notify("NoteTextColor");
     RefreshIfPainted();
 }

@@ -147,6 +147,11 @@ public:
     bool GenStrikeAsSmallCaps() const { return m_s.mGenStrikeAsSmallCaps; }
     bool DontShowAlhpaSeps() const { return m_s.mDontShowAlhpaSeps; }
     bool PasteTextOnly() const { return m_pasteTextOnly; }
+    // Smart quotes of the editor strip's boxes.
+    bool SmartQuotes() const;
+    void SetSmartQuotes(bool value);
+    // The box in which locators are edited.
+    QWidget* LocatorsTextboxObj() const;
     gleActiveControl ActiveEditBox() const;
     void SetActiveEditBox(gleActiveControl value);
 
@@ -267,6 +272,8 @@ private:
     QWidget* CurrentEditor() const;
     // Repaints at once when the preview has been drawn since the last reset.
     void RefreshIfPainted();
+    // The heading box shows hidden, ignored and note text in the preview's colours.
+    void ShareTextColors();
     void ApplyPreviewColors();
     // Layout: the strips and the preview, then the lines that fit.
     void LayoutBorder();

@@ -168,6 +168,7 @@ TEST(Pane, PersistedPropertiesRoundTrip) {
     EXPECT_EQ(second.BackgroundColor(), 0x102030u);
     EXPECT_EQ(second.TextColor(), 0x405060u);
     EXPECT_EQ(second.HiddenTextColor(), 0x0000FFu);
+    EXPECT_EQ(second.EditStrip()->txtHeading().HideColor(), 0x0000FFu);
     EXPECT_EQ(second.Mode(), vmSlave);
     EXPECT_EQ(second.FontName(), QStringLiteral("Courier New"));
     EXPECT_EQ(second.IgnoredWordList(), QStringLiteral("a,the"));
