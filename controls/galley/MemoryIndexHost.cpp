@@ -117,6 +117,16 @@ void MemoryIndexHost::DBQueryRecordCount(qint32& RecordCount) {
     RecordCount = qint32(View().size());
 }
 
+void MemoryIndexHost::DBQueryAbsolutePosition(qint32& Index) {
+    if (Current()) Index = qint32(m_pos);
+}
+
+void MemoryIndexHost::DBScrollBarChange(qint32& NewValue, QString& Entry) {
+    if (View().empty()) return;
+    m_pos = qBound(qint64(0), qint64(NewValue), qint64(View().size()) - 1);
+    Entry = View()[size_t(m_pos)].Entry;
+}
+
 void MemoryIndexHost::DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QString& Pages,
                                       QString& RecNos) {
     const auto& view = View();
@@ -125,10 +135,17 @@ void MemoryIndexHost::DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QS
     if (start == view.end()) return;
     const std::vector<QString> path = EntryGathering::SplitEntry(start->Entry);
     if (Level >= hlMainLevel && Level < hlSub6Level && !path[size_t(Level) + 1].isEmpty()) return;
+    // Only a record with the same main heading can have the same path: a cheap look first.
+    const auto mainHeading = [](const QString& Entry) {
+        return QStringView(Entry).left(Entry.indexOf(QLatin1Char('\t')));
+    };
+    const QStringView main = mainHeading(start->Entry);
     QStringList pages;
     QStringList numbers;
     for (const Record& r : view) {
-        if (r.Page.isEmpty() || EntryGathering::SplitEntry(r.Entry) != path) continue;
+        if (r.Page.isEmpty() || mainHeading(r.Entry) != main ||
+            EntryGathering::SplitEntry(r.Entry) != path)
+            continue;
         pages.append(r.Page);
         numbers.append(QString::number(r.RecNo));
     }

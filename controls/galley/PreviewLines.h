@@ -58,10 +58,8 @@ public:
     // An inline code whose "/" was escaped as four backslashes.
     static bool IsEscapedCode(const QString& Text);
 
-private:
-    // Drops the lines before the cross-reference line (XrefBelowHeading) or the bottom
-    // paragraph that Line names; false when no line is that one.
-    bool DropLinesBefore(const PositionRecord& Line);
+    // The font and paragraph spacing of a level's lines (the program's font when the pane uses
+    // it).
     struct Style {
         QString font;
         float size = 0;
@@ -69,6 +67,11 @@ private:
         qint32 spaceAfter = 0;
     };
     Style LevelStyle(qint32 Level);
+
+private:
+    // Drops the lines before the cross-reference line (XrefBelowHeading) or the bottom
+    // paragraph that Line names; false when no line is that one.
+    bool DropLinesBefore(const PositionRecord& Line);
     // The text of a record's line by the rule EntryHeight and EntryLineCount share.
     QString EntryText(bool XrefLine, const QString& Heading);
     // Rows and the height of one row in pixels.

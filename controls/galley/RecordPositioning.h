@@ -36,8 +36,8 @@ public:
     // The current line's level, or the record's deepest level for a line with a merged deeper
     // heading.
     qint32 LevelAdjustedForMergedHeadings();
-    // Tells the host that RecNo is the current record, at the current line's level.
-    void AnnounceCurrentLine(qint32 RecNo);
+    // Tells the listener that RecNo is the current record, at the current line's level.
+    void AnnounceCurrentLine(qint32 RecNo, gleHeadingLevel DBLevel = hlUnknownLevel);
     static qint32 LevelsGivenEntry(const QString& Entry);
     void PreviewChanged();
 
