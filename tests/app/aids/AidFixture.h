@@ -74,4 +74,19 @@ protected:
     TarnIndex::AutoComplete list;
 };
 
+// The fixture's file with an aid table of the class open.
+template <class Table> class AidTableFixture : public AidFixture {
+protected:
+    void SetUp() override {
+        AidFixture::SetUp();
+        ASSERT_TRUE(table.Initialize(path));
+    }
+    void TearDown() override {
+        table.CloseDataSource();
+        AidFixture::TearDown();
+    }
+
+    Table table;
+};
+
 } // namespace tests
