@@ -23,7 +23,7 @@ Acronyms::Acronyms() : m_table(kTable) {}
 Acronyms::~Acronyms() = default;
 
 QString Acronyms::Acronym() {
-    return FieldText(DataSrc().RecordsetObj()->Fields(kAcronym).Value());
+    return FieldText(m_table.Field(kAcronym));
 }
 
 void Acronyms::SetAcronym(const QString& value) {
@@ -31,7 +31,7 @@ void Acronyms::SetAcronym(const QString& value) {
 }
 
 QString Acronyms::Expansion() {
-    return FieldText(DataSrc().RecordsetObj()->Fields(kExpansion).Value());
+    return FieldText(m_table.Field(kExpansion));
 }
 
 void Acronyms::SetExpansion(const QString& value) {
@@ -104,9 +104,7 @@ QString Acronyms::LookupExpansion(const QString& Acronym) {
     Data_Generic& data = DataSrc();
     data.MoveFirst();
     for (; !data.TailOFile(); data.MoveNext()) {
-        auto rs = data.RecordsetObj();
-        if (FieldText(rs->Fields(kAcronym).Value()) == Acronym)
-            return FieldText(rs->Fields(kExpansion).Value());
+        if (Acronyms::Acronym() == Acronym) return Expansion();
     }
     return {};
 }

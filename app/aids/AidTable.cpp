@@ -34,6 +34,12 @@ void AidTable::Create(const QString& Columns, const QString& IndexStatement) {
     db->Execute(IndexStatement);
 }
 
+QVariant AidTable::Field(const QString& Name) {
+    const auto rs = m_data ? m_data->RecordsetObj() : nullptr;
+    if (!rs) platform::Raise(platform::errObjectNotSet, m_name);
+    return rs->Fields(Name).Value();
+}
+
 void AidTable::DeleteIncompleteRows(const QString& First, const QString& Second) {
     Data_Generic& data = DataSrc();
     AidSteps run;
@@ -41,9 +47,7 @@ void AidTable::DeleteIncompleteRows(const QString& First, const QString& Second)
     while (!data.TailOFile()) {
         bool incomplete = false;
         const bool read = run.Step([&] {
-            auto rs = data.RecordsetObj();
-            incomplete = FieldText(rs->Fields(First).Value()).isEmpty() ||
-                         FieldText(rs->Fields(Second).Value()).isEmpty();
+            incomplete = FieldText(Field(First)).isEmpty() || FieldText(Field(Second)).isEmpty();
         });
         // Deleting moves on by itself; a row that stays, or fails to go, is passed.
         if (read && incomplete && run.Step([&] { Checked([&] { data.Delete(); }); })) continue;

@@ -5,6 +5,7 @@
 #include "app/data/StepRunner.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <memory>
 
@@ -25,6 +26,10 @@ public:
     bool Open() const;
     // Closes the wrapper's database and releases the wrapper; failures are passed over.
     void Close();
+
+    // A field of the wrapper's current row; error 91 when no record set is open, the engine's
+    // error (3021 no current record) when there is no current row.
+    QVariant Field(const QString& Name);
 
     // Deletes, walking the wrapper's record set from its first row, every row whose field First
     // or Second is empty or missing; failing steps are passed over and the last stays pending.

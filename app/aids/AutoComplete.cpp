@@ -121,19 +121,9 @@ bool AutoComplete::Initialize(const QString& IndexPath, bool& ListNeedsRebuild) 
             });
         });
         run.Step([&] {
-            platform::db::Transaction transaction;
             auto rs = db->OpenRecordset(kTable, platform::db::dbOpenDynaset);
-            for (; !rs->EOF_(); rs->MoveNext()) {
-                run.Step([&] {
-                    const QString key =
-                        SearchKey(TextOf(rs->Fields(QStringLiteral("Text")).Value()));
-                    rs->Edit();
-                    rs->Fields(QStringLiteral("SearchKey")).SetValue(key);
-                    rs->Update();
-                });
-            }
+            FillSearchKeys(*rs, run);
             rs->Close();
-            transaction.Commit();
         });
     } else if (columns) {
         if (run.Step([&] { db->Execute(QStringLiteral("DROP INDEX TextKey On [AutoComplete]")); }))
@@ -306,33 +296,37 @@ bool AutoComplete::ExactMatch(const QString& Text, bool IsPageField) {
     return FindRow(target).Yes;
 }
 
+void AutoComplete::FillSearchKeys(platform::db::Recordset& Rows, AidSteps& Run) {
+    platform::db::Transaction transaction;
+    if (!Rows.BOF() || !Rows.EOF_()) Rows.MoveFirst();
+    for (; !Rows.EOF_(); Rows.MoveNext()) {
+        Run.Step([&] {
+            const QString key = SearchKey(TextOf(Rows.Fields(QStringLiteral("Text")).Value()));
+            Rows.Edit();
+            Rows.Fields(QStringLiteral("SearchKey")).SetValue(key);
+            Rows.Update();
+        });
+    }
+    transaction.Commit();
+}
+
 void AutoComplete::Resort() {
     AidSteps run;
     Data_Generic& data = DataSrc();
     run.Step([&] {
-        platform::db::Transaction transaction;
-        Checked([&] { data.MoveFirst(); });
-        while (!data.TailOFile()) {
-            run.Step([&] {
-                auto rs = data.RecordsetObj();
-                const QString key = SearchKey(TextOf(rs->Fields(QStringLiteral("Text")).Value()));
-                rs->Edit();
-                rs->Fields(QStringLiteral("SearchKey")).SetValue(key);
-                rs->Update();
-            });
-            data.MoveNext();
-        }
-        transaction.Commit();
+        const auto rs = data.RecordsetObj();
+        if (!rs) platform::Raise(platform::errObjectNotSet, kSource);
+        FillSearchKeys(*rs, run);
     });
     if (run.Failed()) run.Report(1018, kSource);
 }
 
 QString AutoComplete::Text() {
-    return TextOf(DataSrc().RecordsetObj()->Fields(QStringLiteral("Text")).Value());
+    return TextOf(m_table.Field(QStringLiteral("Text")));
 }
 
 QString AutoComplete::Frequency() {
-    return FieldText(DataSrc().RecordsetObj()->Fields(QStringLiteral("Frequency")).Value());
+    return FieldText(m_table.Field(QStringLiteral("Frequency")));
 }
 
 void AutoComplete::SetFrequency(const QString& value) {
@@ -340,7 +334,7 @@ void AutoComplete::SetFrequency(const QString& value) {
 }
 
 QVariant AutoComplete::LastUse() {
-    return DataSrc().RecordsetObj()->Fields(QStringLiteral("Last Use")).Value();
+    return m_table.Field(QStringLiteral("Last Use"));
 }
 
 void AutoComplete::SetLastUse(const QVariant& value) {

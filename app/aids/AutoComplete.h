@@ -108,6 +108,9 @@ private:
     void OpenLookupCursor();
     // Trimmed, normalised coded text and its plain text.
     void Normalise(const QString& Text, QString& Coded, QString& Plain);
+    // Sets the search key of every row of the record set from its Text, in one transaction; a
+    // row that fails is passed over.
+    void FillSearchKeys(platform::db::Recordset& Rows, AidSteps& Run);
     void WriteNewRow(const QString& Coded, const QString& Key, qint32 Frequency, double LastUse);
     // The candidates sorted by search key, read again when the table changed.
     const std::vector<Candidate>& Candidates();

@@ -104,7 +104,7 @@ void Translations::AddNew(const QString& Trigger, const QString& Translation, bo
 }
 
 QString Translations::Trigger() {
-    return FieldText(DataSrc().RecordsetObj()->Fields(kText).Value());
+    return FieldText(m_table.Field(kText));
 }
 
 void Translations::SetTrigger(const QString& value) {
@@ -112,12 +112,11 @@ void Translations::SetTrigger(const QString& value) {
 }
 
 bool Translations::FlagOf(const QString& field) {
-    return DataSrc().RecordsetObj()->Fields(field).Value().toBool();
+    return m_table.Field(field).toBool();
 }
 
 QString Translations::Translation() {
-    return ReadTranslation(FieldText(DataSrc().RecordsetObj()->Fields(kTranslation).Value()),
-                           AllowRTF());
+    return ReadTranslation(FieldText(m_table.Field(kTranslation)), AllowRTF());
 }
 
 void Translations::SetTranslation(const QString& value) {
@@ -137,7 +136,7 @@ bool Translations::InPageField() {
 }
 
 QString Translations::DisplayChar() {
-    return PreviewForm(FieldText(DataSrc().RecordsetObj()->Fields(kTranslation).Value()));
+    return PreviewForm(FieldText(m_table.Field(kTranslation)));
 }
 
 QString Translations::ReadTranslation(const QString& Stored, bool AllowRTF) {

@@ -92,6 +92,13 @@ TEST(AcronymsTable, ACreatedTableFollowsSortedUntilOpenedAgain) {
     Acronyms missing;
     EXPECT_FALSE(missing.Initialize(home.File(QStringLiteral("None.tr7"))));
     EXPECT_NE(TarnIndex::PendingError().Number, 0);
+    // Without a table the field properties raise; nothing is read through a missing cursor.
+    try {
+        missing.Acronym();
+        ADD_FAILURE() << "read";
+    } catch (const platform::Error& e) {
+        EXPECT_EQ(e.Number(), platform::errObjectNotSet);
+    }
 }
 
 } // namespace
