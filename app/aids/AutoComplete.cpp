@@ -75,12 +75,28 @@ void AutoComplete::OpenLookupCursor() {
     m_lookup = rs;
 }
 
+bool AutoComplete::Uncoded(const QString& Text) {
+    // A code starts with "/"; "~" and "<" take part in escaped codes.
+    for (const QChar c : Text)
+        if (c == u'/' || c == u'~' || c == u'<') return false;
+    return true;
+}
+
+QString AutoComplete::PlainText(const QString& CodedText) {
+    return Uncoded(CodedText) ? CodedText : m_text.PlainText(CodedText);
+}
+
 QString AutoComplete::SearchKey(const QString& CodedText) {
-    return platform::LCase(m_text.PlainText(CodedText)).left(kMaxText);
+    return platform::LCase(PlainText(CodedText)).left(kMaxText);
 }
 
 void AutoComplete::Normalise(const QString& Text, QString& Coded, QString& Plain) {
-    m_text.SetTarnText(platform::Trim(Text));
+    const QString trimmed = platform::Trim(Text);
+    if (Uncoded(trimmed)) {
+        Coded = Plain = trimmed;
+        return;
+    }
+    m_text.SetTarnText(trimmed);
     Coded = m_text.GetTarnText();
     Plain = m_text.GetTarnText(TarnTextbox::dfPlain, false, false);
 }
@@ -162,7 +178,7 @@ void AutoComplete::CloseDataSource() {
 
 AutoComplete::Found AutoComplete::FindRow(const QString& Text) {
     Found found;
-    const QString key = platform::LCase(m_text.PlainText(Text));
+    const QString key = platform::LCase(PlainText(Text));
     if (key.isEmpty()) return found;
     if (!m_lookup) platform::Raise(platform::errObjectNotSet, kSource);
     platform::db::Recordset& rs = *m_lookup;
@@ -181,15 +197,19 @@ AutoComplete::Found AutoComplete::FindRow(const QString& Text) {
 }
 
 void AutoComplete::WriteNewRow(const QString& Coded, const QString& Key, qint32 Frequency,
-                               double LastUse) {
-    platform::db::Recordset& rs = *m_lookup;
+                               double LastUse, bool StayOnRow) {
+    // A row that the lookup cursor need not stay on is appended through the data source's
+    // dynaset, which takes it at its end, instead of being placed in the cursor's index order
+    // (bulk copies of whole lists).
+    const auto dynaset = StayOnRow ? nullptr : DataSrc().RecordsetObj();
+    platform::db::Recordset& rs = dynaset ? *dynaset : *m_lookup;
     rs.AddNew();
     rs.Fields(QStringLiteral("Text")).SetValue(Coded.left(kMaxText));
     rs.Fields(QStringLiteral("SearchKey")).SetValue(Key.left(kMaxText));
     rs.Fields(QStringLiteral("Frequency")).SetValue(Frequency);
     rs.Fields(QStringLiteral("Last Use")).SetValue(LastUse);
     rs.Update();
-    rs.SetBookmark(rs.LastModified());
+    if (StayOnRow) rs.SetBookmark(rs.LastModified());
 }
 
 void AutoComplete::Add(const QString& Text, const QString& OldText, bool IsPageField, bool Quiet) {
@@ -229,7 +249,7 @@ void AutoComplete::Add(const QString& Text, const QString& OldText, bool IsPageF
             rs.Fields(QStringLiteral("Last Use")).SetValue(now);
             rs.Update();
         } else {
-            WriteNewRow(coded, SearchKey(coded), 1, now);
+            WriteNewRow(coded, SearchKey(coded), 1, now, true);
         }
     });
     if (run.Failed() && run.LastNumber() != platform::db::dbErrNoCurrentRecord)
@@ -248,7 +268,8 @@ void AutoComplete::AddWithoutCheck(const QString& Text, qint32 Frequency, double
     Normalise(Text, coded, plain);
     const QString key = platform::LCase(plain);
     if (key.isEmpty()) return;
-    if (!run.Step([&] { WriteNewRow(coded, key, Frequency, LastUse); })) run.Report(1018, kSource);
+    if (!run.Step([&] { WriteNewRow(coded, key, Frequency, LastUse, false); }))
+        run.Report(1018, kSource);
 }
 
 void AutoComplete::MergeRecord(const QString& Text, qint32 Frequency, double LastUse) {
@@ -262,7 +283,7 @@ void AutoComplete::MergeRecord(const QString& Text, qint32 Frequency, double Las
     if (run.Failed()) return;
     run.Step([&] {
         if (!found.Yes) {
-            WriteNewRow(coded, SearchKey(coded), Frequency, LastUse);
+            WriteNewRow(coded, SearchKey(coded), Frequency, LastUse, true);
             return;
         }
         platform::db::Recordset& rs = *m_lookup;
@@ -350,24 +371,54 @@ const std::vector<AutoComplete::Candidate>& AutoComplete::Candidates() {
     if (m_candidatesValid && version.Connection == m_candidatesConnection &&
         version.Number == m_candidatesVersion)
         return m_candidates;
-    m_candidates.clear();
     const auto db = DataSrc().DatabaseObj();
     if (!db) platform::Raise(platform::errObjectNotSet, kSource);
-    auto query = db->Link().Prepare(
+    platform::db::Connection& link = db->Link();
+    const QString select =
         QStringLiteral(
             "SELECT \"SearchKey\", \"Text\", \"Frequency\", \"Last Use\", \"ID\" FROM ") +
-        platform::db::QuoteIdentifier(kTable));
-    while (query.Step()) {
+        platform::db::QuoteIdentifier(kTable);
+    const auto read = [](const platform::db::Connection::Statement& query) {
         Candidate row;
         row.Key = platform::LCase(query.Text(0));
         row.Text = query.Text(1).toString();
         row.Frequency = query.IsNull(2) ? std::numeric_limits<qint64>::min() : query.Int64(2);
         row.LastUse = query.IsNull(3) ? -std::numeric_limits<double>::infinity() : query.Double(3);
         row.Id = query.Int64(4);
-        m_candidates.push_back(std::move(row));
+        return row;
+    };
+    const auto byKey = [](const Candidate& a, const Candidate& b) { return a.Key < b.Key; };
+
+    // After a few row changes (a use recorded while typing) only those rows are read again.
+    std::optional<std::vector<platform::db::Connection::RowChange>> changes;
+    if (m_candidatesValid && version.Connection == m_candidatesConnection)
+        changes = link.ChangesSince(kTable, m_candidatesVersion);
+    if (changes && changes->size() < 1000) {
+        std::vector<qint64> ids;
+        for (const auto& change : *changes)
+            ids.push_back(change.Rowid);
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        std::erase_if(m_candidates, [&](const Candidate& row) {
+            return std::binary_search(ids.begin(), ids.end(), row.Id);
+        });
+        const QString one = select + QStringLiteral(" WHERE rowid = ?");
+        for (const qint64 id : ids) {
+            auto query = link.Prepare(one); // a cached statement, reset when it goes
+            query.Bind(1, id);
+            if (!query.Step()) continue; // deleted
+            Candidate row = read(query);
+            m_candidates.insert(
+                std::upper_bound(m_candidates.begin(), m_candidates.end(), row, byKey),
+                std::move(row));
+        }
+    } else {
+        m_candidates.clear();
+        auto query = link.Prepare(select);
+        while (query.Step())
+            m_candidates.push_back(read(query));
+        std::sort(m_candidates.begin(), m_candidates.end(), byKey);
     }
-    std::sort(m_candidates.begin(), m_candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.Key < b.Key; });
     m_candidatesConnection = version.Connection;
     m_candidatesVersion = version.Number;
     m_candidatesValid = true;
@@ -376,8 +427,7 @@ const std::vector<AutoComplete::Candidate>& AutoComplete::Candidates() {
 
 QString AutoComplete::PlainOf(const Candidate& candidate) {
     if (!candidate.PlainKnown) {
-        candidate.Plain =
-            candidate.Text.contains(u'/') ? m_text.PlainText(candidate.Text) : candidate.Text;
+        candidate.Plain = PlainText(candidate.Text);
         candidate.PlainKnown = true;
     }
     return candidate.Plain;

@@ -93,9 +93,13 @@ public:
 
     // The search key of a coded text: its plain text lower-cased, cut to 255 characters.
     QString SearchKey(const QString& CodedText);
+    // The plain text of a coded text; a text that holds no code is its own.
+    QString PlainText(const QString& CodedText);
 
 private:
     struct Candidate;
+    // True when the text can hold no code, so that it is its own plain text and normal form.
+    static bool Uncoded(const QString& Text);
     // Where the cross-reference target of a page field starts: after "see also " or "see ",
     // tested in that order; nothing when the text has neither.
     static std::optional<qsizetype> TargetStart(const QString& Text, Qt::CaseSensitivity cs);
@@ -111,7 +115,9 @@ private:
     // Sets the search key of every row of the record set from its Text, in one transaction; a
     // row that fails is passed over.
     void FillSearchKeys(platform::db::Recordset& Rows, AidSteps& Run);
-    void WriteNewRow(const QString& Coded, const QString& Key, qint32 Frequency, double LastUse);
+    // Appends a row through the lookup cursor, which stays on it when asked to.
+    void WriteNewRow(const QString& Coded, const QString& Key, qint32 Frequency, double LastUse,
+                     bool StayOnRow);
     // The candidates sorted by search key, read again when the table changed.
     const std::vector<Candidate>& Candidates();
     QString PlainOf(const Candidate& candidate);

@@ -117,7 +117,7 @@ void BM_Add(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         const QString text = state.range(0) ? QStringLiteral("New heading %1").arg(n++)
-                                             : filled.texts[random.bounded(kRows)];
+                                            : filled.texts[random.bounded(kRows)];
         list.Add(text, filled.texts[random.bounded(kRows)]);
     }
     list.CloseDataSource();

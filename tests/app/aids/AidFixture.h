@@ -20,6 +20,8 @@ namespace tests {
 inline std::string SqliteDump(const QString& path, const QString& select) {
     QProcess sqlite;
     sqlite.start(QStringLiteral("sqlite3"), {path, select});
+    if (!sqlite.waitForStarted(30000))
+        return "the sqlite3 program (Debian package sqlite3) reads the file for this check";
     if (!sqlite.waitForFinished(30000) || sqlite.exitCode() != 0)
         return "sqlite3 failed: " + sqlite.readAllStandardError().toStdString();
     return sqlite.readAllStandardOutput().toStdString();

@@ -1,4 +1,5 @@
 #include "app/aids/AutoComplete.h"
+#include "platform/runtime/Strings.h"
 #include "tests/app/aids/AidFixture.h"
 
 #include <QRandomGenerator>
@@ -230,6 +231,28 @@ TEST(AutoCompleteLayouts, OlderLayoutsAreUpgradedOnOpening) {
         EXPECT_EQ(tests::SqliteDump(path, QStringLiteral("SELECT Text, Frequency, SearchKey FROM "
                                                          "AutoComplete ORDER BY ID")),
                   c.rows);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A text with no code character is its own plain text and normal form, as the styled-text
+// facade gives them.
+TEST(AutoCompleteText, UncodedTextsAreTheirOwnPlainText) {
+    TarnIndex::AutoComplete list;
+    for (const char* text :
+         {"a  b", "x{y}", "back\\slash", "tab\there", "\xc3\xa9 \xc3\xbc", "[u12]", "a > b"}) {
+        SCOPED_TRACE(text);
+        TarnTextbox::TarnText facade;
+        facade.SetTarnText(QString::fromUtf8(text));
+        EXPECT_EQ(facade.GetTarnText().toStdString(), text); // its normal form
+        EXPECT_EQ(list.PlainText(QString::fromUtf8(text)).toStdString(),
+                  facade.GetTarnText(TarnTextbox::dfPlain, false, false).toStdString());
+        EXPECT_EQ(
+            list.SearchKey(QString::fromUtf8(text)).toStdString(),
+            platform::LCase(facade.GetTarnText(TarnTextbox::dfPlain, false, false)).toStdString());
     }
 }
 

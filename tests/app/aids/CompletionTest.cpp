@@ -7,6 +7,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -47,6 +48,19 @@ TEST_F(CompletionTest, ProposalIsTheBestRowBeginningWithTheTypedPart) {
         if (text.isEmpty()) continue;
         rows.push_back({text, qint32(1 + random.bounded(3)), double(1 + random.bounded(3))});
         Row(text, rows.back().frequency, rows.back().lastUse);
+    }
+    // Uses recorded after the list was read reach it as changed and new rows.
+    list.LookupCompletion(QStringLiteral("a"));
+    for (int i = 0; i < 60; ++i) {
+        const QString text = i % 3 ? rows[random.bounded(int(rows.size()))].text
+                                   : platform::Trim(randomText(6)) + u'#';
+        list.Add(text);
+        const auto same = std::find_if(rows.begin(), rows.end(),
+                                       [&](const Stored& row) { return row.text == text; });
+        if (same == rows.end())
+            rows.push_back({text, 1, Now()});
+        else
+            *same = {text, same->frequency + 1, Now()};
     }
     for (bool ignoreCase : {false, true}) {
         list.SetIgnoreCase(ignoreCase);
