@@ -115,6 +115,14 @@ TEST_F(AutoCompleteTest, AddBeforeInitializeWritesNothingAndLeaves1019) {
     EXPECT_EQ(PendingNumber(), 1019);
 }
 
+TEST_F(AutoCompleteTest, InitializeFailsWithoutADatabase) {
+    AutoComplete other;
+    bool rebuild = false;
+    EXPECT_FALSE(other.Initialize(home.File(QStringLiteral("missing.tr7")), rebuild));
+    EXPECT_NE(PendingNumber(), 0);
+    EXPECT_FALSE(rebuild);
+}
+
 TEST_F(AutoCompleteTest, AddWithoutCheckAppendsAsGiven) {
     list.AddWithoutCheck(QStringLiteral("Smith"), 4, -1);
     list.AddWithoutCheck(QStringLiteral("Smith"), 2, Day(1, 9));

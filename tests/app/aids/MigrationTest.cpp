@@ -144,6 +144,15 @@ TEST_F(MigrationTest, AFailingWalkEndsItsTableAndKeepsItsRows) {
     EXPECT_EQ(Dump(QStringLiteral("SELECT Acronym FROM Acronyms ORDER BY ID")), "a1\na2\n");
 }
 
+TEST_F(MigrationTest, ATargetThatCannotBeOpenedSkipsEveryTable) {
+    v6.AddRow(QStringLiteral("AutoComplete_60"),
+              {Text("Smith"), JetValue::OfInteger(3), JetValue::OfDate(45000.5)});
+    const QString missing = home.File(QStringLiteral("missing.tr7"));
+    TarnIndex::MigrateV6AidTables(v6, missing, settings, targets);
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(PendingNumber(), 0);
+}
+
 TEST_F(MigrationTest, AJetFileIsOnlyRead) {
     const QString copy = home.File(QStringLiteral("old.mdb"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb"), copy));
