@@ -181,6 +181,19 @@ TEST_F(AutoCompleteTest, ExactMatchLooksAtEveryRowOfTheKey) {
               "Application error: Attempt to use the AutoComplete table without first opening it.");
 }
 
+TEST_F(AutoCompleteTest, FieldPropertiesReadAndWriteTheCurrentRow) {
+    list.AddWithoutCheck(QStringLiteral("Smith"), 2, Day(1, 9));
+    list.DataSrc().OpenRecordsetAsDynaset(QStringLiteral("AutoComplete"),
+                                          QStringLiteral("SearchKey"));
+    list.DataSrc().MoveFirst();
+    EXPECT_EQ(list.Text().toStdString(), "Smith");
+    EXPECT_EQ(list.Frequency().toStdString(), "2");
+    EXPECT_EQ(list.LastUse().toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    list.SetFrequency(QStringLiteral("7"));
+    list.SetLastUse(QDateTime(QDate(2024, 3, 2), QTime(8, 0)));
+    EXPECT_EQ(Rows(), "Smith|7|02 08:00|smith\n");
+}
+
 TEST_F(AutoCompleteTest, ResortSetsEveryKeyFromItsText) {
     Execute(
         {QStringLiteral("INSERT INTO AutoComplete ([Text], Frequency) VALUES ('/b1Smith/b0', 1)"),
