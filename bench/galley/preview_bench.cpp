@@ -1,7 +1,8 @@
 // Filling the preview from the top, the middle and the end of a generated index of 100,000
 // records, and from the start of a heading group of 5,000 records; showing a record centred
-// and scrolling a page in that index. The counter host_events is
-// the number of record-source events one fill raises.
+// and scrolling a page in that index; the same with every "see also" reference at the bottom
+// of its heading's block. The counter host_events is the number of record-source events one
+// fill raises.
 #include "bench/data/IndexGenerator.h"
 
 #include "controls/galley/GalleyEngine.h"
@@ -85,8 +86,25 @@ Prepared& Index() {
 
 enum Where { Top, Middle, End, Group };
 
-void BM_FillPreview(benchmark::State& state, Where where) {
+// Every "see also" reference at the bottom of its heading's block for the life of a benchmark.
+struct AtBottom {
+    Galley::GalleyState& s;
+    const Galley::XrefPlacement main = s.XrefInfo(1).Placement();
+    const Galley::XrefPlacement sub = s.XrefInfo(3).Placement();
+    explicit AtBottom(Galley::GalleyState& state, bool on) : s(state) {
+        if (!on) return;
+        s.XrefInfo(1).SetPlacement(Galley::Xrefs_Bottom);
+        s.XrefInfo(3).SetPlacement(Galley::Xrefs_Bottom);
+    }
+    ~AtBottom() {
+        s.XrefInfo(1).SetPlacement(main);
+        s.XrefInfo(3).SetPlacement(sub);
+    }
+};
+
+void BM_FillPreview(benchmark::State& state, Where where, bool bottom = false) {
     Prepared& p = Index();
+    AtBottom placement(p.engine.State(), bottom);
     qint32 start = p.order.front();
     if (where == Middle) start = p.order[p.order.size() / 2];
     if (where == End) start = p.order.back();
@@ -115,6 +133,13 @@ BENCHMARK_CAPTURE(BM_FillPreview, top, Top)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, middle, Middle)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, end_fill_up, End)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, heading_group_5000, Group)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_top, Top, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_middle, Middle, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_end_fill_up, End, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_heading_group_5000, Group, true)
+    ->Unit(benchmark::kMillisecond);
 
 // Records taken in a fixed pseudo-random order, each shown centred.
 void BM_PositionOnRecord(benchmark::State& state) {
@@ -129,8 +154,9 @@ void BM_PositionOnRecord(benchmark::State& state) {
 }
 
 // A page down and a page up from the middle of the index (two scrolls per iteration).
-void BM_ScrollPage(benchmark::State& state) {
+void BM_ScrollPage(benchmark::State& state, bool bottom) {
     Prepared& p = Index();
+    AtBottom placement(p.engine.State(), bottom);
     p.engine.Positioning().DisplayTopicByRecNo(p.order[p.order.size() / 2], 0, false);
     for (auto _ : state) {
         p.engine.Scrolling().ScrollForward(Galley::glOnePage);
@@ -140,6 +166,7 @@ void BM_ScrollPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PositionOnRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, as_set, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, bottom_see_also, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -117,6 +117,25 @@ void MemoryIndexHost::DBQueryRecordCount(qint32& RecordCount) {
     RecordCount = qint32(View().size());
 }
 
+void MemoryIndexHost::DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QString& Pages,
+                                      QString& RecNos) {
+    const auto& view = View();
+    const auto start =
+        std::find_if(view.begin(), view.end(), [&](const Record& r) { return r.RecNo == CurRec; });
+    if (start == view.end()) return;
+    const std::vector<QString> path = EntryGathering::SplitEntry(start->Entry);
+    if (Level >= hlMainLevel && Level < hlSub6Level && !path[size_t(Level) + 1].isEmpty()) return;
+    QStringList pages;
+    QStringList numbers;
+    for (const Record& r : view) {
+        if (r.Page.isEmpty() || EntryGathering::SplitEntry(r.Entry) != path) continue;
+        pages.append(r.Page);
+        numbers.append(QString::number(r.RecNo));
+    }
+    Pages = pages.join(QLatin1Char('\t'));
+    RecNos = numbers.join(QLatin1Char('\t'));
+}
+
 void MemoryIndexHost::DBDeleteCombineTable() {
     m_events.append(QStringLiteral("DBDeleteCombineTable"));
     m_combined.clear();

@@ -43,9 +43,10 @@ public:
 
     // The host's current record shown at the top (its deepest level) or centred.
     void ShowRecord(bool Center, qint32 Level);
+    // Whether a line shows the record: among its locator items or as its merged heading.
+    static bool LineShowsRecord(const LineRecord& Line, qint32 RecNo);
 
 private:
-    static bool LineShowsRecord(const LineRecord& Line, qint32 RecNo);
     void ShowCentred(qint32 Level);
 
     GalleyEngine& m_engine;

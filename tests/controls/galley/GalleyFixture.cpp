@@ -84,6 +84,15 @@ QByteArray GalleySetup::Generate(QString* status) {
     return file.readAll();
 }
 
+void SetPicture(GalleyEngine& Engine, qint32 Height, qint32 Lines) {
+    GalleyState& s = Engine.State();
+    s.mPictureHeight = Height;
+    s.mColumnWidth = 300;
+    s.mLines = Lines;
+    s.mPageLines = Lines;
+    s.mLineTarget = Lines + 3;
+}
+
 QString GoldenExtension(OutputFormats format) {
     switch (format) {
     case PresetRTF:

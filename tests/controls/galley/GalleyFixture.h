@@ -46,6 +46,9 @@ std::unique_ptr<GalleySetup> MakeFixture(FixtureStyle style);
 // The records of the fixture file alone, over default settings.
 void AddFixtureRecords(Galley::MemoryIndexHost& host);
 
+// A preview picture Height pixels high with Lines text lines, its column 300 pixels wide.
+void SetPicture(Galley::GalleyEngine& Engine, qint32 Height, qint32 Lines);
+
 // The file extension of an output format's golden file.
 QString GoldenExtension(Galley::OutputFormats format);
 
