@@ -122,6 +122,30 @@ void GalleyEditStrip::LoadEditBoxes() {
     m_xrefsChanged = false;
 }
 
+void GalleyEditStrip::ShowEmptyIndex() {
+    const QString placeholder = QStringLiteral("<Edit Me>");
+    Filling([&] {
+        txtHeading().SetTextTarn(placeholder);
+        txtHeading().SetSelStart(0);
+        txtHeading().SetSelLength(int(placeholder.size()));
+        txtPage().SetTextTarn(QString());
+        txtXrefs().SetTextTarn(QString());
+    });
+    m_editRecNo = 0;
+    m_editLevel = 0;
+    m_editHeading.clear();
+    m_savedHeading = placeholder;
+    m_savedPage.clear();
+    m_savedXrefs.clear();
+    m_noLocators = true;
+    m_entryPath = QStringLiteral("/y5Press Ctrl+; (Ctrl plus semicolon) to add records to your "
+                                 "index. Esc returns you to Edit View./y0");
+    m_headingChanged = false;
+    m_locatorsChanged = false;
+    m_xrefsChanged = false;
+    update();
+}
+
 QString GalleyEditStrip::BuildEntryPath(qint32 Level) {
     const RecordSource& source = m_engine.State().source;
     QString path;

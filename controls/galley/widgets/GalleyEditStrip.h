@@ -66,6 +66,9 @@ public:
     // merged deeper heading on a line that carries one. A record the host no longer finds is
     // reported and leaves the boxes empty. The changed flags are cleared.
     void LoadEditBoxes();
+    // An index without records: "<Edit Me>" selected in the heading box, the other boxes
+    // empty, and the path above them says how to add records.
+    void ShowEmptyIndex();
     // Puts the text loaded last, formatting included, back into the active box; for an
     // in-place box (acIPHeading, acIPPage, acIPXref) into InPlaceBox, which the pane passes.
     void RevertEditBox(TarnTextbox::TarnTextbox* InPlaceBox = nullptr);

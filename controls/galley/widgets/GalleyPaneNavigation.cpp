@@ -1,6 +1,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
 #include "controls/galley/ScopeFlag.h"
+#include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/PaneSurface.h"
 #include "controls/textbox/KeyInput.h"
 #include "platform/runtime/Error.h"
@@ -83,7 +84,10 @@ void GalleyPane::PreviousPage() {
 }
 
 void GalleyPane::MoveToFirst() {
-    if (m_s.source.QueryRecordCount() == 0) return;
+    if (m_s.source.QueryRecordCount() == 0) {
+        if (m_s.mMode == vmMaster && !m_editInPlace && m_strip) m_strip->ShowEmptyIndex();
+        return;
+    }
     if (!CheckForChanges()) return;
     HighlightCurrentLine(0);
     m_s.mCurPos = PositionRecord();

@@ -8,6 +8,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/draw/Conversions.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
 #include "platform/system/VirtualKeys.h"
@@ -614,6 +615,32 @@ TEST(Pane, EditorStripFollowsTheCurrentLine) {
     x.pane.SetMode(vmSlave);
     EXPECT_FALSE(strip.isVisibleTo(&x.pane));
     EXPECT_EQ(x.pane.PreviewHeight(), x.pane.height());
+}
+
+// An empty index in edit view offers "<Edit Me>" selected in the heading box, so typing
+// replaces it, with the hint above the boxes; other views leave the strip alone.
+TEST(Pane, AnEmptyIndexOffersAHeadingToType) {
+    Pane x(0);
+    GalleyEditStrip& strip = *x.pane.EditStrip();
+    strip.txtPage().SetTextTarn(QStringLiteral("stale"));
+    x.pane.MoveToFirst();
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("<Edit Me>"));
+    EXPECT_EQ(strip.txtHeading().SelStart(), 0);
+    EXPECT_EQ(strip.txtHeading().SelLength(), 9);
+    EXPECT_EQ(strip.txtPage().TextTarn(), QString());
+    EXPECT_TRUE(strip.EntryPath().startsWith(QStringLiteral("/y5Press Ctrl+; (Ctrl plus")));
+    EXPECT_FALSE(strip.HeadingChanged()) << "filling the box is not typing";
+    EXPECT_TRUE(x.announced.empty());
+
+    QTest::keyClicks(&strip.txtHeading().Box(0), "Cats");
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("Cats"));
+    EXPECT_TRUE(strip.HeadingChanged());
+    x.Key(Qt::Key_Escape);
+    EXPECT_EQ(strip.txtHeading().TextTarn(), QStringLiteral("<Edit Me>"));
+
+    Pane slave(0, vmSlave);
+    slave.pane.MoveToFirst();
+    EXPECT_EQ(slave.pane.EditStrip()->txtHeading().TextTarn(), QString());
 }
 
 // The close button tells the host and never keeps the focus.
