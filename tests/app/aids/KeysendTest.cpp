@@ -178,6 +178,22 @@ TEST_F(KeyDeliveryTest, KeysArriveInTheFocusedLineEditAsTyped) {
     EXPECT_EQ(edit->text(), QString::fromUtf8("ABc1! CAFéx"));
     EXPECT_FALSE(platform::KeyLockOn(20));
 
+    // With Caps Lock on before the call, the string types as written and leaves it on.
+    TarnIndex::Keysend::SendKeyDown("CAPSLOCK");
+    TarnIndex::Keysend::SendKeyUp("CAPSLOCK");
+    Settle();
+    ASSERT_TRUE(platform::KeyLockOn(20));
+    EXPECT_EQ(Describe(KeyStrokes("a", 0)), "+20 -20 +A -A +20 -20");
+    EXPECT_EQ(Describe(KeyStrokes("{CAPSLOCK}a", 0)), "+20 -20 +20 -20 +A -A");
+    TarnIndex::Keysend::SendKeyString("ab", 0);
+    Settle();
+    EXPECT_EQ(edit->text(), QString::fromUtf8("ABc1! CAFéxab"));
+    EXPECT_TRUE(platform::KeyLockOn(20));
+    // Wait options holding 2 leave Caps Lock as the string left it: off after the start.
+    TarnIndex::Keysend::SendKeyString("", 2);
+    Settle();
+    EXPECT_FALSE(platform::KeyLockOn(20));
+
     // Ctrl+A selects all, and the typed text replaces it.
     TarnIndex::Keysend::SendKeyString("^az", 0);
     Settle();
