@@ -1,5 +1,5 @@
 #include "app/aids/Macros.h"
-#include "app/aids/AidTables.h"
+#include "app/aids/MacroList.h"
 #include "app/config/ConfigValues.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"

@@ -1,4 +1,4 @@
-#include "app/aids/AidTables.h"
+#include "app/aids/MacroList.h"
 
 #include "app/aids/Macros.h"
 #include "app/config/ConfigValues.h"
