@@ -229,7 +229,9 @@ public:
     void KeyPress(int& KeyAscii);
     void KeyUp(int& KeyCode, int& Shift);
     bool GridIsBusy() const { return m_gridIsBusy; }
-    void SetGridIsBusy(bool value) { m_gridIsBusy = value; }
+    // Busy (and, before the grid is set up, any value): the scroll bars and the navigation bar
+    // are disabled, input is ignored and the hourglass shows.
+    void SetGridIsBusy(bool value);
     eDragTypes DragType() const { return m_dragType; }
     bool IgnoreMouse() const { return m_ignoreMouse; }
     void SetIgnoreMouse(bool value) { m_ignoreMouse = value; }
@@ -298,7 +300,8 @@ public:
     // The width of the four navigation buttons.
     qint32 NavigationBarWidth() const { return 4 * m_headWidth; }
     bool RevealCodes() const { return m_revealCodes; }
-    void SetRevealCodes(bool value) { m_revealCodes = value; }
+    // Also the drawing's setting; a set-up grid is refreshed.
+    void SetRevealCodes(bool value);
 
     // Options kept and persisted here; the commands that read them come with editing, marking
     // and the clipboard.
@@ -337,7 +340,8 @@ public:
         SetOption(m_reactToScrollWheel, value, "ReactToScrollWheel");
     }
     bool PasteTextOnly() const { return m_pasteTextOnly; }
-    void SetPasteTextOnly(bool value) { SetOption(m_pasteTextOnly, value, "PasteTextOnly"); }
+    // Also the cell editor's and the converter's setting.
+    void SetPasteTextOnly(bool value);
     bool HandleCopyRec() const { return m_handleCopyRec; }
     void SetHandleCopyRec(bool value) { SetOption(m_handleCopyRec, value, "HandleCopyRec"); }
     bool HandleCutRec() const { return m_handleCutRec; }
@@ -360,6 +364,22 @@ public:
     void SetCaption(const QString& value);
     bool Appending() const { return m_appending; }
     bool Editing() const { return m_editing; }
+
+    // Settings of the inner text boxes and the text model, passed through.
+    bool SmartQuotes() const;
+    void SetSmartQuotes(bool value);
+    bool RecognizeCRLF() const;
+    void SetRecognizeCRLF(bool value);
+    void SetIgnoredWordsList(const QString& value);
+    // Coded text as a complete RTF document in the grid's fonts and colours, or as control
+    // words without the document's header and tables.
+    QString TarnToRTF(const QString& Text);
+    QString TarnToRTFWithoutTables(const QString& Text) const;
+    WId hWnd() const { return winId(); }
+    // Whether the pointer is over the drawing surface, its right and bottom edges included.
+    bool MouseIsOverGrid() const;
+    // While set, changes of the vertical scroll bar move nothing.
+    void IgnoreScroll(bool Ignore) { m_scrollUpdating = Ignore; }
 
     // Property persistence in the host form's property bag.
     void InitProperties();

@@ -382,7 +382,8 @@ std::optional<QString> Connection::ResolveTable(const QString& name) {
 }
 
 std::optional<std::pair<QString, QString>> Connection::LocateTable(const QString& name) {
-    QStringList schemas{QStringLiteral("main")};
+    // SQLite's own order: the connection's working tables, the file's, the attached files'.
+    QStringList schemas{QStringLiteral("temp"), QStringLiteral("main")};
     schemas += m_attached;
     for (const QString& schema : std::as_const(schemas)) {
         Statement statement =
@@ -428,8 +429,10 @@ void Connection::DetachFile(const QString& schema) {
 
 QStringList Connection::TableNames() {
     Statement statement =
-        Prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                               "substr(name, 1, 7) <> 'sqlite_' ORDER BY name"));
+        Prepare(QStringLiteral("SELECT name FROM (SELECT name, type FROM temp.sqlite_master "
+                               "UNION SELECT name, type FROM main.sqlite_master) WHERE type = "
+                               "'table' AND substr(name, 1, 7) <> 'sqlite_' GROUP BY name "
+                               "COLLATE NOCASE ORDER BY name"));
     QStringList names;
     while (statement.Step())
         names << statement.Column(0).toString();

@@ -108,10 +108,11 @@ public:
 
     // The table's name as stored, or nothing when there is no such table.
     std::optional<QString> ResolveTable(const QString& name);
-    // The schema ("main" or an attached file's) and stored name of a table.
+    // The schema ("temp", "main" or an attached file's) and stored name of a table.
     std::optional<std::pair<QString, QString>> LocateTable(const QString& name);
     // Error 3078 when there is no such table.
     const TableSchema& Schema(const QString& table);
+    // The tables that names reach: the working tables and the file's, each name once.
     QStringList TableNames();
 
     // Raises the engine error for SQLite result `rc`.

@@ -42,10 +42,13 @@ void Database::Execute(const QString& sql) {
         if (!index || index->SqlName.isEmpty()) RaiseDb(dbErrNotAnIndex, kSource, statement.Index);
         break;
     }
-    case StatementKind::CreateTable:
-        if (connection.ResolveTable(statement.Table))
+    case StatementKind::CreateTable: {
+        // A working table may stand in for a table of the file with the same name.
+        const auto existing = connection.LocateTable(statement.Table);
+        if (existing && (!statement.Temporary || existing->first == QLatin1String("temp")))
             RaiseDb(dbErrTableExists, kSource, statement.Table);
         break;
+    }
     case StatementKind::CreateIndex:
         if (connection.Schema(statement.Table).FindIndex(statement.Index))
             RaiseDb(dbErrIndexExists, kSource, statement.Index);

@@ -22,7 +22,7 @@ public:
 
     const QString& Name() const { return m_name; }
 
-    // Runs one statement of the engine's SQL (CREATE TABLE / INDEX, DROP TABLE / INDEX,
+    // Runs one statement of the engine's SQL (CREATE [TEMP] TABLE / INDEX, DROP TABLE / INDEX,
     // DELETE, UPDATE, INSERT). A statement either takes effect whole or raises an error.
     void Execute(const QString& sql);
     // A table name or a SELECT text; table-type, dynaset or the default for the source.

@@ -341,8 +341,8 @@ QString QuotedList(const QStringList& names, const QStringList& suffixes = {}) {
     return quoted.join(u", ");
 }
 
-TranslatedStatement CreateTable(Cursor& c) {
-    TranslatedStatement out{StatementKind::CreateTable, c.Name(), {}, {}};
+TranslatedStatement CreateTable(Cursor& c, bool temporary) {
+    TranslatedStatement out{StatementKind::CreateTable, c.Name(), {}, temporary, {}};
     struct Key {
         QString name;
         QStringList columns;
@@ -413,8 +413,9 @@ TranslatedStatement CreateTable(Cursor& c) {
     QStringList definitions;
     for (const FieldDef& f : fields)
         definitions << ColumnDefinitionSql(f, &f == counter ? counterKey : QString());
-    out.Steps.push_back({QStringLiteral("CREATE TABLE %1 (%2)")
-                             .arg(QuoteIdentifier(out.Table), definitions.join(u", ")),
+    out.Steps.push_back({QStringLiteral("CREATE %1TABLE %2 (%3)")
+                             .arg(temporary ? QStringLiteral("TEMP ") : QString(),
+                                  QuoteIdentifier(out.Table), definitions.join(u", ")),
                          {}});
     for (const Key& key : indexes)
         out.Steps.push_back({QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
@@ -427,7 +428,7 @@ TranslatedStatement CreateTable(Cursor& c) {
 TranslatedStatement CreateIndex(Cursor& c, bool unique) {
     const QString index = c.Name();
     c.Expect(u"ON");
-    TranslatedStatement out{StatementKind::CreateIndex, c.Name(), index, {}};
+    TranslatedStatement out{StatementKind::CreateIndex, c.Name(), index, false, {}};
     QStringList descending;
     const QStringList columns = ParseNameList(c, true, &descending);
     if (c.Accept(u"WITH")) {
@@ -454,6 +455,7 @@ int SyntaxNumberFor(QStringView sql) {
     Cursor c(sql);
     if (c.Accept(u"CREATE")) {
         c.Accept(u"UNIQUE");
+        if (c.Accept(u"TEMP") || c.Accept(u"TEMPORARY")) return dbErrSyntaxInCreateTable;
         return c.Peek().IsWord(u"INDEX") ? dbErrSyntaxInCreateIndex : dbErrSyntaxInCreateTable;
     }
     if (c.Accept(u"DROP")) return dbErrSyntaxInDropStatement;
@@ -464,14 +466,16 @@ int SyntaxNumberFor(QStringView sql) {
 TranslatedStatement Translate(QStringView sql) {
     Cursor c(sql);
     if (c.Accept(u"CREATE")) {
-        if (c.Accept(u"TABLE")) return CreateTable(c);
+        const bool temporary = c.Accept(u"TEMP") || c.Accept(u"TEMPORARY");
+        if (c.Accept(u"TABLE")) return CreateTable(c, temporary);
+        if (temporary) throw SyntaxError{};
         const bool unique = c.Accept(u"UNIQUE");
         c.Expect(u"INDEX");
         return CreateIndex(c, unique);
     }
     if (c.Accept(u"DROP")) {
         if (c.Accept(u"TABLE")) {
-            TranslatedStatement out{StatementKind::DropTable, c.Name(), {}, {}};
+            TranslatedStatement out{StatementKind::DropTable, c.Name(), {}, false, {}};
             c.ExpectEnd();
             out.Steps.push_back({QStringLiteral("DROP TABLE ") + QuoteIdentifier(out.Table), {}});
             return out;
@@ -479,7 +483,7 @@ TranslatedStatement Translate(QStringView sql) {
         c.Expect(u"INDEX");
         const QString index = c.Name();
         c.Expect(u"ON");
-        TranslatedStatement out{StatementKind::DropIndex, c.Name(), index, {}};
+        TranslatedStatement out{StatementKind::DropIndex, c.Name(), index, false, {}};
         c.ExpectEnd();
         out.Steps.push_back(
             {QStringLiteral("DROP INDEX ") + QuoteIdentifier(IndexSqlName(out.Table, index)), {}});
@@ -491,7 +495,7 @@ TranslatedStatement Translate(QStringView sql) {
             c.Next(), c.Next(), c.Next();
         }
         c.Expect(u"FROM");
-        TranslatedStatement out{StatementKind::Delete, c.Name(), {}, {}};
+        TranslatedStatement out{StatementKind::Delete, c.Name(), {}, false, {}};
         SqlText step{QStringLiteral("DELETE FROM ") + QuoteIdentifier(out.Table), {}};
         if (c.Accept(u"WHERE")) {
             step.Sql += u" WHERE";
@@ -502,7 +506,7 @@ TranslatedStatement Translate(QStringView sql) {
         return out;
     }
     if (c.Accept(u"UPDATE")) {
-        TranslatedStatement out{StatementKind::Update, c.Name(), {}, {}};
+        TranslatedStatement out{StatementKind::Update, c.Name(), {}, false, {}};
         c.Expect(u"SET");
         SqlText step{
             QStringLiteral("UPDATE ") + QuoteIdentifier(out.Table) + QStringLiteral(" SET"), {}};
@@ -513,7 +517,7 @@ TranslatedStatement Translate(QStringView sql) {
     }
     if (c.Accept(u"INSERT")) {
         c.Expect(u"INTO");
-        TranslatedStatement out{StatementKind::Insert, c.Name(), {}, {}};
+        TranslatedStatement out{StatementKind::Insert, c.Name(), {}, false, {}};
         SqlText step{QStringLiteral("INSERT INTO ") + QuoteIdentifier(out.Table), {}};
         EmitExpression(c, step);
         c.ExpectEnd();

@@ -33,8 +33,13 @@ struct TranslatedStatement {
     StatementKind Kind;
     QString Table;              // the table the statement works on, as written
     QString Index;              // DROP INDEX: the index name
+    bool Temporary = false;     // CREATE TEMP TABLE: the table lives with the connection only
     std::vector<SqlText> Steps; // run in order, as one unit
 };
+
+// CREATE TEMP (or TEMPORARY) TABLE makes a working table of the connection: it is never written
+// into the file and ends when the connection closes; while it lives, its name comes before a
+// table of the file with the same name.
 
 // A single-table SELECT, the form a record set is opened on.
 struct SelectQuery {

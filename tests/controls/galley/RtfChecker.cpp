@@ -25,7 +25,7 @@ const QSet<QString>& KnownWords() {
 
 } // namespace
 
-QString CheckRtf(const QByteArray& rtf) {
+QString CheckRtf(const QByteArray& rtf, const QSet<QString>& moreWords) {
     if (!rtf.startsWith("{\\rtf1"))
         return QStringLiteral("the document does not begin with {\\rtf1");
     int depth = 0;
@@ -59,7 +59,7 @@ QString CheckRtf(const QByteArray& rtf) {
             while (end < rtf.size() && std::isalpha(uchar(rtf[end])))
                 ++end;
             const QString word = QString::fromLatin1(rtf.mid(i, end - i));
-            if (!KnownWords().contains(word))
+            if (!KnownWords().contains(word) && !moreWords.contains(word))
                 return QStringLiteral("unknown control word \\%1 at %2").arg(word).arg(i);
             if (end < rtf.size() && rtf[end] == '-') ++end;
             while (end < rtf.size() && std::isdigit(uchar(rtf[end])))

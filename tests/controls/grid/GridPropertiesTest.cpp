@@ -4,6 +4,10 @@
 #include "core/text/TarnIndexFonts.h"
 #include "platform/system/PropertyBag.h"
 
+#include "controls/textbox/TarnTextbox.h"
+
+#include <QCursor>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -125,6 +129,87 @@ TEST(GridAppearance, AFontThatCannotBeSetRaises5000) {
             QStringLiteral(":An attempt to change a font or font size has failed.")));
     }
     EXPECT_EQ(grid.RowHeight(), rowHeight);
+}
+
+using GridOptions = GridTest;
+
+TEST_F(GridOptions, BusyDisablesTheBarsAndShowsTheHourglass) {
+    const auto bars = [this] {
+        return QVector<bool>{grid->scrVert()->isEnabled(), grid->scrHorz()->isEnabled(),
+                             grid->picHorz()->isEnabled()};
+    };
+    // Before the grid is set up, not busy is busy too.
+    grid->SetGridIsBusy(false);
+    EXPECT_TRUE(grid->GridIsBusy());
+    EXPECT_EQ(bars(), QVector<bool>(3, false));
+    EXPECT_EQ(grid->cursor().shape(), Qt::WaitCursor);
+
+    Init(5);
+    grid->SetGridIsBusy(false);
+    EXPECT_FALSE(grid->GridIsBusy());
+    EXPECT_EQ(bars(), QVector<bool>(3, true));
+    EXPECT_EQ(grid->cursor().shape(), Qt::ArrowCursor);
+    grid->SetGridIsBusy(true);
+    EXPECT_EQ(bars(), QVector<bool>(3, false));
+    EXPECT_EQ(grid->cursor().shape(), Qt::WaitCursor);
+}
+
+TEST_F(GridOptions, ThePointerIsOverTheGridUpToItsEdges) {
+    QWidget* surface = grid->picGrid();
+    const int w = surface->width();
+    const int h = surface->height();
+    const struct {
+        QPoint at;
+        bool over;
+    } cases[] = {
+        {{0, 0}, true},      {{w, h}, true},      {{w / 2, h}, true},
+        {{w + 1, 0}, false}, {{0, h + 1}, false}, {{-1, 5}, false},
+    };
+    for (const auto& c : cases) {
+        QCursor::setPos(surface->mapToGlobal(c.at));
+        EXPECT_EQ(grid->MouseIsOverGrid(), c.over) << c.at.x() << "," << c.at.y();
+    }
+}
+
+TEST_F(GridOptions, IgnoredScrollBarChangesMoveNothing) {
+    Init(40);
+    grid->IgnoreScroll(true);
+    grid->scrVert()->setValue(20);
+    EXPECT_EQ(grid->TopRowBookmark(), 1);
+    grid->IgnoreScroll(false);
+    grid->scrVert()->setValue(10);
+    EXPECT_NE(grid->TopRowBookmark(), 1);
+}
+
+TEST_F(GridOptions, RevealCodesRefreshesASetUpGrid) {
+    grid->SetRevealCodes(true);
+    EXPECT_TRUE(host.log.isEmpty()) << "a grid not set up is not refreshed";
+    Init(3);
+    QSignalSpy changed(grid.get(), &::Ledger::Ledger::PropertyChanged);
+    grid->SetRevealCodes(false);
+    EXPECT_EQ(Events(), (QStringList{"BeforeRefresh", "Resize", "AfterRefresh(0)"}));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(grid->RevealCodes());
+}
+
+TEST(GridOptionPassThroughs, ReachTheInnerBoxes) {
+    TestLedger grid;
+    auto* converter = grid.findChild<TarnTextbox::TarnTextbox*>(QStringLiteral("Converter"));
+    ASSERT_NE(converter, nullptr);
+    grid.SetPasteTextOnly(true);
+    EXPECT_TRUE(grid.EditBox()->PasteTextOnly());
+    EXPECT_TRUE(converter->PasteTextOnly());
+    grid.SetSmartQuotes(!grid.EditBox()->SmartQuotes());
+    EXPECT_EQ(grid.SmartQuotes(), grid.EditBox()->SmartQuotes());
+    grid.SetRecognizeCRLF(!converter->RecognizeCRLF());
+    EXPECT_EQ(grid.RecognizeCRLF(), converter->RecognizeCRLF());
+
+    grid.SetFontName(QStringLiteral("Courier New"));
+    const QString rtf = grid.TarnToRTF(QStringLiteral("/b1x/b0"));
+    EXPECT_TRUE(rtf.startsWith(QStringLiteral("{\\rtf1"))) << rtf.toStdString();
+    EXPECT_TRUE(rtf.contains(QStringLiteral("Courier New"))) << rtf.toStdString();
+    EXPECT_EQ(grid.TarnToRTFWithoutTables(QStringLiteral("/b1x/b0")),
+              QStringLiteral("\\b1 x\\b0 "));
 }
 
 } // namespace

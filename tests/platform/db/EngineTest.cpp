@@ -67,6 +67,57 @@ TEST_F(EngineTest, OneConnectionPerFileSoDropMeetsNoLock) {
     EXPECT_EQ(ErrorOf([&] { db->OpenRecordset(QStringLiteral("Scratch")); }), dbErrTableMissing);
 }
 
+TEST_F(EngineTest, AWorkingTableLivesWithTheConnectionAndLeavesTheFileUnchanged) {
+    db->Execute(QStringLiteral("CREATE TABLE [Slots] (A text(10))"));
+    db->Close();
+    QFile file(Path(QStringLiteral("index.tr7")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    db = DBEngine::OpenDatabase(Path(QStringLiteral("index.tr7")));
+
+    // It stands in for the file's table of the same name, with its own indexes and rows.
+    db->Execute(QStringLiteral(
+        "CREATE TEMP TABLE [Slots] (ID counter CONSTRAINT [Primary] PRIMARY KEY, [Index] "
+        "smallint, Name text(30))"));
+    db->Execute(QStringLiteral("CREATE INDEX Sorted ON [Slots] ([Index])"));
+    EXPECT_EQ(ErrorOf([&] { db->Execute(QStringLiteral("CREATE TEMPORARY TABLE Slots (B bit)")); }),
+              dbErrTableExists);
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Slots] ORDER BY [Index]"));
+    for (int i : {2, 1}) {
+        rs->AddNew();
+        rs->Fields(QStringLiteral("Index")).SetValue(i);
+        rs->Fields(QStringLiteral("Name")).SetValue(QStringLiteral("n%1").arg(i));
+        rs->Update();
+    }
+    rs->MoveFirst();
+    EXPECT_EQ(ErrorOf([&] {
+                  rs->Edit();
+                  rs->Fields(QStringLiteral("Name")).SetValue(QString(31, u'x'));
+                  rs->Update();
+              }),
+              dbErrFieldTooSmall);
+    rs->CancelUpdate();
+    rs->Close();
+    EXPECT_EQ(Column(db, QStringLiteral("SELECT * FROM [Slots] ORDER BY [Index]"),
+                     QStringLiteral("Name")),
+              (QStringList{QStringLiteral("n1"), QStringLiteral("n2")}));
+    EXPECT_EQ(db->TableDefs().Item(QStringLiteral("Slots")).Fields().size(), 3u);
+    EXPECT_EQ(ErrorOf([&] { db->Execute(QStringLiteral("CREATE TEMP INDEX X ON Slots (A)")); }),
+              dbErrSyntaxInCreateTable);
+
+    // Dropping it uncovers the file's table again.
+    db->Execute(QStringLiteral("DROP TABLE [Slots]"));
+    EXPECT_EQ(db->TableDefs().Item(QStringLiteral("Slots")).Fields().size(), 1u);
+    db->Execute(QStringLiteral("CREATE TEMP TABLE [Slots] (Name text(30))"));
+    db->Close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+    db = DBEngine::OpenDatabase(Path(QStringLiteral("index.tr7")));
+    EXPECT_EQ(db->TableDefs().Item(QStringLiteral("Slots")).Fields().size(), 1u);
+}
+
 TEST_F(EngineTest, ExecuteErrorsCarryTheEngineNumbers) {
     MakeRecordTable();
     struct Case {

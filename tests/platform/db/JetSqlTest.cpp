@@ -49,6 +49,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "SMALLINT, \"Big\" INT, \"At\" DATETIME, \"Note\" LONGTEXT COLLATE TARNTEXT, "
                       "\"Plain\" TEXT(255) COLLATE TARNTEXT CHECK(length(\"Plain\") <= 255))",
                       {}},
+        // A working table of the connection.
+        StatementCase{"CREATE TEMP TABLE [S] (ID counter CONSTRAINT [Primary] PRIMARY KEY, "
+                      "Flag bit)",
+                      "CREATE TEMP TABLE \"S\" (\"ID\" INTEGER CONSTRAINT \"Primary\" PRIMARY "
+                      "KEY AUTOINCREMENT, \"Flag\" BIT DEFAULT 0)",
+                      {}},
         // Key columns take the key collation.
         StatementCase{"CREATE TABLE t ([Sort Key] text(255), [Page Key] text(255))",
                       "CREATE TABLE \"t\" (\"Sort Key\" TEXT(255) COLLATE TARNKEY "
