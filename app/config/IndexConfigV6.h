@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/V6AidMigration.h"
 #include "app/config/V6Settings.h"
 
 #include <QString>
@@ -32,13 +33,15 @@ void ReadV6Settings(Indexv6Config& config, V6Settings& settings);
 void SplitUnderscoreList(const QString& text, V6Settings& settings);
 
 // Converts a version-6 configuration into the version-7 settings: loads the target's own
-// configuration into `settings`, reads the version-6 options, carries them over and saves the
-// result into the target. The sort-method change works on `settings` only; the index that
-// happens to be open is neither saved nor resorted. `reader` is accepted for the callers' sake
-// and not used. Every step stands alone: a failing one is skipped. Never raises.
+// configuration into `settings`, reads the version-6 options, migrates the aid tables into the
+// target through `aids`, carries the options over and saves the result into the target. The
+// sort-method change works on `settings` only; the index that happens to be open is neither saved
+// nor resorted. `reader` is accepted for the callers' sake and not used. Every step stands alone: a
+// failing one is skipped. Never raises.
 void ConvertV6Configuration(const platform::JetDatabase& v6Database,
                             platform::db::Database& targetDatabase, Indexv6Config& reader,
-                            IndexConfigStore& configuration, IndexSettings& settings);
+                            IndexConfigStore& configuration, IndexSettings& settings,
+                            const V6AidTargets& aids = {});
 
 // The conversion's mapping alone: carries the version-6 values into the settings.
 void ApplyV6Settings(const V6Settings& v6, IndexSettings& settings);

@@ -7,6 +7,7 @@
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSortingInfo.h"
 #include "core/text/TarnIndexFonts.h"
+#include "platform/db/Database.h"
 #include "platform/runtime/Error.h"
 
 #include <exception>
@@ -325,11 +326,13 @@ void ApplyV6Settings(const V6Settings& v6, IndexSettings& settings) {
 
 void ConvertV6Configuration(const platform::JetDatabase& v6Database,
                             platform::db::Database& targetDatabase, Indexv6Config& reader,
-                            IndexConfigStore& configuration, IndexSettings& settings) {
+                            IndexConfigStore& configuration, IndexSettings& settings,
+                            const V6AidTargets& aids) {
     Q_UNUSED(reader);
     standAlone([&] { configuration.GetIndexConfiguration(targetDatabase, settings); });
     V6Settings v6;
     standAlone([&] { ReadV6Configuration(v6Database, v6); });
+    standAlone([&] { MigrateV6AidTables(v6Database, targetDatabase.Name(), v6, aids); });
     ApplyV6Settings(v6, settings);
     standAlone([&] { configuration.SaveIndexConfiguration(targetDatabase, settings); });
 }

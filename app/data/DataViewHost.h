@@ -45,6 +45,17 @@ public:
     virtual qint32 GridRowBookmark() const { return 0; }
     virtual void GridRefresh(bool Resize) { Q_UNUSED(Resize); }
     virtual void GridFirstRow(bool IgnoreShiftKey) { Q_UNUSED(IgnoreShiftKey); }
+    // The grid's current cell: the row of a record, then its first cell and the next cell to
+    // the right.
+    virtual void GridSetRowBookmark(qint32 RecordNumber) { Q_UNUSED(RecordNumber); }
+    virtual void GridFirstCell() {}
+    virtual void GridNextCell() {}
+    // The formatted-index pane shows a record at a heading level (hlUnknownLevel: none in
+    // particular).
+    virtual void PaneGotoRecord(qint32 RecordNumber, qint32 HeadingLevel) {
+        Q_UNUSED(RecordNumber);
+        Q_UNUSED(HeadingLevel);
+    }
 
     // The main window: shows a record in the views at a heading level; with `SuppressEvent` the
     // pane's new-record event is not raised.
@@ -85,6 +96,19 @@ public:
     // The find dialog sets its buttons for a search outcome: 0 nothing found or cancelled,
     // 2 a hit shown.
     virtual void UpdateFindButtonStates(qint32 State) { Q_UNUSED(State); }
+    // The find dialog's mode: 0 no dialog, 1 find, 2 replace.
+    virtual qint32 FindDialogMode() const { return 0; }
+    // Gives the focus to the find dialog's find criteria; a failure to do so is ignored.
+    virtual void FocusFindCriteria() {}
+    virtual void HideFindDialog() {}
+    // The main window's found-text panel: emptied, or given the found text and the replacement
+    // (coded text, the hits coloured).
+    virtual void ClearFoundText() {}
+    virtual void SetFoundText(const QString& Text) { Q_UNUSED(Text); }
+    virtual void SetFoundReplaceText(const QString& Text) { Q_UNUSED(Text); }
+    // The main window lays out its grid and pane again, and gives the focus to the active view.
+    virtual void LayoutPanes() {}
+    virtual void SetFocusToActiveView() {}
     // Sets the Undo and Redo commands' captions from the undo history's next descriptions and
     // enables each unless it reads "Can't Undo" or "Can't Redo".
     virtual void UpdateUndoRedoMenu() {}

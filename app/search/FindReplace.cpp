@@ -60,6 +60,7 @@ bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32
                        qint32 StartRecNo) {
     m_searchDefined = true;
     m_search = &Search;
+    m_fromMenu = FromMenu;
     DataViewHost& host = App::ViewHost();
     const qint32 mode = host.PaneMode();
     m_editView = mode == vmMaster;
@@ -83,15 +84,18 @@ void FindReplace::InitializeFind() {
     m_marks.clear();
     m_place.clear();
     if (m_editView) {
-        // The pane's order, taken once for this search; nothing is written to the records.
+        // The pane's order, taken once for this search in one read of the record numbers;
+        // nothing is written to the records.
         m_cursor->Requery();
-        m_cursor->MoveFirst();
-        while (!m_cursor->EOF_()) {
-            const qint32 record = m_cursor->Record();
+        auto order = m_cursor->RecordsetObject()->BookmarksWithField(QStringLiteral("Record"));
+        m_order.reserve(order.size());
+        m_marks.reserve(order.size());
+        m_place.reserve(qsizetype(order.size()));
+        for (auto& [mark, value] : order) {
+            const qint32 record = value.toInt();
             m_place.insert(record, qint64(m_order.size()));
             m_order.push_back(record);
-            m_marks.push_back(m_cursor->RecordsetObject()->Bookmark());
-            m_cursor->MoveNext();
+            m_marks.push_back(std::move(mark));
         }
     }
     for (LineResult& result : m_results)
@@ -216,14 +220,40 @@ void FindReplace::RefreshViews() {
 }
 
 void FindReplace::Finish(bool grouping) {
+    DataViewHost& host = App::ViewHost();
     if (grouping) {
+        host.ClearFoundText();
         m_hitFound = GroupOnHits();
         return;
     }
-    if (m_hitFound) {
-        ShowHit();
+    if (!m_hitFound) {
+        FinishWithoutHit();
         return;
     }
+    // Lines over any field keep the hit's place in its own field.
+    const int count = LineCount(*m_search);
+    for (int i = 1; i <= count; ++i) {
+        const auto data = m_search->FindData(i);
+        if (data->Field() != ffcAny || !m_snapshot[i].Matched) continue;
+        data->SetBeginOffset(qint16(m_snapshot[i].BeginOffset));
+        data->SetEndOffset(qint16(m_snapshot[i].EndOffset));
+    }
+    // A replace-all shows nothing until it ends.
+    if (m_replaceAllRunning) return;
+    host.SetFoundText(CreateHighlightedFindText());
+    if (host.FindDialogMode() == 2 && !m_wholeRecordHit) {
+        std::shared_ptr<iFindData> first;
+        std::shared_ptr<iFindData> last;
+        qint16 fieldNo = 0;
+        QString foundText;
+        host.SetFoundReplaceText(GetReplacementText(first, last, fieldNo, foundText, true));
+    }
+    ShowHit();
+}
+
+void FindReplace::FinishWithoutHit() {
+    DataViewHost& host = App::ViewHost();
+    host.ClearFoundText();
     // A replace-all reports its own count when it ends.
     if (m_replaceAllRunning) return;
     QString text;
@@ -240,18 +270,87 @@ void FindReplace::Finish(bool grouping) {
                               "that matched your search criteria.");
     }
     platform::MsgBox(text, platform::vbInformation, title);
+    ReturnToFindCriteria();
+}
+
+void FindReplace::ReturnToFindCriteria() {
+    DataViewHost& host = App::ViewHost();
+    host.YieldToEvents();
+    if (!m_fromMenu) host.FocusFindCriteria();
+}
+
+QString FindReplace::CreateHighlightedFindText() {
+    // The matched lines in the record's order of fields, and by line within one field.
+    struct Listed {
+        qint16 fieldNo;
+        int line;
+    };
+    std::vector<Listed> listed;
+    for (int i = 1; i <= LineCount(*m_search); ++i) {
+        const LineResult& result = m_snapshot[i];
+        if (result.Matched && result.Field >= 0 && result.Field <= LastFieldIndex)
+            listed.push_back({DBFieldGivenFieldNo(result.Field), i});
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const Listed& a, const Listed& b) { return a.fieldNo < b.fieldNo; });
+    QString shown;
+    qint16 loadedField = 0;
+    const auto close = [&] {
+        if (loadedField == 0) return;
+        if (!shown.isEmpty()) shown += QStringLiteral("   ");
+        shown += m_text->GetTarnText();
+    };
+    for (const Listed& each : listed) {
+        if (each.fieldNo != loadedField) {
+            close();
+            loadedField = each.fieldNo;
+            m_text->SetTarnText(m_cursor->Fields(each.fieldNo).toString(),
+                                TarnTextbox::soBreakOnFormatBoundries);
+        }
+        if (m_search->FindData(each.line)->Not_()) continue;
+        // A hit over any field may begin on the TAB before its field: it is coloured from the
+        // field's first character.
+        const LineResult& result = m_snapshot[each.line];
+        const int begin = std::max(result.BeginOffset, 1);
+        const int length = result.EndOffset - begin + 1;
+        if (length < 1) continue;
+        int last = 0;
+        const int first = m_text->GetSegmentIndexGivenStartAndLength(begin, length, last);
+        if (first <= 0) return {};
+        // A hit over any field may run on past the TAB that ends its field: the panel colours
+        // it to the field's end.
+        const auto& runs = m_text->Segments();
+        int coloured = 0;
+        for (int r = first; coloured < length && r <= runs->Count(); ++r) {
+            runs->Item(r)->Style()->SetColorID(4);
+            coloured += int(runs->Item(r)->Text().size());
+        }
+    }
+    close();
+    // A hit made of several lines continues after its furthest part in the field of the hit.
+    if (listed.size() > 1) {
+        for (int i = 1; i <= LineCount(*m_search); ++i) {
+            const LineResult& result = m_snapshot[i];
+            if (!result.Matched || result.Field != m_lastHitField) continue;
+            m_lastHitBegin = std::max(m_lastHitBegin, result.BeginOffset);
+            m_lastHitEnd = std::max(m_lastHitEnd, result.EndOffset);
+        }
+    }
+    return shown;
 }
 
 bool FindReplace::GroupOnHits() {
+    DataViewHost& host = App::ViewHost();
     // The hits were gathered in memory, so an empty result or Escape leaves the user's marks
     // and the grouping as they were.
     if (m_groupHits.empty()) {
         if (m_editView)
-            App::ViewHost().RedrawGalley(false, false);
+            host.RedrawGalley(false, false);
         else
-            App::ViewHost().GridRefresh(false);
+            host.GridRefresh(false);
         platform::MsgBox(QStringLiteral("There were no records that matched your search criteria."),
                          platform::vbInformation, QStringLiteral("Notice"));
+        ReturnToFindCriteria();
         return false;
     }
     TNP7DB& db = *App::DB();
@@ -266,6 +365,9 @@ bool FindReplace::GroupOnHits() {
     }
     qint32 error = 0;
     db.GroupOnSelectedRecords(error);
+    host.HideFindDialog();
+    host.LayoutPanes();
+    host.SetFocusToActiveView();
     undo.AddGroupViewRecord(oldType, oldState, oldData, undo.GroupType(), db.GroupState(),
                             db.GroupData(), m_cursor->SortMethod(), -1);
     step.End();
@@ -273,16 +375,57 @@ bool FindReplace::GroupOnHits() {
 }
 
 void FindReplace::ShowHit() {
-    // The views go to the hit's record, at the heading level that holds it.
-    qint32 level = hlMainLevel;
-    if (m_lastHitField == PageFieldIndex)
-        level = hlPageLevel;
-    else if (m_lastHitField > PageFieldIndex)
-        level = m_lastHitField - 1;
-    else if (m_lastHitField > 0)
-        level = m_lastHitField;
-    qint32 databaseLevel = 0;
-    App::ViewHost().GotoRecordInViews(m_lastFoundRecNo, level, databaseLevel, true);
+    DataViewHost& host = App::ViewHost();
+    const qint32 field = m_results[1].Field;
+    if (host.PaneMode() == vmSlave) {
+        // The grid shows the main heading, the subheadings the index uses (six at most) and
+        // then the page.
+        host.GridSetRowBookmark(m_lastFoundRecNo);
+        host.GridFirstCell();
+        if (field < 0) return;
+        const int shown = std::min<int>(IndexSubheadingLevels(), 6);
+        const int moves = field == PageFieldIndex ? shown + 1 : std::min<int>(field, shown);
+        for (int k = 0; k < moves; ++k)
+            host.GridNextCell();
+        return;
+    }
+    qint32 level = hlUnknownLevel;
+    if (field >= 0 && field < PageFieldIndex)
+        level = field;
+    else if (field > PageFieldIndex && field <= LastFieldIndex)
+        level = field - 1;
+    host.PaneGotoRecord(m_lastFoundRecNo, level);
+}
+
+QString FindReplace::StuffFormattedTextWithStyleData(const QString& Text, int Offset,
+                                                     int DeleteCount, const QString& InsertText,
+                                                     const TarnTextbox::iStyle& Style) {
+    TarnTextbox::iStyle style = Style;
+    m_text->SetTarnText(m_text->Stuff(Text, Offset, DeleteCount, InsertText, &style));
+    return m_text->GetTarnText();
+}
+
+QString FindReplace::StuffFormattedText(const QString& Text, int Offset, int DeleteCount,
+                                        const QString& InsertText,
+                                        const iReplaceData& ReplaceData) {
+    const TarnTextbox::iStyle found =
+        m_results[1].Style ? *m_results[1].Style : TarnTextbox::iStyle();
+    if (ReplaceData.FontChoice() == rfcDontChange && ReplaceData.Special() == rsaDontChange &&
+        ReplaceData.AnyStyle())
+        return StuffFormattedTextWithStyleData(Text, Offset, DeleteCount, InsertText, found);
+    TarnTextbox::iStyle style;
+    style.SetBold(ReplaceData.Bold());
+    style.SetItalic(ReplaceData.Italic());
+    style.SetUnderline(ReplaceData.Underline());
+    style.SetSuperscript(ReplaceData.Superscript());
+    style.SetSubscript(ReplaceData.Subscript());
+    style.SetStrikeThru(ReplaceData.Strikethru());
+    style.SetSmallCaps(ReplaceData.SmallCaps());
+    style.SetFontID(ReplaceData.FontChoice() == rfcDontChange ? found.FontID()
+                                                              : int(ReplaceData.FontChoice()) - 1);
+    style.SetColorID(ReplaceData.Special() == rsaDontChange ? found.ColorID()
+                                                            : int(ReplaceData.Special()) - 1);
+    return StuffFormattedTextWithStyleData(Text, Offset, DeleteCount, InsertText, style);
 }
 
 bool FindReplace::GotoPlace(qint64 place) {

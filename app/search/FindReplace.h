@@ -13,6 +13,11 @@
 
 namespace TarnTextbox {
 class TarnText;
+class iStyle;
+} // namespace TarnTextbox
+
+namespace TarnFindReplace {
+class iReplaceData;
 }
 
 namespace TarnIndex {
@@ -67,6 +72,17 @@ public:
     // Records changed since the last new search.
     qint32 ReplaceCount() const { return m_replaceCount; }
 
+    // Coded text with DeleteCount plain characters at Offset (from 1) replaced by InsertText in
+    // the style a replace line gives: the first line result's style where the line keeps the
+    // style, font and special kind, else the line's own style, font and special kind.
+    QString StuffFormattedText(const QString& Text, int Offset, int DeleteCount,
+                               const QString& InsertText,
+                               const TarnFindReplace::iReplaceData& ReplaceData);
+    // The same with the inserted text in the codes of Style; the codes come back in normal form.
+    QString StuffFormattedTextWithStyleData(const QString& Text, int Offset, int DeleteCount,
+                                            const QString& InsertText,
+                                            const TarnTextbox::iStyle& Style);
+
 private:
     struct PendingPlus {
         qint32 Field = -1;
@@ -82,7 +98,14 @@ private:
     bool GotoPlace(qint64 place);
     void ShowHit();
     void Finish(bool grouping);
+    void FinishWithoutHit();
+    // The found-text panel's text: the fields of the matched lines in record order, three spaces
+    // apart, each hit of a line that is not negated in colour 4.
+    QString CreateHighlightedFindText();
     bool GroupOnHits();
+    // After an outcome the user has to read: the message loop runs, then the find criteria take
+    // the focus unless the search came from the menu.
+    void ReturnToFindCriteria();
     void RefreshViews();
     bool HitStillThere();
     void WriteReplacement();
@@ -106,6 +129,7 @@ private:
     void YieldSlice();
 
     bool m_searchDefined = false;
+    bool m_fromMenu = false;
     bool m_editView = false;
     std::shared_ptr<TNP7Recordset> m_cursor;
     iSearchData* m_search = nullptr;

@@ -7,7 +7,7 @@
 #include "controls/galley/GalleyEngine.h"
 #include "controls/galley/MemoryIndexHost.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -60,8 +60,7 @@ void BM_Generate(benchmark::State& state, Galley::OutputFormats format) {
     for (auto _ : state) {
         QString status;
         p.engine.GenerateForPrint(status);
-        if (!status.isEmpty())
-            state.SkipWithError(qPrintable(status));
+        if (!status.isEmpty()) state.SkipWithError(qPrintable(status));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["peak_rss_mb"] = PeakRssMb();
@@ -83,5 +82,5 @@ BENCHMARK_CAPTURE(BM_Generate, html, Galley::PresetHTML)
 } // namespace
 
 int main(int argc, char** argv) {
-    return bench::RunBenchmarks<QGuiApplication>(argc, argv);
+    return bench::RunBenchmarks<QApplication>(argc, argv);
 }

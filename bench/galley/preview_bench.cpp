@@ -1,11 +1,13 @@
 // Filling the preview from the top, the middle and the end of a generated index of 100,000
 // records, and from the start of a heading group of 5,000 records; showing a record centred
-// and scrolling a page in that index. The counter host_events is
-// the number of record-source events one fill raises.
+// and scrolling a page in that index, by the engine alone (also with every "see also" reference
+// at the bottom of its heading's block) and by the pane, which also paints the lines and sets
+// its scroll bar. The counter host_events is the number of record-source events one fill raises.
 #include "bench/data/IndexGenerator.h"
 
 #include "controls/galley/GalleyEngine.h"
 #include "controls/galley/MemoryIndexHost.h"
+#include "controls/galley/widgets/GalleyPane.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,6 +50,19 @@ struct Prepared {
 constexpr int Records = 100000;
 constexpr int GroupSize = 5000;
 
+// The settings of the generated index.
+void Configure(Galley::GalleyEngine& engine) {
+    Galley::iIndexInfo index;
+    index.SetSubheadingLevels(2);
+    engine.SetConfig_IndexInfo(index);
+    engine.SetConfig_SortingInfo(Galley::iSortingInfo());
+    engine.SetConfig_LocatorInfo(Galley::iLocatorInfo());
+    Galley::iDocumentInfo document;
+    document.LoadPreset(Galley::PresetRTF);
+    engine.SetConfig_DocumentInfo(document);
+    engine.SecGroupCreateDefaultSections();
+}
+
 // The generated index with one main heading of 5,000 records of its own, sorted once.
 Prepared& Index() {
     static std::unique_ptr<Prepared> p;
@@ -59,15 +74,7 @@ Prepared& Index() {
         }
         for (int n = 0; n < GroupSize; ++n)
             p->host.Add(QStringLiteral("Mmmgroup"), QString::number(n + 1));
-        Galley::iIndexInfo index;
-        index.SetSubheadingLevels(2);
-        p->engine.SetConfig_IndexInfo(index);
-        p->engine.SetConfig_SortingInfo(Galley::iSortingInfo());
-        p->engine.SetConfig_LocatorInfo(Galley::iLocatorInfo());
-        Galley::iDocumentInfo document;
-        document.LoadPreset(Galley::PresetRTF);
-        p->engine.SetConfig_DocumentInfo(document);
-        p->engine.SecGroupCreateDefaultSections();
+        Configure(p->engine);
         p->host.Sort(p->engine);
         for (const auto& r : p->host.Records())
             p->order.push_back(r.RecNo);
@@ -85,8 +92,25 @@ Prepared& Index() {
 
 enum Where { Top, Middle, End, Group };
 
-void BM_FillPreview(benchmark::State& state, Where where) {
+// Every "see also" reference at the bottom of its heading's block for the life of a benchmark.
+struct AtBottom {
+    Galley::GalleyState& s;
+    const Galley::XrefPlacement main = s.XrefInfo(1).Placement();
+    const Galley::XrefPlacement sub = s.XrefInfo(3).Placement();
+    explicit AtBottom(Galley::GalleyState& state, bool on) : s(state) {
+        if (!on) return;
+        s.XrefInfo(1).SetPlacement(Galley::Xrefs_Bottom);
+        s.XrefInfo(3).SetPlacement(Galley::Xrefs_Bottom);
+    }
+    ~AtBottom() {
+        s.XrefInfo(1).SetPlacement(main);
+        s.XrefInfo(3).SetPlacement(sub);
+    }
+};
+
+void BM_FillPreview(benchmark::State& state, Where where, bool bottom = false) {
     Prepared& p = Index();
+    AtBottom placement(p.engine.State(), bottom);
     qint32 start = p.order.front();
     if (where == Middle) start = p.order[p.order.size() / 2];
     if (where == End) start = p.order.back();
@@ -115,6 +139,13 @@ BENCHMARK_CAPTURE(BM_FillPreview, top, Top)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, middle, Middle)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, end_fill_up, End)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FillPreview, heading_group_5000, Group)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_top, Top, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_middle, Middle, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_end_fill_up, End, true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FillPreview, bottom_see_also_heading_group_5000, Group, true)
+    ->Unit(benchmark::kMillisecond);
 
 // Records taken in a fixed pseudo-random order, each shown centred.
 void BM_PositionOnRecord(benchmark::State& state) {
@@ -129,8 +160,9 @@ void BM_PositionOnRecord(benchmark::State& state) {
 }
 
 // A page down and a page up from the middle of the index (two scrolls per iteration).
-void BM_ScrollPage(benchmark::State& state) {
+void BM_ScrollPage(benchmark::State& state, bool bottom) {
     Prepared& p = Index();
+    AtBottom placement(p.engine.State(), bottom);
     p.engine.Positioning().DisplayTopicByRecNo(p.order[p.order.size() / 2], 0, false);
     for (auto _ : state) {
         p.engine.Scrolling().ScrollForward(Galley::glOnePage);
@@ -140,6 +172,58 @@ void BM_ScrollPage(benchmark::State& state) {
 }
 
 BENCHMARK(BM_PositionOnRecord)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ScrollPage)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, as_set, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScrollPage, bottom_see_also, true)->Unit(benchmark::kMillisecond);
+
+// A pane of 600 by 600 pixels over the same index, drawn from its first record. A widget may
+// not outlive the application object, which a static's destructor would make it do, so the
+// pane stays for the life of the process.
+Galley::GalleyPane& Pane() {
+    static Galley::GalleyPane* pane = nullptr;
+    if (!pane) {
+        Prepared& p = Index();
+        pane = new Galley::GalleyPane;
+        pane->SetHost(&p.host);
+        Configure(pane->Engine());
+        pane->SetFontsAndColors(TarnTextbox::TarnIndexFonts(), 10, TarnTextbox::TarnIndexColors());
+        pane->SetEnabled(true);
+        pane->SetDataReady(true);
+        pane->resize(600, 600);
+        pane->Resize();
+        pane->Initialize();
+    }
+    return *pane;
+}
+
+// Records in a fixed pseudo-random order, each shown centred, painted and made current.
+void BM_PanePositionOnRecord(benchmark::State& state) {
+    Prepared& p = Index();
+    Galley::GalleyPane& pane = Pane();
+    quint32 seed = 12345;
+    for (auto _ : state) {
+        seed = seed * 1103515245u + 12345u;
+        const qint32 recNo = p.order[(seed >> 8) % p.order.size()];
+        pane.DisplayTopicByRecNo(recNo, Galley::hlUnknownLevel, true);
+        benchmark::DoNotOptimize(pane.LineIndex());
+    }
+}
+
+// Page Down twice (to the last whole line, then a page on) and Page Up twice from the middle
+// of the index: one page each way, painted, per iteration.
+void BM_PanePageDownUp(benchmark::State& state) {
+    Prepared& p = Index();
+    Galley::GalleyPane& pane = Pane();
+    pane.DisplayTopicByRecNo(p.order[p.order.size() / 2], 0, false);
+    for (auto _ : state) {
+        pane.NextPage();
+        pane.NextPage();
+        pane.PreviousPage();
+        pane.PreviousPage();
+        benchmark::DoNotOptimize(pane.LineIndex());
+    }
+}
+
+BENCHMARK(BM_PanePositionOnRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanePageDownUp)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The record grid over a host that keeps its records in memory and counts the questions it is
 // asked: what a page down costs the host at 10,000 and 100,000 records, the time of a full
-// repaint of 40 rows and of formatting a marked column.
+// repaint of 40 rows, of marking every record and of formatting a marked column.
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
@@ -198,6 +198,23 @@ BENCHMARK(BM_Repaint40Rows)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
+// The time per record of a benchmark that goes over every record once an iteration.
+void CountPerRecord(benchmark::State& state, qint64 records) {
+    state.counters["us_per_record"] =
+        benchmark::Counter(double(records) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+}
+
+// One run over 10,000 and over 100,000 records, three times.
+void OverAllRecords(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)
+        ->Arg(100000)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+}
+
 // The heading column of every record made bold: one pass over the source, each record changed.
 void BM_BatchFormatColumn(benchmark::State& state) {
     const qint64 records = state.range(0);
@@ -208,17 +225,23 @@ void BM_BatchFormatColumn(benchmark::State& state) {
     grid->GetSelectedRecords().SetSelType(Ledger::srMarkColumn);
     for (auto _ : state)
         grid->SetSelBold(Ledger::ssOn);
-    state.counters["us_per_record"] =
-        benchmark::Counter(double(records) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    CountPerRecord(state, records);
 }
-BENCHMARK(BM_BatchFormatColumn)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_BatchFormatColumn)->Apply(OverAllRecords);
+
+// Every record marked, as a press on the corner does: one walk over the source.
+void BM_SelectAll(benchmark::State& state) {
+    const qint64 records = state.range(0);
+    CountingHost host(records);
+    auto grid = ShowGrid(host);
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    for (auto _ : state)
+        grid->SelectAll();
+    if (grid->SelectedRecs_Count() != records) state.SkipWithError("not every record marked");
+    CountPerRecord(state, records);
+}
+BENCHMARK(BM_SelectAll)->Apply(OverAllRecords);
 
 } // namespace
 

@@ -242,6 +242,44 @@ qint32 EntryGathering::RemoveItemAt(std::vector<EditLocatorItem>& Items, qint32 
     return qint32(Items.size()) - 1;
 }
 
+void EntryGathering::LoadLocatorRecords(qint32 RecNo, qint32 Level, QString& Pages,
+                                        QString& Xrefs) {
+    Pages.clear();
+    Xrefs.clear();
+    QString fields;
+    QString recNos;
+    gleHeadingLevel level = gleHeadingLevel(Level);
+    m_s.source.Host().DBQueryAllPages(RecNo, level, fields, recNos);
+    m_s.mEditLocators.clear();
+    if (fields.isEmpty()) return;
+    const QStringList pieces = fields.split(QLatin1Char('\t'));
+    const QStringList numbers = recNos.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        const QString& piece = pieces[i];
+        const QString lower = piece.toLower();
+        EditLocatorItem item;
+        if (lower.startsWith(QLatin1String("see also "))) {
+            item = {2, piece.mid(9)};
+        } else if (lower.startsWith(QLatin1String("see "))) {
+            item = {1, piece.mid(4)};
+        } else {
+            item = {0, piece};
+        }
+        item.RecNo = i < numbers.size() ? numbers[i].toInt() : 0;
+        m_s.mEditLocators.push_back(item);
+        if (item.Kind == 0) {
+            if (!Pages.isEmpty()) Pages += QLatin1String(", ");
+            Pages += item.Text;
+            continue;
+        }
+        const QString prefix =
+            item.Kind == 1 ? QStringLiteral("see ") : QStringLiteral("see also ");
+        if (Xrefs.isEmpty()) Xrefs = prefix;
+        if (Xrefs != prefix) Xrefs += QLatin1String("; ");
+        Xrefs += item.Text;
+    }
+}
+
 qint32 EntryGathering::CommitLocatorEdits(const QString& Heading, qint32 RecNo, const QString& Text,
                                           bool IsXref) {
     RecordSource& src = m_s.source;
@@ -305,68 +343,159 @@ bool EntryGathering::EntriesMatchToLevel(const QString& A, const QString& B, int
     return true;
 }
 
-bool EntryGathering::CollectBottomSeeAlso(int I, std::vector<BottomGroup>& Groups) {
-    if (!m_s.mXrefsAtBottom) return false;
-    bool result = false;
-    Groups.assign(1, BottomGroup());
-    const bool mainBottom = m_s.XrefInfo(1).Placement() == Xrefs_Bottom;
-    const bool subBottom = m_s.XrefInfo(3).Placement() == Xrefs_Bottom;
+bool EntryGathering::BottomPlacement() const {
+    const auto bottom = [&](size_t i) {
+        return m_s.mXrefInfo[i] && m_s.mXrefInfo[i]->Placement() == Xrefs_Bottom;
+    };
+    return bottom(1) || bottom(3);
+}
+
+bool EntryGathering::PlacedAtBottom(int Level) {
+    const iCrossRefInfo* seeAlso = m_s.XrefSettings(Level, true);
+    return seeAlso && seeAlso->Placement() == Xrefs_Bottom;
+}
+
+bool EntryGathering::ClosingLevels(int I, bool LookBeyond, int& Deepest, int& Shallowest) {
     const auto& entries = m_s.mEntryLines;
     const int last = int(entries.size()) - 1;
+    if (I < 1 || I > last || entries[size_t(I)].Level < 0) return false;
     const EntryLine& e = entries[size_t(I)];
-    int deepest = e.Level;
-    int shallowest;
-    if (I == last) {
-        shallowest = 0;
-    } else {
+    Deepest = e.Level;
+    Shallowest = 0;
+    if (I < last) {
         const EntryLine& n = entries[size_t(I + 1)];
+        // An alphabet section label closes the main heading's block like the heading after it.
         if (n.Level < e.Level)
-            shallowest = n.Level;
+            Shallowest = qMax(n.Level, 0);
         else if (n.Level == e.Level && n.Text != e.Text)
-            shallowest = e.Level;
+            Shallowest = e.Level;
         else
             return false;
+        return true;
     }
-    const qint32 start = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
+    if (!LookBeyond) return true;
     RecordSource& src = m_s.source;
-    bool firstGroup = true;
-    for (int lv = deepest; lv >= shallowest; --lv) {
-        if (!src.FindRecord(start)) continue;
-        if (!firstGroup) Groups.emplace_back();
-        firstGroup = false;
-        BottomGroup& group = Groups.back();
-        group = BottomGroup();
-        const QString e0 = src.QueryEntry();
-        bool bof = false;
-        for (;;) {
-            if (!EntriesMatchToLevel(e0, src.QueryEntry(), lv) || bof) break;
-            bof = src.MovePrevious();
-        }
-        bool eof = src.MoveNext();
-        const QString f = src.QueryEntry();
-        // The records of the heading itself: an entry of exactly the levels 0 to Lv.
-        if (f.split(QLatin1Char('\t')).size() - 1 != lv && !bof) continue;
-        while (!eof) {
-            const QString field = src.QueryField(11);
-            LocatorItem item;
-            item.RecNo = src.QueryField(0).toInt();
-            if (!StartsWithIgnoringCase(field, u"see ")) {
-                item.Text = field;
-                group.Items.push_back(item);
-            } else if (StartsWithIgnoringCase(field, u"see also ") &&
-                       ((lv == 0 && mainBottom) || (lv > 0 && subBottom))) {
+    if (e.Locators.empty() || !src.FindRecord(e.Locators.front().RecNo)) return true;
+    const QString entry = src.QueryEntry();
+    // A record deeper than the entry line: its subheadings come next.
+    if (entry.count(QLatin1Char('\t')) > e.Level) return false;
+    const qint64 bound = qint64(qMax(0, src.QueryRecordCount())) + 1;
+    for (qint64 step = 0; step < bound; ++step) {
+        if (src.MoveNext()) return true;
+        const QString next = src.QueryEntry();
+        if (EntriesMatchToLevel(entry, next, hlUnknownLevel)) continue;
+        const QStringList a = entry.split(QLatin1Char('\t'));
+        const QStringList b = next.split(QLatin1Char('\t'));
+        int d = 0;
+        while (d < a.size() && d < b.size() && a[d] == b[d])
+            ++d;
+        if (d > e.Level) return false;
+        Shallowest = d;
+        return true;
+    }
+    return true;
+}
+
+bool EntryGathering::CollectHeadingRecords(qint32 RecNo, int Level, HeadingRecords& Heading) {
+    Heading = HeadingRecords();
+    RecordSource& src = m_s.source;
+    if (Level < 0 || !src.FindRecord(RecNo)) return false;
+    const bool bottom = PlacedAtBottom(Level);
+    // Back to the first record of the heading's block.
+    const QString e0 = src.QueryEntry();
+    bool bof = false;
+    while (!bof && EntriesMatchToLevel(e0, src.QueryEntry(), Level))
+        bof = src.MovePrevious();
+    bool eof = src.MoveNext();
+    const QString f = src.QueryEntry();
+    // Only a record of exactly the levels 0 to Level is the heading's own: a block that starts
+    // with a subheading (also at the start of the index) leaves the heading without records.
+    if (eof || f.count(QLatin1Char('\t')) != Level) return false;
+    BottomGroup& group = Heading.Group;
+    while (!eof) {
+        const QString field = src.QueryField(11);
+        LocatorItem item;
+        item.RecNo = src.QueryField(0).toInt();
+        if (!StartsWithIgnoringCase(field, u"see ")) {
+            item.Text = field;
+            group.Items.push_back(item);
+        } else if (!StartsWithIgnoringCase(field, u"see also ")) {
+            Heading.HasSee = Heading.HasSee || field.size() > 4;
+        } else {
+            Heading.HasSeeAlso = Heading.HasSeeAlso || field.size() > 9;
+            if (bottom) {
                 item.Kind = ltSeeAlso;
                 item.Text = field.mid(9);
                 group.Items.push_back(item);
                 group.Flag = true;
-                group.Level = lv + 1;
-                result = true;
+                group.Level = Level + 1;
             }
-            eof = src.MoveNext();
-            if (!eof && !EntriesMatchToLevel(f, src.QueryEntry(), hlUnknownLevel)) break;
+        }
+        eof = src.MoveNext();
+        if (eof) break;
+        const QString next = src.QueryEntry();
+        if (!EntriesMatchToLevel(f, next, hlUnknownLevel)) {
+            Heading.HasChildren = EntriesMatchToLevel(f, next, Level);
+            break;
         }
     }
+    return true;
+}
+
+bool EntryGathering::CollectBottomSeeAlso(int I, std::vector<BottomGroup>& Groups) {
+    if (!m_s.mXrefsAtBottom) return false;
+    bool result = false;
+    Groups.assign(1, BottomGroup());
+    int deepest = 0;
+    int shallowest = 0;
+    if (!ClosingLevels(I, false, deepest, shallowest)) return false;
+    const EntryLine& e = m_s.mEntryLines[size_t(I)];
+    const qint32 start = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
+    bool firstGroup = true;
+    for (int lv = deepest; lv >= shallowest; --lv) {
+        if (!m_s.source.FindRecord(start)) continue;
+        if (!firstGroup) Groups.emplace_back();
+        firstGroup = false;
+        HeadingRecords heading;
+        CollectHeadingRecords(start, lv, heading);
+        Groups.back() = std::move(heading.Group);
+        result = result || Groups.back().Flag;
+    }
     return result;
+}
+
+bool EntryGathering::BottomXrefGroupAt(qint32 RecNo, int Level, BottomGroup& Group) {
+    if (!PlacedAtBottom(Level)) return false;
+    HeadingRecords heading;
+    if (!CollectHeadingRecords(RecNo, Level, heading) || !heading.Group.Flag || heading.HasSee ||
+        IsOrphan(heading, Level))
+        return false;
+    Group = std::move(heading.Group);
+    std::erase_if(Group.Items, [](const LocatorItem& item) {
+        return item.Kind != ltSeeAlso || item.Text.isEmpty();
+    });
+    return !Group.Items.empty();
+}
+
+bool EntryGathering::IsOrphan(const HeadingRecords& Heading, int Level) {
+    const iCrossRefInfo* seeAlso = m_s.XrefSettings(Level, true);
+    return Heading.HasSeeAlso && !Heading.HasChildren && seeAlso &&
+           seeAlso->OrphanPlacement() != XrefOrphansDont;
+}
+
+bool EntryGathering::PendingBottomXrefs(int EntryIndex, std::vector<BottomGroup>& Groups) {
+    if (!BottomPlacement()) return false;
+    int deepest = 0;
+    int shallowest = 0;
+    if (!ClosingLevels(EntryIndex, true, deepest, shallowest)) return false;
+    const EntryLine& e = m_s.mEntryLines[size_t(EntryIndex)];
+    const qint32 start = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
+    Groups.clear();
+    for (int lv = deepest; lv >= shallowest; --lv) {
+        BottomGroup group;
+        if (BottomXrefGroupAt(start, lv, group)) Groups.push_back(std::move(group));
+    }
+    return !Groups.empty();
 }
 
 qint32 EntryGathering::FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines) {

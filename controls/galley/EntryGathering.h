@@ -17,6 +17,16 @@ struct BottomGroup {
     std::vector<LocatorItem> Items;
 };
 
+// What the records of one heading hold: its page locators and the "see also" references placed
+// at the bottom of its block (the group's Flag set), whether "see" and "see also" references
+// with a target are among them, and whether subheadings follow them.
+struct HeadingRecords {
+    BottomGroup Group;
+    bool HasSee = false;
+    bool HasSeeAlso = false;
+    bool HasChildren = false;
+};
+
 // Reads the host's records in its order and gathers the entry lines: one per heading level
 // that has to appear, each with the locators and cross-references of every record sharing the
 // heading. Also the record-walking routines the editing side shares.
@@ -46,6 +56,10 @@ public:
     // records; the record to show afterwards, 0 when nothing was done.
     qint32 CommitLocatorEdits(const QString& Heading, qint32 RecNo, const QString& Text,
                               bool IsXref);
+    // The locator text and the cross-reference text of the entry of RecNo at Level, as its edit
+    // boxes show them ("12, 15" and "see Cats; Dogs"), from the host's DBQueryAllPages; the
+    // items, each with the record that holds it, become the edited locators.
+    void LoadLocatorRecords(qint32 RecNo, qint32 Level, QString& Pages, QString& Xrefs);
     static qint32 RemoveItemAt(std::vector<EditLocatorItem>& Items, qint32 Index);
     // Locator items of a locator text and a cross-reference text, pages first.
     static std::vector<EditLocatorItem> SplitLocatorItems(const QString& Pages,
@@ -53,6 +67,22 @@ public:
 
     // The "see also" references that close entry line I when they are placed at the bottom.
     bool CollectBottomSeeAlso(int I, std::vector<BottomGroup>& Groups);
+    // The records of the heading at Level whose block holds record RecNo; false when the host
+    // does not find RecNo or the heading has no records of its own.
+    bool CollectHeadingRecords(qint32 RecNo, int Level, HeadingRecords& Heading);
+    // The bottom "see also" paragraph that closes the heading at Level over record RecNo: the
+    // heading's references (kind ltSeeAlso) for a paragraph at Level + 1. None when that level's
+    // references are not placed at the bottom, when the heading has a "see" reference (which is
+    // run in instead) or when it is an orphan whose references are run into it.
+    bool BottomXrefGroupAt(qint32 RecNo, int Level, BottomGroup& Group);
+    // The bottom paragraphs due after entry line EntryIndex of the preview's window, deepest
+    // first; after the window's last entry line the host's next record tells which blocks end.
+    bool PendingBottomXrefs(int EntryIndex, std::vector<BottomGroup>& Groups);
+    // Whether the "see also" references of main headings or of subheadings go to the bottom.
+    bool BottomPlacement() const;
+    // Whether a heading with these records runs its "see also" references into its own
+    // paragraph, having no subheadings.
+    bool IsOrphan(const HeadingRecords& Heading, int Level);
     // Whether two heading paths have levels 0 to Level and agree on them (-3: the same number
     // of levels, agreeing up to the index's subheading levels).
     bool EntriesMatchToLevel(const QString& A, const QString& B, int Level) const;
@@ -60,6 +90,11 @@ public:
     qint32 FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines);
 
 private:
+    // The levels entry line I closes, from Deepest up to Shallowest; false when it closes none.
+    // The last entry line closes every level unless LookBeyond asks the host's next record.
+    bool ClosingLevels(int I, bool LookBeyond, int& Deepest, int& Shallowest);
+    // Whether the "see also" references of a heading at Level go to the bottom of its block.
+    bool PlacedAtBottom(int Level);
     void AppendEntryLine(const QString& Text, int Level, qint16 LabelID);
 
     GalleyState& m_s;

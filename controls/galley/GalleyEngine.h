@@ -177,7 +177,7 @@ private:
     HeadingText m_headings{m_state, m_codes};
     LocatorText m_locatorText{m_state, m_headings};
     EntryGathering m_gathering{m_state, m_headings};
-    IndexWriter m_writer{m_state, m_codes, m_headings, m_locatorText};
+    IndexWriter m_writer{m_state, m_codes, m_headings, m_locatorText, m_gathering};
     RtfProlog m_prolog{m_state, m_codes};
     OrphanMerging m_merging{m_state, m_gathering};
     LineCounting m_counting{m_state, m_codes, m_headings, m_writer};

@@ -41,8 +41,9 @@ public:
     virtual void DBMovePrevious(bool& BOF_) { (void)BOF_; }
     virtual void DBMoveFirst(bool& BOF_) { (void)BOF_; }
     virtual void DBMoveLast(bool& EOF_) { (void)EOF_; }
-    virtual void DBScrollBarDrag(qint16& Index) { (void)Index; }
-    virtual void DBScrollBarChange(qint16& NewValue, QString& Entry) {
+    // Scroll values are record positions, so they are 32-bit.
+    virtual void DBScrollBarDrag(qint32& Index) { (void)Index; }
+    virtual void DBScrollBarChange(qint32& NewValue, QString& Entry) {
         (void)NewValue, (void)Entry;
     }
     virtual void DBQueryAbsolutePosition(qint32& Index) { (void)Index; }
@@ -107,15 +108,12 @@ public:
     virtual void CMDStopProgress() {}
     virtual void CMDUpdateProgress(qint16 Percentage) { (void)Percentage; }
 
-    // Notifications.
-    virtual void Click() {}
-    virtual void CloseClicked() {}
-    virtual void DblClick() {}
+    // Notifications. The pane tells its own (clicks, the context menu, scrolling) as signals;
+    // the engine tells these two through its listener (the host when there is none).
     virtual void NewCurrentRec(qint32& RecNo, gleHeadingLevel& Level, gleHeadingLevel& DBLevel) {
         (void)RecNo, (void)Level, (void)DBLevel;
     }
-    virtual void NewScrollValue(qint16& Index) { (void)Index; }
-    virtual void Scrolling(qint16& Index, QString& MainHeading) { (void)Index, (void)MainHeading; }
+    virtual void Painted() {}
     virtual void EnterHeadingTextbox(QString& TarnText) { (void)TarnText; }
     virtual void EnterPageTextbox(QString& TarnText) { (void)TarnText; }
     virtual void EnterXrefTextbox(QString& TarnText) { (void)TarnText; }
@@ -133,11 +131,9 @@ public:
     virtual void AfterCommitEdits() {}
     // Never raised by the pane (the name keeps its historical spelling).
     virtual void Inititalize(bool& Canel) { (void)Canel; }
-    virtual void ShowContextMenu() {}
     virtual void KeyDown(qint16& KeyCode, qint16& Shift) { (void)KeyCode, (void)Shift; }
     virtual void KeyUp(qint16& KeyCode, qint16& Shift) { (void)KeyCode, (void)Shift; }
     virtual void KeyPress(qint16& KeyAscii) { (void)KeyAscii; }
-    virtual void Painted() {}
 };
 
 } // namespace Galley

@@ -30,6 +30,10 @@ class RecordSource {
 public:
     void SetHost(GalleyHost* host) { m_host = host ? host : &m_unanswered; }
     GalleyHost& Host() const { return *m_host; }
+    // Where the notifications that only tell (Painted, NewCurrentRec) go: the host, unless a
+    // listener is set (the pane turns them into its signals). Not owned.
+    void SetListener(GalleyHost* listener) { m_listener = listener; }
+    GalleyHost& Listener() const { return m_listener ? *m_listener : *m_host; }
 
     bool BOF = false;
     bool EOF_ = false;
@@ -52,6 +56,7 @@ public:
 private:
     GalleyHost m_unanswered;
     GalleyHost* m_host = &m_unanswered;
+    GalleyHost* m_listener = nullptr;
 };
 
 // Everything the parts of the pane share: the copies of the host's settings, the pane's own

@@ -74,10 +74,22 @@ enum gleLocatorTypes : qint32 {
     ltSeeAlso = 2,
 };
 
-// The pane's view mode: edit view (master) or data-entry view (slave).
+// The pane's view mode: edit view (master), data-entry view (slave) or the browse pane.
 enum gleViewModes : qint32 {
     vmMaster = 0,
     vmSlave = 1,
+    vmBrowse = 2,
+};
+
+// The edit box being edited: the editor strip's heading, locator and cross-reference boxes, or
+// the in-place editor's.
+enum gleActiveControl : qint32 {
+    acHeading = 0,
+    acPage = 1,
+    acXref = 2,
+    acIPHeading = 3,
+    acIPPage = 4,
+    acIPXref = 5,
 };
 
 // One locator or cross-reference target of one record.

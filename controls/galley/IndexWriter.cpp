@@ -1,5 +1,6 @@
 #include "controls/galley/IndexWriter.h"
 
+#include "controls/galley/EntryGathering.h"
 #include "controls/galley/GalleyState.h"
 #include "controls/galley/HeadingText.h"
 #include "controls/galley/LocatorText.h"
@@ -111,6 +112,25 @@ void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview) {
         return Lines.back();
     };
 
+    // The preview's bottom paragraphs due after entry line i, each showing its references'
+    // records.
+    const auto appendBottom = [&](int i) {
+        std::vector<BottomGroup> groups;
+        if (!m_gathering.PendingBottomXrefs(i, groups)) return;
+        for (BottomGroup& group : groups) {
+            const int level = group.Level - 1;
+            bool seeAlsoFlag = false;
+            const QString seeAlso = m_locators.BuildSeeAlsoText(group.Items, seeAlsoFlag, level);
+            const QString text =
+                m_headings.BottomSeeAlsoText(level, QString(), seeAlso, seeAlsoFlag);
+            if (text.isEmpty()) continue;
+            LineRecord& line =
+                append(text, group.Level, true, false, group.Items.front().RecNo, nullptr);
+            line.XrefOwnLine = true;
+            line.Locators = group.Items;
+        }
+    };
+
     qint32 lastRecNo = 0;
     for (int i = 1; i <= n; ++i) {
         if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
@@ -132,16 +152,18 @@ void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview) {
             append(code(m_headings.AppendOrphanCrossRef(t, locs, level, seeAlso), level), level,
                    true, !locs.isEmpty(), recNo, &e)
                 .HasOrphanXref = true;
-            continue;
+        } else {
+            m_headings.AppendRunInCrossRefs(t, locs, level, see, seeAlso, seeFlag, seeAlsoFlag);
+            append(code(t, level), level, false, !locs.isEmpty(), recNo, &e);
+            const QString line =
+                m_headings.CrossRefLineText(level, see, seeAlso, seeFlag, seeAlsoFlag);
+            if (!line.isEmpty())
+                append(code(line, level + 1), level + 1, true, false, recNo, &e).XrefBelowHeading =
+                    true;
+            const QString bottom = m_headings.BottomSeeAlsoText(level, see, seeAlso, seeAlsoFlag);
+            if (!bottom.isEmpty() && level >= 0 && !Preview) held[size_t(level)] = bottom;
         }
-        m_headings.AppendRunInCrossRefs(t, locs, level, see, seeAlso, seeFlag, seeAlsoFlag);
-        append(code(t, level), level, false, !locs.isEmpty(), recNo, &e);
-        const QString line = m_headings.CrossRefLineText(level, see, seeAlso, seeFlag, seeAlsoFlag);
-        if (!line.isEmpty())
-            append(code(line, level + 1), level + 1, true, false, recNo, &e).XrefBelowHeading =
-                true;
-        const QString bottom = m_headings.BottomSeeAlsoText(level, see, seeAlso, seeAlsoFlag);
-        if (!bottom.isEmpty() && level >= 0) held[size_t(level)] = bottom;
+        if (Preview) appendBottom(i);
     }
     for (const auto& [text, heldLevel] : HoldBackPending(0, held))
         append(text, heldLevel + 1, true, false, lastRecNo, nullptr).XrefOwnLine = true;

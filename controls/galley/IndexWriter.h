@@ -13,6 +13,7 @@ struct GalleyState;
 class OutputCodes;
 class HeadingText;
 class LocatorText;
+class EntryGathering;
 
 // Phases 2 and 3 of a generation: the entry lines become output lines (one per printed
 // paragraph, cross-references placed), and the output lines are written with their prefixes,
@@ -20,15 +21,18 @@ class LocatorText;
 class IndexWriter {
 public:
     IndexWriter(GalleyState& state, const OutputCodes& codes, HeadingText& headings,
-                const LocatorText& locators)
-        : m_s(state), m_codes(codes), m_headings(headings), m_locators(locators) {}
+                const LocatorText& locators, EntryGathering& gathering)
+        : m_s(state), m_codes(codes), m_headings(headings), m_locators(locators),
+          m_gathering(gathering) {}
 
     void BuildOutputLines();
     // Entry lines whose see-also references stand alone get OrphanXref.
     void MarkOrphanXrefs();
     // One line record per paragraph of the gathered entry lines, cross-references placed. The
     // preview's lines also carry the heading codes (unless hidden), every locator item of their
-    // entry line and the flags of their cross-reference placement.
+    // entry line and the flags of their cross-reference placement; its bottom "see also"
+    // paragraphs are asked of the host's records, so that a window starting inside a block
+    // still ends it with its paragraph, and show the records of their references.
     void BuildLines(std::vector<LineRecord>& Lines, bool Preview);
     void WriteOutputEntry();
 
@@ -60,6 +64,7 @@ private:
     const OutputCodes& m_codes;
     HeadingText& m_headings;
     const LocatorText& m_locators;
+    EntryGathering& m_gathering;
 };
 
 } // namespace Galley

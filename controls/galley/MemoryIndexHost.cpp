@@ -117,6 +117,42 @@ void MemoryIndexHost::DBQueryRecordCount(qint32& RecordCount) {
     RecordCount = qint32(View().size());
 }
 
+void MemoryIndexHost::DBQueryAbsolutePosition(qint32& Index) {
+    if (Current()) Index = qint32(m_pos);
+}
+
+void MemoryIndexHost::DBScrollBarChange(qint32& NewValue, QString& Entry) {
+    if (View().empty()) return;
+    m_pos = qBound(qint64(0), qint64(NewValue), qint64(View().size()) - 1);
+    Entry = View()[size_t(m_pos)].Entry;
+}
+
+void MemoryIndexHost::DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QString& Pages,
+                                      QString& RecNos) {
+    const auto& view = View();
+    const auto start =
+        std::find_if(view.begin(), view.end(), [&](const Record& r) { return r.RecNo == CurRec; });
+    if (start == view.end()) return;
+    const std::vector<QString> path = EntryGathering::SplitEntry(start->Entry);
+    if (Level >= hlMainLevel && Level < hlSub6Level && !path[size_t(Level) + 1].isEmpty()) return;
+    // Only a record with the same main heading can have the same path: a cheap look first.
+    const auto mainHeading = [](const QString& Entry) {
+        return QStringView(Entry).left(Entry.indexOf(QLatin1Char('\t')));
+    };
+    const QStringView main = mainHeading(start->Entry);
+    QStringList pages;
+    QStringList numbers;
+    for (const Record& r : view) {
+        if (r.Page.isEmpty() || mainHeading(r.Entry) != main ||
+            EntryGathering::SplitEntry(r.Entry) != path)
+            continue;
+        pages.append(r.Page);
+        numbers.append(QString::number(r.RecNo));
+    }
+    Pages = pages.join(QLatin1Char('\t'));
+    RecNos = numbers.join(QLatin1Char('\t'));
+}
+
 void MemoryIndexHost::DBDeleteCombineTable() {
     m_events.append(QStringLiteral("DBDeleteCombineTable"));
     m_combined.clear();

@@ -48,6 +48,13 @@ public:
     void DBQueryField(qint16 FieldNo, QVariant& Fld) override;
     void DBQueryLabel(qint16& LabelID) override;
     void DBQueryRecordCount(qint32& RecordCount) override;
+    void DBQueryAbsolutePosition(qint32& Index) override;
+    // Moves to the record at position NewValue (held to the view) and answers its entry.
+    void DBScrollBarChange(qint32& NewValue, QString& Entry) override;
+    // The non-empty Page fields of the records whose whole heading path is CurRec's, none when
+    // CurRec has a heading below Level; the cursor stays where it is.
+    void DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QString& Pages,
+                         QString& RecNos) override;
     void DBDeleteCombineTable() override;
     void DBCreateCombineTable() override;
     void DBPopulateCombineTable() override;

@@ -403,15 +403,16 @@ QString OutputCodes::RestoreRtfTabs(const QString& Text) {
     return QString(Text).replace(QStringLiteral("[/tab]"), QStringLiteral("\\tab"));
 }
 
-QString OutputCodes::StripAnchors(const QString& Text) {
+QString OutputCodes::StripAnchors(const QString& Text, const QString& LabelOn,
+                                  const QString& LabelOff) {
     QString t = Text;
     for (qsizetype p = t.indexOf(QStringLiteral("<a href=")); p >= 0;
          p = t.indexOf(QStringLiteral("<a href="))) {
         const qsizetype q = t.indexOf(u'>', p);
         const qsizetype r = t.indexOf(QStringLiteral("</a>"), p);
         if (r <= p || q <= p || q >= r) break;
-        t.remove(r, 4);
-        t.remove(p, q - p + 1);
+        t.replace(r, 4, LabelOff);
+        t.replace(p, q - p + 1, LabelOn);
     }
     return t;
 }

@@ -40,8 +40,10 @@ public:
     static QString RtfEscape(const QString& Text, int Mode);
     static QString ProtectRtfTabs(const QString& Text);
     static QString RestoreRtfTabs(const QString& Text);
-    // The text without its HTML anchor tags; the anchors' inner text stays.
-    static QString StripAnchors(const QString& Text);
+    // The text without its HTML anchor tags; the anchors' inner text stays, between LabelOn and
+    // LabelOff. A malformed anchor ends the rewriting.
+    static QString StripAnchors(const QString& Text, const QString& LabelOn = {},
+                                const QString& LabelOff = {});
     // Four backslashes before a code letter and digit become "/".
     static QString UnescapeCodes(const QString& Text);
     // "&", "<" and ">" as HTML entities.

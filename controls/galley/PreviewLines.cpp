@@ -72,16 +72,44 @@ void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
         m_s.XrefInfo(1).Placement() == Xrefs_Bottom || m_s.XrefInfo(3).Placement() == Xrefs_Bottom;
     m_s.mStatus = 0;
     m_s.SetRangeDash();
-    m_engine.Gathering().AppendEntryLines(State, Count);
-    FormatEntryLocators();
+    // A start on a line below its heading is built from the heading, or for a bottom "see
+    // also" paragraph from the last record of the block the paragraph ends, and the lines
+    // before it are dropped.
+    PositionRecord from = State;
+    bool below = false;
+    LineWalking& walking = m_engine.Walking();
+    if (State.XrefBelowHeading) {
+        const qint32 lowest = m_engine.Gathering().RecordLowestLevel(State.RecNo);
+        below = State.Level > lowest;
+        from.Level = qMin(State.Level, lowest);
+    } else if (walking.IsBottomLine(State.RecNo, State.Level)) {
+        from.RecNo = walking.LastRecordOfBlock(State.RecNo, State.Level - 1);
+        from.Level = m_engine.Gathering().RecordLowestLevel(from.RecNo);
+        below = true;
+    }
+    m_engine.Gathering().AppendEntryLines(from, Count);
+    FormatEntryLocators(below ? &State : nullptr);
     EntryGathering::MarkChildLevels(m_s.mPreview);
     AddPreviewAffixes();
 }
 
-void PreviewLines::FormatEntryLocators() {
+bool PreviewLines::DropLinesBefore(const PositionRecord& Line) {
+    auto& lines = m_s.mPreview;
+    const auto first = std::find_if(lines.begin() + 1, lines.end(), [&](const LineRecord& l) {
+        const bool kind =
+            Line.XrefBelowHeading ? l.XrefBelowHeading : l.XrefOwnLine && l.Level == Line.Level;
+        return kind && RecordPositioning::LineShowsRecord(l, Line.RecNo);
+    });
+    if (first == lines.end()) return false;
+    lines.erase(lines.begin() + 1, first);
+    return true;
+}
+
+void PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine) {
     auto& lines = m_s.mPreview;
     lines.assign(1, LineRecord());
     m_engine.Writer().BuildLines(lines, true);
+    if (FirstLine) DropLinesBefore(*FirstLine);
     OrphanMerging& merging = m_engine.Merging();
     if (merging.MergesOrphans()) {
         // A line is judged once the line after it exists; the last line is judged too.
@@ -197,7 +225,10 @@ void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Directi
             State.RecNo = src.QueryRecord();
         }
         FormatPreviewLocators(State, m_s.mLineTarget);
-        if (Direction == mc_Backward && State.XrefBelowHeading) OffsetPreviewArray(1);
+        // Drawn backwards onto a cross-reference line below its heading: the lines above it
+        // (the heading, and a section label above a main heading) are dropped.
+        if (Direction == mc_Backward && State.XrefBelowHeading && !DropLinesBefore(State))
+            OffsetPreviewArray(1);
         auto& lines = m_s.mPreview;
         qint32 y = 0;
         qint32 lineNo = 1;

@@ -22,8 +22,12 @@ public:
     void FillPreviewArray(PositionRecord& State, gleDirections Direction, bool FillUp);
     // The lines of consecutive entries from State, built until they are taller than the
     // picture and one line more. A start the host does not find leaves the lines as they are.
+    // A start on the cross-reference line below a heading (named one level below the heading)
+    // or on a bottom "see also" paragraph (one of the heading's "see also" records, one level
+    // below the heading) shows that line first.
     void FormatPreviewLocators(PositionRecord& State, qint32 Count);
-    void FormatEntryLocators();
+    // With FirstLine, the lines before that line are left out.
+    void FormatEntryLocators(const PositionRecord* FirstLine = nullptr);
     void AddPreviewAffixes();
     // Space before and after, rows and height of one line.
     void MeasureLine(qint32 Index);
@@ -54,7 +58,8 @@ public:
     // An inline code whose "/" was escaped as four backslashes.
     static bool IsEscapedCode(const QString& Text);
 
-private:
+    // The font and paragraph spacing of a level's lines (the program's font when the pane uses
+    // it).
     struct Style {
         QString font;
         float size = 0;
@@ -62,6 +67,11 @@ private:
         qint32 spaceAfter = 0;
     };
     Style LevelStyle(qint32 Level);
+
+private:
+    // Drops the lines before the cross-reference line (XrefBelowHeading) or the bottom
+    // paragraph that Line names; false when no line is that one.
+    bool DropLinesBefore(const PositionRecord& Line);
     // The text of a record's line by the rule EntryHeight and EntryLineCount share.
     QString EntryText(bool XrefLine, const QString& Heading);
     // Rows and the height of one row in pixels.

@@ -2,19 +2,9 @@
 
 #include "controls/galley/GalleyEngine.h"
 #include "controls/galley/GalleyState.h"
+#include "controls/galley/ScopeFlag.h"
 
 namespace Galley {
-
-namespace {
-
-// Sets a flag for the life of a scope; a scroll refuses to run inside itself.
-struct Running {
-    bool& flag;
-    explicit Running(bool& f) : flag(f) { flag = true; }
-    ~Running() { flag = false; }
-};
-
-} // namespace
 
 PreviewScrolling::PreviewScrolling(GalleyEngine& engine) : m_engine(engine), m_s(engine.State()) {}
 
@@ -24,7 +14,7 @@ qint32 PreviewScrolling::ValidLines() const {
 
 void PreviewScrolling::DrawPreview(qint32 Level, gleDirections Direction, bool IsTopXref) {
     if (!m_s.mEnabled || m_drawing) return;
-    Running running(m_drawing);
+    ScopeFlag running(m_drawing);
     // Without a current record the first record starts the picture; the host's cursor is
     // otherwise the start, or no scroll could move a pane that has no current record yet.
     if (m_s.mCurRec == 0 && m_s.source.QueryRecord() == 0) m_s.source.MoveFirst();
@@ -40,7 +30,7 @@ void PreviewScrolling::DrawPreview(qint32 Level, gleDirections Direction, bool I
         m_s.mTopRecNo = m_s.mPreview[1].RecNo;
     }
     m_s.mPainted = true;
-    m_s.source.Host().Painted();
+    m_s.source.Listener().Painted();
 }
 
 void PreviewScrolling::ScrollToTop() {
@@ -57,7 +47,7 @@ void PreviewScrolling::ScrollToBottom() {
 
 void PreviewScrolling::ScrollForward(gleMoveMethod Method) {
     if (m_forward) return;
-    Running running(m_forward);
+    ScopeFlag running(m_forward);
     const qint32 valid = ValidLines();
     if (Method == glThreeLines && valid < 4) Method = glOnePage;
 
@@ -88,7 +78,7 @@ void PreviewScrolling::ScrollForward(gleMoveMethod Method) {
 
 void PreviewScrolling::ScrollBackward(gleMoveMethod Method, qint32 ScrollCount) {
     if (m_backward || ValidLines() < 1) return;
-    Running running(m_backward);
+    ScopeFlag running(m_backward);
     PreviewLines& preview = m_engine.Preview();
     const LineRecord& first = m_s.mPreview[1];
     qint32 rec = first.RecNo;

@@ -136,10 +136,9 @@ void RecordPositioning::GotoSpecificEntry(const QString& TabDelimitedEntry, qint
     AnnounceCurrentLine(recNo);
 }
 
-void RecordPositioning::AnnounceCurrentLine(qint32 RecNo) {
+void RecordPositioning::AnnounceCurrentLine(qint32 RecNo, gleHeadingLevel DBLevel) {
     gleHeadingLevel shown = gleHeadingLevel(LevelAdjustedForMergedHeadings());
-    gleHeadingLevel dbLevel = hlUnknownLevel;
-    m_s.source.Host().NewCurrentRec(RecNo, shown, dbLevel);
+    m_s.source.Listener().NewCurrentRec(RecNo, shown, DBLevel);
 }
 
 qint32 RecordPositioning::CurBookmark() {

@@ -36,16 +36,17 @@ public:
     // The current line's level, or the record's deepest level for a line with a merged deeper
     // heading.
     qint32 LevelAdjustedForMergedHeadings();
-    // Tells the host that RecNo is the current record, at the current line's level.
-    void AnnounceCurrentLine(qint32 RecNo);
+    // Tells the listener that RecNo is the current record, at the current line's level.
+    void AnnounceCurrentLine(qint32 RecNo, gleHeadingLevel DBLevel = hlUnknownLevel);
     static qint32 LevelsGivenEntry(const QString& Entry);
     void PreviewChanged();
 
     // The host's current record shown at the top (its deepest level) or centred.
     void ShowRecord(bool Center, qint32 Level);
+    // Whether a line shows the record: among its locator items or as its merged heading.
+    static bool LineShowsRecord(const LineRecord& Line, qint32 RecNo);
 
 private:
-    static bool LineShowsRecord(const LineRecord& Line, qint32 RecNo);
     void ShowCentred(qint32 Level);
 
     GalleyEngine& m_engine;

@@ -4,6 +4,7 @@
 #include "platform/draw/BackingImage.h"
 #include "platform/system/VirtualKeys.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +28,7 @@ GridSurface::GridSurface(Ledger* grid) : QWidget(grid), m_grid(grid) {
     // Hovering over an edge shows the sizing pointer.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 }
 
 // Every key goes to the grid, Tab and Shift+Tab included, which would otherwise move the focus.
@@ -36,7 +38,18 @@ bool GridSurface::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        m_grid->SurfaceDragOver(static_cast<QDragMoveEvent&>(*event),
+                                event->type() == QEvent::DragEnter);
+        return true;
+    case QEvent::Drop:
+        m_grid->SurfaceDrop(static_cast<QDropEvent&>(*event));
+        return true;
+    default:
+        return QWidget::event(event);
+    }
 }
 
 void GridSurface::keyReleaseEvent(QKeyEvent* event) {

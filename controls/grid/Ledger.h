@@ -13,7 +13,10 @@
 #include <QWidget>
 #include <memory>
 
+class QDragMoveEvent;
+class QDropEvent;
 class QKeyEvent;
+class QMimeData;
 class QListWidget;
 class QScrollBar;
 class QTimer;
@@ -159,6 +162,22 @@ public:
     void UnSelectAll(bool Force);
     // Marks every record of the source, in its order.
     void SelectAll();
+    // The marked-record set as the host sees it. Bookmark is Empty outside 1..count;
+    // SetUpperBound trims from the end or pads with 0 to exactly max(UpperBound, 0) entries.
+    void SelectedRecs_Add(Bookmark Bookmark);
+    void SelectedRecs_Clear();
+    void ResetMarkedRecs();
+    void SelectedRecs_SetUpperBound(qint32 UpperBound);
+    qint32 SelectedRecs_Count() const;
+    QVariant SelectedRecs_Bookmark(qint32 Index) const;
+    srDirection SelectedRecs_Direction() const;
+    void SetSelectedRecs_Direction(srDirection value);
+    srSelectTypes SelectedRecs_SelectType() const;
+    void SetSelectedRecs_SelectType(srSelectTypes value);
+    int SelectedGridRow() const;
+    void SetSelectedGridRow(int value);
+    int SelectedOffset() const;
+    void SetSelectedOffset(int value);
     // Shift+Tab's Shift marks nothing: it is not down for the moves that key makes.
     bool ShiftIsDown() const { return (m_lastShift & 1) != 0 && !m_backTabbing; }
     bool CtrlIsDown() const { return (m_lastShift & 2) != 0; }
@@ -197,6 +216,10 @@ public:
     void DeleteSelectedRecords(bool& CurrentRow);
     void DeleteSelectedColumnContents();
     bool ClipTextContainsGridRecords(const QString& ClipText) const;
+    // The current cell's text, or the open editor's selection, through the system clipboard.
+    void CopyCellText();
+    void CutCellText();
+    void PasteIntoCell();
     QString ClipboardFileName() const;
     QString ClipboardMarkerLine() const;
 
@@ -213,6 +236,25 @@ public:
     void SetSelSubscript(eSelStates State);
     void SetSelColor(int Index);
     void SetSelFont(int Index);
+    // The formatting state of the editor's selection, or of the current cell's first run:
+    // ssOff (0 for the colour and font entries) while anything is marked or the cell holds no
+    // coded text.
+    eSelStates SelBold() const;
+    eSelStates SelItalic() const;
+    eSelStates SelUnderline() const;
+    eSelStates SelStrikeOut() const;
+    eSelStates SelSuperscript() const;
+    eSelStates SelSubscript() const;
+    int SelColor() const;
+    int SelFont() const;
+    // Case changes of the editor's selection, the current cell, the text columns in view of
+    // the marked rows, or the marked column in every record.
+    void SelFirstToLower() { ConvertCellCase(eFirstToLower); }
+    void SelFirstToUpper() { ConvertCellCase(eFirstToUpper); }
+    void SelSwapCase() { ConvertCellCase(eSwapCase); }
+    void SelUppercase() { ConvertCellCase(eUpper); }
+    void SelLowercase() { ConvertCellCase(eLower); }
+    void SelTitleCase() { ConvertCellCase(eTitle); }
     // The in-cell editor's selection: the start whether or not the editor is open; the length
     // and text only while it is (0 and empty otherwise). Setting the text leaves it selected.
     int SelStart() const;
@@ -221,6 +263,8 @@ public:
     void SetSelLength(int value);
     QString SelText() const;
     void SetSelText(const QString& value);
+    // The editor's caret as a position in its coded text.
+    int SelStartTarn() const;
     // Removes every format from the editor's selection, or from the current cell.
     void SelPlain();
 
@@ -474,6 +518,9 @@ protected:
     void ExitCurrentCell(bool& Cancel);
     void MoveToEdgeColumn(bool Last);
     bool ShiftMoveRefused(int Count) const;
+    bool StartKeyboardMarking(srDirection Direction);
+    void ExtendKeyboardMarking(srDirection Direction);
+    void SelectToCurrent(srDirection Direction);
     void RowMoveStart(int& OldRow, Bookmark& Top, Bookmark& Current);
     bool EditRowIsVisible();
     void PaintCurrentCell();
@@ -498,10 +545,24 @@ protected:
     Field& CurrentField() const;
     void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
     void BatchFormatColumn(const QString& Attribute, int Index, eSelStates State);
+    void ConvertCellCase(eFormatting Kind);
+    bool FormattingStateReadable() const;
+    eSelStates SelectionState(const char* Name) const;
+    int SelectionEntry(bool Color) const;
     void FormattingKeys(int& KeyCode, int Shift);
     void RecordKey(int& KeyCode);
     // The nearest record after From (before it at the end) that is not in Doomed; 0 for none.
     Bookmark Survivor(Bookmark From, const QSet<Bookmark>& Doomed);
+
+    // The paste of the clipboard's or of dropped data into the current cell.
+    void PasteCellData(const QMimeData& Data);
+    // Drag and drop on the drawing surface.
+    void StartDrag(float X, float Y);
+    // Runs the drag of Data, which it takes over, until the drop.
+    virtual void ExecDrag(QMimeData* Data);
+    Qt::DropAction DropEffect(const QDropEvent& Event, int& Row, int& Col);
+    void SurfaceDragOver(QDragMoveEvent& Event, bool Enter);
+    void SurfaceDrop(QDropEvent& Event);
 
     // Keys, mouse and timers.
     void SurfaceKey(QKeyEvent& event, bool Press);
@@ -667,6 +728,9 @@ private:
     int m_sizingLineX = -1;
     int m_sizingLineY = -1;
     int m_wheelDelta = 0;
+    // The row under the press that started a drag, and the dragged cell's value.
+    int m_dragStartRow = 0;
+    QVariant m_draggedCellValue;
 
     float m_fontSize = 8;
     quint32 m_gridLineColor = 0;
@@ -728,5 +792,8 @@ private:
 
 // Text without any code of the code set (an escaped code keeps its "~").
 QString RemoveCodes(const QString& Text);
+
+// Whether pasted or dropped data offer plain text or RTF.
+bool OffersText(const QMimeData& Data);
 
 } // namespace Ledger

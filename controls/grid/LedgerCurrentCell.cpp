@@ -15,7 +15,13 @@ namespace Ledger {
 
 void Ledger::UnSelectAll(bool Force) {
     if (Force) {
-        m_selected->SelectedRecs().clear();
+        // Column marks stay: only the records and the marking's state go.
+        m_selected->Clear();
+        m_dragType = eDragNone;
+        if (m_initialized) {
+            DrawGrid(m_topRowBookmark);
+            ShowCurrentCell();
+        }
         return;
     }
     if (ShiftIsDown()) return;
@@ -199,6 +205,21 @@ bool Ledger::ShiftMoveRefused(int Count) const {
     return !m_allowMultiSelect && !(Count <= 1 && m_selected->SelType() == srMarkNone);
 }
 
+// With Shift held a row move marks: a marking starts on the record the move leaves. Returns
+// whether the move marks at all.
+bool Ledger::StartKeyboardMarking(srDirection Direction) {
+    if (!ShiftIsDown()) return false;
+    if (m_selected->SelType() == srMarkNone) SelectCurrent(srMarkKeyboard, Direction);
+    return true;
+}
+
+// After a Shift move: the marking reaches the new current record and the view shows it.
+void Ledger::ExtendKeyboardMarking(srDirection Direction) {
+    SelectToCurrent(Direction);
+    DrawGrid(m_topRowBookmark);
+    ShowCurrentCell();
+}
+
 // Where a row move starts: the current row's view row and the view's top; a current record out
 // of view counts as the top row.
 void Ledger::RowMoveStart(int& OldRow, Bookmark& Top, Bookmark& Current) {
@@ -222,6 +243,7 @@ void Ledger::NextRow(int& Count) {
     Bookmark top = 0, current = 0;
     RowMoveStart(oldRow, top, current);
     if (SourceRecordCount() == 0) return;
+    const bool marking = StartKeyboardMarking(srForward);
     SourceGotoBookmark(current);
     int left = Count;
     bool append = false;
@@ -248,6 +270,7 @@ void Ledger::NextRow(int& Count) {
     } else {
         NewCurrentRow(current, top, -1, m_gridCol);
     }
+    if (marking) ExtendKeyboardMarking(srForward);
 }
 
 void Ledger::PreviousRow(int& Count) {
@@ -265,6 +288,7 @@ void Ledger::PreviousRow(int& Count) {
     int oldRow = 0;
     Bookmark top = 0, current = 0;
     RowMoveStart(oldRow, top, current);
+    const bool marking = StartKeyboardMarking(srBackward);
     // The walk starts from the current record; a source that lost it has nothing to move.
     if (!SourceGotoBookmark(current)) return;
     int left = Count;
@@ -282,6 +306,7 @@ void Ledger::PreviousRow(int& Count) {
     for (int i = 0; i < newRow - 1; ++i)
         SourceMovePrevious();
     NewCurrentRow(current, top, newRow, m_gridCol);
+    if (marking) ExtendKeyboardMarking(srBackward);
 }
 
 void Ledger::FirstRow(bool IgnoreShiftKey) {
@@ -292,9 +317,11 @@ void Ledger::FirstRow(bool IgnoreShiftKey) {
     CancelAppendRow(cancel);
     if (cancel) return;
     UnSelectAll(false);
+    const bool marking = !IgnoreShiftKey && StartKeyboardMarking(srBackward);
     SourceMoveFirst();
     const Bookmark first = SourceBookmark();
     NewCurrentRow(first, first, 1, m_gridCol);
+    if (marking) ExtendKeyboardMarking(srBackward);
 }
 
 void Ledger::LastRow() {
@@ -305,6 +332,7 @@ void Ledger::LastRow() {
     CancelAppendRow(cancel);
     if (cancel) return;
     UnSelectAll(false);
+    const bool marking = StartKeyboardMarking(srForward);
     SourceMoveLast();
     const Bookmark current = SourceBookmark();
     // The last record stands on the last full row but one, the new-record row beneath it.
@@ -319,6 +347,7 @@ void Ledger::LastRow() {
         ++row;
     }
     NewCurrentRow(current, SourceBookmark(), row, m_gridCol);
+    if (marking) ExtendKeyboardMarking(srForward);
 }
 
 void Ledger::MoveToGridBottom() {

@@ -6,6 +6,8 @@
 
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/StyleDecoder.h"
+#include "core/text/TarnText.h"
+#include "platform/db/FieldDef.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/VirtualKeys.h"
 #include "platform/system/WaitCursor.h"
@@ -24,21 +26,23 @@ struct Attribute {
     bool (TarnTextbox::iStyle::*get)() const;
     bool (TarnTextbox::TarnTextbox::*selection)() const;
     void (TarnTextbox::TarnTextbox::*setSelection)(bool);
+    // The editor reports a raised or lowered selection by its character offset: +1, -1; else 0.
+    int offsetSign;
 };
 
 using Box = TarnTextbox::TarnTextbox;
 using Style = TarnTextbox::iStyle;
 constexpr Attribute Attributes[] = {
-    {"Bold", TarnTextbox::aBold, &Style::Bold, &Box::SelBold, &Box::SetSelBold},
-    {"Italic", TarnTextbox::aItalic, &Style::Italic, &Box::SelItalic, &Box::SetSelItalic},
+    {"Bold", TarnTextbox::aBold, &Style::Bold, &Box::SelBold, &Box::SetSelBold, 0},
+    {"Italic", TarnTextbox::aItalic, &Style::Italic, &Box::SelItalic, &Box::SetSelItalic, 0},
     {"Underline", TarnTextbox::aUnderline, &Style::Underline, &Box::SelUnderline,
-     &Box::SetSelUnderline},
+     &Box::SetSelUnderline, 0},
     {"StrikeThru", TarnTextbox::aStrikeOut, &Style::StrikeThru, &Box::SelStrikeOut,
-     &Box::SetSelStrikeOut},
+     &Box::SetSelStrikeOut, 0},
     {"Superscript", TarnTextbox::aSuperscript, &Style::Superscript, &Box::SelSuperscript,
-     &Box::SetSelSuperscript},
+     &Box::SetSelSuperscript, 1},
     {"Subscript", TarnTextbox::aSubscript, &Style::Subscript, &Box::SelSubscript,
-     &Box::SetSelSubscript},
+     &Box::SetSelSubscript, -1},
 };
 
 // The batch kind of each attribute name, in the order of eBatchEditTypes; -1 for another name.
@@ -54,6 +58,39 @@ const Attribute* FindAttribute(const QString& name) {
     for (const Attribute& a : Attributes)
         if (name == QLatin1String(a.name)) return &a;
     return nullptr;
+}
+
+// A case change of Text from Start for Length characters (-1: the whole text).
+QString ChangedCase(const TarnTextbox::TarnText& text, eFormatting Kind, const QString& Text,
+                    int Start, int Length) {
+    switch (Kind) {
+    case eFirstToLower:
+        return text.FirstLetterToLowercase(Text, Start, Length);
+    case eFirstToUpper:
+        return text.FirstLetterToUppercase(Text, Start, Length);
+    case eSwapCase:
+        return text.ChangeCase(Text, Start, Length);
+    case eUpper:
+        return text.UpperCase(Text, Start, Length);
+    case eLower:
+        return text.LowerCase(Text, Start, Length);
+    case eTitle:
+        return text.TitleCase(Text, Start, Length, true);
+    }
+    return Text;
+}
+
+bool IsTextType(qint32 type) {
+    return type == platform::db::dbText || type == platform::db::dbMemo;
+}
+
+// The style of the first run of a coded text; none for an empty text.
+std::optional<TarnTextbox::iStyle> FirstRunStyle(const QString& coded) {
+    TarnTextbox::StyleDecoder decoder;
+    decoder.SetTarnText(coded, TarnTextbox::soBreakOnFormatBoundries);
+    const auto first = decoder.Segments()->Item(1);
+    if (!first) return std::nullopt;
+    return *first->Style();
 }
 
 } // namespace
@@ -194,6 +231,127 @@ void Ledger::BatchFormatColumn(const QString& Attribute, int Index, eSelStates S
     emit EndBatchEdit();
 }
 
+// Whether the formatting state can be read at all: nothing marked, a coded-text cell.
+bool Ledger::FormattingStateReadable() const {
+    return m_initialized && m_selected->SelType() == srMarkNone && CellField() >= 1 &&
+           CurrentField().AllowRTF();
+}
+
+eSelStates Ledger::SelectionState(const char* Name) const {
+    const auto* a = FindAttribute(QLatin1String(Name));
+    if (!a || !FormattingStateReadable()) return ssOff;
+    bool on = false;
+    if (m_editing) {
+        const int offset = m_richTextBox->SelCharOffset();
+        on = a->offsetSign == 0 ? (m_richTextBox->*(a->selection))()
+                                : (offset > 0   ? 1
+                                   : offset < 0 ? -1
+                                                : 0) == a->offsetSign;
+    } else if (const auto style = FirstRunStyle(CellValue().toString())) {
+        on = ((*style).*(a->get))();
+    }
+    return on ? ssOn : ssOff;
+}
+
+eSelStates Ledger::SelBold() const {
+    return SelectionState("Bold");
+}
+
+eSelStates Ledger::SelItalic() const {
+    return SelectionState("Italic");
+}
+
+eSelStates Ledger::SelUnderline() const {
+    return SelectionState("Underline");
+}
+
+eSelStates Ledger::SelStrikeOut() const {
+    return SelectionState("StrikeThru");
+}
+
+eSelStates Ledger::SelSuperscript() const {
+    return SelectionState("Superscript");
+}
+
+eSelStates Ledger::SelSubscript() const {
+    return SelectionState("Subscript");
+}
+
+// The colour or font table entry (0 to 9) of the editor's selection, the first whose colour or
+// font name matches (0 when none does); of a closed cell, its first run's.
+int Ledger::SelectionEntry(bool Color) const {
+    if (!FormattingStateReadable()) return 0;
+    if (m_editing) {
+        for (int i = 0; i <= 9; ++i)
+            if (Color ? m_colors->Color(i) == m_richTextBox->SelColor()
+                      : m_fonts->Font(i) == m_richTextBox->SelFontName())
+                return i;
+        return 0;
+    }
+    const auto style = FirstRunStyle(CellValue().toString());
+    return !style ? 0 : Color ? style->ColorID() : style->FontID();
+}
+
+int Ledger::SelColor() const {
+    return SelectionEntry(true);
+}
+
+int Ledger::SelFont() const {
+    return SelectionEntry(false);
+}
+
+// Marked rows and a marked column go straight to the record source, without the row commit;
+// a text the change leaves as it was is not saved. Marked records the source no longer finds
+// are skipped.
+void Ledger::ConvertCellCase(eFormatting Kind) {
+    if (!m_initialized || CellField() < 1 || !IsTextType(CellType())) return;
+    const auto convertField = [&](int fieldNo) {
+        const QString text = SourceField(fieldNo);
+        const QString result = ChangedCase(*m_renderer, Kind, text, 0, -1);
+        if (result != text) SourceSaveField(fieldNo, result);
+    };
+    const srSelectTypes marking = m_selected->SelType();
+    if (marking == srMarkKeyboard || marking == srMarkMouse || marking == srMarkColumn) {
+        const platform::WaitCursor wait;
+        if (marking == srMarkColumn) {
+            const int fieldNo = SelectedField();
+            if (fieldNo < 1) return;
+            SourceMoveFirst();
+            while (!SourceEOF()) {
+                convertField(fieldNo);
+                SourceMoveNext();
+            }
+        } else {
+            const QList<Bookmark> marked = m_selected->SelectedRecs();
+            for (const Bookmark bookmark : marked) {
+                if (!SourceGotoBookmark(bookmark)) continue;
+                for (int col = m_leftCol; col <= m_rightCol && col <= m_gridCols; ++col) {
+                    const int fieldNo = FieldGivenColumn(col);
+                    if (fieldNo < 1 || !IsTextType(m_fields->Item(fieldNo)->FieldType())) continue;
+                    convertField(fieldNo);
+                    SourceGotoBookmark(bookmark);
+                }
+            }
+        }
+        // A current row with edits not yet saved keeps them.
+        if (!m_rowModified) InitRowBuffer(0);
+        DrawGrid(m_topRowBookmark);
+        ShowCurrentCell();
+    } else if (m_editing) {
+        Box& box = *m_richTextBox;
+        const int start = box.SelStart();
+        const int length = box.SelLength();
+        box.SetTextTarn(ChangedCase(*m_renderer, Kind, box.TextTarn(), start, length));
+        box.SetSelStart(start);
+        box.SetSelLength(length);
+    } else {
+        SourceGotoBookmark(m_rowBookmark);
+        const QString text = CellValue().toString();
+        const QString result = ChangedCase(*m_renderer, Kind, text, 0, -1);
+        if (result != text) SetColValue(CellField(), result);
+    }
+}
+
 void Ledger::SetSelBold(eSelStates State) {
     ApplySelectionFormat(QStringLiteral("Bold"), 0, State);
 }
@@ -232,6 +390,10 @@ int Ledger::SelStart() const {
 
 void Ledger::SetSelStart(int value) {
     m_richTextBox->SetSelStart(value);
+}
+
+int Ledger::SelStartTarn() const {
+    return m_richTextBox->SelStartTarn();
 }
 
 int Ledger::SelLength() const {

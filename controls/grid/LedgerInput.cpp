@@ -79,6 +79,10 @@ void Ledger::RecordKey(int& KeyCode) {
                 CutSelectedRecords();
             swallow = true;
         } else {
+            if (copy)
+                CopyCellText();
+            else
+                CutCellText();
             swallow = copy ? m_handleCopy : m_handleCut;
         }
         break;
@@ -101,6 +105,7 @@ void Ledger::RecordKey(int& KeyCode) {
             PasteRecords();
             swallow = m_handlePasteRec;
         } else {
+            PasteIntoCell();
             swallow = m_handlePaste;
         }
         break;
@@ -414,7 +419,11 @@ void Ledger::SurfaceKey(QKeyEvent& event, bool Press) {
         }
         KeyDown(keyCode, shift);
         const QString text = event.text();
+        // A Ctrl or Alt key types no printable character, as in the cell editor: Ctrl+V must
+        // not also start an edit with "v".
+        const bool commandKey = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         for (const QChar c : text) {
+            if (commandKey && c.unicode() >= 32) continue;
             int ascii = c.unicode();
             KeyPress(ascii);
         }
@@ -540,7 +549,10 @@ void Ledger::PressColumnHead(int Col) {
 void Ledger::SurfaceMove(float X, float Y) {
     switch (m_dragType) {
     case eDragNone: {
-        if (m_leftButtonDown) return;
+        if (m_leftButtonDown) {
+            StartDrag(X, Y);
+            return;
+        }
         // Hovering: column edges size in the heading row, row edges in the selector column.
         m_sizingEdge = 0;
         if (m_allowColSizing && Y <= m_headHeight) {

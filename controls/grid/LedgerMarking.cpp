@@ -46,6 +46,53 @@ void Ledger::SelectCurrent(srSelectTypes SelectType, srDirection Direction) {
     }
 }
 
+// Brings the moving end of a keyboard marking to the current record after a move in Direction.
+// A move back towards the anchor unmarks the records it passes; one past the anchor turns the
+// marking round, so the set always runs from the anchor to the current record without a gap.
+void Ledger::SelectToCurrent(srDirection Direction) {
+    if (!m_allowRowSelect || m_backTabbing) return;
+    if (m_editing) CommitAll();
+    if (!m_allowMultiSelect) return;
+    QList<Bookmark>& marked = m_selected->SelectedRecs();
+    if (marked.isEmpty() || marked.last() == m_rowBookmark) return;
+    const auto step = [&] {
+        if (Direction == srBackward)
+            SourceMovePrevious();
+        else
+            SourceMoveNext();
+        return !SourceEOF() && !SourceBOF();
+    };
+    // Appends records in Direction up to the current one; none when it is not that way.
+    const auto grow = [&] {
+        const qsizetype before = marked.size();
+        while (step()) {
+            const Bookmark bookmark = SourceBookmark();
+            marked.append(bookmark);
+            if (bookmark == m_rowBookmark) return;
+        }
+        marked.erase(marked.begin() + before, marked.end());
+    };
+    try {
+        if (!SourceGotoBookmark(marked.last())) return;
+        if (Direction == m_selected->SelDirection()) {
+            grow();
+            return;
+        }
+        while (marked.size() > 1) {
+            const bool moved = step();
+            marked.removeLast();
+            if (!moved || SourceBookmark() == m_rowBookmark) break;
+        }
+        if (marked.size() == 1 && m_rowBookmark != marked.first()) {
+            m_selected->SetSelDirection(Direction);
+            SourceGotoBookmark(marked.first());
+            grow();
+        }
+    } catch (const platform::Error& e) {
+        RaiseError(gerrMarking, e.Number(), QStringLiteral("SelectToCurrent"));
+    }
+}
+
 void Ledger::SelectAll() {
     if (!m_allowRowSelect || !m_allowMultiSelect) return;
     try {
@@ -205,6 +252,68 @@ void Ledger::AutoScrollStep() {
     default:
         break;
     }
+}
+
+void Ledger::SelectedRecs_Add(Bookmark Bookmark) {
+    m_selected->SelectedRecs().append(Bookmark);
+}
+
+void Ledger::SelectedRecs_Clear() {
+    m_selected->SelectedRecs().clear();
+}
+
+void Ledger::ResetMarkedRecs() {
+    m_selected->Clear();
+}
+
+void Ledger::SelectedRecs_SetUpperBound(qint32 UpperBound) {
+    QList<Bookmark>& marked = m_selected->SelectedRecs();
+    const qsizetype size = std::max(UpperBound, 0);
+    if (marked.size() > size) marked.resize(size);
+    while (marked.size() < size)
+        marked.append(0);
+}
+
+qint32 Ledger::SelectedRecs_Count() const {
+    return qint32(m_selected->SelectedRecs().size());
+}
+
+QVariant Ledger::SelectedRecs_Bookmark(qint32 Index) const {
+    const QList<Bookmark>& marked = m_selected->SelectedRecs();
+    if (Index < 1 || Index > marked.size()) return {};
+    return marked.at(Index - 1);
+}
+
+srDirection Ledger::SelectedRecs_Direction() const {
+    return m_selected->SelDirection();
+}
+
+void Ledger::SetSelectedRecs_Direction(srDirection value) {
+    m_selected->SetSelDirection(value);
+}
+
+srSelectTypes Ledger::SelectedRecs_SelectType() const {
+    return m_selected->SelType();
+}
+
+void Ledger::SetSelectedRecs_SelectType(srSelectTypes value) {
+    m_selected->SetSelType(value);
+}
+
+int Ledger::SelectedGridRow() const {
+    return m_selected->StartSelectionRow();
+}
+
+void Ledger::SetSelectedGridRow(int value) {
+    m_selected->SetStartSelectionRow(value);
+}
+
+int Ledger::SelectedOffset() const {
+    return m_selected->SelOffset();
+}
+
+void Ledger::SetSelectedOffset(int value) {
+    m_selected->SetSelOffset(value);
 }
 
 } // namespace Ledger

@@ -204,7 +204,7 @@ void Ledger::PasteRecords() {
         const QList<Bookmark> pasted = added.first(count);
         SourceMoveLast();
         m_lastRowBookmark = SourceBookmark();
-        UnSelectAll(true);
+        m_selected->Clear();
         QList<Bookmark>& marked = m_selected->SelectedRecs();
         marked = pasted;
         m_selected->SetSelType(pasted.isEmpty() ? srMarkNone : srMarkKeyboard);

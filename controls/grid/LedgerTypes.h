@@ -117,6 +117,16 @@ enum eBatchEditTypes : int {
     beDeleteFieldContents = 8,
 };
 
+// The case changes of the Sel...Case methods.
+enum eFormatting : int {
+    eFirstToLower = 0,
+    eFirstToUpper = 1,
+    eSwapCase = 2,
+    eUpper = 3,
+    eLower = 4,
+    eTitle = 5,
+};
+
 enum eShiftStates : int {
     keyPlain = 0,
     keyShiftOnly = 1,

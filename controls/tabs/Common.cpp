@@ -1,12 +1,13 @@
 #include "controls/tabs/Common.h"
 
+#include "platform/draw/ColorBlend.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/DrawSurface.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
 #include <QCursor>
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace TarnTabCtrl {
@@ -16,33 +17,18 @@ namespace {
 constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 Black = 0;
 
-int Channel(quint32 color, int shift) {
-    return int((color >> shift) & 0xFF);
-}
-
-// What the three derive operations share: the table of shades by style. The bevel's down set
-// has lighter top shades than its up and hover sets.
+// What the three derive operations share: the raised shades by style. The bevel's down set has
+// lighter top shades than its up and hover sets.
 void Derive(TabStyleEnums style, quint32 base, bool down, PaintColorSet& set) {
     const quint32 c = ResolveColor(base);
-    const auto w = [c](float f) { return BlendColor(c, White, f); };
-    const auto k = [c](float f) { return BlendColor(c, Black, f); };
-    switch (style) {
-    case tsFlat:
-        set = {w(0.9f), w(0.35f), w(0.9f), w(0.3f), w(0.3f)};
-        break;
-    case tsMac:
-        set = {w(0.99f), w(0.35f), w(0.9f), c, w(0.3f)};
-        break;
-    case tsBeveled:
-        set = down ? PaintColorSet{w(0.85f), w(0.65f), k(0.15f), k(0.1f), c}
-                   : PaintColorSet{w(0.95f), w(0.85f), k(0.15f), k(0.1f), c};
-        break;
-    case tsIE7:
-        set = {w(0.99f), w(0.7f), w(0.5f), w(0.5f), c};
-        break;
-    default:
-        break;
+    if (down && style == tsBeveled) {
+        set = {BlendColor(c, White, 0.85f), BlendColor(c, White, 0.65f),
+               BlendColor(c, Black, 0.15f), BlendColor(c, Black, 0.1f), c};
+        return;
     }
+    std::array<quint32, 5> shades{};
+    if (platform::RaisedShades(style, c, shades))
+        set = {shades[0], shades[1], shades[2], shades[3], shades[4]};
 }
 
 std::function<QPoint()>& CursorFunction() {
@@ -73,16 +59,7 @@ quint32 ResolveColor(quint32 color) {
 }
 
 quint32 BlendColor(quint32 base, quint32 target, float fraction) {
-    if (!(fraction >= 0)) fraction = 0;
-    if (fraction > 1) fraction = 1;
-    quint32 result = 0;
-    for (int shift : {0, 8, 16}) {
-        const int b = Channel(base, shift);
-        const float difference = float(Channel(target, shift) - b);
-        const double value = platform::RoundHalfEven(double(difference) * fraction + b);
-        result |= quint32(std::clamp(int(value), 0, 255)) << shift;
-    }
-    return result;
+    return platform::BlendColor(base, target, fraction);
 }
 
 void DeriveUpColors(TabStyleEnums style, quint32 base, PaintColorSet& set) {

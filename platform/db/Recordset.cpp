@@ -996,6 +996,32 @@ void Recordset::Requery() {
     GoTo(0);
 }
 
+std::vector<std::pair<QByteArray, QVariant>> Recordset::BookmarksWithField(const QString& name) {
+    CheckOpen();
+    Sync();
+    const int index = FieldIndex(name);
+    const FieldDef& field = m_fields.at(size_t(index));
+    // One pass over the table in row-id order, then each key of the set looked up in it.
+    std::vector<std::pair<qint64, QVariant>> rows;
+    rows.reserve(size_t(Size()));
+    auto statement =
+        m_connection->Prepare(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
+                                  .arg(QuoteIdentifier(field.Name), QuoteIdentifier(m_table)));
+    while (statement.Step())
+        rows.emplace_back(statement.Int64(0), statement.Column(1));
+    std::vector<std::pair<QByteArray, QVariant>> order;
+    order.reserve(size_t(Size()));
+    for (const qint64 rowid : m_keys.ToVector()) {
+        const auto row = std::lower_bound(
+            rows.begin(), rows.end(), rowid,
+            [](const std::pair<qint64, QVariant>& r, qint64 id) { return r.first < id; });
+        // A row deleted through another record set is no longer there.
+        if (row != rows.end() && row->first == rowid)
+            order.emplace_back(EncodeRowid(rowid), Present(field, row->second));
+    }
+    return order;
+}
+
 void Recordset::Close() {
     CheckOpen();
     m_closed = true;

@@ -99,6 +99,10 @@ public:
     void Requery();
     void Close();
 
+    // Every record's bookmark in the set's order with the value of one field, read in one
+    // statement rather than record by record (for a walk that takes the order once).
+    std::vector<std::pair<QByteArray, QVariant>> BookmarksWithField(const QString& name);
+
     // Field access, for Field.
     const FieldDef& FieldInfo(int index) const;
     QVariant FieldValue(int index);

@@ -3,12 +3,14 @@
 #include "app/search/FindReplace.h"
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
+#include "core/text/iStyle.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "tests/app/commands/UndoCheck.h"
 #include "tests/app/data/IndexFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -31,8 +33,35 @@ public:
     bool EscapePressed() const override { return escapeAfter >= 0 && steps >= escapeAfter; }
     void UpdateFindButtonStates(qint32 State) override { buttonStates.push_back(State); }
     void ClearStatus() override { ++cleared; }
+    void GridSetRowBookmark(qint32 RecordNumber) override {
+        gridRecord = RecordNumber;
+        gridColumn = -1;
+    }
+    void GridFirstCell() override { gridColumn = 0; }
+    void GridNextCell() override { ++gridColumn; }
+    void PaneGotoRecord(qint32 RecordNumber, qint32 HeadingLevel) override {
+        paneRecord = RecordNumber;
+        paneLevel = HeadingLevel;
+    }
+    qint32 FindDialogMode() const override { return dialogMode; }
+    void FocusFindCriteria() override { calls.push_back("focus criteria"); }
+    void HideFindDialog() override { calls.push_back("hide dialog"); }
+    void LayoutPanes() override { calls.push_back("layout"); }
+    void SetFocusToActiveView() override { calls.push_back("focus view"); }
+    void ClearFoundText() override {
+        foundText.clear();
+        replaceText.clear();
+    }
+    void SetFoundText(const QString& Text) override { foundText = Text; }
+    void SetFoundReplaceText(const QString& Text) override { replaceText = Text; }
 
     qint32 paneMode = vmSlave;
+    qint32 paneLevel = 0;
+    int gridColumn = -1;
+    qint32 dialogMode = 1;
+    QString foundText;
+    QString replaceText;
+    std::vector<std::string> calls;
     qint32 paneRecord = 0;
     qint32 gridRecord = 0;
     int escapeAfter = -1;
@@ -231,8 +260,10 @@ TEST_F(FindEngineTest, GroupingSelectsExactlyTheMatchingRecords) {
     EXPECT_FALSE(db->Grouped());
 
     host->escapeAfter = -1;
+    host->calls.clear();
     EXPECT_TRUE(engine.Find(search, false, false));
     EXPECT_TRUE(db->Grouped());
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"hide dialog", "layout", "focus view"}));
     EXPECT_EQ(App::UndoObject().NextUndoActionDescription(),
               QStringLiteral("Undo Group Find Results"));
     std::vector<qint32> selected;
@@ -244,6 +275,101 @@ TEST_F(FindEngineTest, GroupingSelectsExactlyTheMatchingRecords) {
     EXPECT_EQ(selected, (std::vector<qint32>{R(1), R(2), R(3), R(4)}));
     App::UndoObject().Undo_();
     EXPECT_FALSE(db->Grouped());
+}
+
+// The found-text panel shows the fields of the matched lines in record order, three spaces
+// apart, with each hit coloured except a negated line's; a miss empties it and hands the focus
+// back to the find criteria.
+TEST_F(FindEngineTest, TheFoundTextPanelShowsEachMatchedFieldWithItsHit) {
+    Define({{"red", ffcSub1, foAnd}, {"pple", ffcMain}});
+    ASSERT_TRUE(engine.Find(search, false, false));
+    EXPECT_EQ(host->foundText, QStringLiteral("a/y4pple/y0s   /y4red/y0"));
+    EXPECT_TRUE(host->replaceText.isEmpty());
+
+    Define({{"apples", ffcMain, foAnd}, {"zzz", ffcSub1}});
+    search.FindData(2)->SetNot_(true);
+    ASSERT_TRUE(engine.Find(search, false, false));
+    EXPECT_EQ(host->foundText, QStringLiteral("/y4apples/y0   red"));
+
+    Define({{"zzz"}});
+    prompts.ExpectMessage();
+    host->calls.clear();
+    EXPECT_FALSE(engine.Find(search, false, false));
+    EXPECT_TRUE(host->foundText.isEmpty());
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"focus criteria"}));
+    prompts.ExpectMessage();
+    host->calls.clear();
+    EXPECT_FALSE(engine.Find(search, false, true));
+    EXPECT_TRUE(host->calls.empty()); // from the menu the focus stays where it is
+}
+
+// A hit over any field can take the TAB between two fields: the panel colours the part in the
+// field of the hit, whether the hit begins on the TAB or runs past the field's end.
+TEST_F(FindEngineTest, AHitOverATabIsColouredWithinItsField) {
+    struct Case {
+        const char* pattern;
+        const char* shown;
+    };
+    const Case cases[] = {{"?apples 7", "/y4apples 7/y0"}, {"ums?app", "pl/y4ums/y0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        Define({{c.pattern}});
+        search.SetUsePatterns(true);
+        ASSERT_TRUE(engine.Find(search, false, false));
+        EXPECT_EQ(engine.LastFoundRecNo(), R(3));
+        EXPECT_EQ(host->foundText, QString::fromUtf8(c.shown));
+    }
+}
+
+// The grid's current cell after a hit: the main heading, the subheading columns the index
+// shows (two here) and then the page; the pane goes to the hit's heading level, or to no
+// particular one for the page.
+TEST_F(FindEngineTest, AHitIsShownInItsGridColumnOrAtItsPaneLevel) {
+    db->SetSubheadingLevels(2);
+    struct Case {
+        Line line;
+        qint32 field; // the hit's field index
+        int column;   // in the grid
+        qint32 level; // in the pane
+    };
+    const Case cases[] = {
+        {{"apples", ffcMain}, 0, 0, 0}, {{"b", ffcSub2}, 2, 2, 2},
+        {{"c", ffcSub3}, 3, 2, 3},      {{"9", ffcPage}, 7, 3, hlUnknownLevel},
+        {{"apples", ffcAny}, 8, 2, 7},
+    };
+    for (const Case& c : cases) {
+        for (const qint32 mode : {vmSlave, vmMaster}) {
+            SCOPED_TRACE(QStringLiteral("%1 in field %2, mode %3")
+                             .arg(QString::fromUtf8(c.line.text))
+                             .arg(c.field)
+                             .arg(mode)
+                             .toStdString());
+            host->paneMode = mode;
+            Define({c.line});
+            ASSERT_TRUE(engine.Find(search, false, false));
+            while (!(engine.LastFoundRecNo() == R(4) && engine.LastHitField() == c.field))
+                ASSERT_TRUE(engine.Find(search, true, false));
+            if (mode == vmSlave) {
+                EXPECT_EQ(host->gridRecord, R(4));
+                EXPECT_EQ(host->gridColumn, c.column);
+            } else {
+                EXPECT_EQ(host->paneRecord, R(4));
+                EXPECT_EQ(host->paneLevel, c.level);
+            }
+        }
+    }
+}
+
+// In replace mode the panel shows the coming replacement too, coloured.
+TEST_F(FindEngineTest, ReplaceModeShowsTheReplacement) {
+    host->dialogMode = 2;
+    Define({{"quinces"}});
+    search.SetSearchType(1);
+    search.SetReplaceDataCount(1);
+    search.ReplaceData(1)->SetReplaceWith(QStringLiteral("figs"));
+    ASSERT_TRUE(engine.Find(search, false, false));
+    EXPECT_EQ(host->foundText, QStringLiteral("/y4quinces/y0"));
+    EXPECT_EQ(host->replaceText, QStringLiteral("/y4figs/y0"));
 }
 
 TEST_F(FindEngineTest, EscapeStopsTheSearchWithoutAHit) {
@@ -343,6 +469,35 @@ TEST_F(ReplaceEngineTest, EditViewReplacesTheSharedHeading) {
     EXPECT_EQ(Field(R(1), 2), QStringLiteral("figs"));
     EXPECT_EQ(Field(R(4), 2), QStringLiteral("figs"));
     EXPECT_EQ(engine.ReplaceCount(), 2);
+}
+
+// Styled insertion: in the found style where the replace line keeps style, font and special
+// kind, else in the line's own; the codes come back in normal form.
+TEST_F(ReplaceEngineTest, StuffedTextTakesTheStyleTheReplaceLineGives) {
+    TarnTextbox::iStyle bold;
+    bold.SetBold(true);
+    EXPECT_EQ(engine.StuffFormattedTextWithStyleData(QStringLiteral("/b1red/b0 apples"), 5, 6,
+                                                     QStringLiteral("pears"), bold),
+              QStringLiteral("/b1red/b0 /b1pears/b0"));
+    struct Case {
+        const char* name;
+        std::function<void(iReplaceData&)> set;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"keeps everything", [](iReplaceData&) {}, "red pears"},
+        {"italic", [](iReplaceData& l) { l.SetItalic(true); }, "red /i1pears/i0"},
+        {"ignored text", [](iReplaceData& l) { l.SetSpecial(rsaIgnored); }, "red /y1pears/y0"},
+        {"second font", [](iReplaceData& l) { l.SetFontChoice(rfcAltFont2); }, "red /f2pears/f0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        iReplaceData line;
+        c.set(line);
+        EXPECT_EQ(engine.StuffFormattedText(QStringLiteral("red apples"), 5, 6,
+                                            QStringLiteral("pears"), line),
+                  QString::fromUtf8(c.result));
+    }
 }
 
 } // namespace

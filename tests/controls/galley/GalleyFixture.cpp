@@ -59,7 +59,9 @@ std::unique_ptr<GalleySetup> MakeFixture(FixtureStyle style) {
     return setup;
 }
 
-void GalleySetup::Apply(OutputFormats format) {
+void ApplySettings(GalleyEngine& engine, MemoryIndexHost& host, const iIndexInfo& index,
+                   const iSortingInfo& sorting, const iLocatorInfo& locators,
+                   iDocumentInfo& document, OutputFormats format) {
     document.LoadPreset(format);
     document.SetOutputFormat(format);
     engine.SetConfig_IndexInfo(index);
@@ -68,6 +70,10 @@ void GalleySetup::Apply(OutputFormats format) {
     engine.SetConfig_DocumentInfo(document);
     engine.SetFontsAndColors(*index.Fonts(), 10, TarnTextbox::TarnIndexColors());
     host.Sort(engine);
+}
+
+void GalleySetup::Apply(OutputFormats format) {
+    ApplySettings(engine, host, index, sorting, locators, document, format);
 }
 
 QByteArray GalleySetup::Generate(QString* status) {
@@ -82,6 +88,15 @@ QByteArray GalleySetup::Generate(QString* status) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return QByteArray();
     return file.readAll();
+}
+
+void SetPicture(GalleyEngine& Engine, qint32 Height, qint32 Lines) {
+    GalleyState& s = Engine.State();
+    s.mPictureHeight = Height;
+    s.mColumnWidth = 300;
+    s.mLines = Lines;
+    s.mPageLines = Lines;
+    s.mLineTarget = Lines + 3;
 }
 
 QString GoldenExtension(OutputFormats format) {

@@ -41,10 +41,20 @@ struct GalleySetup {
     QTemporaryDir dir;
 };
 
+// Hands the settings to the engine in the host's order (the document takes the format's preset)
+// and orders the host's records by the engine's sort keys.
+void ApplySettings(Galley::GalleyEngine& engine, Galley::MemoryIndexHost& host,
+                   const Galley::iIndexInfo& index, const Galley::iSortingInfo& sorting,
+                   const Galley::iLocatorInfo& locators, Galley::iDocumentInfo& document,
+                   Galley::OutputFormats format);
+
 // The records of tests/data/galley/fixture.txt, with the settings of the golden files.
 std::unique_ptr<GalleySetup> MakeFixture(FixtureStyle style);
 // The records of the fixture file alone, over default settings.
 void AddFixtureRecords(Galley::MemoryIndexHost& host);
+
+// A preview picture Height pixels high with Lines text lines, its column 300 pixels wide.
+void SetPicture(Galley::GalleyEngine& Engine, qint32 Height, qint32 Lines);
 
 // The file extension of an output format's golden file.
 QString GoldenExtension(Galley::OutputFormats format);

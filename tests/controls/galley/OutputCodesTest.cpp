@@ -113,6 +113,10 @@ TEST(TextHelpers, EscapeMarkersAnchorsAndEscapedCodes) {
     EXPECT_EQ(OutputCodes::ProtectRtfTabs("a\\tab b"), "a[/tab] b");
     EXPECT_EQ(OutputCodes::StripAnchors("see <a href=\"#x\">Fruit</a> too"), "see Fruit too");
     EXPECT_EQ(OutputCodes::StripAnchors("<a href=\"#x\">open"), "<a href=\"#x\">open");
+    // The preview shows a link's label underlined in the ignored-text colour.
+    EXPECT_EQ(OutputCodes::StripAnchors("see <a href=\"#x\">Fruit</a>, <a href=\"#y\">Nuts</a>",
+                                        "/y1/u1", "/u0/y0"),
+              "see /y1/u1Fruit/u0/y0, /y1/u1Nuts/u0/y0");
     EXPECT_EQ(OutputCodes::UnescapeCodes("\\\\\\\\b1"), "/b1");
     EXPECT_EQ(OutputCodes::UnescapeCodes("\\\\\\\\x1"), "\\\\\\\\x1");
     EXPECT_EQ(OutputCodes::UnescapeCodes("\\\\\\\\f7"), "/f7");

@@ -24,12 +24,8 @@ struct Index {
                                       QStringLiteral("%1").arg(i + 1)));
         s.index.SetSubheadingLevels(2);
         s.Apply(PresetRTF);
+        tests::SetPicture(s.engine, 300, 40);
         GalleyState& st = s.engine.State();
-        st.mPictureHeight = 300;
-        st.mColumnWidth = 300;
-        st.mLines = 40;
-        st.mPageLines = 40;
-        st.mLineTarget = 43;
         st.mDataReady = true;
         st.mIncludeSectionBreaks = true;
     }
@@ -216,4 +212,41 @@ TEST(Scrolling, PreviousEntryMovesUpAndScrolls) {
     x.Scroll().PreviousEntry();
     EXPECT_EQ(x.State().mCurPos.LineIndex, 1);
     EXPECT_EQ(x.State().mCurPos.RecNo, x.recs[0]);
+}
+
+// Scrolling line by line over a bottom "see also" paragraph and a cross-reference line below
+// its heading: each becomes the top line on the way down and on the way back up.
+TEST(Scrolling, LineByLineOverCrossReferenceLines) {
+    tests::GalleySetup s;
+    s.host.Add("Apples", "1");
+    s.host.Add("Apples\tgrowing", "2");
+    s.host.Add("Apples", "see also Fruit");
+    s.host.Add("Pommes", "see Apples");
+    s.host.Add("Quinces", "4");
+    s.locators.MainSeeAlsoXrefInfo()->SetPlacement(Xrefs_Bottom);
+    s.locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+    s.Apply(PresetRTF);
+    tests::SetPicture(s.engine, 300, 20);
+    GalleyState& st = s.engine.State();
+    st.mDataReady = true;
+    s.engine.Scrolling().ScrollToTop();
+    const std::vector<LineRecord> whole = st.mPreview;
+    ASSERT_EQ(whole.size(), size_t(1 + 6));
+    EXPECT_TRUE(whole[3].XrefOwnLine);
+    EXPECT_TRUE(whole[5].XrefBelowHeading);
+    const auto top = [&](size_t i) {
+        const LineRecord& line = st.mPreview.at(1);
+        EXPECT_EQ(line.RecNo, whole[i].RecNo) << "line " << i;
+        EXPECT_EQ(line.Level, whole[i].Level) << "line " << i;
+        EXPECT_EQ(line.XrefOwnLine, whole[i].XrefOwnLine) << "line " << i;
+        EXPECT_EQ(line.XrefBelowHeading, whole[i].XrefBelowHeading) << "line " << i;
+    };
+    for (size_t i = 2; i < whole.size(); ++i) {
+        s.engine.Scrolling().ScrollForward(glOneLine);
+        top(i);
+    }
+    for (size_t i = whole.size() - 2; i >= 1; --i) {
+        s.engine.Scrolling().ScrollBackward(glOneLine);
+        top(i);
+    }
 }

@@ -9,14 +9,7 @@ using namespace Galley;
 
 namespace {
 
-void SetPicture(GalleyEngine& engine, qint32 height, qint32 lines) {
-    GalleyState& s = engine.State();
-    s.mPictureHeight = height;
-    s.mColumnWidth = 300;
-    s.mLines = lines;
-    s.mPageLines = lines;
-    s.mLineTarget = lines + 3;
-}
+using tests::SetPicture;
 
 PositionRecord Start(qint32 recNo, qint32 level = 0) {
     PositionRecord p;
@@ -27,42 +20,119 @@ PositionRecord Start(qint32 recNo, qint32 level = 0) {
 
 } // namespace
 
-// The oracle: the whole index built forwards, then every line walked back onto the line before.
+// The flags of a line that say what kind of paragraph it is.
+std::string Kind(const LineRecord& l) {
+    return (testing::Message() << "level " << l.Level << (l.IsXref ? " xref" : "")
+                               << (l.XrefBelowHeading ? " below" : "")
+                               << (l.XrefOwnLine ? " own" : ""))
+        .GetString();
+}
+
+// The oracle, for every placement of the "see also" references of main headings and of
+// subheadings: the whole index built forwards; every line walked back onto the line before it;
+// a preview started on every line (as a backward walk hands it over) showing the whole
+// preview's lines from there; and the paragraphs in the order the written file has them.
 TEST(PreviewLines, EveryLineOfTheWholePreviewWalksBackOntoTheLineBeforeIt) {
     for (auto style : {tests::FixtureStyle::Indented, tests::FixtureStyle::RunIn}) {
-        auto f = tests::MakeFixture(style);
-        f->host.Add("Kiwis\tsmall", "70");
-        f->host.Add("Limes\tsour\tvery", "80");
-        f->host.Add("Mangoes", "see Fruit");
-        f->locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
-        // The walk knows no see-also paragraphs placed at the bottom of a heading's block.
-        f->locators.Sub1SeeAlsoXRefInfo()->SetPlacement(Xrefs_Last);
-        f->Apply(PresetRTF);
-        SetPicture(f->engine, 100000, 1000);
-        PositionRecord start = Start(0);
-        f->engine.Preview().FillPreviewArray(start, mc_Forward, false);
-        const auto lines = f->engine.State().mPreview;
-        ASSERT_GT(lines.size(), size_t(20));
-        EXPECT_EQ(f->engine.State().mLineCount, qint32(lines.size()) - 1);
-        const auto has = [&](auto pred) {
-            return std::any_of(lines.begin() + 1, lines.end(), pred);
-        };
-        EXPECT_TRUE(has([](const LineRecord& l) { return l.XrefBelowHeading; }));
-        EXPECT_TRUE(has([](const LineRecord& l) { return l.Level == hlSeparatorLevel; }));
-        EXPECT_TRUE(has([](const LineRecord& l) { return l.Level == 2; }));
-        for (size_t i = 2; i < lines.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "line " << i << " " << lines[i].Text.toStdString());
-            qint32 recNo = lines[i].RecNo;
-            qint32 level = lines[i].Level;
-            bool xref = lines[i].XrefBelowHeading;
-            EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), lines[i - 1].RecNo);
-            EXPECT_EQ(level, lines[i - 1].Level);
-            EXPECT_EQ(xref, lines[i - 1].XrefBelowHeading);
+        for (int placement = Xrefs_First; placement <= Xrefs_AsSubheading; ++placement) {
+            SCOPED_TRACE(testing::Message()
+                         << "style " << int(style) << " placement " << placement);
+            auto f = tests::MakeFixture(style);
+            f->host.Add("Kiwis\tsmall", "70");
+            // A block that ends on a cross-reference line below its last subheading.
+            f->host.Add("Kiwis\tsmall", "see Gooseberries");
+            f->host.Add("Kiwis", "see also Fruit");
+            f->host.Add("Limes\tsour\tvery", "80");
+            // Two blocks end at once: a subheading's and its main heading's.
+            f->host.Add("Limes\tsour", "see also Lemons");
+            f->host.Add("Apples\torchards", "see also Cider");
+            // No see-also paragraph of its own for a heading with a see reference; an orphan
+            // with both runs its see-also reference in.
+            f->host.Add("Bananas\tvarieties", "see also Fruit");
+            f->host.Add("Plantains", "see also Fruit");
+            // The index starts with a main heading that has no records of its own.
+            f->host.Add("Aardvarks\tsnouts", "see also Noses");
+            f->host.Add("Mangoes", "see Fruit");
+            f->locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+            f->locators.MainSeeAlsoXrefInfo()->SetPlacement(XrefPlacement(placement));
+            f->locators.Sub1SeeAlsoXRefInfo()->SetPlacement(XrefPlacement(placement));
+            f->Apply(PresetRTF);
+            SetPicture(f->engine, 100000, 1000);
+            PositionRecord start = Start(0);
+            GalleyState& st = f->engine.State();
+            f->engine.Preview().FillPreviewArray(start, mc_Forward, false);
+            const auto lines = st.mPreview;
+            ASSERT_GT(lines.size(), size_t(20));
+            EXPECT_EQ(st.mLineCount, qint32(lines.size()) - 1);
+            const auto count = [&](auto pred) {
+                return std::count_if(lines.begin() + 1, lines.end(), pred);
+            };
+            EXPECT_GT(count([](const LineRecord& l) { return l.XrefBelowHeading; }), 0);
+            EXPECT_GT(count([](const LineRecord& l) { return l.Level == hlSeparatorLevel; }), 0);
+            EXPECT_GT(count([](const LineRecord& l) { return l.Level == 2; }), 0);
+            if (placement == Xrefs_Bottom) {
+                // Apples and its orchards, Aardvarks' snouts, Kiwis, Limes' sour, Bananas'
+                // ripening.
+                EXPECT_EQ(count([](const LineRecord& l) { return l.XrefOwnLine; }), 6);
+                EXPECT_EQ(count([](const LineRecord& l) { return l.XrefOwnLine && l.Level == 1; }),
+                          2);
+            }
+
+            // Backwards.
+            for (size_t i = 2; i < lines.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "back from line " << i << " " << lines[i].Text);
+                qint32 recNo = lines[i].RecNo;
+                qint32 level = lines[i].Level;
+                bool xref = lines[i].XrefBelowHeading;
+                EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), lines[i - 1].RecNo);
+                EXPECT_EQ(level, lines[i - 1].Level);
+                EXPECT_EQ(xref, lines[i - 1].XrefBelowHeading);
+            }
+            qint32 recNo = lines[1].RecNo;
+            qint32 level = lines[1].Level;
+            bool xref = false;
+            EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), -1);
+
+            // Forwards, on a picture of a few lines: a main heading starts with the section label
+            // above it.
+            SetPicture(f->engine, 150, 12);
+            for (size_t i = 1; i < lines.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "from line " << i << " " << lines[i].Text);
+                const LineRecord& line = lines[i];
+                const size_t first =
+                    lines[i - 1].Level == hlSeparatorLevel && line.Level == 0 ? i - 1 : i;
+                start = Start(line.RecNo, line.Level - (line.XrefBelowHeading ? 1 : 0));
+                start.XrefBelowHeading = line.XrefBelowHeading;
+                f->engine.Preview().FillPreviewArray(start, mc_Backward, false);
+                const auto& built = st.mPreview;
+                const size_t whole = size_t(f->engine.Preview().LastWholeLine());
+                EXPECT_GE(whole, std::min<size_t>(4, lines.size() - first));
+                for (size_t k = 1; k <= whole && first + k - 1 < lines.size(); ++k) {
+                    const LineRecord& want = lines[first + k - 1];
+                    EXPECT_EQ(built[k].RecNo, want.RecNo) << "line " << k;
+                    EXPECT_EQ(Kind(built[k]), Kind(want)) << "line " << k;
+                    // The first line shows no prefix.
+                    if (k == 1)
+                        EXPECT_TRUE(want.Text.endsWith(built[k].Text)) << built[k].Text;
+                    else
+                        EXPECT_EQ(built[k].Text, want.Text) << "line " << k;
+                }
+            }
+
+            // The paragraphs of the written file, alphabet section labels aside.
+            st.mOutputMode = omPrint;
+            f->engine.Gathering().AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
+            f->engine.Writer().BuildOutputLines();
+            st.mOutputMode = omPreview;
+            std::vector<std::string> written;
+            for (size_t i = 1; i < st.mOutputLines.size(); ++i)
+                written.push_back(Kind(st.mOutputLines[i]));
+            std::vector<std::string> shown;
+            for (size_t i = 1; i < lines.size(); ++i) {
+                if (lines[i].Level != hlSeparatorLevel) shown.push_back(Kind(lines[i]));
+            }
+            EXPECT_EQ(shown, written);
         }
-        qint32 recNo = lines[1].RecNo;
-        qint32 level = lines[1].Level;
-        bool xref = false;
-        EXPECT_EQ(f->engine.Walking().PreviousLine(recNo, level, xref), -1);
     }
 }
 

@@ -51,6 +51,25 @@ TEST_F(Walk, BottomSeeAlsoCollectsTheClosingHeadingsReferences) {
     EXPECT_FALSE(engine.Gathering().CollectBottomSeeAlso(2, groups));
 }
 
+// Only records of exactly the heading's levels are its own, also at the start of the index; a
+// section label after a main heading closes that heading alone.
+TEST_F(Walk, BottomSeeAlsoTakesOnlyAHeadingsOwnRecords) {
+    host.Add("Aardvarks\tsnouts", "see also Noses");
+    host.Add("Bananas", "3");
+    GalleyState& s = engine.State();
+    s.XrefInfo(1).SetPlacement(Xrefs_Bottom);
+    s.mXrefsAtBottom = true;
+    s.mEntryLines.assign(1, EntryLine());
+    s.mEntryLines.push_back({{{1, 0, "", ltpage}}, "Aardvarks", 0, false});
+    s.mEntryLines.push_back({{{1, 0, "Noses", ltSeeAlso}}, "snouts", 1, false});
+    s.mEntryLines.push_back({{{2, 0, "", ltpage}}, "B", -1, false});
+    s.mEntryLines.push_back({{{2, 0, "3", ltpage}}, "Bananas", 0, false});
+    std::vector<BottomGroup> groups;
+    EXPECT_FALSE(engine.Gathering().CollectBottomSeeAlso(2, groups));
+    EXPECT_EQ(groups.size(), 2u);
+    EXPECT_FALSE(engine.Gathering().PendingBottomXrefs(2, groups));
+}
+
 TEST_F(Walk, FirstDistinctLevelAgainstBothNeighbours) {
     host.Add("A\tx", "1");
     host.Add("A\ty", "2");

@@ -129,4 +129,21 @@ TEST(KeysOfTheEngine, SortKeysAndLabels) {
     EXPECT_EQ(engine.SectionDefinitions(), "X::x::False::False");
 }
 
+// A sort key is built from the heading as the host's translations leave it, asked for as not
+// for the preview.
+TEST(KeysOfTheEngine, SorterAsksTheHostForTranslations) {
+    struct Translating : GalleyHost {
+        QList<bool> forPreview;
+        void CMDApplyEntryTranslations(QString& Text, bool ForPreview) override {
+            forPreview << ForPreview;
+            Text.replace("&", "and");
+        }
+    } host;
+    GalleyEngine engine(&host);
+    const QString translated = engine.SortField("Salt and pepper", hlMainLevel, false, false);
+    host.forPreview.clear();
+    EXPECT_EQ(engine.SortField("Salt & pepper", hlMainLevel, false, false), translated);
+    EXPECT_EQ(host.forPreview, QList<bool>({false}));
+}
+
 } // namespace

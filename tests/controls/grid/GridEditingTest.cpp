@@ -565,6 +565,7 @@ TEST_F(GridEditing, SelectionPassthroughActsOnlyWhileEditing) {
     grid->SetSelStart(1);
     grid->SetSelLength(2);
     EXPECT_EQ(grid->SelText(), QStringLiteral("1f"));
+    EXPECT_EQ(grid->SelStartTarn(), 1);
     grid->SetSelText(QStringLiteral("XYZ"));
     EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("rXYZ1"));
     EXPECT_EQ(grid->SelStart(), 1);
@@ -606,6 +607,147 @@ TEST_F(GridEditing, PlainTextStripsTheCellOrTheMarkedColumnButNotMarkedRows) {
     grid->SelPlain();
     EXPECT_EQ(host.values.value(2).value(1).toString(), QStringLiteral("two"));
     EXPECT_EQ(host.Count("DBSaveField"), 3);
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+using ::Ledger::ssOff;
+using ::Ledger::ssOn;
+
+using GridFormattingState = GridEditing;
+
+// The state of a closed cell is the state of its first run; marks or a column without coded
+// text read as off.
+TEST_F(GridFormattingState, ACellReadsTheStyleOfItsBeginning) {
+    Init(2, {{"Styled", 10}, {"Plain", 10}});
+    F(1).SetAllowRTF(true);
+    using L = ::Ledger::Ledger;
+    const struct {
+        const char* text;
+        ::Ledger::eSelStates (L::*read)() const;
+        ::Ledger::eSelStates expected;
+    } cases[] = {
+        {"/b1wo/b0rd", &L::SelBold, ssOn},
+        {"wo/b1rd/b0", &L::SelBold, ssOff},
+        {"/i1word/i0", &L::SelItalic, ssOn},
+        {"/u1word/u0", &L::SelUnderline, ssOn},
+        {"/k1word/k0", &L::SelStrikeOut, ssOn},
+        {"/p1word/p0", &L::SelSuperscript, ssOn},
+        {"/p1word/p0", &L::SelSubscript, ssOff},
+        {"/s1word/s0", &L::SelSubscript, ssOn},
+        {"", &L::SelBold, ssOff},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        grid->SetCellValue(QString::fromLatin1(c.text));
+        EXPECT_EQ((grid.get()->*c.read)(), c.expected);
+    }
+    grid->SetCellValue(QStringLiteral("/y3/f2word/f0/y0"));
+    EXPECT_EQ(grid->SelColor(), 3);
+    EXPECT_EQ(grid->SelFont(), 2);
+    grid->SetCellValue(QString());
+    EXPECT_EQ(grid->SelColor(), 0);
+
+    grid->SetCellValue(QStringLiteral("/b1word/b0"));
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkKeyboard);
+    EXPECT_EQ(grid->SelBold(), ssOff) << "a row is marked";
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkNone);
+    EXPECT_EQ(grid->SelBold(), ssOn);
+    grid->SetGridCol(2);
+    grid->SetCellValue(QStringLiteral("/b1word/b0"));
+    EXPECT_EQ(grid->SelBold(), ssOff) << "no coded text in this column";
+}
+
+TEST_F(GridFormattingState, TheOpenEditorReadsItsSelection) {
+    Init(1);
+    F(1).SetAllowRTF(true);
+    grid->SetAllowEdit(true);
+    grid->SetCellValue(QStringLiteral("/p1up/p0 /y4/f3col/f0/y0"));
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(0);
+    grid->SetSelLength(2);
+    EXPECT_EQ(grid->SelSuperscript(), ssOn);
+    EXPECT_EQ(grid->SelSubscript(), ssOff);
+    EXPECT_EQ(grid->SelColor(), 0);
+    grid->SetSelStart(3);
+    grid->SetSelLength(3);
+    EXPECT_EQ(grid->SelSuperscript(), ssOff);
+    EXPECT_EQ(grid->SelColor(), 4);
+    EXPECT_EQ(grid->SelFont(), 3);
+}
+
+class GridCaseChange : public GridEditing {
+protected:
+    QString Stored(Bookmark record, int field) const {
+        return host.values.value(record).value(field - 1).toString();
+    }
+};
+
+// Marked rows: every text column in view of each marked record, straight to the source; a
+// record the source no longer finds is skipped, not converted in its place.
+TEST_F(GridCaseChange, MarkedRowsConvertTheirTextColumnsInView) {
+    Init(4, {{"Heading", 10}, {"Sub", 12}, {"Page", 10}, {"Count", 4}});
+    host.SetValue(3, 4, 7);
+    grid->SetLeftCol(2);
+    ASSERT_EQ(grid->LeftCol(), 2);
+    for (const Bookmark b : {1, 3, 4})
+        grid->SelectedRecs_Add(b);
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkMouse);
+    host.Remove(4);
+    host.ClearLog();
+    grid->SelUppercase();
+    EXPECT_EQ(Events().filter(u"DBSaveField"),
+              (QStringList{"DBSaveField(2)=R1F2", "DBSaveField(3)=R1F3", "DBSaveField(2)=R3F2",
+                           "DBSaveField(3)=R3F3"}));
+    EXPECT_EQ(Stored(1, 1), QStringLiteral("r1f1")) << "scrolled out of view";
+    EXPECT_EQ(Stored(2, 2), QStringLiteral("r2f2")) << "not marked";
+    EXPECT_EQ(grid->ColValue(2).toString(), QStringLiteral("R1F2")) << "the current row";
+    EXPECT_EQ(host.Count("BeforeSaveField"), 0);
+    EXPECT_EQ(grid->SelectedRecs_Count(), 3) << "the marks stay";
+
+    // A current cell that holds no text changes nothing, marks or not.
+    host.ClearLog();
+    grid->SetGridCol(grid->ColumnGivenFieldNo(4));
+    grid->SelLowercase();
+    EXPECT_EQ(host.Count("DBSaveField"), 0);
+}
+
+TEST_F(GridCaseChange, AMarkedColumnConvertsEveryRecord) {
+    Init(3);
+    F(2).SetSelected(true);
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkColumn);
+    host.SetValue(2, 2, QStringLiteral("R2F2"));
+    host.ClearLog();
+    grid->SelUppercase();
+    EXPECT_EQ(Events(), (QStringList{"DBSaveField(2)=R1F2", "DBSaveField(2)=R3F2"}))
+        << "no batch events; an unchanged text is not saved";
+}
+
+TEST_F(GridCaseChange, TheEditorConvertsItsSelectionAndKeepsItSelected) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(1);
+    grid->SetSelLength(2);
+    grid->SelUppercase();
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1F1"));
+    EXPECT_EQ(grid->SelStart(), 1);
+    EXPECT_EQ(grid->SelLength(), 2);
+    EditorKey(Qt::Key_F2);
+    EXPECT_TRUE(F(1).Modified());
+
+    // The closed cell: the whole of it, through the row's edit buffer.
+    grid->SelUppercase();
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("R1F1"));
+    grid->SelFirstToLower();
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1F1"));
+    EXPECT_TRUE(grid->RowModified());
+    EXPECT_EQ(host.Count("DBSaveField"), 0) << "saved with the row";
 }
 
 } // namespace

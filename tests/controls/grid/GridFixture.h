@@ -9,7 +9,9 @@
 #include "controls/grid/SelectedRecords.h"
 
 #include <QImage>
+#include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -37,6 +39,13 @@ public:
     using Base::SourceSaveField;
     using Base::SourceSaveRecord;
     using Base::ValidateEditText;
+
+    // A drag runs this in place of the platform's drag loop, so the test drops where it likes.
+    std::function<void(const QMimeData&)> onDrag;
+    void ExecDrag(QMimeData* Data) override {
+        const std::unique_ptr<QMimeData> data(Data);
+        if (onDrag) onDrag(*data);
+    }
 };
 
 // Plain colours, so that painted pixels can be told apart whatever the platform's palette.

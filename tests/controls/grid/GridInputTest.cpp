@@ -3,8 +3,10 @@
 #include "controls/grid/CellFormat.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/system/VirtualKeys.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -400,6 +402,313 @@ TEST_F(GridMarking, TheCornerMarksEveryRecord) {
     EXPECT_EQ(Marked().size(), 12);
     EXPECT_EQ(Marked().last(), 12);
     EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkKeyboard);
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+using Marks = QList<::Ledger::Bookmark>;
+
+class GridKeyboardMarking : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        Init(30);
+        grid->SetAllowRowSelect(true);
+        grid->SetAllowMultiSelect(true);
+    }
+    // Plain Down presses to the record, from the first.
+    void GoTo(int record) {
+        for (int i = 1; i < record; ++i)
+            Key(Qt::Key_Down);
+    }
+    void Keys(std::initializer_list<Qt::Key> keys,
+              Qt::KeyboardModifiers modifiers = Qt::ShiftModifier) {
+        for (Qt::Key key : keys)
+            Key(key, modifiers);
+    }
+    Marks Marked() const { return grid->GetSelectedRecords().SelectedRecs(); }
+    ::Ledger::srDirection Direction() const { return grid->GetSelectedRecords().SelDirection(); }
+};
+
+// Shift with the row keys grows the marking from its anchor, shrinks it on the way back and
+// turns it round past the anchor; the set always runs from the anchor to the current record.
+TEST_F(GridKeyboardMarking, ShiftMovesGrowShrinkAndTurnTheMarking) {
+    using ::Ledger::srBackward;
+    using ::Ledger::srForward;
+    const Qt::Key Down = Qt::Key_Down, Up = Qt::Key_Up, PageUp = Qt::Key_PageUp;
+    struct Case {
+        const char* name;
+        int start;
+        std::vector<Qt::Key> keys;
+        Marks marked;
+        ::Ledger::srDirection direction;
+    };
+    const Case cases[] = {
+        {"down three, up one", 5, {Down, Down, Down, Up}, {5, 6, 7}, srForward},
+        {"down two, up three", 5, {Down, Down, Up, Up, Up}, {5, 4}, srBackward},
+        {"up two, down one", 5, {Up, Up, Down}, {5, 4}, srBackward},
+        // From view row 6 Page Up goes five rows up, three records past the anchor.
+        {"down two, page up past the anchor", 4, {Down, Down, PageUp}, {4, 3, 2, 1}, srBackward},
+        {"up at the first record", 1, {Up, Down}, {1, 2}, srForward},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->UnSelectAll(true);
+        Key(Qt::Key_Home, Qt::ControlModifier);
+        GoTo(c.start);
+        for (Qt::Key key : c.keys)
+            Key(key, Qt::ShiftModifier);
+        EXPECT_EQ(Marked(), c.marked);
+        EXPECT_EQ(Direction(), c.direction);
+        EXPECT_EQ(grid->RowBookmark(), c.marked.last());
+        EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkKeyboard);
+    }
+}
+
+TEST_F(GridKeyboardMarking, ShiftWithCtrlMarksToTheFirstOrLastRecord) {
+    GoTo(27);
+    Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Marked(), (Marks{27, 28, 29, 30}));
+    EXPECT_EQ(grid->RowBookmark(), 30);
+    Key(Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Marked().size(), 27);
+    EXPECT_EQ(Marked().first(), 27);
+    EXPECT_EQ(Marked().last(), 1);
+    EXPECT_EQ(Direction(), ::Ledger::srBackward);
+    EXPECT_EQ(grid->RowBookmark(), 1);
+}
+
+// The host hears of a marking as it starts and may refuse it; without multiple marks one Shift
+// move still marks the record it leaves, and no more.
+TEST_F(GridKeyboardMarking, TheHostAndTheOptionsLimitTheMarking) {
+    GoTo(3);
+    host.cancel = QStringList{"BeforeSelectRow"};
+    host.ClearLog();
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(host.log.filter(u"SelectRow"), (QStringList{"BeforeSelectRow(3)"}));
+    EXPECT_TRUE(Marked().isEmpty());
+    EXPECT_EQ(grid->RowBookmark(), 4) << "the move itself goes on";
+
+    host.cancel.clear();
+    grid->SetAllowMultiSelect(false);
+    host.ClearLog();
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(host.log.filter(u"SelectRow"), (QStringList{"BeforeSelectRow(4)", "AfterSelectRow"}));
+    EXPECT_EQ(Marked(), (Marks{4}));
+    EXPECT_EQ(grid->RowBookmark(), 5);
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Marked(), (Marks{4}));
+    EXPECT_EQ(grid->RowBookmark(), 5) << "a second Shift move is refused";
+
+    grid->SetAllowRowSelect(false);
+    grid->UnSelectAll(true);
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_TRUE(Marked().isEmpty());
+    EXPECT_EQ(grid->RowBookmark(), 5);
+}
+
+// A move without Shift ends a keyboard marking, even a Tab within the row; a mouse marking
+// survives the Tab.
+TEST_F(GridKeyboardMarking, ATabEndsAKeyboardMarkingButNotAMouseMarking) {
+    GoTo(2);
+    Keys({Qt::Key_Down, Qt::Key_Down});
+    ASSERT_EQ(Marked().size(), 3);
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(Marked().isEmpty());
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkNone);
+
+    const QPoint selector(4, grid->RowTop(2) + grid->RowHeight() / 2);
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, selector);
+    ASSERT_EQ(Marked(), (Marks{2}));
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Marked(), (Marks{2}));
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkMouse);
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(Marked().isEmpty()) << "a row move ends it";
+}
+
+TEST_F(GridKeyboardMarking, TheHostsViewOfTheSet) {
+    Keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+    ASSERT_EQ(grid->SelectedRecs_Count(), 5);
+    EXPECT_FALSE(grid->SelectedRecs_Bookmark(0).isValid());
+    EXPECT_FALSE(grid->SelectedRecs_Bookmark(6).isValid());
+    EXPECT_EQ(grid->SelectedRecs_Bookmark(5).toLongLong(), 5);
+    grid->SelectedRecs_SetUpperBound(3);
+    EXPECT_EQ(Marked(), (Marks{1, 2, 3}));
+    grid->SelectedRecs_SetUpperBound(1);
+    grid->SelectedRecs_SetUpperBound(3);
+    EXPECT_EQ(Marked(), (Marks{1, 0, 0}));
+    grid->SelectedRecs_SetUpperBound(-2);
+    EXPECT_EQ(grid->SelectedRecs_Count(), 0);
+    grid->SelectedRecs_Add(7);
+    grid->SelectedRecs_Add(7);
+    EXPECT_EQ(Marked(), (Marks{7, 7}));
+    EXPECT_EQ(grid->SelectedRecs_SelectType(), ::Ledger::srMarkKeyboard) << "Add keeps the type";
+    grid->SelectedRecs_Clear();
+    EXPECT_EQ(grid->SelectedRecs_SelectType(), ::Ledger::srMarkKeyboard) << "so does Clear";
+    grid->SetSelectedOffset(4);
+    grid->ResetMarkedRecs();
+    EXPECT_EQ(grid->SelectedRecs_SelectType(), ::Ledger::srMarkNone);
+    EXPECT_EQ(grid->SelectedOffset(), 0);
+}
+
+// Without Force nothing is unmarked while Shift is recorded as down; Force always unmarks.
+TEST_F(GridKeyboardMarking, UnSelectAllWithAndWithoutForce) {
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    // Shift is down at the last key: it is not released yet.
+    int key = platform::vbKeyDown, shift = platform::vbShiftMask;
+    grid->KeyDown(key, shift);
+    ASSERT_EQ(Marked().size(), 3);
+    grid->UnSelectAll(false);
+    EXPECT_EQ(Marked().size(), 3);
+    grid->UnSelectAll(true);
+    EXPECT_TRUE(Marked().isEmpty());
+    EXPECT_EQ(grid->GetSelectedRecords().SelType(), ::Ledger::srMarkNone);
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+
+// Drags on the drawing surface. The test's drag loop hands the dragged data to `during`, which
+// drags over and drops on the surface as the platform would.
+class GridDragDrop : public GridMarking {
+protected:
+    // Drags `data` to `at`; the effect the grid gives there, dropping it when `drop`.
+    Qt::DropAction DragTo(QPoint at, const QMimeData& data, bool drop,
+                          Qt::KeyboardModifiers keys = Qt::NoModifier) {
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, keys);
+        QApplication::sendEvent(grid->picGrid(), &enter);
+        QDragMoveEvent move(at, offered, &data, Qt::LeftButton, keys);
+        QApplication::sendEvent(grid->picGrid(), &move);
+        if (!move.isAccepted()) return Qt::IgnoreAction;
+        if (!drop) return move.dropAction();
+        QDropEvent dropped(at, offered, &data, Qt::NoButton, keys);
+        dropped.ignore();
+        QApplication::sendEvent(grid->picGrid(), &dropped);
+        return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
+    }
+    // Presses on a cell and moves by (dx, dy) with the button held; whether a drag ran.
+    bool PressAndMove(QPoint from, int dx, int dy,
+                      const std::function<void(const QMimeData&)>& during = {}) {
+        bool dragged = false;
+        grid->onDrag = [&](const QMimeData& data) {
+            dragged = true;
+            if (during) during(data);
+        };
+        QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, from);
+        Move(from + QPoint(dx, dy), Qt::LeftButton);
+        if (!dragged) QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, from);
+        grid->onDrag = nullptr;
+        return dragged;
+    }
+    QPoint Heading(int col) { return {Cell(1, col).x(), grid->HeadHeight() / 2}; }
+};
+
+TEST_F(GridDragDrop, ACellDragStartsOnlyWhenAllowedAndFarEnough) {
+    Init(5);
+    EXPECT_FALSE(PressAndMove(Cell(2, 1), 10, 0)) << "AllowDragCell is off";
+    grid->SetAllowDragCell(true);
+    EXPECT_FALSE(PressAndMove(Cell(2, 1), 3, -3)) << "3 pixels are not enough";
+    EXPECT_FALSE(PressAndMove(Selector(2), 40, 0)) << "the press was on no data cell";
+    EXPECT_TRUE(PressAndMove(Cell(2, 1), 0, 4));
+    EXPECT_EQ(grid->DragType(), ::Ledger::eDragNone) << "the drag ended with its drop";
+}
+
+// Within its row a cell moves, to another row it is copied; Shift forces a move, Ctrl a copy.
+// The host carries the drop out, given where the cell came from and where it fell.
+TEST_F(GridDragDrop, ADraggedCellGoesToTheHost) {
+    Init(5);
+    grid->SetAllowDragCell(true);
+    struct Over {
+        QPoint at;
+        Qt::KeyboardModifiers keys;
+        Qt::DropAction effect;
+    };
+    std::vector<Qt::DropAction> effects;
+    const std::vector<Over> overs = {
+        {Cell(2, 3), Qt::NoModifier, Qt::MoveAction},
+        {Cell(4, 2), Qt::NoModifier, Qt::CopyAction},
+        {Cell(4, 2), Qt::ShiftModifier, Qt::MoveAction},
+        {Cell(2, 2), Qt::ControlModifier, Qt::CopyAction},
+        {Heading(2), Qt::NoModifier, Qt::IgnoreAction},
+        {Selector(3), Qt::NoModifier, Qt::IgnoreAction},
+    };
+    host.ClearLog();
+    ASSERT_TRUE(PressAndMove(Cell(2, 1), 0, 6, [&](const QMimeData& data) {
+        EXPECT_EQ(grid->DragType(), ::Ledger::eDragCell);
+        for (const Over& o : overs)
+            effects.push_back(DragTo(o.at, data, false, o.keys));
+        EXPECT_EQ(DragTo(Cell(4, 2), data, true), Qt::CopyAction);
+    }));
+    for (size_t i = 0; i < overs.size(); ++i)
+        EXPECT_EQ(effects[i], overs[i].effect) << "over " << i;
+    EXPECT_EQ(host.log.filter(u"HandleGridDragDrop"),
+              (QStringList{"HandleGridDragDrop(2,1,r2f1,4,2,0)"}));
+
+    // Onto the new-record row below the last record.
+    host.ClearLog();
+    ASSERT_TRUE(PressAndMove(Cell(3, 2), 0, 6, [&](const QMimeData& data) {
+        EXPECT_EQ(DragTo(Cell(6, 1), data, true, Qt::ShiftModifier), Qt::MoveAction);
+    }));
+    EXPECT_EQ(host.log.filter(u"HandleGridDragDrop"),
+              (QStringList{"HandleGridDragDrop(3,2,r3f2,-1,1,1)"}));
+}
+
+// Marked records leave with the host's data and are refused over their own grid; the press
+// that started the drag selects no cell.
+TEST_F(GridDragDrop, MarkedRecordsDragOutWithTheHostsData) {
+    Init(5);
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Selector(2));
+    QTest::mouseClick(grid->picGrid(), Qt::LeftButton, Qt::ShiftModifier, Selector(3));
+    host.ClearLog();
+    ASSERT_TRUE(PressAndMove(Cell(4, 2), 8, 0, [&](const QMimeData& data) {
+        EXPECT_EQ(data.text(), QStringLiteral("dragged records"));
+        EXPECT_EQ(grid->DragType(), ::Ledger::eDragRows);
+        EXPECT_EQ(DragTo(Cell(5, 2), data, false), Qt::IgnoreAction);
+        EXPECT_EQ(DragTo(Cell(5, 2), data, true), Qt::IgnoreAction);
+    }));
+    EXPECT_EQ(host.Count("OLEStartDrag"), 1);
+    EXPECT_EQ(host.Count("HandleGridDragDrop"), 0);
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Cell(4, 2));
+    EXPECT_EQ(grid->GetSelectedRecords().SelectedRecs(), (QList<::Ledger::Bookmark>{2, 3}));
+}
+
+// Text from another program goes into the cell under it, taken from the dropped data: the
+// user's clipboard keeps what it held.
+TEST_F(GridDragDrop, TextFromOutsideIsPastedWithoutTouchingTheClipboard) {
+    Init(5);
+    grid->SetAllowEdit(true);
+    F(2).SetAllowRTF(true);
+    QApplication::clipboard()->setText(QStringLiteral("the user's"));
+    QMimeData plain;
+    plain.setText(QStringLiteral("dropped\ttext"));
+    EXPECT_EQ(DragTo(Cell(3, 1), plain, false), Qt::CopyAction);
+    EXPECT_EQ(DragTo(Cell(3, 1), plain, true), Qt::CopyAction);
+    EXPECT_EQ(grid->RowBookmark(), 3);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("dropped text"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's"));
+
+    QMimeData styled;
+    styled.setData(QStringLiteral("text/rtf"), "{\\rtf1\\ansi {\\i slanted}}");
+    EXPECT_EQ(DragTo(Cell(4, 2), styled, true), Qt::CopyAction);
+    EXPECT_EQ(grid->RowBookmark(), 4);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("/i1slanted/i0"));
+
+    QMimeData nothing;
+    nothing.setData(QStringLiteral("image/png"), "x");
+    EXPECT_EQ(DragTo(Cell(2, 2), nothing, true), Qt::IgnoreAction);
+    EXPECT_EQ(DragTo(Heading(2), plain, true), Qt::IgnoreAction);
+    EXPECT_EQ(grid->RowBookmark(), 4);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("the user's"));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "tests/controls/grid/GridFixture.h"
 #include "tests/support/TempHome.h"
 
+#include "controls/textbox/TarnTextbox.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QMimeData>
 
 #include <sys/stat.h>
 
@@ -336,6 +339,193 @@ TEST_F(GridBatchFormat, AColumnWithoutCodedTextOrRecordsFormatsNothing) {
     grid->SetSelColor(3);
     EXPECT_EQ(percentages, (std::vector<int>{100, 100}));
     EXPECT_EQ(host.Count("BeforeBatchEdit"), 1) << "an empty cell stays empty";
+}
+
+} // namespace
+
+namespace {
+
+using namespace tests;
+
+// One cell's text through the system clipboard.
+class GridCellClipboard : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        QApplication::clipboard()->clear();
+    }
+    const QMimeData& Clip() const { return *QApplication::clipboard()->mimeData(); }
+    bool ClipHasRtf() const { return Clip().hasFormat(QStringLiteral("text/rtf")); }
+    void SetClip(const QString& text, const QString& rtf = {}) {
+        auto* data = new QMimeData;
+        data->setText(text);
+        if (!rtf.isEmpty()) data->setData(QStringLiteral("text/rtf"), rtf.toLatin1());
+        QApplication::clipboard()->setMimeData(data);
+    }
+
+    ScriptedPrompts prompts;
+};
+
+const QString PasteFailed = QStringLiteral(
+    "An error occured while attempting to paste the contents of hte clipboard. Most likely the "
+    "contents of the clipboard were not compatible with the data type for the current grid "
+    "cell. The paste operation was probably unsuccessful.");
+
+TEST_F(GridCellClipboard, CopyOffersRtfOnlyForCodedText) {
+    Init(1, {{"Styled", 10}, {"Count", 3}});
+    F(1).SetAllowRTF(true);
+    grid->SetCellValue(QStringLiteral("/b1word/b0 more"));
+    grid->SetHandleCopy(false);
+    SetClip(QStringLiteral("kept"));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clip().text(), QStringLiteral("kept")) << "the grid does not copy";
+
+    grid->SetHandleCopy(true);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clip().text(), QStringLiteral("word more"));
+    ASSERT_TRUE(ClipHasRtf());
+    EXPECT_TRUE(Clip().data(QStringLiteral("text/rtf")).contains("\\b"));
+
+    grid->SetGridCol(2);
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clip().text(), QStringLiteral("r1f2"));
+    EXPECT_FALSE(ClipHasRtf());
+
+    // The open editor gives its selection only.
+    grid->SetGridCol(1);
+    grid->SetAllowEdit(true);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(1);
+    grid->SetSelLength(2);
+    grid->CopyCellText();
+    EXPECT_EQ(Clip().text(), QStringLiteral("or"));
+    EXPECT_TRUE(ClipHasRtf());
+}
+
+TEST_F(GridCellClipboard, CutCopiesAndEmptiesTheCell) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Clip().text(), QStringLiteral("r1f1"));
+    EXPECT_EQ(grid->CellValue().toString(), QString());
+    EXPECT_TRUE(grid->RowModified());
+}
+
+// The clipboard's text converted to the cell's type; what does not convert leaves the value
+// and says so, a date cell keeps its value silently.
+TEST_F(GridCellClipboard, PasteConvertsToTheCellsType) {
+    Init(1, {{"Int", 3}, {"Byte", 2}, {"Yes", 1}, {"When", 8}, {"Text", 10}});
+    grid->SetAllowEdit(true);
+    const struct {
+        int field;
+        const char* clip;
+        const char* stored;
+        bool message;
+    } cases[] = {
+        {1, "12", "12", false},
+        {1, "twelve", "r1f1", true},
+        {2, "300", "r1f2", true},
+        {2, "7", "7", false},
+        {3, "true", "True", false},
+        {4, "12/01/2020", "r1f4", false},
+        {5, "two\r\nlines\tand  a    gap", "two lines and a  gap", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.clip));
+        grid->InitRowBuffer(0);
+        grid->SetRowModified(false);
+        grid->SetGridCol(grid->ColumnGivenFieldNo(c.field));
+        SetClip(QString::fromLatin1(c.clip));
+        if (c.message) prompts.ExpectMessage();
+        const size_t before = prompts.Messages().size();
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(grid->CellValue().toString(), QString::fromLatin1(c.stored));
+        EXPECT_TRUE(grid->RowModified());
+        ASSERT_EQ(prompts.Messages().size(), before + (c.message ? 1 : 0));
+        if (c.message) {
+            EXPECT_EQ(prompts.Messages().back().prompt, PasteFailed);
+            EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Information"));
+            EXPECT_EQ(prompts.Messages().back().buttons, platform::vbInformation);
+        }
+    }
+}
+
+TEST_F(GridCellClipboard, FormattedTextKeepsItsCodesUnlessTextOnly) {
+    Init(1);
+    F(1).SetAllowRTF(true);
+    grid->SetAllowEdit(true);
+    const QString rtf = QStringLiteral("{\\rtf1\\ansi  {\\b bold} and\\par next }");
+    SetClip(QStringLiteral("bold and\nnext"), rtf);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("/b1bold/b0 and next"));
+    grid->SetPasteTextOnly(true);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("bold and next"));
+}
+
+// With the editor open the editor pastes at its caret, unless the grid leaves pasting alone.
+TEST_F(GridCellClipboard, TheOpenEditorPastesItself) {
+    Init(1);
+    grid->SetAllowEdit(true);
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(grid->Editing());
+    grid->SetSelStart(2);
+    SetClip(QStringLiteral("XY"));
+    grid->SetHandlePaste(false);
+    grid->PasteIntoCell();
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1f1"));
+    grid->SetHandlePaste(true);
+    grid->PasteIntoCell();
+    EXPECT_EQ(grid->EditBox()->Text(), QStringLiteral("r1XYf1"));
+    EXPECT_EQ(prompts.Messages().size(), 0u);
+}
+
+TEST_F(GridCellClipboard, AColumnOrGridNotEditableTakesNothing) {
+    Init(1);
+    SetClip(QStringLiteral("new"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "the grid's AllowEdit";
+    grid->SetAllowEdit(true);
+    F(1).SetAllowEdit(false);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "the column's";
+    EXPECT_FALSE(grid->RowModified());
+
+    // A clipboard with no text (a picture) leaves the cell as it was.
+    F(1).SetAllowEdit(true);
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("image/png"), "png");
+    QApplication::clipboard()->setMimeData(picture);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(grid->CellValue().toString(), QStringLiteral("r1f1")) << "no text";
+    EXPECT_FALSE(grid->RowModified());
+}
+
+// A paste on the new row makes it a record at once; one that failed adds no record.
+TEST_F(GridCellClipboard, APasteOnTheNewRowAddsARecordOnlyWhenItWentIn) {
+    Init(2, {{"Int", 3}, {"Text", 10}});
+    grid->SetAllowEdit(true);
+    grid->LastRow();
+    Key(Qt::Key_Down);
+    ASSERT_TRUE(grid->Appending());
+    host.ClearLog();
+    SetClip(QStringLiteral("many"));
+    prompts.ExpectMessage();
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(host.Count("DBAppendBlank"), 0);
+    EXPECT_TRUE(grid->Appending());
+    EXPECT_FALSE(grid->RowModified());
+    Key(Qt::Key_Up);
+    EXPECT_EQ(host.order.size(), 2u) << "leaving the row adds nothing either";
+
+    Key(Qt::Key_Down);
+    SetClip(QStringLiteral("5"));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(host.Count("DBAppendBlank"), 1);
+    EXPECT_FALSE(grid->Appending());
+    EXPECT_EQ(host.order.size(), 3u);
+    EXPECT_EQ(host.values.value(host.order.back()).value(0).toString(), QStringLiteral("5"));
 }
 
 } // namespace

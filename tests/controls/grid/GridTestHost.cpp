@@ -1,5 +1,7 @@
 #include "tests/controls/grid/GridTestHost.h"
 
+#include <QMimeData>
+
 #include <algorithm>
 
 namespace tests {
@@ -49,6 +51,7 @@ void GridTestHost::Attach(Ledger::Ledger& grid) {
     QObject::connect(&grid, &L::NewRecordCount,
                      [this](int reason) { Log(QStringLiteral("NewRecordCount(%1)").arg(reason)); });
     QObject::connect(&grid, &L::Resize, [this] { Log(QStringLiteral("Resize")); });
+    QObject::connect(&grid, &L::AfterSelectRow, [this] { Log(QStringLiteral("AfterSelectRow")); });
     QObject::connect(&grid, &L::AfterColumnResize,
                      [this] { Log(QStringLiteral("AfterColumnResize")); });
     QObject::connect(&grid, &L::AfterRowResize, [this] { Log(QStringLiteral("AfterRowResize")); });
@@ -275,6 +278,30 @@ void GridTestHost::BeforeRefresh(bool&) {
 void GridTestHost::BeforeRowChange(Bookmark CurrentRow, bool& Cancel) {
     Log(QStringLiteral("BeforeRowChange(%1)").arg(CurrentRow));
     Cancel = cancelBeforeRowChange || cancel.contains(QStringLiteral("BeforeRowChange"));
+}
+
+void GridTestHost::BeforeSelectRow(Bookmark SelRowBookmark, bool& Cancel) {
+    Log(QStringLiteral("BeforeSelectRow(%1)").arg(SelRowBookmark));
+    Cancel = cancel.contains(QStringLiteral("BeforeSelectRow"));
+}
+
+void GridTestHost::HandleGridDragDrop(Bookmark& BeginBookMark, int& BeginFieldNo,
+                                      QVariant& BeginCellText, Bookmark& EndBookmark,
+                                      int& EndFieldNo, int& Shift) {
+    Log(QStringLiteral("HandleGridDragDrop(%1,%2,%3,%4,%5,%6)")
+            .arg(BeginBookMark)
+            .arg(BeginFieldNo)
+            .arg(BeginCellText.toString())
+            .arg(EndBookmark)
+            .arg(EndFieldNo)
+            .arg(Shift));
+}
+
+// The host puts a text of its own into the drag and offers copy only, which the grid widens.
+void GridTestHost::OLEStartDrag(QMimeData*& Data, qint32& AllowedEffects) {
+    Log(QStringLiteral("OLEStartDrag"));
+    Data->setText(QStringLiteral("dragged records"));
+    AllowedEffects = 1;
 }
 
 void GridTestHost::EnterCell(bool& Cancel, int FieldNo) {

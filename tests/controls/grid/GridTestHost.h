@@ -72,6 +72,7 @@ public:
     void BeforeRefresh(bool& Cancel) override;
     void BeforeRowChange(Bookmark CurrentRow, bool& Cancel) override;
     void BeforeSaveField(Bookmark& Bookmark, int& FieldNo) override;
+    void BeforeSelectRow(Bookmark SelRowBookmark, bool& Cancel) override;
     void EnterCell(bool& Cancel, int FieldNo) override;
     void EnterEdit(int FieldNo, QVariant& Value, bool& Cancel) override;
     void ExitCell(bool& Cancel, int FieldNo) override;
@@ -91,6 +92,11 @@ public:
     void StartBatchEdit(int& BatchEditType, bool& Cancel) override;
     void BeforeBatchEdit(Bookmark& BkMark, int& FieldNo) override;
     void AfterBatchEdit(Bookmark& BkMark, int& FieldNo) override;
+
+    // Drag and drop.
+    void HandleGridDragDrop(Bookmark& BeginBookMark, int& BeginFieldNo, QVariant& BeginCellText,
+                            Bookmark& EndBookmark, int& EndFieldNo, int& Shift) override;
+    void OLEStartDrag(QMimeData*& Data, qint32& AllowedEffects) override;
 
     std::vector<Column> columns;
     std::vector<Bookmark> order;

@@ -210,6 +210,22 @@ TEST_F(DynasetTest, ARowDeletedElsewhereReportsItself) {
     EXPECT_EQ(Record(), 4);
 }
 
+// The whole order in one read: each record's bookmark with a field's value, in the set's order,
+// leaving out a row deleted elsewhere; every bookmark leads back to its record.
+TEST_F(DynasetTest, BookmarksWithAFieldFollowTheSetsOrder) {
+    db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 3"));
+    const auto order = rs->BookmarksWithField(QStringLiteral("record"));
+    std::vector<int> records;
+    for (const auto& [mark, value] : order) {
+        records.push_back(value.toInt());
+        rs->SetBookmark(mark);
+        EXPECT_EQ(Record(), value.toInt());
+    }
+    EXPECT_EQ(records, (std::vector<int>{5, 4, 2, 1}));
+    EXPECT_EQ(ErrorOf([&] { rs->BookmarksWithField(QStringLiteral("Nothing")); }),
+              dbErrItemNotFound);
+}
+
 // An edit reads the fields it has not set from the record and its own values for the rest; a
 // record deleted elsewhere cannot be edited.
 TEST_F(DynasetTest, AnEditReadsTheRecordAndItsOwnValues) {

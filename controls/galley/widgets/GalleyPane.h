@@ -1,0 +1,360 @@
+#pragma once
+
+#include "controls/galley/GalleyEngine.h"
+#include "controls/galley/GalleyHost.h"
+#include "controls/galley/LineMeasure.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+class QScrollBar;
+
+namespace platform {
+class BackingImage;
+class PropertyBag;
+} // namespace platform
+
+namespace Galley {
+
+class GalleyEditStrip;
+class PaneKeys;
+class PaneSurface;
+
+enum gleShiftState : qint32 {
+    stUp = 0,
+    stDown = 1,
+};
+
+// The formatted-index pane: shows the index as it will print, built by its engine from the
+// records its host answers, with the current line highlighted; scrolls and navigates it by
+// keys, mouse, wheel and scroll bar. It draws immediately into a picture of the preview, which
+// the preview's paint event copies. Events that ask the host for an answer are the host's
+// members (GalleyHost); events that only tell are the pane's signals.
+class GalleyPane : public QWidget {
+    Q_OBJECT
+public:
+    explicit GalleyPane(QWidget* parent = nullptr);
+    ~GalleyPane() override;
+
+    // The host that answers the record-source events; null answers nothing. Not owned.
+    void SetHost(GalleyHost* host);
+    GalleyEngine& Engine() { return m_engine; }
+
+    // Persisted properties: the defaults of a pane placed for the first time, and the host
+    // form's stored values, read and written in one fixed order.
+    void InitProperties();
+    void ReadProperties(const platform::PropertyBag& bag);
+    void WriteProperties(platform::PropertyBag& bag) const;
+
+    // Settings of the open index and the fonts and colours of every text surface.
+    void SetConfig_IndexInfo(const iIndexInfo& Config) { m_engine.SetConfig_IndexInfo(Config); }
+    void SetConfig_SortingInfo(const iSortingInfo& Config) {
+        m_engine.SetConfig_SortingInfo(Config);
+    }
+    void SetConfig_LocatorInfo(const iLocatorInfo& Config) {
+        m_engine.SetConfig_LocatorInfo(Config);
+    }
+    void SetConfig_DocumentInfo(const iDocumentInfo& Config) {
+        m_engine.SetConfig_DocumentInfo(Config);
+    }
+    void SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, float DefaultFontSize,
+                           const TarnTextbox::TarnIndexColors& Colors, bool Quiet = false);
+
+    // State the host sets.
+    bool Enabled() const { return m_s.mEnabled; }
+    void SetEnabled(bool value);
+    bool DataReady() const { return m_s.mDataReady; }
+    void SetDataReady(bool value) { m_s.mDataReady = value; }
+    bool EditInPlace() const { return m_editInPlace; }
+    void SetEditInPlace(bool value);
+    bool IgnoreMouse() const { return m_ignoreMouse; }
+    void SetIgnoreMouse(bool value) { m_ignoreMouse = value; }
+    bool IgnoreAll() const { return m_s.mIgnoreAll; }
+    void SetIgnoreAll(bool value) { m_s.mIgnoreAll = value; }
+    gleViewModes Mode() const { return m_s.mMode; }
+    void SetMode(gleViewModes value);
+
+    // Colours (system colours allowed); each change is marked for the host's save and shows at
+    // once when the preview has been drawn.
+    quint32 HiddenTextColor() const;
+    void SetHiddenTextColor(quint32 value);
+    quint32 IgnoredTextColor() const;
+    void SetIgnoredTextColor(quint32 value);
+    quint32 NoteTextColor() const;
+    void SetNoteTextColor(quint32 value);
+    quint32 TextColor() const { return m_textColor; }
+    void SetTextColor(quint32 value);
+    quint32 BackgroundColor() const { return m_backgroundColor; }
+    void SetBackgroundColor(quint32 value);
+    // Kept and saved for the host; no drawing uses it.
+    quint32 LostFocusColor() const { return m_lostFocusColor; }
+    void SetLostFocusColor(quint32 value);
+
+    // Display and text options.
+    bool PageRangeIsValid() const { return m_s.mLocators->PageRangeIsValid(); }
+    bool ExpandPageRanges() const { return m_s.mLocators->ExpandRanges(); }
+    void SetExpandPageRanges(bool value) { m_s.mLocators->SetExpandRanges(value); }
+    bool NotInMainHead() const { return m_s.mSorting->NotInMainHead(); }
+    void SetNotInMainHead(bool value);
+    QString IgnoredWordList() const { return m_s.mSorting->IgnoredWordList(); }
+    void SetIgnoredWordList(const QString& value);
+    Sorting& SortingObj() { return *m_s.mSorting; }
+    qint32 TopRecNo() const { return m_s.mTopRecNo; }
+    void SetTopRecNo(qint32 value);
+    bool UseIgnoreList() const { return m_useIgnoreList; }
+    void SetUseIgnoreList(bool value);
+    bool CommasInsideQuotes() const { return m_s.mCommasInsideQuotes; }
+    void SetCommasInsideQuotes(bool value);
+    bool ShowLabels() const { return m_showLabels; }
+    void SetShowLabels(bool value);
+    qint16 LinesAfterSecBreak() const { return m_s.mLinesAfterSecBreak; }
+    void SetLinesAfterSecBreak(qint16 value) { m_s.mLinesAfterSecBreak = value; }
+    qint16 LinesBeforeSecBreak() const { return m_s.mLinesBeforeSecBreak; }
+    void SetLinesBeforeSecBreak(qint16 value) { m_s.mLinesBeforeSecBreak = value; }
+    bool ReactToMouseWheel() const { return m_reactToMouseWheel; }
+    void SetReactToMouseWheel(bool value);
+    qint32 ColumnWidth() const { return m_s.mColumnWidth; }
+    bool AbsPositioning() const { return m_absPositioning; }
+    void SetAbsPositioning(bool value);
+    const QString& IntroductoryNote() const { return m_s.mIntroductoryNote; }
+    void SetIntroductoryNote(const QString& value) { m_s.mIntroductoryNote = value; }
+    // Labels 1 to 9; another Index reads 0.
+    quint32 LabelColor(int Index) const;
+    void SetLabelColor(int Index, quint32 value);
+    qint32 PreviewWidth() const;
+    qint32 PreviewHeight() const;
+    int ScrollMax() const;
+    int ScrollMin() const;
+    int ScrollValue() const;
+    void SetScrollValue(int value);
+    bool UseProgramFont() const { return m_s.mUseProgramFont; }
+    void SetUseProgramFont(bool value);
+    // Heading styles 0 (main) to 6 as text records; another Index reads "" and sets nothing.
+    QString HeadingStyle(int Index);
+    void SetHeadingStyle(int Index, const QString& value);
+    QString SeparatorStyle() { return m_s.HeadingStyle(hlSeparatorLevel).All(); }
+    void SetSeparatorStyle(const QString& value) {
+        m_s.HeadingStyle(hlSeparatorLevel).SetAll(value);
+    }
+    QString FontName() const;
+    void SetFontName(const QString& value);
+    float FontSize() const;
+    void SetFontSize(float value);
+    void SetOutputFormat(OutputFormats value) { m_s.mOutputFormat = value; }
+    bool GenStrikeAsSmallCaps() const { return m_s.mGenStrikeAsSmallCaps; }
+    bool DontShowAlhpaSeps() const { return m_s.mDontShowAlhpaSeps; }
+    bool PasteTextOnly() const { return m_pasteTextOnly; }
+    // Smart quotes of the editor strip's boxes.
+    bool SmartQuotes() const;
+    void SetSmartQuotes(bool value);
+    // The box in which locators are edited.
+    QWidget* LocatorsTextboxObj() const;
+    gleActiveControl ActiveEditBox() const;
+    void SetActiveEditBox(gleActiveControl value);
+
+    // Small methods.
+    void RedrawCurrent() { HighlightCurrentLine(1); }
+    void SetBookmark(qint32 RecNo, bool ShowInGalley);
+    // Lays the pane out again and sizes the preview's lines.
+    void Resize();
+    // Draws the preview from the host's first record.
+    void Initialize();
+    void ToggleTextEditMode();
+
+    // Drawing the preview.
+    void DrawPreview(qint32 Level, gleDirections Direction, bool IsTopXref, qint32 HighLightRecNo);
+    // Repaints the built lines; Update first rebuilds them from their first line's record.
+    void RedrawGalley(bool Update, bool Quiet);
+    void Refresh(bool TimeDelayed = false);
+    void Reset();
+    // The height in pixels of a text in the preview's font.
+    float TextHeight(const QString& Text);
+
+    // Scrolling and paging.
+    void ScrollToTop();
+    void ScrollToBottom();
+    void ScrollForward(gleMoveMethod Method);
+    void ScrollBackward(gleMoveMethod Method, qint32 ScrollCount = 1);
+    void PreviousEntry();
+    void PreviousPage();
+    void MoveToFirst();
+    void MoveToLast();
+    void InitScrollbar();
+
+    // Positioning on a record.
+    void DisplayTopicByRecNo(qint32 RecNo, qint32 Level, bool Center);
+    void UpdateNow(qint32 RecNo, qint32 HeadingLevel);
+    void GotoSpecificEntry(const QString& TabDelimitedEntry, qint32& Level);
+    // After an edit: the host requeries and RecNo is shown again.
+    void RedisplayRecord(qint32 RecNo, qint32 Level);
+    qint32 CurBookmark() { return m_engine.Positioning().CurBookmark(); }
+    // The current record number, whole.
+    qint32 CurRec() const { return m_s.mCurRec; }
+    qint32 CurLevel() const { return m_s.mCurLevel; }
+    qint32 Level() { return m_engine.Positioning().Level(); }
+    qint32 LevelAdjustedForMergedHeadings() {
+        return m_engine.Positioning().LevelAdjustedForMergedHeadings();
+    }
+
+    // The current entry.
+    void NextEntry();
+    void NextPage();
+    void GotoRecord(qint32 RecNo, qint32& Level, bool Center, bool MakeCurrent);
+    void SetCurrentRecord(qint32 RecNo, qint32 Level, bool FireNewCurrentRecordEvent);
+    void SetCurrentEntry(qint32 RecNo, qint32 Level, gleHeadingLevel DBLevel,
+                         bool SuppressNewRecordEvent);
+    void CenterCurrentRec();
+    void SelectHeading();
+    QString GetCurrentEntry(qint32 Level);
+    // Gives the focus to Editor, or to the preview when none is given.
+    void RestoreFocus(QWidget* Editor = nullptr);
+    qint32 LineIndex() const { return m_s.mCurPos.LineIndex; }
+
+    // Keys: each is told to the host first, which may clear it (KeyCode 0); then the pane's own
+    // key map acts. KeyCode is a Windows virtual-key code, Shift the shift mask.
+    void KeyDown(qint16& KeyCode, qint16& Shift);
+    void KeyUp(qint16& KeyCode, qint16& Shift);
+    void KeyPress(qint16& KeyAscii);
+    gleShiftState ShiftState() const { return (m_lastShift & 1) ? stDown : stUp; }
+    // Whether Esc was pressed since the last call: reading the flag clears it, so one Esc
+    // cancels one operation, not every later one.
+    bool EscapePressed() { return std::exchange(m_s.mEscapePressed, false); }
+
+    // The widgets the pane is made of, by their names, for the host and the tests.
+    QWidget* Preview() const;
+    QWidget* LabelStrip() const { return m_labels; }
+    QScrollBar* ScrollBar() const { return m_scroll; }
+    QPushButton* CloseButton() const { return m_close; }
+    // The editor strip below the preview (edit view without in-place editing).
+    GalleyEditStrip* EditStrip() const { return m_strip; }
+    // The preview as drawn.
+    const QImage& PreviewImage();
+
+    // The pane's surfaces, for its own widgets.
+    void SurfaceResized();
+    void SurfaceMousePress(int Button, float Y);
+    void SurfaceFocus(bool In);
+    void WheelTurned(int Delta);
+
+signals:
+    void Click();
+    void DblClick();
+    void CloseClicked();
+    void ShowContextMenu();
+    // Follows every drawing of the preview.
+    void Painted();
+    // The current line changed: its record and level; the host moves its own views there.
+    void NewCurrentRec(qint32 RecNo, Galley::gleHeadingLevel Level,
+                       Galley::gleHeadingLevel DBLevel);
+    void NewScrollValue(qint32 Index);
+    // The scroll box is dragged to Index, where the host found MainHeading.
+    void Scrolling(qint32 Index, const QString& MainHeading);
+    // A persisted property changed, for the host form's save.
+    void PropertyChanged(const QString& Name);
+
+protected:
+    // Commits pending edits of the boxes; false when the commit was cancelled. The commit
+    // belongs to in-place editing, which a derived pane brings; without it nothing is pending.
+    virtual bool CheckForChanges() { return true; }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    friend class PaneListener;
+
+    void Notify(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+    // The strip's box being edited; none for the in-place editor's boxes.
+    QWidget* CurrentEditor() const;
+    // Repaints at once when the preview has been drawn since the last reset.
+    void RefreshIfPainted();
+    // The heading box shows hidden, ignored and note text in the preview's colours.
+    void ShareTextColors();
+    void ApplyPreviewColors();
+    // Layout: the strips and the preview, then the lines that fit.
+    void LayoutBorder();
+    void SizePreview();
+
+    // Painting.
+    qint32 ValidLines() const;
+    void PaintLine(qint32 Index, quint32 Back, quint32 Fore);
+    void HighlightCurrentLine(int Mode);
+    void HighlightRecord(qint32 RecNo);
+    void ClearBelowLastLine();
+    void ClearSelection();
+    void PaintLabels();
+    // One line's height in pixels in the level's font, as the measuring picture reports it.
+    qint32 LineHeight(const QString& FontName, float FontSize);
+
+    // Navigation. A cancelled commit of pending edits ends a move before anything changes.
+    bool EnsureCurrentShown();
+    // The current line has stepped down to the line showing Rec at Level: it becomes the shown
+    // line, scrolling when it is not wholly in the picture.
+    void MoveToNextLine(qint32 Rec, qint32 Level, bool Xref);
+    // Makes the line of RecNo at Level current and highlights it; false when no line shows it.
+    bool FindAndHighlight(qint32 RecNo, qint32 Level);
+    // The line of RecNo at Level becomes current, the preview drawn centred on the record when
+    // no line shows it (then, with SearchAgain, its line at Level is looked for once more);
+    // false while the pane has no data or is disabled.
+    bool MakeRecordCurrent(qint32 RecNo, qint32 Level, bool SearchAgain);
+    void AnnounceCurrentLine(gleHeadingLevel DBLevel);
+    void AnnounceCurrentRecord();
+    void SelectLineAtY(float Y);
+    void MoveBy(int MoveType);
+    void SyncScrollbar();
+    void ScrollBarChanged(int Value);
+    void ScrollBarDragged(int Value);
+    // The deepest filled level of a TAB-joined entry (9 when every level is filled).
+    static qint32 DeepestFilledLevel(QString Entry);
+    void ToggleLabel(qint16 LabelID);
+
+    bool Active() const;
+    // The pane's own action for a key; true when it consumed the key.
+    bool KeyDownMap(int KeyCode, int Shift);
+    // Ctrl+Alt moves tell the host nothing until the keys are let go.
+    void QuietMove(void (GalleyPane::*Move)());
+
+    GalleyEngine m_engine;
+    GalleyState& m_s;
+    std::unique_ptr<GalleyHost> m_listener;
+    LineMeasure m_quiet;
+
+    PaneSurface* m_preview = nullptr;
+    QWidget* m_labels = nullptr;
+    QScrollBar* m_scroll = nullptr;
+    QPushButton* m_close = nullptr;
+    GalleyEditStrip* m_strip = nullptr;
+    std::unique_ptr<PaneKeys> m_keys;
+    std::unique_ptr<platform::BackingImage> m_image;
+
+    quint32 m_backgroundColor = 0;
+    quint32 m_lostFocusColor = 0;
+    quint32 m_textColor = 0;
+    bool m_editInPlace = false;
+    bool m_ignoreMouse = false;
+    bool m_absPositioning = true;
+    bool m_reactToMouseWheel = true;
+    bool m_useIgnoreList = true;
+    bool m_showLabels = true;
+    bool m_pasteTextOnly = false;
+    bool m_multiSelect = false;
+    qint32 m_topLevel = 0;
+    int m_editorHeight = 0;
+
+    bool m_drawing = false;
+    bool m_painting = false;
+    bool m_deferPainted = false;
+    bool m_scrollbarUpdating = false;
+    bool m_scrollBusy = false;
+    int m_lastScrollValue = 0;
+    int m_wheelDelta = 0;
+    int m_lastShift = 0;
+    bool m_ctrlAltCommand = false;
+    bool m_quietMoves = false;
+};
+
+} // namespace Galley

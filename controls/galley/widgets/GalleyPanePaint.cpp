@@ -1,0 +1,207 @@
+#include "controls/galley/widgets/GalleyPane.h"
+
+#include "controls/galley/ScopeFlag.h"
+#include "controls/galley/widgets/GalleyEditStrip.h"
+#include "controls/galley/widgets/PaneSurface.h"
+#include "platform/draw/BackingImage.h"
+#include "platform/draw/Conversions.h"
+#include "platform/draw/DrawSurface.h"
+#include "platform/system/Prompts.h"
+#include "platform/system/SystemColors.h"
+
+#include <QScrollBar>
+
+namespace Galley {
+
+namespace {
+
+using platform::ResolveColor;
+
+constexpr quint32 SecondaryHighlight = 0xD0D0D0;
+constexpr quint32 ScrollBarSeparator = 0xF0F0F0;
+constexpr qint32 LeftMargin = 5;
+constexpr double Twips = platform::ScreenTwipsPerPixel;
+
+} // namespace
+
+qint32 GalleyPane::ValidLines() const {
+    return qMax(0, qMin(m_s.mLineCount, qint32(m_s.mPreview.size()) - 1));
+}
+
+void GalleyPane::DrawPreview(qint32 Level, gleDirections Direction, bool IsTopXref,
+                             qint32 HighLightRecNo) {
+    if (!m_s.mEnabled) return;
+    if (m_drawing) {
+        platform::Beep();
+        return;
+    }
+    ScopeFlag running(m_drawing);
+    const qint32 current = m_s.mCurRec;
+    {
+        // The engine's drawing repaints the lines; Painted follows the secondary highlight.
+        ScopeFlag defer(m_deferPainted);
+        m_engine.Scrolling().DrawPreview(Level, Direction, IsTopXref);
+    }
+    if (HighLightRecNo != 0 && ValidLines() > 0) {
+        HighlightRecord(HighLightRecNo);
+        m_s.mCurRec = current;
+    }
+    emit Painted();
+}
+
+void GalleyPane::RedrawGalley(bool Update, bool Quiet) {
+    (void)Quiet;
+    if (!m_s.mDataReady || !m_s.mEnabled) return;
+    if (m_s.source.QueryRecordCount() == 0) m_s.mLineCount = 0;
+    PreviewLines& preview = m_engine.Preview();
+    preview.ComputeIndents();
+    if (Update && ValidLines() > 0) {
+        // The lines are built again from the first line, and the current line found again.
+        const LineRecord& first = m_s.mPreview[1];
+        PositionRecord start;
+        preview.InitState(start, first.RecNo, first.Level, 1);
+        start.XrefBelowHeading = first.XrefBelowHeading;
+        const qint32 current = m_s.mCurPos.LineIndex;
+        preview.FillPreviewArray(start, mc_Forward, false);
+        if (!m_engine.Positioning().FindEntryGivenRecNoAndLevel(m_s.mCurRec, m_s.mCurLevel, true))
+            m_s.mCurPos.LineIndex = current;
+    }
+    const qint32 valid = ValidLines();
+    m_s.mTopRecNo = valid > 0 ? m_s.mPreview[1].RecNo : 0;
+    for (qint32 i = 1; i <= valid; ++i) {
+        if (preview.IsSelectedLine(i))
+            PaintLine(i, platform::vbHighlight, platform::vbHighlightText);
+        else
+            PaintLine(i, m_backgroundColor, platform::vbWindowText);
+    }
+    ClearBelowLastLine();
+    InitScrollbar();
+    SyncScrollbar();
+    HighlightCurrentLine(1);
+}
+
+void GalleyPane::PaintLine(qint32 Index, quint32 Back, quint32 Fore) {
+    const LineRecord& line = m_s.mPreview.at(size_t(Index));
+    platform::BackingImage& image = *m_image;
+    if (image.Width() <= 0 || image.Height() <= 0) return;
+    image.FilledBox(0, line.TopY, image.Width() - 1, line.BotY - 1,
+                    ResolveColor(m_backgroundColor));
+    // A highlighted line has the colour behind its text rows.
+    if (Back != m_backgroundColor)
+        image.FilledBox(0, line.TextTop, m_s.mColumnWidth, line.TextBottom - 1, ResolveColor(Back));
+
+    QString text = m_engine.PrvText(Index, true);
+    if (m_s.mCommasInsideQuotes) text = m_engine.Codes().ApplyCommasInsideQuotes(text);
+    // A link shows as its label, underlined in the ignored-text colour.
+    if (m_s.mOutputFormat == PresetHTML)
+        text = OutputCodes::StripAnchors(text, QStringLiteral("/y1/u1"), QStringLiteral("/u0/y0"));
+
+    TarnTextbox::TarnText& renderer = m_s.mText;
+    const QString font = renderer.DefaultFont();
+    const float size = renderer.DefaultFontSize();
+    const quint32 color = renderer.ForeColor();
+    const PreviewLines::Style style = m_engine.Preview().LevelStyle(line.Level);
+    const size_t slot = size_t(qBound(-1, line.Level, 6) + 1);
+    renderer.SetDefaultFont(style.font);
+    renderer.SetDefaultFontSize(style.size);
+    renderer.SetForeColor(Fore);
+    image.Text().SetFontBold(false);
+    image.Text().SetFontItalic(false);
+    image.Text().SetFontUnderline(false);
+    image.Text().SetFontStrikethru(false);
+    renderer.SetCanvas(&image.Text());
+    renderer.WriteParagraph(text, qint32(line.TextTop * Twips), qint32(LeftMargin * Twips),
+                            qint32(image.Height() * Twips), qint32(m_s.mColumnWidth * Twips),
+                            qint32(m_s.mFirstIndents[slot] * Twips),
+                            qint32(m_s.mTurnoverIndents[slot] * Twips));
+    renderer.SetCanvas(nullptr);
+    renderer.SetDefaultFont(font);
+    renderer.SetDefaultFontSize(size);
+    renderer.SetForeColor(color);
+    m_preview->update();
+}
+
+void GalleyPane::HighlightCurrentLine(int Mode) {
+    qint32& current = m_s.mCurPos.LineIndex;
+    current = qMin(current, ValidLines());
+    if (current <= 0) return;
+    if (Mode != 1) {
+        PaintLine(current, m_backgroundColor, platform::vbWindowText);
+        return;
+    }
+    const LineRecord& line = m_s.mPreview[size_t(current)];
+    m_s.mCurPos.RecNo = m_s.mCurRec = line.RecNo;
+    m_s.mCurLevel = line.Level;
+    // With records selected every line of them is highlighted, not the current line alone.
+    if (m_s.mSelectedRecs.size() < 2) {
+        PaintLine(current, platform::vbHighlight, platform::vbHighlightText);
+    } else {
+        for (qint32 i = ValidLines(); i >= 1; --i) {
+            if (m_engine.Preview().IsSelectedLine(i))
+                PaintLine(i, platform::vbHighlight, platform::vbHighlightText);
+        }
+    }
+    m_strip->SetPainting(m_painting);
+    m_strip->LoadEditBoxes();
+}
+
+void GalleyPane::HighlightRecord(qint32 RecNo) {
+    for (qint32 i = 1; i <= ValidLines(); ++i) {
+        const LineRecord& line = m_s.mPreview[size_t(i)];
+        if (line.RecNo != RecNo) continue;
+        const qint32 index = m_s.mCurPos.LineIndex;
+        const qint32 record = m_s.mCurPos.RecNo;
+        m_s.mCurPos.RecNo = m_s.mCurRec = line.RecNo;
+        m_s.mCurLevel = line.Level;
+        PaintLine(i, SecondaryHighlight, platform::vbWindowText);
+        m_s.mCurPos.LineIndex = index;
+        m_s.mCurPos.RecNo = record;
+        return;
+    }
+}
+
+void GalleyPane::ClearBelowLastLine() {
+    platform::BackingImage& image = *m_image;
+    const qint32 valid = ValidLines();
+    const qint32 y = valid > 0 ? m_s.mPreview[size_t(valid)].BotY : 0;
+    if (y < image.Height())
+        image.FilledBox(0, y, image.Width() - 1, image.Height() - 1,
+                        ResolveColor(m_backgroundColor));
+    // The line that parts the text from the scroll bar.
+    const int x = image.Width() - (m_scroll->width() + 1);
+    image.Line(x, 0, x, image.Height(), ScrollBarSeparator);
+    m_labels->update();
+    m_preview->update();
+}
+
+void GalleyPane::ClearSelection() {
+    if (m_s.mSelectedRecs.size() < 2) return;
+    m_s.mSelectedRecs.assign(1, 0);
+    RedrawGalley(false, false);
+}
+
+void GalleyPane::Refresh(bool TimeDelayed) {
+    (void)TimeDelayed;
+    ScopeFlag painting(m_painting);
+    // The editor strip shows in edit view without in-place editing.
+    LayoutBorder();
+    if (!m_s.mDataReady && m_s.mEnabled) {
+        m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
+                           ResolveColor(m_backgroundColor));
+    } else if (m_s.mPreview.size() > 1) {
+        Resize();
+        RedrawGalley(false, false);
+    }
+    m_labels->update();
+    m_preview->update();
+}
+
+void GalleyPane::Reset() {
+    m_s.mPainted = false;
+    Refresh(false);
+    m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
+                       ResolveColor(m_backgroundColor));
+    m_preview->update();
+}
+
+} // namespace Galley
