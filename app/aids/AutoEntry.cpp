@@ -297,9 +297,4 @@ bool AutoEntry::CreateAutoEntryList(TNP7Recordset& Cursor) {
     return !cancelled;
 }
 
-AutoEntry& AutoEntryObject() {
-    static AutoEntry instance;
-    return instance;
-}
-
 } // namespace TarnIndex

@@ -68,7 +68,4 @@ private:
     std::shared_ptr<Data_Generic> m_data;
 };
 
-// The program-wide instance, created on first use.
-AutoEntry& AutoEntryObject();
-
 } // namespace TarnIndex

@@ -78,10 +78,7 @@ void Macros::SetHint(const QString& value) {
 
 bool Macros::Initialize(const QString& DatabasePath) {
     Data_Generic& data = *DataSrc();
-    if (!data.Open_DB(DatabasePath)) {
-        ClearPendingError();
-        return false;
-    }
+    if (!data.Open_DB(DatabasePath)) return false;
     data.OpenRecordsetAsDynaset(kTable, QStringLiteral("ID"));
     if (PendingError().Number != 0) CreateAndOpenTable();
     ClearPendingError();
@@ -155,11 +152,6 @@ bool Macros::MoveNext() {
     Data_Generic& data = *DataSrc();
     data.MoveNext();
     return data.TailOFile();
-}
-
-Macros& MacrosObject() {
-    static Macros instance;
-    return instance;
 }
 
 } // namespace TarnIndex

@@ -60,7 +60,4 @@ private:
     std::shared_ptr<Data_Generic> m_data;
 };
 
-// The program-wide instance, created on first use.
-Macros& MacrosObject();
-
 } // namespace TarnIndex

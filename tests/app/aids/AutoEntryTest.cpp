@@ -3,7 +3,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/Data_Generic.h"
 #include "platform/runtime/Error.h"
-#include "tests/app/aids/AidDump.h"
+#include "tests/app/aids/AidFixture.h"
 #include "tests/app/data/IndexFixture.h"
 
 #include <QRandomGenerator>
@@ -220,7 +220,6 @@ std::vector<Rule> PairSearch(TarnIndex::TNP7Recordset& cursor) {
 }
 
 TEST_F(AutoEntryTest, TheListMatchesABruteForcePairSearchWithCaseAndAccentVariants) {
-    TARN_REQUIRE_SQLITE3(sqlite3);
     const QStringList words{"birds",  "Birds",    "water", "Water", u8"éclair",
                             "eclair", u8"Éclair", "sea",   "fish"};
     QRandomGenerator random(7);
@@ -246,12 +245,13 @@ TEST_F(AutoEntryTest, TheListMatchesABruteForcePairSearchWithCaseAndAccentVarian
     std::sort(built.begin(), built.end(), byFields);
     EXPECT_EQ(built, sortedExpected);
 
-    QStringList dumped;
+    // The rows in the order they were written: the cursor's.
+    std::string dumped;
     for (const auto& [heading, action, promote] : expected)
-        dumped << tests::DumpRow("AutoEntry", {tests::SqlText(heading), QString::number(action),
-                                               tests::SqlText(promote)});
-    dumped.sort();
-    EXPECT_EQ(tests::DumpedRows(sqlite3, path, "AutoEntry"), dumped);
+        dumped += QString("%1|%2|%3\n").arg(heading).arg(action).arg(promote).toStdString();
+    EXPECT_EQ(tests::SqliteDump(
+                  path, "SELECT Heading, Action, PromoteChar FROM AutoEntry ORDER BY rowid"),
+              dumped);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "app/aids/Macros.h"
-#include "app/aids/MacroList.h"
+#include "app/aids/AidObjects.h"
+#include "app/aids/IndexAidTables.h"
 #include "app/config/ConfigValues.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Data_Generic.h"
-#include "tests/app/aids/AidDump.h"
+#include "tests/app/aids/AidFixture.h"
 #include "tests/app/data/IndexFixture.h"
 
 #include <QRandomGenerator>
@@ -27,7 +28,7 @@ protected:
         TarnIndex::ProgramPreferences().Macros.clear();
         IndexFixture::TearDown();
     }
-    static Macros& macros() { return TarnIndex::MacrosObject(); }
+    static Macros& macros() { return TarnIndex::App::MacrosObj(); }
 
     std::vector<TarnIndex::MacroRecord> Rows() {
         std::vector<TarnIndex::MacroRecord> rows;
@@ -168,19 +169,21 @@ TEST_F(MacrosTest, TheMacroListStringKeepsAnyTextsThroughSaveAndLoad) {
     }
 }
 
-TEST_F(MacrosTest, TheSqliteShellReadsTheRowsWritten) {
-    TARN_REQUIRE_SQLITE3(sqlite3);
+TEST_F(MacrosTest, TheSqliteProgramReadsTheRowsWritten) {
     TarnIndex::ProgramPreferences().Macros = "^c\tCopy<:\t:>it's\t";
     TarnIndex::Initializers::LoadMacroList();
-    QStringList expected;
+    std::string expected;
     for (int n = 1; n <= 26; ++n) {
-        const QString key = tests::SqlText("Alt+Shift+" + QString(QChar(u'A' + n - 1)));
-        const QString macro = n == 1 ? "'^c'" : n == 2 ? "'it''s'" : "''";
-        const QString hint = n == 1 ? "'Copy'" : "''";
-        expected << tests::DumpRow("Macros", {QString::number(n), key, macro, hint});
+        const QString macro = n == 1 ? "^c" : n == 2 ? "it's" : "";
+        const QString hint = n == 1 ? "Copy" : "";
+        expected += QString("%1|Alt+Shift+%2|%3|%4\n")
+                        .arg(n)
+                        .arg(QChar(u'A' + n - 1))
+                        .arg(macro, hint)
+                        .toStdString();
     }
-    expected.sort();
-    EXPECT_EQ(tests::DumpedRows(sqlite3, path, "Macros"), expected);
+    EXPECT_EQ(tests::SqliteDump(path, "SELECT ID, FuncKey, Macro, Hint FROM Macros ORDER BY ID"),
+              expected);
 }
 
 } // namespace
