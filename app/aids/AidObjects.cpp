@@ -2,6 +2,8 @@
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AutoComplete.h"
+#include "app/aids/AutoEntry.h"
+#include "app/aids/Macros.h"
 #include "app/aids/Translations.h"
 
 namespace TarnIndex::App {
@@ -21,6 +23,16 @@ Acronyms& AcronymsObj() {
 
 Translations& TranslationsObj() {
     static Translations* const object = new Translations;
+    return *object;
+}
+
+AutoEntry& AutoEntryObj() {
+    static AutoEntry* const object = new AutoEntry;
+    return *object;
+}
+
+Macros& MacrosObj() {
+    static Macros* const object = new Macros;
     return *object;
 }
 

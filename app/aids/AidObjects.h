@@ -4,6 +4,8 @@ namespace TarnIndex {
 
 class Acronyms;
 class AutoComplete;
+class AutoEntry;
+class Macros;
 class Translations;
 
 // The program-wide aid objects that serve the open index, each created on first use. Opening an
@@ -13,6 +15,8 @@ namespace App {
 AutoComplete& AutoCompleteObj();
 Acronyms& AcronymsObj();
 Translations& TranslationsObj();
+AutoEntry& AutoEntryObj();
+Macros& MacrosObj();
 } // namespace App
 
 } // namespace TarnIndex

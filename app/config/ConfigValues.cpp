@@ -161,9 +161,14 @@ constexpr QStringView kMacroFieldReserved = u"\t";
 QString JoinMacroList(const QList<MacroRecord>& macros) {
     QStringList records;
     records.reserve(macros.size());
-    for (const MacroRecord& macro : macros)
+    for (const MacroRecord& macro : macros) {
+        // A hint that begins with ":>" after a macro that ends with "<:" would form the
+        // separator with the TAB between them: such a hint is stored escaped.
+        const bool formsSeparator =
+            macro.Macro.endsWith(QLatin1String("<:")) && macro.Hint.startsWith(QLatin1String(":>"));
         records << EscapeConfigText(macro.Macro, kMacroFieldReserved) + u'\t' +
-                       EscapeConfigText(macro.Hint, kMacroFieldReserved);
+                       EscapeConfigText(macro.Hint, formsSeparator ? u"\t>" : kMacroFieldReserved);
+    }
     return records.join(kMacroSeparator);
 }
 

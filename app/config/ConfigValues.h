@@ -62,7 +62,8 @@ struct MacroRecord {
 inline constexpr int kMacroCount = 26;
 
 // The macro list string: the records joined by "<:" TAB ":>", a record being the macro, TAB
-// and the hint, a macro or hint that holds TAB escaped (which leaves no separator in it).
+// and the hint, a macro or hint that holds TAB escaped (which leaves no separator in it), and so
+// is a hint that would form the separator with the end of its macro.
 QString JoinMacroList(const QList<MacroRecord>& macros);
 // Always 26 records: records beyond the 26th are ignored, missing ones are empty, a record
 // without TAB has an empty hint and text after a second TAB is ignored.

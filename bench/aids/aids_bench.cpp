@@ -1,10 +1,14 @@
 // The data-entry aids at 100,000 rows: completion of a typed part (each keystroke timed, the
 // 99th percentile reported), recording a use, applying 20 translations once their rows are
-// read, and migrating a version-6 auto-completion table.
+// read, migrating a version-6 auto-completion table, and rebuilding the automatic-entry rules
+// from every record of a sorted view.
 #include "app/aids/AidMigration.h"
 #include "app/aids/AutoComplete.h"
+#include "app/aids/AutoEntry.h"
 #include "app/aids/Translations.h"
 #include "app/config/V6Settings.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "platform/db/DBEngine.h"
@@ -164,6 +168,19 @@ void BM_MigrateAutoComplete(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MigrateAutoComplete)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CreateAutoEntryList(benchmark::State& state) {
+    bench::OpenIndex index(int(state.range(0)));
+    AutoEntry rules;
+    if (!rules.Initialize(index.generated.path)) state.SkipWithError("no AutoEntry table");
+    const auto cursor = index.db->OpenTNP7Recordset(QStringLiteral("AutoEntry"), rtSortedView);
+    for (auto _ : state)
+        if (!rules.CreateAutoEntryList(*cursor)) state.SkipWithError("cancelled");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    index.db->CloseRecordset(cursor);
+    rules.CloseDataSource();
+}
+BENCHMARK(BM_CreateAutoEntryList)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

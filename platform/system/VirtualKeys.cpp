@@ -95,6 +95,72 @@ int QtKeyFromVirtualKey(int virtualKey) {
     return 0;
 }
 
+std::optional<LayoutKey> KeyOfCharacter(QChar character) {
+    const char16_t c = character.unicode();
+    switch (c) {
+    case u'\b':
+        return LayoutKey{vbKeyBack, 0};
+    case u'\t':
+        return LayoutKey{vbKeyTab, 0};
+    case u'\r':
+        return LayoutKey{vbKeyReturn, 0};
+    case u'\n':
+        return LayoutKey{vbKeyReturn, vbCtrlMask};
+    case 0x1B:
+        return LayoutKey{vbKeyEscape, 0};
+    default:
+        break;
+    }
+    // The other control characters below the space are Ctrl with a letter.
+    if (c >= 1 && c <= 26) return LayoutKey{vbKeyA + c - 1, vbCtrlMask};
+    if (c < 0x20 || c > 0x7E) return std::nullopt;
+    if (c >= u'a' && c <= u'z') return LayoutKey{vbKeyA + (c - u'a'), 0};
+    if (c >= u'A' && c <= u'Z') return LayoutKey{vbKeyA + (c - u'A'), vbShiftMask};
+    // Qt names the key of a printable ASCII character by its code; the first key of a code in
+    // the table is the one typed without Shift.
+    const int virtualKey = VirtualKeyFromQtKey(c);
+    if (virtualKey == 0) return std::nullopt;
+    return LayoutKey{virtualKey, QtKeyFromVirtualKey(virtualKey) == c ? 0 : vbShiftMask};
+}
+
+QChar CharacterOfKey(int virtualKey, bool shift, bool capsLock) {
+    switch (virtualKey) {
+    case vbKeyBack:
+        return QChar(u'\b');
+    case vbKeyTab:
+        return QChar(u'\t');
+    case vbKeyReturn:
+        return QChar(u'\r');
+    case vbKeyEscape:
+        return QChar(0x1B);
+    case 106:
+        return QChar(u'*');
+    case vbKeyAdd:
+        return QChar(u'+');
+    case 109:
+        return QChar(u'-');
+    case 110:
+        return QChar(u'.');
+    case 111:
+        return QChar(u'/');
+    default:
+        break;
+    }
+    if (virtualKey >= 96 && virtualKey <= 105) return QChar(u'0' + (virtualKey - 96));
+    if (virtualKey >= vbKeyA && virtualKey < vbKeyA + 26) {
+        const QChar letter(u'a' + (virtualKey - vbKeyA));
+        return shift != capsLock ? letter.toUpper() : letter;
+    }
+    // The printable keys of the table: the first character of a code unshifted, the next
+    // shifted.
+    QChar typed[2];
+    int found = 0;
+    for (const auto& [qt, vk] : KeyTable())
+        if (vk == virtualKey && qt >= 0x20 && qt <= 0x7E && found < 2) typed[found++] = QChar(qt);
+    if (found == 0) return {};
+    return shift && found == 2 ? typed[1] : typed[0];
+}
+
 int ShiftMaskFromModifiers(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) |
            (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QChar>
 #include <Qt>
+#include <optional>
 
 namespace platform {
 
@@ -50,6 +52,18 @@ int VirtualKeyFromQtKey(int qtKey);
 int VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // The Qt key of a virtual-key code; 0 for a code without one.
 int QtKeyFromVirtualKey(int virtualKey);
+
+// The key of the keyboard layout (US English) that types a character, and the shift mask it
+// needs, as the layout reports them; nothing for a character the layout has no key for.
+struct LayoutKey {
+    int VirtualKey = 0;
+    int Shift = 0;
+};
+std::optional<LayoutKey> KeyOfCharacter(QChar character);
+// The character a key of that layout types with Shift down or not and Caps Lock on or not;
+// Enter, Tab, Backspace and Escape type their control characters, the numeric pad its digits and
+// signs. Null for a key that types nothing.
+QChar CharacterOfKey(int virtualKey, bool shift, bool capsLock);
 
 int ShiftMaskFromModifiers(Qt::KeyboardModifiers modifiers);
 Qt::KeyboardModifiers ModifiersFromShiftMask(int shift);

@@ -253,6 +253,9 @@ TEST(ConfigEscapeTest, MacroListStringKeepsTabsAndSeparatorsInItsFields) {
     macros[0] = {"%{F11}", "Refresh Grid"};
     macros[1] = {"a\tb", "hint <:\t:> with separator"};
     macros[25] = {"{TAB}\t", ""};
+    // The end of a macro and the start of its hint would form a separator with the TAB between.
+    macros[2] = {"a<:", ":>b"};
+    macros[3] = {"<:", ":>"};
     const QString stored = JoinMacroList(macros);
     EXPECT_EQ(stored.count(QStringLiteral("<:\t:>")), kMacroCount - 1);
     EXPECT_TRUE(stored.startsWith("%{F11}\tRefresh Grid<:\t:>"));
