@@ -17,6 +17,10 @@ class BackingImage;
 class PropertyBag;
 } // namespace platform
 
+namespace TarnTextbox {
+class TarnTextbox;
+} // namespace TarnTextbox
+
 namespace Galley {
 
 class GalleyEditStrip;
@@ -239,6 +243,12 @@ public:
     void SurfaceFocus(bool In);
     void WheelTurned(int Delta);
 
+    // Commits the edits of the heading, locator and cross-reference boxes through the host:
+    // a first record for an empty index, a renamed or collapsed heading, then the heading's
+    // locator and cross-reference records. Canceled is set when the host cancelled it in
+    // CheckForErrors; then nothing is sent and the boxes keep their edits.
+    void CheckForChanges(bool& Canceled);
+
 signals:
     void Click();
     void DblClick();
@@ -256,9 +266,15 @@ signals:
     void PropertyChanged(const QString& Name);
 
 protected:
-    // Commits pending edits of the boxes; false when the commit was cancelled. The commit
-    // belongs to in-place editing, which a derived pane brings; without it nothing is pending.
-    virtual bool CheckForChanges() { return true; }
+    // Commits pending edits of the boxes; false when the commit was cancelled.
+    bool CheckForChanges();
+    // The boxes the commit reads: the editor strip's unless the in-place editor's are active.
+    struct EditBoxSet {
+        TarnTextbox::TarnTextbox* Heading = nullptr;
+        TarnTextbox::TarnTextbox* Page = nullptr;
+        TarnTextbox::TarnTextbox* Xrefs = nullptr;
+    };
+    virtual EditBoxSet CommitBoxes() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -312,6 +328,17 @@ private:
     static qint32 DeepestFilledLevel(QString Entry);
     void ToggleLabel(qint16 LabelID);
 
+    // The commit's steps.
+    // An index without records gets its first record from the boxes.
+    void CommitFirstRecord(const EditBoxSet& Boxes);
+    // The box's items, each trimmed with its codes kept, joined by the bare separator.
+    QString ReadBoxItems(TarnTextbox::TarnTextbox& Box, QChar Separator);
+    // Builds the preview again from the host's current record, deepest heading first.
+    void RebuildPreviewFromCurrent();
+    // After a placeholder subheading got its name, the next placeholder under the same heading
+    // becomes the edited line.
+    void MoveToNextPlaceholder(const QString& Path, qint32 Level);
+
     bool Active() const;
     // The pane's own action for a key; true when it consumed the key.
     bool KeyDownMap(int KeyCode, int Shift);
@@ -346,6 +373,7 @@ private:
     int m_editorHeight = 0;
 
     bool m_drawing = false;
+    bool m_rebuilding = false;
     bool m_painting = false;
     bool m_deferPainted = false;
     bool m_scrollbarUpdating = false;
