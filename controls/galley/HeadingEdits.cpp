@@ -170,6 +170,28 @@ QString HeadingEdits::RecordText(const EditLocatorItem& Item) {
     return Item.Kind == 0 ? Item.Text : PrefixOf(Item.Kind) + Item.Text;
 }
 
+QString HeadingEdits::ConvertCase(gleConversionTypes Action, const QString& Text, int SelStart,
+                                  int SelLength) {
+    const int length = SelLength == 0 ? -1 : SelLength;
+    switch (Action) {
+    case glToUpper:
+        return m_scratch.UpperCase(Text, SelStart, length);
+    case glToLower:
+        return m_scratch.LowerCase(Text, SelStart, length);
+    case glFirstToUpper:
+        return m_scratch.FirstLetterToUppercase(Text, SelStart, length);
+    case glFirstToLower:
+        return m_scratch.FirstLetterToLowercase(Text, SelStart, length);
+    case glChangeCase:
+        return m_scratch.ChangeCase(Text, SelStart, length);
+    case glTitleCase:
+        return m_scratch.TitleCase(Text, SelStart, length, true);
+    case glInitialCap:
+        return m_scratch.InitialCap(Text);
+    }
+    return QString();
+}
+
 QString HeadingEdits::CutEntryAtLevel(const QString& Entry, qint32 Level) {
     if (Entry.isEmpty()) return QString();
     return Entry.split(QLatin1Char('\t')).mid(0, qMax(Level, 0) + 1).join(QLatin1Char('\t'));

@@ -47,6 +47,12 @@ public:
     // The text a loaded item's record holds in its page field.
     static QString RecordText(const EditLocatorItem& Item);
 
+    // The coded text with the case conversion applied to its selection (plain characters; a
+    // length of 0 converts the whole text; initial capitals ignore the selection), letter by
+    // letter so that the text keeps its length; the empty text for an unknown Action.
+    QString ConvertCase(gleConversionTypes Action, const QString& Text, int SelStart,
+                        int SelLength);
+
     // Levels 0 to Level of a TAB-joined heading path; "" for an empty path.
     static QString CutEntryAtLevel(const QString& Entry, qint32 Level);
     // The host's current heading path, cut at Level, with the marker that the host shows for an

@@ -249,6 +249,16 @@ public:
     // CheckForErrors; then nothing is sent and the boxes keep their edits.
     void CheckForChanges(bool& Canceled);
 
+    // Case and character-style commands: on the selection of the box being edited, where it
+    // stays until the commit; with no box editing, on the whole heading of the current line,
+    // which the host renames at once.
+    QString ConvertCase(gleConversionTypes& Action, const QString& Text, qint16 SelStart,
+                        qint16 SelLength) {
+        return m_engine.Edits().ConvertCase(Action, Text, SelStart, SelLength);
+    }
+    void ApplyTextCaseConversionToHeadingText(gleConversionTypes& Format);
+    void ApplyStyleToHeadingText(gleStyleTypes& Style);
+
 signals:
     void Click();
     void DblClick();
@@ -275,6 +285,9 @@ protected:
         TarnTextbox::TarnTextbox* Xrefs = nullptr;
     };
     virtual EditBoxSet CommitBoxes() const;
+    // The box the heading commands work in: the strip's active box, none while editing in place
+    // with the in-place editor closed.
+    virtual TarnTextbox::TarnTextbox* EditingBox() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -338,6 +351,10 @@ private:
     // After a placeholder subheading got its name, the next placeholder under the same heading
     // becomes the edited line.
     void MoveToNextPlaceholder(const QString& Path, qint32 Level);
+    // The record and level of the current line's heading (a merged deeper heading's, where the
+    // line carries one), found by the host; false after the notice for a cross-reference line.
+    bool CurrentLineHeading(const QString& XrefNotice, qint32& RecNo, qint32& Level);
+    void RenameCurrentHeading(qint32 RecNo, qint32 Level, const QString& Heading);
 
     bool Active() const;
     // The pane's own action for a key; true when it consumed the key.
