@@ -259,6 +259,31 @@ public:
     void ApplyTextCaseConversionToHeadingText(gleConversionTypes& Format);
     void ApplyStyleToHeadingText(gleStyleTypes& Style);
 
+    // Heading restructuring commands: each settles the edits it needs to, asks the host to
+    // restructure the current heading (CMDDoEdit with its action) and shows the record the host
+    // answers. Level is the heading level, which the host may change.
+    void Swap(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void SwapAcronym(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ToggleSeeSeeAlso(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ConvertCrossReference(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void SwapAndCombine(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void RemoveSubsKeepLocators(gleHeadingLevel& Level);
+    void Promote(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void Demote(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void Split_(gleHeadingLevel& Level);
+    void DuplicateHeading(gleHeadingLevel& Level, bool& Group);
+    void CutHeading(gleHeadingLevel& Level);
+    void CopyHeading(gleHeadingLevel& Level);
+    void PasteHeading(gleHeadingLevel& Level);
+    void NewChildTakeParentLocator(gleHeadingLevel& Level);
+    void ShiftRight(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ShiftLeft(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ShiftLeftToMain(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void Combine(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void DeleteHeading();
+    // A new heading at the current line's level, or below it for a subentry, made by the host.
+    void NewHeading(bool& Subentry);
+
 signals:
     void Click();
     void DblClick();
@@ -355,6 +380,21 @@ private:
     // line carries one), found by the host; false after the notice for a cross-reference line.
     bool CurrentLineHeading(const QString& XrefNotice, qint32& RecNo, qint32& Level);
     void RenameCurrentHeading(qint32 RecNo, qint32 Level, const QString& Heading);
+    // One heading command: commits a changed heading first when Commit is set (false when the
+    // host cancelled), sends Action with the edit box's selection and text when Selection is
+    // set; NewRecNo is the host's answer.
+    bool SendHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit,
+                         bool Selection, bool Duplicate, bool Group, qint32& NewRecNo);
+    // The same, then the answered record is shown at Level + ShowOffset (at the main level
+    // when ShowAtMain).
+    void HeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit, bool Selection,
+                     bool Duplicate, bool Group, qint32 ShowOffset, bool ShowAtMain = false);
+    // The same for the commands that show the record centred without a requery, after telling
+    // the host how the record count changed (Reason, a gleNewRecordCountReasons; -1: not).
+    void CountedHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Group, int Reason,
+                            qint32 ShowOffset);
+    // The index's configured subheading levels hold no level below Level.
+    bool BeyondSubheadingLimit(qint32 Level);
 
     bool Active() const;
     // The pane's own action for a key; true when it consumed the key.
