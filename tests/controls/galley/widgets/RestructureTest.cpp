@@ -223,6 +223,29 @@ const RestructureCase kCases[] = {
      {"DBRequeryRecordset", "CMDAddNew %1 1 1"},
      0,
      ""},
+    {"NewSubentryBelowTheLine",
+     [](GalleyPane& p, gleHeadingLevel&) {
+         bool sub = true;
+         p.NewHeading(sub);
+     },
+     0,
+     false,
+     false,
+     {"DBRequeryRecordset", "CMDAddNew %1 2 0"},
+     0,
+     ""},
+    // Demote commits nothing: the box's text goes with the command as typed.
+    {"DemoteSendsTheBoxUncommitted",
+     [](GalleyPane& p, gleHeadingLevel& l) {
+         bool d = false, g = false;
+         p.Demote(l, d, g);
+     },
+     0,
+     true,
+     false,
+     {"CMDDoEdit 2 %1 0 0 0 Felines|0|0", "DBRequeryRecordset"},
+     0,
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, Restructure, testing::ValuesIn(kCases),
