@@ -52,19 +52,6 @@ public:
     static std::vector<QString> SplitEntry(const QString& Entry);
     static qint32 LastFilledIndex(const std::vector<QString>& Texts);
 
-    // The edited locators (or cross-references) of a heading turned into changes of the host's
-    // records; the record to show afterwards, 0 when nothing was done.
-    qint32 CommitLocatorEdits(const QString& Heading, qint32 RecNo, const QString& Text,
-                              bool IsXref);
-    // The locator text and the cross-reference text of the entry of RecNo at Level, as its edit
-    // boxes show them ("12, 15" and "see Cats; Dogs"), from the host's DBQueryAllPages; the
-    // items, each with the record that holds it, become the edited locators.
-    void LoadLocatorRecords(qint32 RecNo, qint32 Level, QString& Pages, QString& Xrefs);
-    static qint32 RemoveItemAt(std::vector<EditLocatorItem>& Items, qint32 Index);
-    // Locator items of a locator text and a cross-reference text, pages first.
-    static std::vector<EditLocatorItem> SplitLocatorItems(const QString& Pages,
-                                                          const QString& Xrefs);
-
     // The "see also" references that close entry line I when they are placed at the bottom.
     bool CollectBottomSeeAlso(int I, std::vector<BottomGroup>& Groups);
     // The records of the heading at Level whose block holds record RecNo; false when the host

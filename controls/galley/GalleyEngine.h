@@ -2,6 +2,7 @@
 
 #include "controls/galley/EntryGathering.h"
 #include "controls/galley/GalleyState.h"
+#include "controls/galley/HeadingEdits.h"
 #include "controls/galley/HeadingText.h"
 #include "controls/galley/IndexWriter.h"
 #include "controls/galley/LineCounting.h"
@@ -160,6 +161,7 @@ public:
     HeadingText& Headings() { return m_headings; }
     LocatorText& LocatorTexts() { return m_locatorText; }
     EntryGathering& Gathering() { return m_gathering; }
+    HeadingEdits& Edits() { return m_edits; }
     IndexWriter& Writer() { return m_writer; }
     RtfProlog& Prolog() { return m_prolog; }
     OrphanMerging& Merging() { return m_merging; }
@@ -177,6 +179,7 @@ private:
     HeadingText m_headings{m_state, m_codes};
     LocatorText m_locatorText{m_state, m_headings};
     EntryGathering m_gathering{m_state, m_headings};
+    HeadingEdits m_edits{m_state};
     IndexWriter m_writer{m_state, m_codes, m_headings, m_locatorText, m_gathering};
     RtfProlog m_prolog{m_state, m_codes};
     OrphanMerging m_merging{m_state, m_gathering};

@@ -146,6 +146,8 @@ struct GalleyState : private SortingHost {
     bool mPainted = false;
     QString mLastSectionLabel;
     std::vector<EditLocatorItem> mEditLocators;
+    // The blank record a new heading was made with, until the heading has records of its own.
+    qint32 mNewHeadingRecNo = 0;
     // The text of the file being written.
     QString mOut;
     // What a run has to tell its host once it is over (never a prompt inside the run).

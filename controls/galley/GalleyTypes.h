@@ -50,6 +50,35 @@ enum gleEditCommands : qint32 {
     gecConvertCrossRef = 21,
 };
 
+// The case conversions of heading text.
+enum gleConversionTypes : qint32 {
+    glToUpper = 0,
+    glToLower = 1,
+    glFirstToUpper = 2,
+    glFirstToLower = 3,
+    glChangeCase = 4,
+    glTitleCase = 5,
+    glInitialCap = 6,
+};
+
+// The character styles, fonts 1 to 9 and colours 1 to 9 of heading text.
+enum gleStyleTypes : qint32 {
+    glPlain = 0,
+    glBold = 1,
+    glItalic = 2,
+    glUnderline = 3,
+    glStrikeOut = 4,
+    glSuperscript = 5,
+    glSubscript = 6,
+    glIgnoreText = 7,
+    glHideText = 8,
+    glNoteText = 9,
+    glFont1 = 10,
+    glFont9 = 18,
+    glColor1 = 19,
+    glColor9 = 27,
+};
+
 enum gleAddNewAction : qint32 {
     ganNewMain = 0,
     ganNewSameLevel = 1,

@@ -153,6 +153,76 @@ void MemoryIndexHost::DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QS
     RecNos = numbers.join(QLatin1Char('\t'));
 }
 
+void MemoryIndexHost::DBAddEntry(QString& Entry, QString& Page, qint32& NewRecNo) {
+    m_events.append(QStringLiteral("DBAddEntry %1|%2").arg(Entry, Page));
+    auto at = std::find_if(m_records.begin(), m_records.end(), [&](const Record& r) {
+        return r.Entry.compare(Entry, Qt::CaseInsensitive) > 0;
+    });
+    m_records.insert(at, {m_nextRecNo, Entry, Page, 0});
+    m_positions.clear();
+    NewRecNo = m_nextRecNo++;
+}
+
+void MemoryIndexHost::DBEditPageField(qint32& RecNo, QString& NewValue) {
+    m_events.append(QStringLiteral("DBEditPageField %1|%2").arg(RecNo).arg(NewValue));
+    for (Record& r : m_records) {
+        if (r.RecNo == RecNo) r.Page = NewValue;
+    }
+}
+
+void MemoryIndexHost::DBDeleteRecord(qint32& Record) {
+    m_events.append(QStringLiteral("DBDeleteRecord %1").arg(Record));
+    const auto at =
+        std::find_if(m_records.begin(), m_records.end(),
+                     [&](const MemoryIndexHost::Record& r) { return r.RecNo == Record; });
+    if (at == m_records.end()) return;
+    m_records.erase(at);
+    m_positions.clear();
+}
+
+void MemoryIndexHost::DBRequeryRecordset() {
+    m_events.append(QStringLiteral("DBRequeryRecordset"));
+}
+
+void MemoryIndexHost::CMDDoEdit(gleEditCommands Action, qint32 CurRecNo, gleHeadingLevel& Level,
+                                qint32& NewRecNo, qint16 SelStart, qint16 SelLength,
+                                const QString& EditText, bool& Duplicate, bool& Group) {
+    m_events.append(QStringLiteral("CMDDoEdit %1 %2 %3 %4 %5 %6|%7|%8")
+                        .arg(int(Action))
+                        .arg(CurRecNo)
+                        .arg(int(Level))
+                        .arg(SelStart)
+                        .arg(SelLength)
+                        .arg(EditText)
+                        .arg(Duplicate ? 1 : 0)
+                        .arg(Group ? 1 : 0));
+    NewRecNo = CurRecNo;
+    if (Action != gecRename) return;
+    // Every record of the renamed heading takes the new name; the records stay in order.
+    const auto it = std::find_if(m_records.begin(), m_records.end(),
+                                 [&](const Record& r) { return r.RecNo == CurRecNo; });
+    if (it == m_records.end()) return;
+    const QStringList heading = it->Entry.split(QLatin1Char('\t')).mid(0, int(Level) + 1);
+    for (Record& r : m_records) {
+        QStringList levels = r.Entry.split(QLatin1Char('\t'));
+        if (levels.mid(0, int(Level) + 1) != heading || levels.size() <= int(Level)) continue;
+        levels[int(Level)] = EditText;
+        r.Entry = levels.join(QLatin1Char('\t'));
+    }
+    std::stable_sort(m_records.begin(), m_records.end(), [](const Record& a, const Record& b) {
+        return a.Entry.compare(b.Entry, Qt::CaseInsensitive) < 0;
+    });
+    m_positions.clear();
+}
+
+void MemoryIndexHost::BeforeCommitEdits() {
+    m_events.append(QStringLiteral("BeforeCommitEdits"));
+}
+
+void MemoryIndexHost::AfterCommitEdits() {
+    m_events.append(QStringLiteral("AfterCommitEdits"));
+}
+
 void MemoryIndexHost::DBDeleteCombineTable() {
     m_events.append(QStringLiteral("DBDeleteCombineTable"));
     m_combined.clear();

@@ -55,6 +55,19 @@ public:
     // CurRec has a heading below Level; the cursor stays where it is.
     void DBQueryAllPages(qint32& CurRec, gleHeadingLevel& Level, QString& Pages,
                          QString& RecNos) override;
+    // The record changes: each is applied to the records (a new record goes before the first
+    // one that sorts after its heading; the cursor stays at the position of a deleted record,
+    // on the record after it) and logged with its arguments.
+    void DBAddEntry(QString& Entry, QString& Page, qint32& NewRecNo) override;
+    void DBEditPageField(qint32& RecNo, QString& NewValue) override;
+    void DBDeleteRecord(qint32& Record) override;
+    void DBRequeryRecordset() override;
+    // Logged with their arguments; a heading command answers its own record in NewRecNo.
+    void CMDDoEdit(gleEditCommands Action, qint32 CurRecNo, gleHeadingLevel& Level,
+                   qint32& NewRecNo, qint16 SelStart, qint16 SelLength, const QString& EditText,
+                   bool& Duplicate, bool& Group) override;
+    void BeforeCommitEdits() override;
+    void AfterCommitEdits() override;
     void DBDeleteCombineTable() override;
     void DBCreateCombineTable() override;
     void DBPopulateCombineTable() override;

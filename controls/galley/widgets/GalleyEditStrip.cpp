@@ -101,7 +101,7 @@ void GalleyEditStrip::LoadEditBoxes() {
             m_entryPath = BuildEntryPath(line.Level);
             QString pages;
             QString xrefs;
-            m_engine.Gathering().LoadLocatorRecords(recNo, level, pages, xrefs);
+            m_engine.Edits().LoadLocatorRecords(recNo, level, pages, xrefs);
             m_noLocators = pages.isEmpty() && xrefs.isEmpty();
             Filling([&] {
                 txtHeading().SetTextTarn(heading);

@@ -17,6 +17,10 @@ class BackingImage;
 class PropertyBag;
 } // namespace platform
 
+namespace TarnTextbox {
+class TarnTextbox;
+} // namespace TarnTextbox
+
 namespace Galley {
 
 class GalleyEditStrip;
@@ -239,6 +243,47 @@ public:
     void SurfaceFocus(bool In);
     void WheelTurned(int Delta);
 
+    // Commits the edits of the heading, locator and cross-reference boxes through the host:
+    // a first record for an empty index, a renamed or collapsed heading, then the heading's
+    // locator and cross-reference records. Canceled is set when the host cancelled it in
+    // CheckForErrors; then nothing is sent and the boxes keep their edits.
+    void CheckForChanges(bool& Canceled);
+
+    // Case and character-style commands: on the selection of the box being edited, where it
+    // stays until the commit; with no box editing, on the whole heading of the current line,
+    // which the host renames at once.
+    QString ConvertCase(gleConversionTypes& Action, const QString& Text, qint16 SelStart,
+                        qint16 SelLength) {
+        return m_engine.Edits().ConvertCase(Action, Text, SelStart, SelLength);
+    }
+    void ApplyTextCaseConversionToHeadingText(gleConversionTypes& Format);
+    void ApplyStyleToHeadingText(gleStyleTypes& Style);
+
+    // Heading restructuring commands: each settles the edits it needs to, asks the host to
+    // restructure the current heading (CMDDoEdit with its action) and shows the record the host
+    // answers. Level is the heading level, which the host may change.
+    void Swap(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void SwapAcronym(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ToggleSeeSeeAlso(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ConvertCrossReference(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void SwapAndCombine(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void RemoveSubsKeepLocators(gleHeadingLevel& Level);
+    void Promote(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void Demote(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void Split_(gleHeadingLevel& Level);
+    void DuplicateHeading(gleHeadingLevel& Level, bool& Group);
+    void CutHeading(gleHeadingLevel& Level);
+    void CopyHeading(gleHeadingLevel& Level);
+    void PasteHeading(gleHeadingLevel& Level);
+    void NewChildTakeParentLocator(gleHeadingLevel& Level);
+    void ShiftRight(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ShiftLeft(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void ShiftLeftToMain(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void Combine(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
+    void DeleteHeading();
+    // A new heading at the current line's level, or below it for a subentry, made by the host.
+    void NewHeading(bool& Subentry);
+
 signals:
     void Click();
     void DblClick();
@@ -256,9 +301,18 @@ signals:
     void PropertyChanged(const QString& Name);
 
 protected:
-    // Commits pending edits of the boxes; false when the commit was cancelled. The commit
-    // belongs to in-place editing, which a derived pane brings; without it nothing is pending.
-    virtual bool CheckForChanges() { return true; }
+    // Commits pending edits of the boxes; false when the commit was cancelled.
+    bool CheckForChanges();
+    // The boxes the commit reads: the editor strip's unless the in-place editor's are active.
+    struct EditBoxSet {
+        TarnTextbox::TarnTextbox* Heading = nullptr;
+        TarnTextbox::TarnTextbox* Page = nullptr;
+        TarnTextbox::TarnTextbox* Xrefs = nullptr;
+    };
+    virtual EditBoxSet CommitBoxes() const;
+    // The box the heading commands work in: the strip's active box, none while editing in place
+    // with the in-place editor closed.
+    virtual TarnTextbox::TarnTextbox* EditingBox() const;
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -312,6 +366,36 @@ private:
     static qint32 DeepestFilledLevel(QString Entry);
     void ToggleLabel(qint16 LabelID);
 
+    // The commit's steps.
+    // An index without records gets its first record from the boxes.
+    void CommitFirstRecord(const EditBoxSet& Boxes);
+    // The box's items, each trimmed with its codes kept, joined by the bare separator.
+    QString ReadBoxItems(TarnTextbox::TarnTextbox& Box, QChar Separator);
+    // Builds the preview again from the host's current record, deepest heading first.
+    void RebuildPreviewFromCurrent();
+    // After a placeholder subheading got its name, the next placeholder under the same heading
+    // becomes the edited line.
+    void MoveToNextPlaceholder(const QString& Path, qint32 Level);
+    // The record and level of the current line's heading (a merged deeper heading's, where the
+    // line carries one), found by the host; false after the notice for a cross-reference line.
+    bool CurrentLineHeading(const QString& XrefNotice, qint32& RecNo, qint32& Level);
+    void RenameCurrentHeading(qint32 RecNo, qint32 Level, const QString& Heading);
+    // One heading command: commits a changed heading first when Commit is set (false when the
+    // host cancelled), sends Action with the edit box's selection and text when Selection is
+    // set; NewRecNo is the host's answer.
+    bool SendHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit,
+                         bool Selection, bool Duplicate, bool Group, qint32& NewRecNo);
+    // The same, then the answered record is shown at Level + ShowOffset (at the main level
+    // when ShowAtMain).
+    void HeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit, bool Selection,
+                     bool Duplicate, bool Group, qint32 ShowOffset, bool ShowAtMain = false);
+    // The same for the commands that show the record centred without a requery, after telling
+    // the host how the record count changed (Reason, a gleNewRecordCountReasons; -1: not).
+    void CountedHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Group, int Reason,
+                            qint32 ShowOffset);
+    // The index's configured subheading levels hold no level below Level.
+    bool BeyondSubheadingLimit(qint32 Level);
+
     bool Active() const;
     // The pane's own action for a key; true when it consumed the key.
     bool KeyDownMap(int KeyCode, int Shift);
@@ -346,6 +430,7 @@ private:
     int m_editorHeight = 0;
 
     bool m_drawing = false;
+    bool m_rebuilding = false;
     bool m_painting = false;
     bool m_deferPainted = false;
     bool m_scrollbarUpdating = false;

@@ -6,7 +6,8 @@
 using namespace Galley;
 
 // Page fields become the locator text and the cross-reference text; the latter carries the
-// prefix of its first cross-reference only, and prefixes are found in any letter case.
+// prefix of its first cross-reference, and a target of the other kind its own (so that editing
+// the text keeps each record's kind); prefixes are found in any letter case.
 TEST(LocatorRecords, EntryTextsAndItems) {
     struct Case {
         QStringList fields;
@@ -14,9 +15,9 @@ TEST(LocatorRecords, EntryTextsAndItems) {
         QString xrefs;
     };
     const Case cases[] = {
-        {{"12", "see Cats", "15", "see also Dogs"}, "12, 15", "see Cats; Dogs"},
-        {{"see A", "see also B"}, "", "see A; B"},
-        {{"See also A", "SEE B"}, "", "see also A; B"},
+        {{"12", "see Cats", "15", "see also Dogs"}, "12, 15", "see Cats; see also Dogs"},
+        {{"see A", "see also B"}, "", "see A; see also B"},
+        {{"See also A", "SEE B"}, "", "see also A; see B"},
         {{"/b1 3/b0"}, "/b1 3/b0", ""},
         {{}, "", ""},
     };
@@ -35,7 +36,7 @@ TEST(LocatorRecords, EntryTextsAndItems) {
         if (!first) first = other;
         host.Sort(engine);
         QString pages = "x", xrefs = "x";
-        engine.Gathering().LoadLocatorRecords(first, 0, pages, xrefs);
+        engine.Edits().LoadLocatorRecords(first, 0, pages, xrefs);
         if (c.fields.isEmpty()) {
             EXPECT_EQ(pages, "4");
             continue;
@@ -57,13 +58,13 @@ TEST(LocatorRecords, NothingForADeeperRecordOrASilentHost) {
     const qint32 deeper = host.Add("Animals\tdomestic", "9");
     host.Sort(engine);
     QString pages = "x", xrefs = "x";
-    engine.Gathering().LoadLocatorRecords(deeper, 0, pages, xrefs);
+    engine.Edits().LoadLocatorRecords(deeper, 0, pages, xrefs);
     EXPECT_EQ(pages, "");
     EXPECT_EQ(xrefs, "");
-    engine.Gathering().LoadLocatorRecords(deeper, 1, pages, xrefs);
+    engine.Edits().LoadLocatorRecords(deeper, 1, pages, xrefs);
     EXPECT_EQ(pages, "9");
     GalleyEngine silent;
-    silent.Gathering().LoadLocatorRecords(1, 0, pages, xrefs);
+    silent.Edits().LoadLocatorRecords(1, 0, pages, xrefs);
     EXPECT_EQ(pages, "");
     EXPECT_TRUE(silent.State().mEditLocators.empty());
 }

@@ -1,4 +1,4 @@
-// The locator and cross-reference texts of a line, and the commit of edited locators.
+// The locator and cross-reference texts of a line.
 #include "GalleyFixture.h"
 
 #include <gtest/gtest.h>
@@ -69,54 +69,5 @@ TEST_F(Locators_, SeeTargetsJoinedOnceEach) {
     EXPECT_EQ(engine.LocatorTexts().BuildSeeText(items, flag, 0), "Fruit; Pears");
     EXPECT_FALSE(flag);
 }
-
-// A host that records the changes a commit asks for.
-class CommitHost : public MemoryIndexHost {
-public:
-    QStringList changes;
-    void DBEditPageField(qint32& RecNo, QString& NewValue) override {
-        changes << QStringLiteral("edit %1 %2").arg(RecNo).arg(NewValue);
-    }
-    void DBDeleteRecord(qint32& Record) override {
-        changes << QStringLiteral("delete %1").arg(Record);
-    }
-    void DBAddEntry(QString& Entry, QString& Page, qint32& NewRecNo) override {
-        NewRecNo = Add(Entry, Page);
-        changes << QStringLiteral("add %1").arg(Page);
-    }
-    void DBRequeryRecordset() override { changes << "requery"; }
-};
-
-struct CommitCase {
-    const char* name;
-    std::vector<QString> old;
-    QString text;
-    QStringList changes;
-};
-
-class Commit : public testing::TestWithParam<CommitCase> {};
-
-TEST_P(Commit, TurnsEditedLocatorsIntoRecordChanges) {
-    CommitHost host;
-    GalleyEngine engine(&host);
-    for (const QString& page : GetParam().old) {
-        const qint32 recNo = host.Add("Apples", page);
-        engine.State().mEditLocators.push_back({0, page, recNo});
-    }
-    const qint32 shown = engine.Gathering().CommitLocatorEdits("Apples", 1, GetParam().text, false);
-    EXPECT_EQ(host.changes, GetParam().changes);
-    EXPECT_EQ(shown, GetParam().changes.isEmpty() ? 0 : 1);
-}
-
-const CommitCase kCommits[] = {
-    {"ChangedPagePaired", {"12", "15"}, "12, 17", {"edit 2 17"}},
-    {"RemovedPagesDeletedInOrder", {"12", "15", "20"}, "15", {"delete 1", "delete 3"}},
-    {"AddedPagesThenOneRequery", {"12"}, "12, 30, 31", {"add 30", "add 31", "requery"}},
-    {"ExactComparison", {"xii"}, "XII", {"edit 1 XII"}},
-    {"EmptyTextDoesNothing", {"12"}, "", {}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Edits, Commit, testing::ValuesIn(kCommits),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

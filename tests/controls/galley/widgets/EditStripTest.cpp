@@ -110,7 +110,7 @@ TEST(EditStrip, LoadsTheCurrentLine) {
          Line(x.apples, 0),
          x.apples,
          0,
-         {"/b1Apples/b0 pie", "12, 15", "see Fruit; Pears"},
+         {"/b1Apples/b0 pie", "12, 15", "see Fruit; see also Pears"},
          "/y5/b1Apples/b0 pie/y0",
          false},
         {"locators only",
@@ -229,7 +229,7 @@ TEST(EditStrip, RevertRestoresTheLoadedText) {
     x.strip->SetActiveEditBox(acXref);
     x.strip->RevertEditBox();
     x.strip->RevertEditBox();
-    EXPECT_EQ(x.Texts(), QStringList({"/b1Apples/b0 pie", "typed", "see Fruit; Pears"}));
+    EXPECT_EQ(x.Texts(), QStringList({"/b1Apples/b0 pie", "typed", "see Fruit; see also Pears"}));
     // An in-place box is the pane's: it is reverted when the pane passes it.
     TarnTextbox::TarnTextbox inPlace;
     inPlace.SetTextTarn("typed");
@@ -277,7 +277,7 @@ TEST(EditStrip, EnteringSelectsTheFirstItem) {
         {acPage, "12, 15, 18", 2, "EnterPageTextbox"},
         {acPage, "12", 2, "EnterPageTextbox"},
         {acPage, "", 0, "EnterPageTextbox"},
-        {acXref, "see Fruit; Pears", 9, "EnterXrefTextbox"},
+        {acXref, "see Fruit; see also Pears", 9, "EnterXrefTextbox"},
         {acXref, "see Fruit", 9, "EnterXrefTextbox"},
         {acHeading, "cherries", 8, "EnterHeadingTextbox"},
     };

@@ -2,7 +2,7 @@
 // properties and layout, the highlight of the current line in the picture, positioning on a
 // record, the navigation keys, the wheel, the scroll bar and the mouse, and a screenshot when run
 // under Xvfb.
-#include "tests/controls/galley/GalleyFixture.h"
+#include "tests/controls/galley/widgets/PaneFixture.h"
 
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -55,10 +55,7 @@ public:
 // edit view unless told, drawn from the first record.
 struct Pane {
     PaneHost host;
-    iIndexInfo index;
-    iSortingInfo sorting;
-    iLocatorInfo locators;
-    iDocumentInfo document;
+    tests::PaneSettings settings;
     GalleyPane pane;
     std::vector<qint32> recs;
     // Every NewCurrentRec: record and DBLevel.
@@ -68,21 +65,11 @@ struct Pane {
         for (int i = 0; i < Count; ++i)
             recs.push_back(host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')),
                                     QStringLiteral("%1").arg(i + 1)));
-        index.SetSubheadingLevels(2);
-        pane.SetHost(&host);
-        tests::ApplySettings(pane.Engine(), host, index, sorting, locators, document, PresetRTF);
-        pane.SetFontsAndColors(*index.Fonts(), 10, TarnTextbox::TarnIndexColors());
-        pane.SetMode(Mode);
-        pane.SetEnabled(true);
-        pane.SetDataReady(true);
         QObject::connect(&pane, &GalleyPane::NewCurrentRec,
                          [this](qint32 RecNo, gleHeadingLevel, gleHeadingLevel DBLevel) {
                              announced.emplace_back(RecNo, DBLevel);
                          });
-        pane.resize(400, 300);
-        pane.show();
-        pane.Resize();
-        pane.Initialize();
+        tests::ShowPane(pane, host, settings, Mode);
         announced.clear();
     }
     GalleyState& State() { return pane.Engine().State(); }
