@@ -16,6 +16,12 @@ std::shared_ptr<Data_Generic> AidTable::SharedDataSrc() {
     return m_data;
 }
 
+bool AidTable::OpenDatabase(AidSteps& Run, const QString& Path) {
+    bool opened = false;
+    Run.Step([&] { Checked([&] { opened = DataSrc().Open_DB(Path); }); });
+    return opened;
+}
+
 bool AidTable::Open() const {
     return m_data && m_data->DatabaseObj();
 }

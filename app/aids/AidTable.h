@@ -11,6 +11,8 @@
 
 namespace TarnIndex {
 
+class AidSteps;
+
 // What every aid class does with its table: a table wrapper of its own, created on first use,
 // its creation by two statements, its change counter, and the reporting of the application
 // error codes as the pending error.
@@ -24,6 +26,8 @@ public:
     // The wrapper, created on first use, for a caller that shares its record set.
     std::shared_ptr<Data_Generic> SharedDataSrc();
     bool HasData() const { return bool(m_data); }
+    // Opens the database at Path on the wrapper as a step of Run; true when it opened.
+    bool OpenDatabase(AidSteps& Run, const QString& Path);
     // True when the wrapper has a database open.
     bool Open() const;
     // Closes the wrapper's database and releases the wrapper; a failing close is passed over.
