@@ -2,6 +2,7 @@
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AutoComplete.h"
+#include "app/aids/AutoEntry.h"
 #include "app/aids/Translations.h"
 
 #include <memory>
@@ -9,7 +10,13 @@
 namespace TarnIndex {
 
 V6AidTargets::Opener<const QString&, qint16, const QString&> AutoEntryMigrationTarget() {
-    return {};
+    return [](const QString& path) -> std::function<void(const QString&, qint16, const QString&)> {
+        auto rules = std::make_shared<AutoEntry>();
+        if (!rules->Initialize(path)) return {};
+        return [rules](const QString& heading, qint16 action, const QString& promoteChar) {
+            rules->AddNew(heading, action, promoteChar);
+        };
+    };
 }
 
 V6AidTargets AidMigrationTargets() {

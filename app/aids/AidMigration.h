@@ -9,8 +9,7 @@ namespace TarnIndex {
 V6AidTargets AidMigrationTargets();
 
 // The automatic-entry rows of a version-6 index: the automatic-entry class opens the target's
-// table and adds each rule that is not present. Until that class takes them, nothing is
-// migrated (an empty function).
+// table and adds each rule that is not present.
 V6AidTargets::Opener<const QString&, qint16, const QString&> AutoEntryMigrationTarget();
 
 } // namespace TarnIndex

@@ -144,6 +144,18 @@ TEST_F(MigrationTest, AFailingWalkEndsItsTableAndKeepsItsRows) {
     EXPECT_EQ(Dump(QStringLiteral("SELECT Acronym FROM Acronyms ORDER BY ID")), "a1\na2\n");
 }
 
+// The program's own target writes the automatic-entry rules into the index's table.
+TEST_F(MigrationTest, AutomaticEntryRulesReachTheIndexFile) {
+    v6.AddRow(QStringLiteral("AutoEntry_60"), {Text("Birds"), JetValue::OfInteger(1), Text(", ")});
+    v6.AddRow(QStringLiteral("AutoEntry_60"), {Text("Cats"), JetValue::OfInteger(0), Text("")});
+    v6.AddRow(QStringLiteral("AutoEntry_60"), {Text("No action"), JetValue::Null(), Text("")});
+    targets.AutoEntry = TarnIndex::AidMigrationTargets().AutoEntry;
+    Migrate();
+    EXPECT_EQ(Dump(QStringLiteral("SELECT Heading, Action, PromoteChar FROM AutoEntry "
+                                  "ORDER BY rowid")),
+              "Birds|1|, \nCats|0|\n");
+}
+
 TEST_F(MigrationTest, ATargetThatCannotBeOpenedSkipsEveryTable) {
     v6.AddRow(QStringLiteral("AutoComplete_60"),
               {Text("Smith"), JetValue::OfInteger(3), JetValue::OfDate(45000.5)});
