@@ -41,9 +41,7 @@ void Acronyms::SetExpansion(const QString& value) {
 bool Acronyms::Initialize(const QString& IndexPath) {
     Data_Generic& data = DataSrc();
     AidSteps run;
-    bool opened = false;
-    run.Step([&] { Checked([&] { opened = data.Open_DB(IndexPath); }); });
-    if (!opened) return false;
+    if (!m_table.OpenDatabase(run, IndexPath)) return false;
     const auto openTable = [&] {
         return run.Step([&] {
             Checked([&] { data.OpenRecordsetAsTable(kTable, QStringLiteral("Primary")); });

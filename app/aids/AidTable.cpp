@@ -11,19 +11,32 @@ AidTable::AidTable(QString table) : m_name(std::move(table)) {}
 
 AidTable::~AidTable() = default;
 
-Data_Generic& AidTable::DataSrc() {
-    if (!m_data) m_data = std::make_unique<Data_Generic>();
-    return *m_data;
+std::shared_ptr<Data_Generic> AidTable::SharedDataSrc() {
+    if (!m_data) m_data = std::make_shared<Data_Generic>();
+    return m_data;
+}
+
+bool AidTable::OpenDatabase(AidSteps& Run, const QString& Path) {
+    bool opened = false;
+    Run.Step([&] { Checked([&] { opened = DataSrc().Open_DB(Path); }); });
+    return opened;
 }
 
 bool AidTable::Open() const {
     return m_data && m_data->DatabaseObj();
 }
 
-void AidTable::Close() {
+void AidTable::Close(Trap Failure) {
     if (!m_data) return;
-    StepRunner run;
-    run.Step([&] { m_data->Close_DB(); });
+    if (Failure == Trap::Pending) {
+        StepRunner run;
+        run.Step([&] { m_data->Close_DB(); });
+    } else {
+        try {
+            m_data->Close_DB();
+        } catch (const platform::Error&) {
+        }
+    }
     m_data.reset();
 }
 

@@ -11,6 +11,8 @@
 
 namespace TarnIndex {
 
+class AidSteps;
+
 // What every aid class does with its table: a table wrapper of its own, created on first use,
 // its creation by two statements, its change counter, and the reporting of the application
 // error codes as the pending error.
@@ -20,12 +22,19 @@ public:
     ~AidTable();
 
     const QString& Name() const { return m_name; }
-    Data_Generic& DataSrc();
+    Data_Generic& DataSrc() { return *SharedDataSrc(); }
+    // The wrapper, created on first use, for a caller that shares its record set.
+    std::shared_ptr<Data_Generic> SharedDataSrc();
     bool HasData() const { return bool(m_data); }
+    // Opens the database at Path on the wrapper as a step of Run; true when it opened.
+    bool OpenDatabase(AidSteps& Run, const QString& Path);
     // True when the wrapper has a database open.
     bool Open() const;
-    // Closes the wrapper's database and releases the wrapper; failures are passed over.
-    void Close();
+    // Closes the wrapper's database and releases the wrapper; a failing close is passed over.
+    // Trapping, it starts by clearing the pending error and leaves the failure pending;
+    // otherwise the pending error stays as it was.
+    enum class Trap { Pending, Silent };
+    void Close(Trap Failure = Trap::Pending);
 
     // A field of the wrapper's current row; error 91 when no record set is open, the engine's
     // error (3021 no current record) when there is no current row.
@@ -51,7 +60,7 @@ public:
 
 private:
     QString m_name;
-    std::unique_ptr<Data_Generic> m_data;
+    std::shared_ptr<Data_Generic> m_data;
 };
 
 // Runs a call of a guarded wrapper member as a step: the failure the member left pending is

@@ -113,9 +113,7 @@ bool AutoComplete::Initialize(const QString& IndexPath, bool& ListNeedsRebuild) 
     }
     Data_Generic& data = DataSrc();
     AidSteps run;
-    bool opened = false;
-    run.Step([&] { Checked([&] { opened = data.Open_DB(IndexPath); }); });
-    if (!opened) return false;
+    if (!m_table.OpenDatabase(run, IndexPath)) return false;
     const auto db = data.DatabaseObj();
 
     // The layout of an existing table: four columns is the older one, whose keys are added

@@ -25,6 +25,9 @@ namespace {
 
 const QString kTable = QStringLiteral("AutoEntry");
 const QString kIndex = QStringLiteral("Primary");
+const QString kColumns = QStringLiteral("(Heading text(255), Action integer, PromoteChar text(2))");
+const QString kIndexStatement =
+    QStringLiteral("CREATE INDEX [Primary] ON [AutoEntry] (Heading, Action, PromoteChar)");
 const QString kSource = QStringLiteral("AutoEntryData");
 const QString kHeading = QStringLiteral("Heading");
 const QString kAction = QStringLiteral("Action");
@@ -61,16 +64,11 @@ bool ReadRule(Data_Generic& data, QString& heading, qint16& action, QString& pro
 
 } // namespace
 
-AutoEntry::AutoEntry() = default;
+AutoEntry::AutoEntry() : m_table(kTable) {}
 AutoEntry::~AutoEntry() = default;
 
-std::shared_ptr<Data_Generic> AutoEntry::DataSrc() {
-    if (!m_data) m_data = std::make_shared<Data_Generic>();
-    return m_data;
-}
-
 bool AutoEntry::Initialize(const QString& DatabasePath) {
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     if (!data.Open_DB(DatabasePath)) return false;
     data.OpenRecordsetAsTable(kTable, kIndex);
     if (PendingError().Number != 0) CreateAndOpenAutoEntryTable();
@@ -78,40 +76,16 @@ bool AutoEntry::Initialize(const QString& DatabasePath) {
 }
 
 void AutoEntry::CreateAndOpenAutoEntryTable() {
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     StepRunner run(kSource);
-    const auto database = data.DatabaseObj();
-    if (!database) return;
-    if (run.Step([&] {
-            database->Execute(QStringLiteral("CREATE TABLE [") + kTable +
-                              QStringLiteral("] (Heading text(255), Action integer, "
-                                             "PromoteChar text(2))"));
-        }) &&
-        run.Step([&] {
-            database->Execute(QStringLiteral("CREATE INDEX [") + kIndex + QStringLiteral("] ON [") +
-                              kTable + QStringLiteral("] (Heading, Action, PromoteChar)"));
-        })) {
-        run.Step([&] {
-            data.OpenRecordsetAsTable(kTable, kIndex);
-            if (PendingError().Number != 0)
-                throw platform::Error(PendingError().Number, PendingError().Source,
-                                      PendingError().Description);
-        });
-    }
-}
-
-void AutoEntry::CloseDataSource() {
-    if (!m_data) return;
-    try {
-        m_data->Close_DB();
-    } catch (const platform::Error&) {
-    }
-    m_data.reset();
+    if (!data.DatabaseObj()) return;
+    if (run.Step([&] { m_table.Create(kColumns, kIndexStatement); }))
+        run.Step([&] { Checked([&] { data.OpenRecordsetAsTable(kTable, kIndex); }); });
 }
 
 void AutoEntry::AddNew(const QString& Heading, qint16 Action, const QString& PromoteChar) {
     try {
-        const auto rs = DataSrc()->RecordsetObj();
+        const auto rs = m_table.DataSrc().RecordsetObj();
         if (!rs) platform::Raise(platform::errObjectNotSet, kSource);
         rs->Seek(QStringLiteral("="), {Heading, Action, PromoteChar});
         if (!rs->NoMatch()) return;
@@ -120,14 +94,13 @@ void AutoEntry::AddNew(const QString& Heading, qint16 Action, const QString& Pro
         rs->Update();
         rs->SetBookmark(rs->LastModified());
     } catch (const platform::Error&) {
-        throw platform::Error(kComponentErrorBase + aeAcronymsAppendFailed, kSource,
-                              Errors::ErrorText(aeAcronymsAppendFailed));
+        RaiseAidError(aeAcronymsAppendFailed, kSource, kComponentErrorBase);
     }
 }
 
 void AutoEntry::AddModify(QString& Heading, qint16 Action, const QString& PromoteChar,
                           qint16& ResultCode) {
-    const auto rs = DataSrc()->RecordsetObj();
+    const auto rs = m_table.DataSrc().RecordsetObj();
     if (!rs) {
         platform::MsgBox(QStringLiteral("Application error: Attempt to add an AutoEntry item "
                                         "without first opening the AutoEntry table."));
@@ -164,37 +137,37 @@ void AutoEntry::AddModify(QString& Heading, qint16 Action, const QString& Promot
 }
 
 bool AutoEntry::GetFirst(QString& Heading, qint16& Action, QString& PromoteChar) {
-    DataSrc()->MoveFirst();
-    return ReadRule(*DataSrc(), Heading, Action, PromoteChar);
+    m_table.DataSrc().MoveFirst();
+    return ReadRule(m_table.DataSrc(), Heading, Action, PromoteChar);
 }
 
 bool AutoEntry::GetNext(QString& Heading, qint16& Action, QString& PromoteChar) {
-    DataSrc()->MoveNext();
-    return ReadRule(*DataSrc(), Heading, Action, PromoteChar);
+    m_table.DataSrc().MoveNext();
+    return ReadRule(m_table.DataSrc(), Heading, Action, PromoteChar);
 }
 
 QString AutoEntry::Heading() {
-    return FieldText(DataSrc()->Fields(kHeading));
+    return FieldText(m_table.DataSrc().Fields(kHeading));
 }
 
 void AutoEntry::SetHeading(const QString& value) {
-    DataSrc()->SetFields(kHeading, value);
+    m_table.DataSrc().SetFields(kHeading, value);
 }
 
 qint16 AutoEntry::Action() {
-    return qint16(DataSrc()->Fields(kAction).toInt());
+    return qint16(m_table.DataSrc().Fields(kAction).toInt());
 }
 
 void AutoEntry::SetAction(qint16 value) {
-    DataSrc()->SetFields(kAction, value);
+    m_table.DataSrc().SetFields(kAction, value);
 }
 
 QString AutoEntry::PromoteChar() {
-    return FieldText(DataSrc()->Fields(kPromoteChar));
+    return FieldText(m_table.DataSrc().Fields(kPromoteChar));
 }
 
 void AutoEntry::SetPromoteChar(const QString& value) {
-    DataSrc()->SetFields(kPromoteChar, value);
+    m_table.DataSrc().SetFields(kPromoteChar, value);
 }
 
 QString AutoEntry::ActionText() {
@@ -208,7 +181,7 @@ QString AutoEntry::PromoteCharText() {
 }
 
 qint16 AutoEntry::GetSwappedEntry(const LevelArray& Typed, LevelArray& NewLevels) {
-    const auto rs = DataSrc()->RecordsetObj();
+    const auto rs = m_table.DataSrc().RecordsetObj();
     if (!rs) platform::Raise(platform::errObjectNotSet, kSource);
     rs->Seek(QStringLiteral("="), {Typed.value(1)});
     if (rs->NoMatch()) return aeNoRule;
@@ -287,9 +260,7 @@ bool AutoEntry::CreateAutoEntryList(TNP7Recordset& Cursor) {
     if (!cancelled) {
         // The rules change in one transaction: a failure leaves the old ones.
         platform::db::Transaction transaction;
-        DataSrc()->Clear();
-        if (const PendingErrorInfo& failure = PendingError(); failure.Number != 0)
-            throw platform::Error(failure.Number, failure.Source, failure.Description);
+        Checked([&] { m_table.DataSrc().Clear(); });
         for (const Rule& rule : rules)
             AddNew(rule.Heading, rule.Action, rule.PromoteChar);
         transaction.Commit();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/aids/AidTable.h"
 #include "app/data/HeadingPaths.h"
 
 #include <QString>
@@ -9,7 +10,6 @@
 
 namespace TarnIndex {
 
-class Data_Generic;
 class TNP7Recordset;
 
 // The automatic-entry rules of the open index (table "AutoEntry"): a record typed with main
@@ -26,9 +26,9 @@ public:
     // when the database or the table cannot be opened (the failure stays pending).
     bool Initialize(const QString& DatabasePath);
     void CreateAndOpenAutoEntryTable();
-    void CloseDataSource();
+    void CloseDataSource() { m_table.Close(AidTable::Trap::Silent); }
     // The table wrapper, created on first use.
-    std::shared_ptr<Data_Generic> DataSrc();
+    std::shared_ptr<Data_Generic> DataSrc() { return m_table.SharedDataSrc(); }
 
     // Adds the rule unless a row with the same three values exists; a failure raises
     // application error 1007 (with the component-error base) from "AutoEntryData".
@@ -65,7 +65,7 @@ public:
     bool CreateAutoEntryList(TNP7Recordset& Cursor);
 
 private:
-    std::shared_ptr<Data_Generic> m_data;
+    AidTable m_table;
 };
 
 } // namespace TarnIndex

@@ -1,8 +1,6 @@
 #include "app/aids/Macros.h"
 
 #include "app/data/AppGlobals.h"
-#include "app/data/Data_Generic.h"
-#include "platform/db/Database.h"
 #include "platform/system/Prompts.h"
 
 namespace TarnIndex {
@@ -10,6 +8,9 @@ namespace TarnIndex {
 namespace {
 
 const QString kTable = QStringLiteral("Macros");
+const QString kColumns = QStringLiteral("(ID counter CONSTRAINT [Primary] PRIMARY KEY, "
+                                        "FuncKey text(11), Macro text(255), Hint text(20))");
+const QString kIndex = QStringLiteral("CREATE INDEX Sorted ON [Macros] (FuncKey)");
 constexpr int kShortcutCount = 26;
 
 // Field positions.
@@ -27,57 +28,42 @@ bool Storable(const QString& value) {
 
 } // namespace
 
-Macros::Macros() = default;
+Macros::Macros() : m_table(kTable) {}
 Macros::~Macros() = default;
 
-std::shared_ptr<Data_Generic> Macros::DataSrc() {
-    if (!m_data) m_data = std::make_shared<Data_Generic>();
-    return m_data;
-}
-
-void Macros::CloseDataSource() {
-    if (m_data) {
-        try {
-            m_data->Close_DB();
-        } catch (const platform::Error&) {
-        }
-    }
-    m_data.reset();
-}
-
 void Macros::AddNew(const QString& FuncKey, const QString& Macro, const QString& Hint) {
-    DataSrc()->AppendBlank();
+    m_table.DataSrc().AppendBlank();
     SetfKey(FuncKey);
     SetMacro(Macro);
     SetHint(Hint);
 }
 
 QString Macros::fKey() {
-    return DataSrc()->Fields(mfFuncKey).toString();
+    return m_table.DataSrc().Fields(mfFuncKey).toString();
 }
 
 void Macros::SetfKey(const QString& value) {
-    DataSrc()->SetFields(mfFuncKey, value);
+    m_table.DataSrc().SetFields(mfFuncKey, value);
 }
 
 QString Macros::Macro() {
-    return FieldText(DataSrc()->Fields(mfMacro));
+    return FieldText(m_table.DataSrc().Fields(mfMacro));
 }
 
 void Macros::SetMacro(const QString& value) {
-    if (Storable(value)) DataSrc()->SetFields(mfMacro, value);
+    if (Storable(value)) m_table.DataSrc().SetFields(mfMacro, value);
 }
 
 QString Macros::Hint() {
-    return FieldText(DataSrc()->Fields(mfHint));
+    return FieldText(m_table.DataSrc().Fields(mfHint));
 }
 
 void Macros::SetHint(const QString& value) {
-    if (Storable(value)) DataSrc()->SetFields(mfHint, value);
+    if (Storable(value)) m_table.DataSrc().SetFields(mfHint, value);
 }
 
 bool Macros::Initialize(const QString& DatabasePath) {
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     if (!data.Open_DB(DatabasePath)) return false;
     data.OpenRecordsetAsDynaset(kTable, QStringLiteral("ID"));
     if (PendingError().Number != 0) CreateAndOpenTable();
@@ -86,15 +72,9 @@ bool Macros::Initialize(const QString& DatabasePath) {
 }
 
 void Macros::CreateAndOpenTable() {
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     try {
-        const auto database = data.DatabaseObj();
-        if (!database) platform::Raise(platform::errObjectNotSet, kTable);
-        database->Execute(QStringLiteral("CREATE TABLE [") + kTable +
-                          QStringLiteral("] (ID counter CONSTRAINT [Primary] PRIMARY KEY, "
-                                         "FuncKey text(11), Macro text(255), Hint text(20))"));
-        database->Execute(QStringLiteral("CREATE INDEX Sorted ON [") + kTable +
-                          QStringLiteral("] (FuncKey)"));
+        m_table.Create(kColumns, kIndex);
         data.OpenRecordsetAsDynaset(kTable, QStringLiteral("FuncKey"));
     } catch (const platform::Error&) {
     }
@@ -115,7 +95,7 @@ bool Macros::GotoShortcut(qint16 Index, bool hint) {
                  : QStringLiteral("Macro index is out of bounds. Must be between 1 and 26."));
         return false;
     }
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     data.MoveFirst();
     for (int n = 1; n < Index; ++n)
         data.MoveNext();
@@ -143,13 +123,13 @@ void Macros::SetHint(qint16 Index, const QString& Value) {
 }
 
 bool Macros::MoveFirst() {
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     data.MoveFirst();
     return data.TailOFile();
 }
 
 bool Macros::MoveNext() {
-    Data_Generic& data = *DataSrc();
+    Data_Generic& data = m_table.DataSrc();
     data.MoveNext();
     return data.TailOFile();
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/aids/AidTable.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <memory>
 
 namespace TarnIndex {
-
-class Data_Generic;
 
 // The working table "Macros" of the open index: the key strings and hints of the 26 shortcuts
 // Alt+Shift+A to Alt+Shift+Z, shortcut n being the n-th row of the open record set. Failures of
@@ -19,7 +19,7 @@ public:
     Macros& operator=(const Macros&) = delete;
 
     // Closes the table and its database; the next use starts with a fresh, unopened wrapper.
-    void CloseDataSource();
+    void CloseDataSource() { m_table.Close(AidTable::Trap::Silent); }
     void AddNew(const QString& FuncKey, const QString& Macro, const QString& Hint);
 
     // The fields of the current row. Macro and Hint read an absent value as the empty text. A
@@ -33,7 +33,7 @@ public:
     void SetHint(const QString& value);
 
     // The table wrapper, created on first use; the macro manager's grid shares its record set.
-    std::shared_ptr<Data_Generic> DataSrc();
+    std::shared_ptr<Data_Generic> DataSrc() { return m_table.SharedDataSrc(); }
 
     // Opens the table of the index file, creating it when missing; false only when the
     // database does not open.
@@ -57,7 +57,7 @@ public:
 private:
     // Moves to shortcut Index's row; false (after the message) when Index is out of range.
     bool GotoShortcut(qint16 Index, bool hint);
-    std::shared_ptr<Data_Generic> m_data;
+    AidTable m_table;
 };
 
 } // namespace TarnIndex

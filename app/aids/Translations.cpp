@@ -70,9 +70,7 @@ bool Translations::Initialize(const QString& Path) {
     m_rowsValid = false;
     Data_Generic& data = DataSrc();
     AidSteps run;
-    bool opened = false;
-    run.Step([&] { Checked([&] { opened = data.Open_DB(Path); }); });
-    if (!opened) return false;
+    if (!m_table.OpenDatabase(run, Path)) return false;
     if (run.Step([&] {
             Checked([&] { data.OpenRecordsetAsTable(kTable, QStringLiteral("Primary")); });
         }))

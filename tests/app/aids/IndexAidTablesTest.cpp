@@ -6,10 +6,13 @@
 #include "app/aids/Macros.h"
 #include "app/aids/Translations.h"
 #include "app/config/PreferenceStore.h"
+#include "app/data/AppGlobals.h"
 #include "app/data/Data_Generic.h"
 #include "app/search/SavedSearches.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/data/IndexFixture.h"
+
+#include <functional>
 
 namespace {
 
@@ -68,6 +71,29 @@ TEST_F(IndexAidTablesTest, AnAidThatDoesNotOpenStopsTheLaterOnes) {
     EXPECT_TRUE(App::AutoEntryObj().DataSrc()->DatabaseName().isEmpty());
     EXPECT_TRUE(App::MacrosObj().DataSrc()->DatabaseName().isEmpty());
     EXPECT_TRUE(TarnIndex::SavedSearchesObject().DataSrc().DatabaseName().isEmpty());
+}
+
+// Closing the automatic entries or the macros passes over any failure silently: an error pending
+// from before stays pending. The other aids close as trapping operations, which start afresh.
+TEST_F(IndexAidTablesTest, ClosingTheAutomaticEntriesOrTheMacrosKeepsThePendingError) {
+    bool upgraded = false;
+    ASSERT_TRUE(TarnIndex::Initializers::InitIndexTables(upgraded));
+    const struct {
+        const char* aid;
+        std::function<void()> close;
+        bool kept;
+    } cases[] = {
+        {"AutoEntry", [] { App::AutoEntryObj().CloseDataSource(); }, true},
+        {"Macros", [] { App::MacrosObj().CloseDataSource(); }, true},
+        {"Acronyms", [] { App::AcronymsObj().CloseDataSource(); }, false},
+    };
+    for (const auto& c : cases) {
+        TarnIndex::SetPendingError(5, "Earlier", "Invalid procedure call or argument");
+        c.close();
+        EXPECT_EQ(TarnIndex::PendingError().Number, c.kept ? 5 : 0) << c.aid;
+        EXPECT_EQ(TarnIndex::PendingError().Source, c.kept ? "Earlier" : "") << c.aid;
+    }
+    TarnIndex::ClearPendingError();
 }
 
 } // namespace
