@@ -1,6 +1,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
 #include "controls/galley/widgets/GalleyEditStrip.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 #include "controls/galley/widgets/PaneSurface.h"
 #include "controls/textbox/KeyInput.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -9,6 +10,7 @@
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -115,12 +117,26 @@ GalleyPane::GalleyPane(QWidget* parent)
     m_keys = std::make_unique<PaneKeys>(*this);
     m_strip->SetKeyHandler(m_keys.get());
     connect(m_strip, &GalleyEditStrip::RestoreFocusRequested, this, [this] { RestoreFocus(); });
+    m_ipe = new InPlaceEditor(m_preview);
+    m_ipe->hide();
+    m_ipe->SetHost(m_keys.get());
+    m_strip->SetInPlaceBoxes({&m_ipe->HeadingEditor(), &m_ipe->PageEditor(), &m_ipe->XrefEditor()});
+    connect(m_ipe, &InPlaceEditor::HeadingGotFocus, this,
+            [this] { m_strip->SetActiveEditBox(acIPHeading); });
+    connect(m_ipe, &InPlaceEditor::PageGotFocus, this,
+            [this] { m_strip->SetActiveEditBox(acIPPage); });
+    connect(m_ipe, &InPlaceEditor::XrefGotFocus, this,
+            [this] { m_strip->SetActiveEditBox(acIPXref); });
     setFocusProxy(m_preview);
 }
 
 GalleyPane::~GalleyPane() {
+    // The focus leaves the pane's widgets while the pane is whole: they tell the pane.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     m_s.source.SetListener(nullptr);
     m_strip->SetKeyHandler(nullptr);
+    m_ipe->SetHost(nullptr);
 }
 
 gleActiveControl GalleyPane::ActiveEditBox() const {
@@ -132,16 +148,7 @@ void GalleyPane::SetActiveEditBox(gleActiveControl value) {
 }
 
 QWidget* GalleyPane::CurrentEditor() const {
-    switch (m_strip->ActiveEditBox()) {
-    case acHeading:
-        return &m_strip->txtHeading();
-    case acPage:
-        return &m_strip->txtPage();
-    case acXref:
-        return &m_strip->txtXrefs();
-    default:
-        return nullptr;
-    }
+    return m_strip->EditBox(m_strip->ActiveEditBox());
 }
 
 void GalleyPane::SetHost(GalleyHost* host) {
@@ -242,6 +249,7 @@ void GalleyPane::SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, flo
     m_engine.SetFontsAndColors(fonts, DefaultFontSize, colors);
     m_s.mText.Fonts()->SetFontSize(DefaultFontSize);
     m_strip->SetFontsAndColors(fonts, DefaultFontSize);
+    m_ipe->SetFontsAndColors(fonts, DefaultFontSize, colors);
     if (!Quiet && m_s.mPainted) Resize();
 }
 
@@ -475,9 +483,6 @@ void GalleyPane::Initialize() {
     m_s.mTopRecNo = m_s.mCurRec = m_s.mCurPos.RecNo;
     DrawPreview(hlMainLevel, mc_Forward, false, 0);
 }
-
-// Switching to the in-place editor needs that editor; without it there is nothing to switch.
-void GalleyPane::ToggleTextEditMode() {}
 
 // Layout.
 

@@ -12,6 +12,10 @@
 class QPushButton;
 class QScrollBar;
 
+namespace TarnTextbox {
+class TarnTextbox;
+} // namespace TarnTextbox
+
 namespace platform {
 class BackingImage;
 class PropertyBag;
@@ -20,6 +24,7 @@ class PropertyBag;
 namespace Galley {
 
 class GalleyEditStrip;
+class InPlaceEditor;
 class PaneKeys;
 class PaneSurface;
 
@@ -230,6 +235,39 @@ public:
     QPushButton* CloseButton() const { return m_close; }
     // The editor strip below the preview (edit view without in-place editing).
     GalleyEditStrip* EditStrip() const { return m_strip; }
+    // The in-place editor laid over the current line (edit view with in-place editing).
+    InPlaceEditor* IPE() const { return m_ipe; }
+
+    // Editing the current line's heading (GalleyPaneEditing.cpp).
+    // Opens the in-place editor over the current line, filled with its heading, locators and
+    // cross-references, the focus in the heading box. Nothing happens outside edit view, with
+    // no lines, or while Clear runs.
+    void ShowInplaceEditor();
+    // Commits the in-place edits, hides the editor and gives the focus back.
+    void HideInPlaceEditor();
+    // In place: whether the in-place editor is shown; else whether the pane is in edit view.
+    bool Editing() const;
+    // Empties the strip's boxes and the preview's lines; the in-place boxes stay as they are.
+    void Clear();
+    bool CloseButtonVisible() const;
+    void SetCloseButtonVisible(bool value);
+    qint32 EditorHeight() const { return m_editorHeight; }
+    void SetPasteTextOnly(bool value);
+    TarnTextbox::TarnTextbox* HeadingTextboxObj() const;
+    TarnTextbox::TarnTextbox* CrossRefTextboxObj() const;
+    // The box named by ActiveEditBox (strip or in-place), null for none.
+    TarnTextbox::TarnTextbox* ActiveEditBoxObj() const;
+    // The active box's selection while editing; -1 and 0 otherwise.
+    qint16 EditSelStart() const;
+    qint16 EditSelLength() const;
+    // Tab order while editing: Shift 0 forward, 1 backward, any other value nothing.
+    void MoveToNextEditBox(qint16 Shift);
+    // Clipboard commands on the active box; without an open editor, in place, on the whole
+    // heading, committed at once.
+    void CopyEditText();
+    void CutEditText();
+    void PasteEditText();
+    void DeleteEditText();
     // The preview as drawn.
     const QImage& PreviewImage();
 
@@ -259,6 +297,8 @@ protected:
     // Commits pending edits of the boxes; false when the commit was cancelled. The commit
     // belongs to in-place editing, which a derived pane brings; without it nothing is pending.
     virtual bool CheckForChanges() { return true; }
+    // Commits the edits when the in-place editor closes; false when the commit was cancelled.
+    bool CommitEdits() { return CheckForChanges(); }
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -317,6 +357,18 @@ private:
     bool KeyDownMap(int KeyCode, int Shift);
     // Ctrl+Alt moves tell the host nothing until the keys are let go.
     void QuietMove(void (GalleyPane::*Move)());
+    // The in-place editor's key map while editing; true when it consumed the key.
+    bool EditKeyDown(int KeyCode, int Shift);
+    void PositionInPlaceEditor();
+    void PlaceCloseButton();
+    // Tab inside the locator or cross-reference box: the next item, or the next box.
+    void TabInItemBox(TarnTextbox::TarnTextbox& Box, QChar Separator, gleActiveControl Next);
+    // Raises the Exit event of the box that holds Which and writes back a changed text.
+    void LeaveEditBox(gleActiveControl Which);
+    void FocusEditBox(gleActiveControl Which, bool SelectAll);
+    // Opens the in-place editor for a clipboard command when nothing is edited; true when it
+    // opened it here.
+    bool OpenForCommand();
 
     GalleyEngine m_engine;
     GalleyState& m_s;
@@ -328,6 +380,8 @@ private:
     QScrollBar* m_scroll = nullptr;
     QPushButton* m_close = nullptr;
     GalleyEditStrip* m_strip = nullptr;
+    InPlaceEditor* m_ipe = nullptr;
+    bool m_clearing = false;
     std::unique_ptr<PaneKeys> m_keys;
     std::unique_ptr<platform::BackingImage> m_image;
 

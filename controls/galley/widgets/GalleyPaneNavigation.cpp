@@ -1,4 +1,5 @@
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 
 #include "controls/galley/ScopeFlag.h"
 #include "controls/galley/widgets/GalleyEditStrip.h"
@@ -486,7 +487,7 @@ void GalleyPane::RestoreFocus(QWidget* Editor) {
     if (m_s.mMode != vmMaster || !m_s.mEnabled || !m_s.mDataReady) return;
     if (Editor) {
         Editor->setFocus();
-    } else if (QWidget* box = m_editInPlace ? nullptr : CurrentEditor()) {
+    } else if (QWidget* box = !m_editInPlace || m_ipe->isVisible() ? CurrentEditor() : nullptr) {
         box->setFocus();
     } else {
         m_preview->setFocus();

@@ -1,0 +1,270 @@
+// Editing a heading of the formatted-index pane: opening, placing and closing the in-place
+// editor, the placeholder headings, a current record the host no longer finds, the Tab order
+// between the boxes and the items, and the edit boxes' clipboard commands.
+#include "tests/controls/galley/widgets/PaneFixture.h"
+#include "tests/support/ScriptedPrompts.h"
+
+#include "controls/galley/widgets/GalleyEditStrip.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QClipboard>
+#include <QMimeData>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace Galley;
+
+namespace {
+
+// A pane editing in place, shown in an active window, over a few headings; the first carries
+// two more locators and two cross-references.
+using Records = std::vector<std::pair<QString, QString>>;
+
+struct Editing : Pane {
+    explicit Editing(const Records& Extra = {{"Heading 000", "15"},
+                                             {"Heading 000", "see Fruit"},
+                                             {"Heading 000", "see also Pears"}})
+        : Pane(5, vmMaster, Extra) {
+        pane.SetEditInPlace(true);
+        pane.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&pane));
+    }
+    InPlaceEditor& Ipe() { return *pane.IPE(); }
+    QStringList Texts() {
+        return {Ipe().HeadingEditor().TextTarn(), Ipe().PageEditor().TextTarn(),
+                Ipe().XrefEditor().TextTarn()};
+    }
+    TarnTextbox::TarnTextbox& Active() { return *pane.ActiveEditBoxObj(); }
+    // The selected text of the active box.
+    QString Selected() { return Active().SelText(); }
+};
+
+} // namespace
+
+// The editor opens over the current line with the heading's texts, the caret at the end of the
+// heading and the focus in it; it lies at the level's indent, as high as the line, as wide as
+// the preview up to the scroll bar. Closing it commits once and hides it.
+TEST(PaneEditing, OpensOverTheCurrentLineAndCloses) {
+    Editing x;
+    EXPECT_FALSE(x.pane.Editing());
+    EXPECT_EQ(x.pane.EditSelStart(), -1);
+    EXPECT_EQ(x.pane.EditSelLength(), 0);
+    x.pane.ToggleTextEditMode();
+    ASSERT_TRUE(x.Ipe().isVisible());
+    EXPECT_TRUE(x.pane.Editing());
+    EXPECT_EQ(x.Texts(), QStringList({"Heading 000", "1, 15", "see Fruit; Pears"}));
+    EXPECT_EQ(x.pane.ActiveEditBox(), acIPHeading);
+    EXPECT_TRUE(x.Ipe().HeadingEditor().CurrentRichTextBox().hasFocus());
+    EXPECT_EQ(x.pane.EditSelStart(), 11);
+    EXPECT_EQ(x.pane.EditSelLength(), 0);
+    EXPECT_EQ(x.pane.EditStrip()->EditRecNo(), x.recs[0]);
+
+    const LineRecord& line = x.Current();
+    const QRect r = x.Ipe().geometry();
+    EXPECT_EQ(r.left(), x.State().mFirstIndents[size_t(line.Level + 1)] + 4);
+    EXPECT_EQ(r.top(), line.TopY);
+    EXPECT_EQ(r.right() + 1, x.pane.Preview()->width() - x.pane.ScrollBar()->width());
+    EXPECT_EQ(r.height(), qint32(x.pane.TextHeight(" ")) * line.LineCount + 2);
+    EXPECT_FALSE(x.Ipe().HeadingEditor().Multiline());
+    // The focus layout widens the heading box.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !x.Ipe().Animating(); }, 2000));
+    // Ten rounded steps end within 5 pixels of 70 %.
+    EXPECT_NEAR(x.Ipe().HeadingEditor().width(), r.width() * 0.7, 5);
+
+    x.pane.ToggleTextEditMode();
+    EXPECT_FALSE(x.Ipe().isVisible());
+    EXPECT_EQ(x.pane.Commits.size(), 1u);
+    EXPECT_TRUE(x.pane.Preview()->hasFocus());
+}
+
+// The keys open and close the editor: F2 and Enter toggle it, Esc puts the typed text back.
+TEST(PaneEditing, KeysOpenRevertAndClose) {
+    Editing x;
+    x.Key(Qt::Key_F2);
+    ASSERT_TRUE(x.Ipe().isVisible());
+    QTest::keyClicks(&x.Ipe().HeadingEditor().CurrentRichTextBox(), "xy");
+    EXPECT_EQ(x.Texts()[0], "Heading 000xy");
+    EXPECT_TRUE(x.pane.EditStrip()->HeadingChanged());
+    QTest::keyClick(&x.Ipe().HeadingEditor().CurrentRichTextBox(), Qt::Key_Escape);
+    EXPECT_EQ(x.Texts()[0], "Heading 000");
+    EXPECT_TRUE(x.pane.EscapePressed());
+    QTest::keyClick(&x.Ipe().HeadingEditor().CurrentRichTextBox(), Qt::Key_Return);
+    EXPECT_FALSE(x.Ipe().isVisible());
+    EXPECT_EQ(x.pane.Commits.size(), 1u);
+}
+
+// A new heading's placeholder opens selected whole, so typing replaces it; the same texts in
+// other letter cases are ordinary headings.
+TEST(PaneEditing, PlaceholdersOpenSelected) {
+    struct Case {
+        const char* heading;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"<Edit Me>", true},  {"<New Sub 2>", true},  {"<New Sub", true},
+        {"<edit me>", false}, {"<new sub 2>", false}, {"<Edit Me> too", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        Editing x(Records{{QString::fromLatin1(c.heading), "9"}});
+        qint32 level = 0;
+        x.pane.GotoRecord(x.recs.back(), level, false, true);
+        x.pane.ShowInplaceEditor();
+        ASSERT_EQ(x.Texts()[0], c.heading);
+        const int length = int(QString::fromLatin1(c.heading).size());
+        EXPECT_EQ(x.pane.EditSelStart(), c.whole ? 0 : length);
+        EXPECT_EQ(x.pane.EditSelLength(), c.whole ? length : 0);
+    }
+}
+
+// Outside edit view, without lines, or while Clear runs, the editor does not open; Clear
+// leaves the in-place boxes as they were.
+TEST(PaneEditing, OpensOnlyInEditViewWithLines) {
+    Pane browse(3, vmBrowse);
+    browse.pane.SetEditInPlace(true);
+    browse.pane.ShowInplaceEditor();
+    EXPECT_FALSE(browse.pane.IPE()->isVisible());
+
+    Editing x;
+    x.pane.ShowInplaceEditor();
+    x.pane.HideInPlaceEditor();
+    x.pane.Clear();
+    EXPECT_EQ(x.Texts()[0], "Heading 000");
+    x.pane.ShowInplaceEditor();
+    EXPECT_FALSE(x.Ipe().isVisible());
+}
+
+// When the host no longer finds the current record the seek error is shown once and the editor
+// opens empty, with the focus in its heading box and nothing left of the heading edited before,
+// so a commit cannot write the earlier record.
+TEST(PaneEditing, LostRecordOpensEmptyWithoutStaleState) {
+    Editing x;
+    x.pane.ShowInplaceEditor();
+    x.pane.HideInPlaceEditor();
+    ASSERT_EQ(x.pane.EditStrip()->EditRecNo(), x.recs[0]);
+    for (qint32 rec : x.recs)
+        x.host.Lost.insert(rec);
+    tests::ScriptedPrompts prompts;
+    prompts.ExpectMessage(platform::vbOK);
+    x.pane.ShowInplaceEditor();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              "An error occured while trying to seek the current record.");
+    EXPECT_TRUE(x.Ipe().isVisible());
+    EXPECT_EQ(x.Texts(), QStringList({"", "", ""}));
+    EXPECT_TRUE(x.Ipe().HeadingEditor().CurrentRichTextBox().hasFocus());
+    const GalleyEditStrip& strip = *x.pane.EditStrip();
+    EXPECT_EQ(strip.EditRecNo(), 0);
+    EXPECT_EQ(strip.EditHeading(), "");
+    EXPECT_EQ(strip.SavedHeading(), "");
+    EXPECT_EQ(strip.SavedPage(), "");
+    EXPECT_EQ(strip.EntryPath(), "/y5n/a/y0");
+}
+
+// Tab walks heading, each locator, each cross-reference and back to the whole heading, telling
+// the host as each box is left; Shift+Tab walks the boxes backwards; Ctrl+Tab moves nothing.
+TEST(PaneEditing, TabOrderBetweenBoxesAndItems) {
+    Editing x;
+    x.pane.ShowInplaceEditor();
+    x.Ipe().PageEditor().SetText("12,  15");
+    struct Step {
+        qint16 shift;
+        int caret; // put in the active box first; -1 leaves it
+        gleActiveControl box;
+        const char* selected;
+        const char* exit; // the Exit event heard, if any
+    };
+    const Step steps[] = {
+        {0, -1, acIPPage, "", "Heading:Heading 000"},
+        {0, 0, acIPPage, "15", nullptr},
+        {0, -1, acIPXref, "", "Page:12,  15"},
+        {0, 0, acIPXref, "Pears", nullptr},
+        {0, -1, acIPHeading, "Heading 000", "Xref:see Fruit; Pears"},
+        {2, -1, acIPHeading, "Heading 000", nullptr},
+        {1, -1, acIPXref, "", "Heading:Heading 000"},
+        {1, -1, acIPPage, "", "Xref:see Fruit; Pears"},
+        {1, -1, acIPHeading, "Heading 000", "Page:12,  15"},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "step " << i++);
+        x.host.Exits.clear();
+        if (s.caret >= 0) x.Active().SetSelStart(s.caret);
+        x.pane.MoveToNextEditBox(s.shift);
+        EXPECT_EQ(x.pane.ActiveEditBox(), s.box);
+        EXPECT_TRUE(x.Active().CurrentRichTextBox().hasFocus());
+        if (*s.selected) EXPECT_EQ(x.Selected(), s.selected);
+        EXPECT_EQ(x.host.Exits, s.exit ? QStringList{s.exit} : QStringList());
+    }
+    // A host that rewrites the text on leaving sees it in the box.
+    x.host.Rewrite = "Fruit, dried";
+    x.pane.MoveToNextEditBox(0);
+    EXPECT_EQ(x.Texts()[0], "Fruit, dried");
+    // The Tab key itself walks too.
+    x.host.Rewrite.clear();
+    QTest::keyClick(&x.Active().CurrentRichTextBox(), Qt::Key_Tab);
+    EXPECT_EQ(x.pane.ActiveEditBox(), acIPXref);
+}
+
+// Without an open editor, in place, copy takes the whole heading as RTF and coded text, paste
+// replaces it, delete and cut turn it into "<Edit Me>", each committed at once and the editor
+// closed again. In an open editor they act on the selection or the character after the caret.
+TEST(PaneEditing, ClipboardCommands) {
+    Editing x{Records()};
+    QClipboard& clipboard = *QApplication::clipboard();
+    x.pane.CopyEditText();
+    EXPECT_FALSE(x.Ipe().isVisible());
+    ASSERT_NE(clipboard.mimeData(), nullptr);
+    EXPECT_EQ(clipboard.mimeData()->text(), "Heading 000");
+    const auto rtf = platform::RichTextBox::RtfOf(*clipboard.mimeData());
+    ASSERT_TRUE(rtf.has_value());
+    EXPECT_TRUE(rtf->startsWith("{\\rtf"));
+    EXPECT_TRUE(rtf->contains("Heading 000"));
+    ASSERT_EQ(x.pane.Commits.size(), 1u);
+    EXPECT_EQ(x.pane.Commits[0][0], "Heading 000");
+
+    // Styled text on the clipboard pastes with its style.
+    auto* styled = new QMimeData;
+    x.Ipe().HeadingEditor().SetTextTarn("/b1Pears/b0");
+    const QString pears = x.Ipe().HeadingEditor().TextRTF();
+    styled->setData("text/rtf", pears.toLatin1());
+    styled->setText("Pears");
+    clipboard.setMimeData(styled);
+    x.pane.PasteEditText();
+    EXPECT_FALSE(x.Ipe().isVisible());
+    ASSERT_EQ(x.pane.Commits.size(), 2u);
+    EXPECT_EQ(x.pane.Commits[1][0], "/b1Pears/b0");
+
+    clipboard.setText("Plums");
+    x.pane.PasteEditText();
+    ASSERT_EQ(x.pane.Commits.size(), 3u);
+    EXPECT_EQ(x.pane.Commits[2][0], "Plums");
+
+    x.pane.DeleteEditText();
+    ASSERT_EQ(x.pane.Commits.size(), 4u);
+    EXPECT_EQ(x.pane.Commits[3][0], "<Edit Me>");
+
+    x.pane.CutEditText();
+    EXPECT_EQ(clipboard.text(), "Heading 000");
+    ASSERT_EQ(x.pane.Commits.size(), 6u);
+    EXPECT_EQ(x.pane.Commits[5][0], "<Edit Me>");
+
+    // In an open editor: the character after the caret, then the selection; copy takes the
+    // selection as coded text.
+    x.pane.ShowInplaceEditor();
+    TarnTextbox::TarnTextbox& heading = x.Ipe().HeadingEditor();
+    heading.SetTextTarn("Ab/b1cd/b0e");
+    heading.SetSelStart(1);
+    heading.SetSelLength(0);
+    x.pane.DeleteEditText();
+    EXPECT_EQ(heading.TextTarn(), "A/b1cd/b0e");
+    heading.SetSelStart(1);
+    heading.SetSelLength(2);
+    x.pane.CopyEditText();
+    EXPECT_EQ(clipboard.text(), "/b1cd/b0");
+    x.pane.CutEditText();
+    EXPECT_EQ(heading.TextTarn(), "Ae");
+    EXPECT_TRUE(x.Ipe().isVisible());
+    EXPECT_EQ(x.pane.Commits.size(), 6u);
+}
