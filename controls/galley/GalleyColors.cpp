@@ -4,6 +4,8 @@
 #include "platform/draw/ColorBlend.h"
 #include "platform/system/SystemColors.h"
 
+#include <utility>
+
 namespace Galley {
 
 quint32 GetColor(qint32 Color) {
@@ -49,6 +51,13 @@ void DrawGradient(platform::BackingImage& P, qint32 y0, qint32 x0, qint32 x1, qi
         float f = y1 == y0 ? 0.0f : float(y - y0) / float(y1 - y0);
         P.Line(x0, y, x1, y, ScaleColor(a, b, f));
     }
+}
+
+void DrawRoundedBox(platform::BackingImage& P, qint32 Top, qint32 Left, qint32 Right, qint32 Bottom,
+                    quint32 LineColor, quint32 CornerColor) {
+    P.Box(Left, Top, Right, Bottom, LineColor);
+    for (const auto& [x, y] : {std::pair{Left, Top}, {Right, Top}, {Left, Bottom}, {Right, Bottom}})
+        P.Line(x, y, x, y, CornerColor);
 }
 
 } // namespace Galley

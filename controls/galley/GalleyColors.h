@@ -50,4 +50,9 @@ private:
 void DrawGradient(platform::BackingImage& P, qint32 y0, qint32 x0, qint32 x1, qint32 y1, qint32 A,
                   qint32 B);
 
+// The outline of a box in LineColor with its four corner points in CornerColor, so that the
+// corners look cut off.
+void DrawRoundedBox(platform::BackingImage& P, qint32 Top, qint32 Left, qint32 Right, qint32 Bottom,
+                    quint32 LineColor, quint32 CornerColor);
+
 } // namespace Galley

@@ -73,7 +73,8 @@ private:
 
 GalleyPane::GalleyPane(QWidget* parent)
     : QWidget(parent), m_s(m_engine.State()), m_listener(std::make_unique<PaneListener>(*this)),
-      m_image(std::make_unique<platform::BackingImage>()) {
+      m_image(std::make_unique<platform::BackingImage>()),
+      m_labelImage(std::make_unique<platform::BackingImage>()) {
     setObjectName(QStringLiteral("Galley"));
     m_s.source.SetListener(m_listener.get());
 
@@ -525,6 +526,8 @@ void GalleyPane::LayoutBorder() {
 void GalleyPane::SurfaceResized() {
     m_image->Resize(m_preview->width(), m_preview->height(), m_preview->devicePixelRatioF(),
                     platform::ResolveColor(m_backgroundColor));
+    m_labelImage->Resize(LabelStripWidth, m_preview->height(), m_preview->devicePixelRatioF(),
+                         platform::ResolveColor(platform::vbButtonFace));
     SizePreview();
 }
 
@@ -575,6 +578,10 @@ QWidget* GalleyPane::Preview() const {
 
 const QImage& GalleyPane::PreviewImage() {
     return m_image->Image();
+}
+
+const QImage& GalleyPane::LabelImage() {
+    return m_labelImage->Image();
 }
 
 } // namespace Galley

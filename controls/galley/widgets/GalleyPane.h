@@ -270,6 +270,8 @@ public:
     void DeleteEditText();
     // The preview as drawn.
     const QImage& PreviewImage();
+    // The label strip's marks as drawn, over the strip's face.
+    const QImage& LabelImage();
 
     // The pane's surfaces, for its own widgets.
     void SurfaceResized();
@@ -327,6 +329,9 @@ private:
     void ClearBelowLastLine();
     void ClearSelection();
     void PaintLabels();
+    // Clears a line's part of the label strip and marks there, in the labels' colours, each
+    // label 1 to 9 that an item of the line carries, framed with cut corners.
+    void DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 Top, qint32 Bottom);
     // One line's height in pixels in the level's font, as the measuring picture reports it.
     qint32 LineHeight(const QString& FontName, float FontSize);
 
@@ -384,6 +389,7 @@ private:
     bool m_clearing = false;
     std::unique_ptr<PaneKeys> m_keys;
     std::unique_ptr<platform::BackingImage> m_image;
+    std::unique_ptr<platform::BackingImage> m_labelImage;
 
     quint32 m_backgroundColor = 0;
     quint32 m_lostFocusColor = 0;

@@ -6,6 +6,7 @@
 
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/system/SystemColors.h"
 
 #include <QClipboard>
 #include <QMimeData>
@@ -267,4 +268,35 @@ TEST(PaneEditing, ClipboardCommands) {
     EXPECT_EQ(heading.TextTarn(), "Ae");
     EXPECT_TRUE(x.Ipe().isVisible());
     EXPECT_EQ(x.pane.Commits.size(), 6u);
+}
+
+// Each line marks the labels its records carry in the label strip, lowest label leftmost, each
+// mark half the width for two labels, framed in black with cut corners; a line without labels
+// keeps the strip's face.
+TEST(PaneLabels, MarksTheLabelsOfEachLine) {
+    Pane x(3);
+    x.host.Add("Heading 000", "20", 3);
+    x.host.Add("Heading 000", "21", 1);
+    x.host.Sort(x.pane.Engine());
+    x.pane.SetLabelColor(1, 0x0000FF);
+    x.pane.SetLabelColor(3, 0x00FF00);
+    x.pane.Initialize();
+    const auto pixel = [&](int px, int py) {
+        const QImage& image = x.pane.LabelImage();
+        const qreal ratio = image.devicePixelRatio();
+        return platform::FromQColor(image.pixelColor(int(px * ratio), int(py * ratio)));
+    };
+    const quint32 face = platform::ResolveColor(platform::vbButtonFace);
+    const LineRecord& labelled = x.Line(1);
+    ASSERT_EQ(labelled.RecNo, x.recs[0]);
+    const int mid = (labelled.TopY + labelled.BotY) / 2;
+    EXPECT_EQ(pixel(5, mid), 0x0000FFu);
+    EXPECT_EQ(pixel(15, mid), 0x00FF00u);
+    EXPECT_EQ(pixel(1, mid), 0x000000u);
+    EXPECT_EQ(pixel(21, mid), 0x000000u);
+    EXPECT_EQ(pixel(1, labelled.TopY + 1), face);
+    EXPECT_EQ(pixel(21, labelled.BotY - 1), face);
+    const LineRecord& plain = x.Line(2);
+    EXPECT_EQ(pixel(5, (plain.TopY + plain.BotY) / 2), face);
+    EXPECT_EQ(pixel(1, (plain.TopY + plain.BotY) / 2), face);
 }
