@@ -85,6 +85,18 @@ TarnTextbox::TarnTextbox* GalleyEditStrip::EditBox(gleActiveControl Which) const
     return nullptr;
 }
 
+void GalleyEditStrip::HeadingOfLine(const LineRecord& Line, qint32& RecNo, qint32& Level) {
+    RecNo = Line.RecNo;
+    Level = Line.Level;
+    if (Line.XrefOwnLine || Line.XrefBelowHeading) {
+        // A line at the main heading's level has no heading above it.
+        Level = qMax(Level - 1, 0);
+    } else if (Line.MergedRecNo != 0) {
+        Level = Line.Level + 1;
+        RecNo = Line.MergedRecNo;
+    }
+}
+
 void GalleyEditStrip::LoadEditBoxes() {
     if (m_painting || m_editInPlace || m_engine.State().mMode != vmMaster) return;
     LoadBoxes(m_boxes, false);
@@ -117,15 +129,9 @@ void GalleyEditStrip::LoadBoxes(const std::array<TarnTextbox::TarnTextbox*, 3>& 
     const qint32 index = s.mCurPos.LineIndex;
     if (index >= 1 && size_t(index) < s.mPreview.size()) {
         const LineRecord& line = s.mPreview[size_t(index)];
-        qint32 recNo = line.RecNo;
-        qint32 level = line.Level;
-        if (line.XrefOwnLine || line.XrefBelowHeading) {
-            // A line at the main heading's level has no heading above it to edit.
-            level = qMax(level - 1, 0);
-        } else if (line.MergedRecNo != 0) {
-            level = line.Level + 1;
-            recNo = line.MergedRecNo;
-        }
+        qint32 recNo = 0;
+        qint32 level = 0;
+        HeadingOfLine(line, recNo, level);
         if (!s.source.FindRecord(recNo)) {
             ClearEditState();
             update();

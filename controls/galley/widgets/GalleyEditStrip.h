@@ -74,6 +74,10 @@ public:
     // the caret at the end of the heading; a new heading's placeholder ("<Edit Me>", "<New
     // Sub...") is selected whole, so typing replaces it.
     void LoadInPlaceBoxes();
+    // The record and level of the heading a preview line stands for: the heading one level up
+    // on a cross-reference line (the main heading on one at the main level), the merged deeper
+    // heading on a line that carries one, else the line's own.
+    static void HeadingOfLine(const LineRecord& Line, qint32& RecNo, qint32& Level);
     // The box named by an active-box value (0 to 5); null for another value.
     TarnTextbox::TarnTextbox* EditBox(gleActiveControl Which) const;
     // An index without records: "<Edit Me>" selected in the heading box, the other boxes

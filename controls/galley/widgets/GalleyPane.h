@@ -14,6 +14,8 @@ class QScrollBar;
 
 namespace TarnTextbox {
 class TarnTextbox;
+class TarnIndexColors;
+class TarnIndexFonts;
 } // namespace TarnTextbox
 
 namespace platform {
@@ -72,7 +74,9 @@ public:
     bool Enabled() const { return m_s.mEnabled; }
     void SetEnabled(bool value);
     bool DataReady() const { return m_s.mDataReady; }
-    void SetDataReady(bool value) { m_s.mDataReady = value; }
+    // Without data the preview is one empty line, cleared, the scroll bar at 0; with data, and
+    // enabled, it is drawn from the host's current record (line 1 current when none is).
+    void SetDataReady(bool value);
     bool EditInPlace() const { return m_editInPlace; }
     void SetEditInPlace(bool value);
     bool IgnoreMouse() const { return m_ignoreMouse; }
@@ -237,6 +241,38 @@ public:
     GalleyEditStrip* EditStrip() const { return m_strip; }
     // The in-place editor laid over the current line (edit view with in-place editing).
     InPlaceEditor* IPE() const { return m_ipe; }
+
+    // The heading of the current line and small properties (GalleyPaneLookups.cpp).
+    TarnTextbox::TarnIndexColors& Colors() const { return *m_s.mText.Colors(); }
+    TarnTextbox::TarnIndexFonts& Fonts() const { return *m_s.mText.Fonts(); }
+    // The heading the current line stands for: one level up on a cross-reference line, the
+    // merged deeper heading on a line that carries one; "" when the host no longer finds it.
+    QString CurrentHeading();
+    // The same, but "" on a line that shows only cross-references.
+    QString GetCurrentHeading();
+    // The display text of the current line; "" when there is none.
+    QString CurHeadingText() const;
+    // Fills the preview lines again from the top record after the records changed, keeping the
+    // current line; from the first record when the top record is gone.
+    void RefreshPreviewArray();
+    bool Bookmarked() const { return m_s.mBookmarkRec > 0; }
+    // Goes to the bookmarked record, which then becomes the record the call started from, so
+    // a second call returns; always 0.
+    qint32 GotoBookmark();
+    void SetGenStrikeAsSmallCaps(bool value) { m_s.mGenStrikeAsSmallCaps = value; }
+    void SetDontShowAlhpaSeps(bool value) { m_s.mDontShowAlhpaSeps = value; }
+    // -1, or a width beyond the usable width, sets the usable width.
+    void SetColumnWidth(qint32 value);
+    qint32 CurIdx() const { return m_s.mCurPos.LineIndex; }
+    qint32 SecGroupCount() const { return m_s.mSecGroups.Count(); }
+    bool IncludeSectionBreaks() const { return m_s.mIncludeSectionBreaks; }
+    void SetIncludeSectionBreaks(bool value);
+    // Whether two TAB-joined entries agree on levels 0 to Level, exactly; hlUnknownLevel asks
+    // for the same number of levels, compared up to the index's subheading levels.
+    bool EntriesMatchToLevel(const QString& Entry1, const QString& Entry2, qint32 Level) const;
+    // The first preview line whose top and bottom enclose Y (both included): its level and
+    // record; the record is 0 when no line does.
+    void LineAtY(float Y, qint32& Level, qint32& RecNo) const;
 
     // Editing the current line's heading (GalleyPaneEditing.cpp).
     // Opens the in-place editor over the current line, filled with its heading, locators and

@@ -509,14 +509,7 @@ void GalleyPane::SelectLineAtY(float Y) {
     HighlightCurrentLine(0);
     qint32 rec = 0;
     qint32 level = 0;
-    for (qint32 i = 1; i <= ValidLines(); ++i) {
-        const LineRecord& line = m_s.mPreview[size_t(i)];
-        if (line.TopY <= Y && Y < line.BotY) {
-            rec = line.RecNo;
-            level = line.Level;
-            break;
-        }
-    }
+    LineAtY(Y, level, rec);
     SetCurrentEntry(rec, level, hlMainLevel, false);
     m_engine.Positioning().AnnounceCurrentLine(rec);
 }

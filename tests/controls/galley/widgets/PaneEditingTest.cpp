@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -299,4 +300,146 @@ TEST(PaneLabels, MarksTheLabelsOfEachLine) {
     const LineRecord& plain = x.Line(2);
     EXPECT_EQ(pixel(5, (plain.TopY + plain.BotY) / 2), face);
     EXPECT_EQ(pixel(1, (plain.TopY + plain.BotY) / 2), face);
+}
+
+// The heading a line stands for: its own, the merged deeper heading, or on a cross-reference
+// line the heading that owns it, which GetCurrentHeading leaves empty.
+TEST(PaneLookups, CurrentHeadingByLineKind) {
+    Editing x(Records{{"Fruit\tapples", "3"}});
+    const qint32 fruit = x.recs.back();
+    struct Case {
+        const char* name;
+        qint32 level;
+        qint32 merged;
+        bool xref;
+        const char* current;
+        const char* get;
+    };
+    const Case cases[] = {
+        {"own heading", 0, 0, false, "Fruit", "Fruit"},
+        {"merged subheading", 0, fruit, false, "apples", "apples"},
+        {"cross-reference line", 1, 0, true, "Fruit", ""},
+    };
+    qint32 level = 0;
+    x.pane.GotoRecord(fruit, level, false, true);
+    LineRecord& line = x.State().mPreview[size_t(x.pane.CurIdx())];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        line.RecNo = fruit;
+        line.Level = c.level;
+        line.MergedRecNo = c.merged;
+        line.XrefOwnLine = c.xref;
+        EXPECT_EQ(x.pane.CurrentHeading(), c.current);
+        EXPECT_EQ(x.pane.GetCurrentHeading(), c.get);
+    }
+    EXPECT_EQ(x.pane.CurHeadingText(), line.Text);
+    x.State().mCurPos.LineIndex = 0;
+    EXPECT_EQ(x.pane.CurHeadingText(), "");
+    EXPECT_EQ(x.pane.CurrentHeading(), "");
+}
+
+// Two calls of GotoBookmark come back to the start; a bookmark the host no longer finds is
+// reported and kept; a start the host no longer finds leaves no bookmark.
+TEST(PaneLookups, GotoBookmarkSwapsWithTheStart) {
+    Pane x(10);
+    x.pane.SetBookmark(x.recs[3], false);
+    EXPECT_TRUE(x.pane.Bookmarked());
+    EXPECT_EQ(x.pane.GotoBookmark(), 0);
+    EXPECT_EQ(x.pane.CurRec(), x.recs[3]);
+    x.pane.GotoBookmark();
+    EXPECT_EQ(x.pane.CurRec(), x.recs[0]);
+
+    x.host.Lost.insert(x.recs[3]);
+    tests::ScriptedPrompts prompts;
+    prompts.ExpectMessage(platform::vbOK);
+    x.pane.GotoBookmark();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, "Notice");
+    EXPECT_EQ(prompts.Messages()[0].buttons, platform::vbInformation);
+    EXPECT_EQ(x.pane.CurRec(), x.recs[0]);
+    x.host.Lost.clear();
+
+    x.host.Lost.insert(x.recs[0]);
+    x.pane.GotoBookmark();
+    EXPECT_EQ(x.pane.CurRec(), x.recs[3]);
+    EXPECT_FALSE(x.pane.Bookmarked());
+}
+
+// Refilling keeps the current line; with the top record gone it starts over from the first
+// record with line 1 current.
+TEST(PaneLookups, RefreshPreviewArray) {
+    Pane x(60);
+    qint32 level = hlMainLevel;
+    x.pane.GotoRecord(x.recs[30], level, false, true);
+    x.pane.NextEntry();
+    const qint32 top = x.Top();
+    const qint32 index = x.pane.CurIdx();
+    const qint32 current = x.pane.CurRec();
+    ASSERT_NE(top, x.recs[0]);
+    x.pane.RefreshPreviewArray();
+    EXPECT_EQ(x.Top(), top);
+    EXPECT_EQ(x.pane.CurIdx(), index);
+    EXPECT_EQ(x.pane.CurRec(), current);
+    x.host.Lost.insert(top);
+    x.pane.RefreshPreviewArray();
+    EXPECT_EQ(x.Top(), x.recs[0]);
+    EXPECT_EQ(x.pane.CurIdx(), 1);
+    EXPECT_EQ(x.pane.CurRec(), x.recs[0]);
+}
+
+// The column width is cut to the usable width; entries match level by level, exactly; the line
+// at a position includes its bottom.
+TEST(PaneLookups, ColumnWidthEntriesAndLines) {
+    Pane x(5);
+    const qint32 usable = x.pane.Preview()->width() - x.pane.ScrollBar()->width() - 6;
+    for (const auto& [value, expected] :
+         {std::pair{-1, usable}, {100000, usable}, {100, 100}, {usable, usable}}) {
+        x.pane.SetColumnWidth(value);
+        EXPECT_EQ(x.pane.ColumnWidth(), expected) << value;
+    }
+    struct Match {
+        const char* a;
+        const char* b;
+        qint32 level;
+        bool match;
+    };
+    x.State().mSubheadingLevels = 1;
+    const Match matches[] = {
+        {"Cats\tDogs", "Cats\tMice", 0, true},
+        {"Cats\tDogs", "Cats\tMice", 1, false},
+        {"Cats\tDogs", "Cats", 1, false},
+        {"cats\tDogs", "Cats\tDogs", 0, false},
+        {"Cats\tDogs", "Cats\tDogs", hlUnknownLevel, true},
+        {"Cats\tDogs", "Cats", hlUnknownLevel, false},
+        // Levels beyond the subheading levels are not compared.
+        {"Cats\tDogs\tEels", "Cats\tDogs\tFish", hlUnknownLevel, true},
+    };
+    for (const Match& m : matches)
+        EXPECT_EQ(x.pane.EntriesMatchToLevel(m.a, m.b, m.level), m.match)
+            << m.a << " / " << m.b << " at " << m.level;
+    qint32 level = -9;
+    qint32 rec = -1;
+    x.pane.LineAtY(float(x.Line(1).BotY), level, rec);
+    EXPECT_EQ(rec, x.Line(1).RecNo);
+    x.pane.LineAtY(-5, level, rec);
+    EXPECT_EQ(rec, 0);
+}
+
+// Without data the preview is one empty line with the scroll bar at 0; data ready again draws
+// it with line 1 current.
+TEST(PaneLookups, DataReady) {
+    Pane x(60);
+    x.pane.NextPage();
+    ASSERT_GT(x.pane.ScrollBar()->maximum(), 0);
+    x.pane.SetDataReady(false);
+    EXPECT_EQ(x.State().mPreview.size(), 2u);
+    EXPECT_EQ(x.State().mPreview[1].RecNo, 0);
+    EXPECT_EQ(x.pane.ScrollBar()->value(), 0);
+    EXPECT_EQ(x.pane.ScrollBar()->maximum(), 0);
+    x.State().mCurPos.LineIndex = 0;
+    QSignalSpy painted(&x.pane, &GalleyPane::Painted);
+    x.pane.SetDataReady(true);
+    EXPECT_EQ(painted.count(), 1);
+    EXPECT_EQ(x.pane.CurIdx(), 1);
+    EXPECT_GT(x.Lines(), 1);
 }
