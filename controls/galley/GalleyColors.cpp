@@ -60,4 +60,28 @@ void DrawRoundedBox(platform::BackingImage& P, qint32 Top, qint32 Left, qint32 R
         P.Line(x, y, x, y, CornerColor);
 }
 
+void DrawRoundedFrame(platform::BackingImage& P, bool Raised, quint32 Back, qint32 Inset,
+                      quint32 Light, quint32 Dark) {
+    const quint32 first = Raised ? Light : Dark;
+    const quint32 second = Raised ? Dark : Light;
+    // The picture's scale is pixels: corners of one and two pixels.
+    constexpr qint32 c1 = 1;
+    const qint32 l = Inset;
+    const qint32 t = Inset;
+    const qint32 r = P.Width() - 1 - Inset;
+    const qint32 b = P.Height() - 1 - Inset;
+    const auto point = [&P](qint32 x, qint32 y, quint32 color) { P.Line(x, y, x, y, color); };
+    P.Line(l + c1, t, r - c1 + 1, t, first);
+    P.Line(l, t + c1, l, b - c1 + 1, first);
+    P.Line(l + c1, b, r - c1 + 1, b, second);
+    P.Line(r, t + c1, r, b - c1 + 1, second);
+    // Rounded corners: the outer point in the background, the one inside it in the frame.
+    for (const auto& [x, y] : {std::pair{l, t}, {r, t}, {l, b}, {r, b}})
+        point(x, y, Back);
+    point(l + c1, t + c1, first);
+    point(r - c1, b - c1, second);
+    point(r - c1, t + c1, second);
+    point(l + c1, b - c1, first);
+}
+
 } // namespace Galley

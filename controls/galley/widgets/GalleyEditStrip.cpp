@@ -383,10 +383,7 @@ void GalleyEditStrip::paintEvent(QPaintEvent*) {
     DrawGradient(m_picture, 0, 0, w, fifth, 0xE0CCC0, 0xE8E8E8);
     DrawGradient(m_picture, fifth, 0, w, ht, 0xE8E8E8, 0xD0BCB0);
     // A sunken frame: dark along the top and left, grey along the bottom and right.
-    m_picture.Line(0, 0, w - 1, 0, 0x000000);
-    m_picture.Line(0, 0, 0, ht - 1, 0x000000);
-    m_picture.Line(0, ht - 1, w, ht - 1, 0x808080);
-    m_picture.Line(w - 1, 0, w - 1, ht - 1, 0x808080);
+    DrawRoundedFrame(m_picture, false, 0xD0BCB0, 0, 0x808080, 0x000000);
     try {
         const EditorRect& r = m_layout[erEntryPath];
         const auto twips = [](qint32 pixels) {

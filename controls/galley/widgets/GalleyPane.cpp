@@ -503,7 +503,7 @@ void GalleyPane::Resize() {
 void GalleyPane::LayoutBorder() {
     const int w = width();
     const int h = height();
-    if (m_close->isVisible()) m_close->move(w - m_close->width(), 0);
+    if (m_close->isVisible()) PlaceCloseButton();
     // The editor strip, in edit view without in-place editing, takes the bottom of the pane.
     m_strip->SetEditInPlace(m_editInPlace);
     m_editorHeight = 0;

@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -442,4 +443,18 @@ TEST(PaneLookups, DataReady) {
     EXPECT_EQ(painted.count(), 1);
     EXPECT_EQ(x.pane.CurIdx(), 1);
     EXPECT_GT(x.Lines(), 1);
+}
+
+// The close button, when shown, sits 16 pixels in from the top right corner, also after a
+// resize.
+TEST(PaneLookups, CloseButtonPlacement) {
+    Pane x(3);
+    x.pane.SetCloseButtonVisible(true);
+    EXPECT_TRUE(x.pane.CloseButtonVisible());
+    const QPushButton& button = *x.pane.CloseButton();
+    EXPECT_EQ(button.geometry().topLeft(), QPoint(400 - button.width() - 16, 0));
+    x.pane.resize(500, 300);
+    EXPECT_EQ(button.geometry().topLeft(), QPoint(500 - button.width() - 16, 0));
+    x.pane.SetCloseButtonVisible(false);
+    EXPECT_FALSE(x.pane.CloseButtonVisible());
 }
