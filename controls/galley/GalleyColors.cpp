@@ -4,6 +4,8 @@
 #include "platform/draw/ColorBlend.h"
 #include "platform/system/SystemColors.h"
 
+#include <utility>
+
 namespace Galley {
 
 quint32 GetColor(qint32 Color) {
@@ -49,6 +51,37 @@ void DrawGradient(platform::BackingImage& P, qint32 y0, qint32 x0, qint32 x1, qi
         float f = y1 == y0 ? 0.0f : float(y - y0) / float(y1 - y0);
         P.Line(x0, y, x1, y, ScaleColor(a, b, f));
     }
+}
+
+void DrawRoundedBox(platform::BackingImage& P, qint32 Top, qint32 Left, qint32 Right, qint32 Bottom,
+                    quint32 LineColor, quint32 CornerColor) {
+    P.Box(Left, Top, Right, Bottom, LineColor);
+    for (const auto& [x, y] : {std::pair{Left, Top}, {Right, Top}, {Left, Bottom}, {Right, Bottom}})
+        P.Line(x, y, x, y, CornerColor);
+}
+
+void DrawRoundedFrame(platform::BackingImage& P, bool Raised, quint32 Back, qint32 Inset,
+                      quint32 Light, quint32 Dark) {
+    const quint32 first = Raised ? Light : Dark;
+    const quint32 second = Raised ? Dark : Light;
+    // The picture's scale is pixels: corners of one and two pixels.
+    constexpr qint32 c1 = 1;
+    const qint32 l = Inset;
+    const qint32 t = Inset;
+    const qint32 r = P.Width() - 1 - Inset;
+    const qint32 b = P.Height() - 1 - Inset;
+    const auto point = [&P](qint32 x, qint32 y, quint32 color) { P.Line(x, y, x, y, color); };
+    P.Line(l + c1, t, r - c1 + 1, t, first);
+    P.Line(l, t + c1, l, b - c1 + 1, first);
+    P.Line(l + c1, b, r - c1 + 1, b, second);
+    P.Line(r, t + c1, r, b - c1 + 1, second);
+    // Rounded corners: the outer point in the background, the one inside it in the frame.
+    for (const auto& [x, y] : {std::pair{l, t}, {r, t}, {l, b}, {r, b}})
+        point(x, y, Back);
+    point(l + c1, t + c1, first);
+    point(r - c1, b - c1, second);
+    point(r - c1, t + c1, second);
+    point(l + c1, b - c1, first);
 }
 
 } // namespace Galley

@@ -50,4 +50,15 @@ private:
 void DrawGradient(platform::BackingImage& P, qint32 y0, qint32 x0, qint32 x1, qint32 y1, qint32 A,
                   qint32 B);
 
+// The outline of a box in LineColor with its four corner points in CornerColor, so that the
+// corners look cut off.
+void DrawRoundedBox(platform::BackingImage& P, qint32 Top, qint32 Left, qint32 Right, qint32 Bottom,
+                    quint32 LineColor, quint32 CornerColor);
+
+// A frame Inset pixels inside the picture: top and left edges in Light and bottom and right in
+// Dark when Raised, the other way round when sunken; each edge stops short of the corners,
+// which are rounded with single points in the frame colours and in Back.
+void DrawRoundedFrame(platform::BackingImage& P, bool Raised, quint32 Back, qint32 Inset,
+                      quint32 Light, quint32 Dark);
+
 } // namespace Galley

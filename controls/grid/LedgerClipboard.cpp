@@ -25,18 +25,6 @@ namespace {
 
 using namespace platform::db;
 
-// Clipboard data holding RTF (under both names programs look for) and plain text.
-QMimeData* TextData(const std::optional<QString>& rtf, const QString& text) {
-    auto* data = new QMimeData;
-    if (rtf) {
-        const QByteArray bytes = rtf->toLatin1();
-        data->setData(QStringLiteral("text/rtf"), bytes);
-        data->setData(QStringLiteral("application/rtf"), bytes);
-    }
-    data->setText(text);
-    return data;
-}
-
 // Pasted plain text on one line: each line break and TAB a blank, then doubled blanks halved
 // in one pass.
 QString OneLinePaste(QString text) {
@@ -102,7 +90,7 @@ void Ledger::CopyCellText() {
         m_converter->SetTextTarn(value);
         text = m_converter->Text();
     }
-    QApplication::clipboard()->setMimeData(TextData(rtf, text));
+    QApplication::clipboard()->setMimeData(platform::RichTextBox::MimeDataOf(rtf, text));
 }
 
 void Ledger::CutCellText() {

@@ -338,13 +338,19 @@ void RichTextBox::insertFromMimeData(const QMimeData* source) {
         SetSelText(source->text());
 }
 
-QMimeData* RichTextBox::createMimeDataFromSelection() const {
+QMimeData* RichTextBox::MimeDataOf(const std::optional<QString>& rtf, const QString& text) {
     auto* data = new QMimeData;
-    const QByteArray rtf = SelRTF().toLatin1();
-    data->setData(kRtfMime, rtf);
-    data->setData(kRtfMimeAlt, rtf);
-    data->setText(SelText());
+    if (rtf) {
+        const QByteArray bytes = rtf->toLatin1();
+        data->setData(kRtfMime, bytes);
+        data->setData(kRtfMimeAlt, bytes);
+    }
+    data->setText(text);
     return data;
+}
+
+QMimeData* RichTextBox::createMimeDataFromSelection() const {
+    return MimeDataOf(SelRTF(), SelText());
 }
 
 void RichTextBox::keyPressEvent(QKeyEvent* event) {

@@ -89,6 +89,9 @@ public:
     }
     // The RTF that data offer ("text/rtf" or "application/rtf"), or no value.
     static std::optional<QString> RtfOf(const QMimeData& data);
+    // Data for the clipboard or a drag: the RTF under both names programs look for (none when
+    // rtf holds no value) and the text.
+    static QMimeData* MimeDataOf(const std::optional<QString>& rtf, const QString& text);
 
 signals:
     // The text changed, or content was set or inserted; formatting alone does not count.

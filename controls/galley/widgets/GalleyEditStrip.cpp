@@ -69,26 +69,72 @@ template <typename F> void GalleyEditStrip::Filling(F&& fill) {
     m_filling = before;
 }
 
+void GalleyEditStrip::SetInPlaceBoxes(const std::array<TarnTextbox::TarnTextbox*, 3>& Boxes) {
+    m_inPlaceBoxes = Boxes;
+    for (int i = acHeading; i <= acXref; ++i) {
+        const auto which = gleActiveControl(acIPHeading + i);
+        connect(Boxes[size_t(i)], &TarnTextbox::TarnTextbox::Change, this,
+                [this, which] { BoxChanged(which); });
+    }
+}
+
+TarnTextbox::TarnTextbox* GalleyEditStrip::EditBox(gleActiveControl Which) const {
+    if (Which >= acHeading && Which <= acXref) return m_boxes[size_t(Which)];
+    if (Which >= acIPHeading && Which <= acIPXref)
+        return m_inPlaceBoxes[size_t(Which - acIPHeading)];
+    return nullptr;
+}
+
+void GalleyEditStrip::HeadingOfLine(const LineRecord& Line, qint32& RecNo, qint32& Level) {
+    RecNo = Line.RecNo;
+    Level = Line.Level;
+    if (Line.XrefOwnLine || Line.XrefBelowHeading) {
+        // A line at the main heading's level has no heading above it.
+        Level = qMax(Level - 1, 0);
+    } else if (Line.MergedRecNo != 0) {
+        Level = Line.Level + 1;
+        RecNo = Line.MergedRecNo;
+    }
+}
+
 void GalleyEditStrip::LoadEditBoxes() {
+    if (m_painting || m_editInPlace || m_engine.State().mMode != vmMaster) return;
+    LoadBoxes(m_boxes, false);
+}
+
+void GalleyEditStrip::LoadInPlaceBoxes() {
+    if (!m_inPlaceBoxes[0]) return;
+    LoadBoxes(m_inPlaceBoxes, true);
+}
+
+void GalleyEditStrip::ClearEditState() {
+    m_editRecNo = 0;
+    m_editLevel = 0;
+    m_editHeading.clear();
+    m_savedHeading.clear();
+    m_savedPage.clear();
+    m_savedXrefs.clear();
+    m_noLocators = true;
+    m_entryPath = QStringLiteral("/y5n/a/y0");
+}
+
+void GalleyEditStrip::LoadBoxes(const std::array<TarnTextbox::TarnTextbox*, 3>& Boxes,
+                                bool InPlace) {
     GalleyState& s = m_engine.State();
-    if (m_painting || m_editInPlace || s.mMode != vmMaster) return;
-    Filling([this] {
-        for (TarnTextbox::TarnTextbox* box : m_boxes)
+    Filling([&] {
+        for (TarnTextbox::TarnTextbox* box : Boxes)
             box->SetTextRTF(QString());
     });
+    TarnTextbox::TarnTextbox& headingBox = *Boxes[acHeading];
     const qint32 index = s.mCurPos.LineIndex;
     if (index >= 1 && size_t(index) < s.mPreview.size()) {
         const LineRecord& line = s.mPreview[size_t(index)];
-        qint32 recNo = line.RecNo;
-        qint32 level = line.Level;
-        if (line.XrefOwnLine || line.XrefBelowHeading) {
-            // A line at the main heading's level has no heading above it to edit.
-            level = qMax(level - 1, 0);
-        } else if (line.MergedRecNo != 0) {
-            level = line.Level + 1;
-            recNo = line.MergedRecNo;
-        }
+        qint32 recNo = 0;
+        qint32 level = 0;
+        HeadingOfLine(line, recNo, level);
         if (!s.source.FindRecord(recNo)) {
+            ClearEditState();
+            update();
             platform::MsgBox(
                 QStringLiteral("An error occured while trying to seek the current record."),
                 platform::vbOKOnly);
@@ -104,17 +150,22 @@ void GalleyEditStrip::LoadEditBoxes() {
             m_engine.Edits().LoadLocatorRecords(recNo, level, pages, xrefs);
             m_noLocators = pages.isEmpty() && xrefs.isEmpty();
             Filling([&] {
-                txtHeading().SetTextTarn(heading);
-                txtHeading().SetSelStart(0);
-                txtHeading().SetSelLength(int(txtHeading().Text().size()));
-                txtPage().SetTextTarn(pages);
-                txtXrefs().SetTextTarn(xrefs);
+                headingBox.SetTextTarn(heading);
+                const int length = int(headingBox.Text().size());
+                // The placeholders of new headings are matched exactly, letter case included.
+                const bool placeholder = heading == QLatin1String("<Edit Me>") ||
+                                         heading.startsWith(QLatin1String("<New Sub"));
+                const bool whole = !InPlace || placeholder;
+                headingBox.SetSelStart(whole ? 0 : length);
+                if (whole) headingBox.SetSelLength(length);
+                Boxes[acPage]->SetTextTarn(pages);
+                Boxes[acXref]->SetTextTarn(xrefs);
             });
             m_savedHeading = heading;
             m_savedPage = pages;
             m_savedXrefs = xrefs;
             update();
-            emit RestoreFocusRequested();
+            if (!InPlace) emit RestoreFocusRequested();
         }
     }
     m_headingChanged = false;
@@ -165,6 +216,7 @@ void GalleyEditStrip::RevertEditBox(TarnTextbox::TarnTextbox* InPlaceBox) {
     if (m_activeEditBox < acHeading || m_activeEditBox > acIPXref) return;
     TarnTextbox::TarnTextbox* box =
         m_activeEditBox <= acXref ? m_boxes[size_t(m_activeEditBox)] : InPlaceBox;
+    if (!box) box = EditBox(m_activeEditBox);
     if (!box) return;
     const int kind = m_activeEditBox % 3;
     const QString& saved = kind == acHeading ? m_savedHeading
@@ -191,8 +243,8 @@ void GalleyEditStrip::BoxChanged(gleActiveControl Box) {
     GalleyState& s = m_engine.State();
     GalleyHost& host = s.source.Host();
     try {
-        QString text = m_boxes[size_t(Box)]->TextTarn();
-        switch (Box) {
+        QString text = EditBox(Box)->TextTarn();
+        switch (gleActiveControl(Box % 3)) {
         case acHeading:
             if (s.mMode != vmMaster) return;
             m_headingChanged = true;
@@ -331,10 +383,7 @@ void GalleyEditStrip::paintEvent(QPaintEvent*) {
     DrawGradient(m_picture, 0, 0, w, fifth, 0xE0CCC0, 0xE8E8E8);
     DrawGradient(m_picture, fifth, 0, w, ht, 0xE8E8E8, 0xD0BCB0);
     // A sunken frame: dark along the top and left, grey along the bottom and right.
-    m_picture.Line(0, 0, w - 1, 0, 0x000000);
-    m_picture.Line(0, 0, 0, ht - 1, 0x000000);
-    m_picture.Line(0, ht - 1, w, ht - 1, 0x808080);
-    m_picture.Line(w - 1, 0, w - 1, ht - 1, 0x808080);
+    DrawRoundedFrame(m_picture, false, 0xD0BCB0, 0, 0x808080, 0x000000);
     try {
         const EditorRect& r = m_layout[erEntryPath];
         const auto twips = [](qint32 pixels) {

@@ -64,8 +64,22 @@ public:
     // Fills the boxes from the engine's current line, in edit view, unless the pane is
     // painting or edits in place: the heading one level up on a cross-reference line, the
     // merged deeper heading on a line that carries one. A record the host no longer finds is
-    // reported and leaves the boxes empty. The changed flags are cleared.
+    // reported and leaves the boxes empty and the edit state cleared, so nothing is committed
+    // to the record edited before. The changed flags are cleared.
     void LoadEditBoxes();
+    // The in-place editor's boxes (acIPHeading, acIPPage, acIPXref), which the strip fills
+    // and tracks as it does its own; the pane passes them once.
+    void SetInPlaceBoxes(const std::array<TarnTextbox::TarnTextbox*, 3>& Boxes);
+    // Fills the in-place boxes from the current line as LoadEditBoxes fills the strip's, with
+    // the caret at the end of the heading; a new heading's placeholder ("<Edit Me>", "<New
+    // Sub...") is selected whole, so typing replaces it.
+    void LoadInPlaceBoxes();
+    // The record and level of the heading a preview line stands for: the heading one level up
+    // on a cross-reference line (the main heading on one at the main level), the merged deeper
+    // heading on a line that carries one, else the line's own.
+    static void HeadingOfLine(const LineRecord& Line, qint32& RecNo, qint32& Level);
+    // The box named by an active-box value (0 to 5); null for another value.
+    TarnTextbox::TarnTextbox* EditBox(gleActiveControl Which) const;
     // An index without records: "<Edit Me>" selected in the heading box, the other boxes
     // empty, and the path above them says how to add records.
     void ShowEmptyIndex();
@@ -125,6 +139,8 @@ protected:
 
 private:
     void BoxChanged(gleActiveControl Box);
+    void LoadBoxes(const std::array<TarnTextbox::TarnTextbox*, 3>& Boxes, bool InPlace);
+    void ClearEditState();
     void BoxEntered(gleActiveControl Box);
     QString BuildEntryPath(qint32 Level);
     void PlaceBoxes();
@@ -133,6 +149,7 @@ private:
 
     GalleyEngine& m_engine;
     std::array<TarnTextbox::TarnTextbox*, 3> m_boxes{};
+    std::array<TarnTextbox::TarnTextbox*, 3> m_inPlaceBoxes{};
     std::array<QLabel*, 3> m_captions{};
     TarnTextbox::TarnText m_text2;
     platform::BackingImage m_picture;

@@ -1,6 +1,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
 #include "controls/galley/widgets/GalleyEditStrip.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 #include "controls/galley/widgets/PaneSurface.h"
 #include "controls/textbox/KeyInput.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -9,6 +10,7 @@
 #include "platform/system/PropertyBag.h"
 #include "platform/system/SystemColors.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -71,7 +73,8 @@ private:
 
 GalleyPane::GalleyPane(QWidget* parent)
     : QWidget(parent), m_s(m_engine.State()), m_listener(std::make_unique<PaneListener>(*this)),
-      m_image(std::make_unique<platform::BackingImage>()) {
+      m_image(std::make_unique<platform::BackingImage>()),
+      m_labelImage(std::make_unique<platform::BackingImage>()) {
     setObjectName(QStringLiteral("Galley"));
     m_s.source.SetListener(m_listener.get());
 
@@ -115,12 +118,26 @@ GalleyPane::GalleyPane(QWidget* parent)
     m_keys = std::make_unique<PaneKeys>(*this);
     m_strip->SetKeyHandler(m_keys.get());
     connect(m_strip, &GalleyEditStrip::RestoreFocusRequested, this, [this] { RestoreFocus(); });
+    m_ipe = new InPlaceEditor(m_preview);
+    m_ipe->hide();
+    m_ipe->SetHost(m_keys.get());
+    m_strip->SetInPlaceBoxes({&m_ipe->HeadingEditor(), &m_ipe->PageEditor(), &m_ipe->XrefEditor()});
+    connect(m_ipe, &InPlaceEditor::HeadingGotFocus, this,
+            [this] { m_strip->SetActiveEditBox(acIPHeading); });
+    connect(m_ipe, &InPlaceEditor::PageGotFocus, this,
+            [this] { m_strip->SetActiveEditBox(acIPPage); });
+    connect(m_ipe, &InPlaceEditor::XrefGotFocus, this,
+            [this] { m_strip->SetActiveEditBox(acIPXref); });
     setFocusProxy(m_preview);
 }
 
 GalleyPane::~GalleyPane() {
+    // The focus leaves the pane's widgets while the pane is whole: they tell the pane.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
     m_s.source.SetListener(nullptr);
     m_strip->SetKeyHandler(nullptr);
+    m_ipe->SetHost(nullptr);
 }
 
 gleActiveControl GalleyPane::ActiveEditBox() const {
@@ -132,16 +149,7 @@ void GalleyPane::SetActiveEditBox(gleActiveControl value) {
 }
 
 QWidget* GalleyPane::CurrentEditor() const {
-    switch (m_strip->ActiveEditBox()) {
-    case acHeading:
-        return &m_strip->txtHeading();
-    case acPage:
-        return &m_strip->txtPage();
-    case acXref:
-        return &m_strip->txtXrefs();
-    default:
-        return nullptr;
-    }
+    return m_strip->EditBox(m_strip->ActiveEditBox());
 }
 
 void GalleyPane::SetHost(GalleyHost* host) {
@@ -242,6 +250,7 @@ void GalleyPane::SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, flo
     m_engine.SetFontsAndColors(fonts, DefaultFontSize, colors);
     m_s.mText.Fonts()->SetFontSize(DefaultFontSize);
     m_strip->SetFontsAndColors(fonts, DefaultFontSize);
+    m_ipe->SetFontsAndColors(fonts, DefaultFontSize, colors);
     if (!Quiet && m_s.mPainted) Resize();
 }
 
@@ -287,6 +296,7 @@ void GalleyPane::SetSmartQuotes(bool value) {
 }
 
 QWidget* GalleyPane::LocatorsTextboxObj() const {
+    if (m_editInPlace) return &m_ipe->PageEditor();
     return &m_strip->txtPage();
 }
 
@@ -476,9 +486,6 @@ void GalleyPane::Initialize() {
     DrawPreview(hlMainLevel, mc_Forward, false, 0);
 }
 
-// Switching to the in-place editor needs that editor; without it there is nothing to switch.
-void GalleyPane::ToggleTextEditMode() {}
-
 // Layout.
 
 void GalleyPane::resizeEvent(QResizeEvent*) {
@@ -497,7 +504,7 @@ void GalleyPane::Resize() {
 void GalleyPane::LayoutBorder() {
     const int w = width();
     const int h = height();
-    if (m_close->isVisible()) m_close->move(w - m_close->width(), 0);
+    if (m_close->isVisible()) PlaceCloseButton();
     // The editor strip, in edit view without in-place editing, takes the bottom of the pane.
     m_strip->SetEditInPlace(m_editInPlace);
     m_editorHeight = 0;
@@ -520,6 +527,8 @@ void GalleyPane::LayoutBorder() {
 void GalleyPane::SurfaceResized() {
     m_image->Resize(m_preview->width(), m_preview->height(), m_preview->devicePixelRatioF(),
                     platform::ResolveColor(m_backgroundColor));
+    m_labelImage->Resize(LabelStripWidth, m_preview->height(), m_preview->devicePixelRatioF(),
+                         platform::ResolveColor(platform::vbButtonFace));
     SizePreview();
 }
 
@@ -570,6 +579,10 @@ QWidget* GalleyPane::Preview() const {
 
 const QImage& GalleyPane::PreviewImage() {
     return m_image->Image();
+}
+
+const QImage& GalleyPane::LabelImage() {
+    return m_labelImage->Image();
 }
 
 } // namespace Galley

@@ -12,6 +12,12 @@
 class QPushButton;
 class QScrollBar;
 
+namespace TarnTextbox {
+class TarnTextbox;
+class TarnIndexColors;
+class TarnIndexFonts;
+} // namespace TarnTextbox
+
 namespace platform {
 class BackingImage;
 class PropertyBag;
@@ -24,6 +30,7 @@ class TarnTextbox;
 namespace Galley {
 
 class GalleyEditStrip;
+class InPlaceEditor;
 class PaneKeys;
 class PaneSurface;
 
@@ -71,7 +78,9 @@ public:
     bool Enabled() const { return m_s.mEnabled; }
     void SetEnabled(bool value);
     bool DataReady() const { return m_s.mDataReady; }
-    void SetDataReady(bool value) { m_s.mDataReady = value; }
+    // Without data the preview is one empty line, cleared, the scroll bar at 0; with data, and
+    // enabled, it is drawn from the host's current record (line 1 current when none is).
+    void SetDataReady(bool value);
     bool EditInPlace() const { return m_editInPlace; }
     void SetEditInPlace(bool value);
     bool IgnoreMouse() const { return m_ignoreMouse; }
@@ -234,8 +243,75 @@ public:
     QPushButton* CloseButton() const { return m_close; }
     // The editor strip below the preview (edit view without in-place editing).
     GalleyEditStrip* EditStrip() const { return m_strip; }
+    // The in-place editor laid over the current line (edit view with in-place editing).
+    InPlaceEditor* IPE() const { return m_ipe; }
+
+    // The heading of the current line and small properties (GalleyPaneLookups.cpp).
+    TarnTextbox::TarnIndexColors& Colors() const { return *m_s.mText.Colors(); }
+    TarnTextbox::TarnIndexFonts& Fonts() const { return *m_s.mText.Fonts(); }
+    // The heading the current line stands for: one level up on a cross-reference line, the
+    // merged deeper heading on a line that carries one; "" when the host no longer finds it.
+    QString CurrentHeading();
+    // The same, but "" on a line that shows only cross-references.
+    QString GetCurrentHeading();
+    // The display text of the current line; "" when there is none.
+    QString CurHeadingText() const;
+    // Fills the preview lines again from the top record after the records changed, keeping the
+    // current line; from the first record when the top record is gone.
+    void RefreshPreviewArray();
+    bool Bookmarked() const { return m_s.mBookmarkRec > 0; }
+    // Goes to the bookmarked record, which then becomes the record the call started from, so
+    // a second call returns; always 0.
+    qint32 GotoBookmark();
+    void SetGenStrikeAsSmallCaps(bool value) { m_s.mGenStrikeAsSmallCaps = value; }
+    void SetDontShowAlhpaSeps(bool value) { m_s.mDontShowAlhpaSeps = value; }
+    // -1, or a width beyond the usable width, sets the usable width.
+    void SetColumnWidth(qint32 value);
+    qint32 CurIdx() const { return m_s.mCurPos.LineIndex; }
+    qint32 SecGroupCount() const { return m_s.mSecGroups.Count(); }
+    bool IncludeSectionBreaks() const { return m_s.mIncludeSectionBreaks; }
+    void SetIncludeSectionBreaks(bool value);
+    // Whether two TAB-joined entries agree on levels 0 to Level, exactly; hlUnknownLevel asks
+    // for the same number of levels, compared up to the index's subheading levels.
+    bool EntriesMatchToLevel(const QString& Entry1, const QString& Entry2, qint32 Level) const;
+    // The first preview line whose top and bottom enclose Y (both included): its level and
+    // record; the record is 0 when no line does.
+    void LineAtY(float Y, qint32& Level, qint32& RecNo) const;
+
+    // Editing the current line's heading (GalleyPaneEditing.cpp).
+    // Opens the in-place editor over the current line, filled with its heading, locators and
+    // cross-references, the focus in the heading box. Nothing happens outside edit view, with
+    // no lines, or while Clear runs.
+    void ShowInplaceEditor();
+    // Commits the in-place edits, hides the editor and gives the focus back.
+    void HideInPlaceEditor();
+    // In place: whether the in-place editor is shown; else whether the pane is in edit view.
+    bool Editing() const;
+    // Empties the strip's boxes and the preview's lines; the in-place boxes stay as they are.
+    void Clear();
+    bool CloseButtonVisible() const;
+    void SetCloseButtonVisible(bool value);
+    qint32 EditorHeight() const { return m_editorHeight; }
+    void SetPasteTextOnly(bool value);
+    TarnTextbox::TarnTextbox* HeadingTextboxObj() const;
+    TarnTextbox::TarnTextbox* CrossRefTextboxObj() const;
+    // The box named by ActiveEditBox (strip or in-place), null for none.
+    TarnTextbox::TarnTextbox* ActiveEditBoxObj() const;
+    // The active box's selection while editing; -1 and 0 otherwise.
+    qint16 EditSelStart() const;
+    qint16 EditSelLength() const;
+    // Tab order while editing: Shift 0 forward, 1 backward, any other value nothing.
+    void MoveToNextEditBox(qint16 Shift);
+    // Clipboard commands on the active box; without an open editor, in place, on the whole
+    // heading, committed at once.
+    void CopyEditText();
+    void CutEditText();
+    void PasteEditText();
+    void DeleteEditText();
     // The preview as drawn.
     const QImage& PreviewImage();
+    // The label strip's marks as drawn, over the strip's face.
+    const QImage& LabelImage();
 
     // The pane's surfaces, for its own widgets.
     void SurfaceResized();
@@ -301,8 +377,9 @@ signals:
     void PropertyChanged(const QString& Name);
 
 protected:
-    // Commits pending edits of the boxes; false when the commit was cancelled.
-    bool CheckForChanges();
+    // Commits pending edits of the boxes; false when the commit was cancelled. Virtual so that a
+    // test pane can record what would be committed.
+    virtual bool CheckForChanges();
     // The boxes the commit reads: the editor strip's unless the in-place editor's are active.
     struct EditBoxSet {
         TarnTextbox::TarnTextbox* Heading = nullptr;
@@ -313,6 +390,8 @@ protected:
     // The box the heading commands work in: the strip's active box, none while editing in place
     // with the in-place editor closed.
     virtual TarnTextbox::TarnTextbox* EditingBox() const;
+    // Commits the edits when the in-place editor closes; false when the commit was cancelled.
+    bool CommitEdits() { return CheckForChanges(); }
 
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -341,6 +420,9 @@ private:
     void ClearBelowLastLine();
     void ClearSelection();
     void PaintLabels();
+    // Clears a line's part of the label strip and marks there, in the labels' colours, each
+    // label 1 to 9 that an item of the line carries, framed with cut corners.
+    void DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 Top, qint32 Bottom);
     // One line's height in pixels in the level's font, as the measuring picture reports it.
     qint32 LineHeight(const QString& FontName, float FontSize);
 
@@ -401,6 +483,18 @@ private:
     bool KeyDownMap(int KeyCode, int Shift);
     // Ctrl+Alt moves tell the host nothing until the keys are let go.
     void QuietMove(void (GalleyPane::*Move)());
+    // The in-place editor's key map while editing; true when it consumed the key.
+    bool EditKeyDown(int KeyCode, int Shift);
+    void PositionInPlaceEditor();
+    void PlaceCloseButton();
+    // Tab inside the locator or cross-reference box: the next item, or the next box.
+    void TabInItemBox(TarnTextbox::TarnTextbox& Box, QChar Separator, gleActiveControl Next);
+    // Raises the Exit event of the box that holds Which and writes back a changed text.
+    void LeaveEditBox(gleActiveControl Which);
+    void FocusEditBox(gleActiveControl Which, bool SelectAll);
+    // Opens the in-place editor for a clipboard command when nothing is edited; true when it
+    // opened it here.
+    bool OpenForCommand();
 
     GalleyEngine m_engine;
     GalleyState& m_s;
@@ -412,8 +506,11 @@ private:
     QScrollBar* m_scroll = nullptr;
     QPushButton* m_close = nullptr;
     GalleyEditStrip* m_strip = nullptr;
+    InPlaceEditor* m_ipe = nullptr;
+    bool m_clearing = false;
     std::unique_ptr<PaneKeys> m_keys;
     std::unique_ptr<platform::BackingImage> m_image;
+    std::unique_ptr<platform::BackingImage> m_labelImage;
 
     quint32 m_backgroundColor = 0;
     quint32 m_lostFocusColor = 0;

@@ -3,6 +3,7 @@
 #include "controls/galley/ScopeFlag.h"
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 #include "controls/textbox/TarnTextbox.h"
 
 #include <exception>
@@ -25,6 +26,7 @@ template <typename F> void Step(F&& step) {
 } // namespace
 
 GalleyPane::EditBoxSet GalleyPane::CommitBoxes() const {
+    if (m_editInPlace) return {&m_ipe->HeadingEditor(), &m_ipe->PageEditor(), &m_ipe->XrefEditor()};
     return {&m_strip->txtHeading(), &m_strip->txtPage(), &m_strip->txtXrefs()};
 }
 

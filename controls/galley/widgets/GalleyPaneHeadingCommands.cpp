@@ -1,6 +1,7 @@
 // The case and character-style commands on heading text.
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnIndexColors.h"
 #include "core/text/TarnIndexFonts.h"
@@ -9,8 +10,8 @@
 namespace Galley {
 
 TarnTextbox::TarnTextbox* GalleyPane::EditingBox() const {
-    if (m_editInPlace) return nullptr;
-    return static_cast<TarnTextbox::TarnTextbox*>(CurrentEditor());
+    if (m_editInPlace && !m_ipe->isVisible()) return nullptr;
+    return ActiveEditBoxObj();
 }
 
 bool GalleyPane::CurrentLineHeading(const QString& XrefNotice, qint32& RecNo, qint32& Level) {

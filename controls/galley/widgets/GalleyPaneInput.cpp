@@ -47,6 +47,7 @@ bool GalleyPane::KeyDownMap(int KeyCode, int Shift) {
     const bool master = m_s.mMode == vmMaster;
     const bool navigates = master || m_s.mMode == vmBrowse;
     if (Shift == CtrlAlt) m_ctrlAltCommand = true;
+    if (EditKeyDown(KeyCode, Shift)) return true;
     switch (Shift) {
     case 0:
     case vbShiftMask:

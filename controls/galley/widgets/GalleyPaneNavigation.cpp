@@ -1,4 +1,5 @@
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 
 #include "controls/galley/ScopeFlag.h"
 #include "controls/galley/widgets/GalleyEditStrip.h"
@@ -486,7 +487,7 @@ void GalleyPane::RestoreFocus(QWidget* Editor) {
     if (m_s.mMode != vmMaster || !m_s.mEnabled || !m_s.mDataReady) return;
     if (Editor) {
         Editor->setFocus();
-    } else if (QWidget* box = m_editInPlace ? nullptr : CurrentEditor()) {
+    } else if (QWidget* box = !m_editInPlace || m_ipe->isVisible() ? CurrentEditor() : nullptr) {
         box->setFocus();
     } else {
         m_preview->setFocus();
@@ -508,14 +509,7 @@ void GalleyPane::SelectLineAtY(float Y) {
     HighlightCurrentLine(0);
     qint32 rec = 0;
     qint32 level = 0;
-    for (qint32 i = 1; i <= ValidLines(); ++i) {
-        const LineRecord& line = m_s.mPreview[size_t(i)];
-        if (line.TopY <= Y && Y < line.BotY) {
-            rec = line.RecNo;
-            level = line.Level;
-            break;
-        }
-    }
+    LineAtY(Y, level, rec);
     SetCurrentEntry(rec, level, hlMainLevel, false);
     m_engine.Positioning().AnnounceCurrentLine(rec);
 }

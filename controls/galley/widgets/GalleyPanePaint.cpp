@@ -1,15 +1,19 @@
 #include "controls/galley/widgets/GalleyPane.h"
 
+#include "controls/galley/GalleyColors.h"
 #include "controls/galley/ScopeFlag.h"
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/PaneSurface.h"
 #include "platform/draw/BackingImage.h"
 #include "platform/draw/Conversions.h"
 #include "platform/draw/DrawSurface.h"
+#include "platform/runtime/Numbers.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/SystemColors.h"
 
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace Galley {
 
@@ -118,7 +122,29 @@ void GalleyPane::PaintLine(qint32 Index, quint32 Back, quint32 Fore) {
     renderer.SetDefaultFont(font);
     renderer.SetDefaultFontSize(size);
     renderer.SetForeColor(color);
+    if (m_showLabels) DrawLabelMarks(line.Locators, line.TopY, line.BotY);
     m_preview->update();
+}
+
+void GalleyPane::DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 Top, qint32 Bottom) {
+    std::vector<qint16> labels;
+    for (qint16 id = 1; id <= 9; ++id) {
+        if (std::any_of(Items.begin(), Items.end(),
+                        [id](const LocatorItem& item) { return item.LabelID == id; }))
+            labels.push_back(id);
+    }
+    platform::BackingImage& strip = *m_labelImage;
+    const quint32 face = ResolveColor(platform::vbButtonFace);
+    // The strip's own right edge line stays.
+    strip.FilledBox(0, Top, strip.Width() - 2, Bottom - 1, face);
+    if (!labels.empty()) {
+        const qint32 width = platform::CLng(18.0 / double(labels.size()));
+        for (qint32 i = 1; i <= qint32(labels.size()); ++i)
+            strip.FilledBox(width * (i - 1) + 2, Top + 2, width * i + 2, Bottom - 2,
+                            ResolveColor(LabelColor(labels[size_t(i - 1)])));
+        DrawRoundedBox(strip, Top + 1, 1, 21, Bottom - 1, 0x000000, face);
+    }
+    m_labels->update();
 }
 
 void GalleyPane::HighlightCurrentLine(int Mode) {

@@ -23,8 +23,9 @@ void PaneSurface::paintEvent(QPaintEvent*) {
         painter.drawImage(0, 0, m_pane->PreviewImage());
         return;
     }
-    // The label strip: button face with a black line along its right edge.
+    // The label strip: its marks on the button face, with a black line along its right edge.
     painter.fillRect(rect(), platform::ToQColor(platform::ResolveColor(platform::vbButtonFace)));
+    painter.drawImage(0, 0, m_pane->LabelImage());
     painter.setPen(Qt::black);
     painter.drawLine(width() - 1, 0, width() - 1, height());
 }

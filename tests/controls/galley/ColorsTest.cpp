@@ -115,3 +115,37 @@ TEST(GalleyColors, DrawGradientShadesRowByRow) {
     DrawGradient(image, 18, 0, 20, 18, qint32(platform::vbButtonFace), 0);
     EXPECT_EQ(At(image, 0, 18), platform::GetSysColor(15));
 }
+
+// A sunken frame has its dark colour along the top and left, a raised one its light colour;
+// each edge stops short of the corners, whose outer points take the background.
+TEST(GalleyColors, DrawRoundedFrameAndBox) {
+    const quint32 paper = Rgb(9, 9, 9);
+    const quint32 back = Rgb(1, 1, 1);
+    const quint32 light = Rgb(250, 250, 250);
+    const quint32 dark = Rgb(20, 20, 20);
+    for (const bool raised : {false, true}) {
+        SCOPED_TRACE(raised);
+        platform::BackingImage image;
+        image.Resize(20, 10, 1, paper);
+        DrawRoundedFrame(image, raised, back, 2, light, dark);
+        const quint32 first = raised ? light : dark;
+        const quint32 second = raised ? dark : light;
+        EXPECT_EQ(At(image, 10, 2), first);  // top
+        EXPECT_EQ(At(image, 2, 5), first);   // left
+        EXPECT_EQ(At(image, 10, 7), second); // bottom
+        EXPECT_EQ(At(image, 17, 5), second); // right
+        EXPECT_EQ(At(image, 2, 2), back);
+        EXPECT_EQ(At(image, 17, 7), back);
+        EXPECT_EQ(At(image, 1, 1), paper); // outside the inset
+    }
+    platform::BackingImage image;
+    image.Resize(10, 10, 1, paper);
+    DrawRoundedBox(image, 2, 1, 7, 6, dark, back);
+    EXPECT_EQ(At(image, 4, 2), dark);
+    EXPECT_EQ(At(image, 1, 4), dark);
+    EXPECT_EQ(At(image, 7, 4), dark);
+    EXPECT_EQ(At(image, 4, 6), dark);
+    for (const auto& [x, y] : {std::pair{1, 2}, {7, 2}, {1, 6}, {7, 6}})
+        EXPECT_EQ(At(image, x, y), back) << x << "," << y;
+    EXPECT_EQ(At(image, 4, 4), paper); // not filled
+}

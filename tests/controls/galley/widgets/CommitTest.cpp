@@ -5,6 +5,7 @@
 
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
 #include "controls/textbox/TarnTextbox.h"
 
 #include <gtest/gtest.h>
@@ -237,3 +238,21 @@ TEST(CommitChecks, FirstRecordOfAnEmptyIndex) {
 }
 
 } // namespace
+
+// Editing in place, the commit reads the in-place editor's boxes: closing the editor renames the
+// heading typed there.
+TEST(CommitInPlace, ClosingTheEditorCommitsItsBoxes) {
+    CommitPane x({{"Apples", "3"}, {"Cats", "12"}});
+    x.pane.SetEditInPlace(true);
+    x.Edit(x.recs[1], 0);
+    x.pane.ShowInplaceEditor();
+    ASSERT_TRUE(x.pane.IPE()->isVisible());
+    ASSERT_EQ(x.pane.IPE()->HeadingEditor().TextTarn(), QStringLiteral("Cats"));
+    x.pane.IPE()->HeadingEditor().SetTextTarn(QStringLiteral("Felines"));
+    x.host.ClearEvents();
+    x.pane.HideInPlaceEditor();
+    EXPECT_FALSE(x.pane.IPE()->isVisible());
+    ASSERT_FALSE(x.host.Events().isEmpty());
+    EXPECT_EQ(x.host.Events().first(),
+              QStringLiteral("CMDDoEdit 10 %1 0 0 0 Felines|0|0").arg(x.recs[1]));
+}

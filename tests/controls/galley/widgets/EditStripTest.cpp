@@ -176,7 +176,7 @@ TEST(EditStrip, LoadsTheCurrentLine) {
 }
 
 // A current line whose record the host no longer finds is reported once and leaves the boxes
-// empty, the flags cleared.
+// empty, the flags and the record edited before cleared, so no commit can write to it.
 TEST(EditStrip, SeekErrorEmptiesTheBoxes) {
     Strip x;
     x.Load(Line(x.apples, 0));
@@ -192,6 +192,9 @@ TEST(EditStrip, SeekErrorEmptiesTheBoxes) {
     EXPECT_EQ(prompts.Messages()[0].buttons, platform::vbOKOnly);
     EXPECT_EQ(x.Texts(), QStringList({"", "", ""}));
     EXPECT_FALSE(x.strip->LocatorsChanged());
+    EXPECT_EQ(x.strip->EditRecNo(), 0);
+    EXPECT_EQ(x.strip->SavedHeading(), "");
+    EXPECT_EQ(x.strip->SavedPage(), "");
 }
 
 // Outside edit view, while the pane paints, and with in-place editing the boxes stay as they
