@@ -419,7 +419,6 @@ private:
     void HighlightRecord(qint32 RecNo);
     void ClearBelowLastLine();
     void ClearSelection();
-    void PaintLabels();
     // Clears a line's part of the label strip and marks there, in the labels' colours, each
     // label 1 to 9 that an item of the line carries, framed with cut corners.
     void DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 Top, qint32 Bottom);
