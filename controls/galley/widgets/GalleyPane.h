@@ -438,6 +438,9 @@ private:
     bool MakeRecordCurrent(qint32 RecNo, qint32 Level, bool SearchAgain);
     void AnnounceCurrentLine(gleHeadingLevel DBLevel);
     void AnnounceCurrentRecord();
+    // Commits the edits before the current line moves, and closes the in-place editor so that
+    // it is not left over the old line; false when the host cancelled the commit.
+    bool CommitBeforeMove();
     void SelectLineAtY(float Y);
     void MoveBy(int MoveType);
     void SyncScrollbar();
@@ -457,6 +460,10 @@ private:
     // After a placeholder subheading got its name, the next placeholder under the same heading
     // becomes the edited line.
     void MoveToNextPlaceholder(const QString& Path, qint32 Level);
+    // Hides the in-place editor and gives the focus back to the active box or the preview.
+    void CloseInPlaceEditor();
+    // Opens the in-place editor on the current line when editing in place.
+    void ReopenInPlaceEditor();
     // The record and level of the current line's heading (a merged deeper heading's, where the
     // line carries one), found by the host; false after the notice for a cross-reference line.
     bool CurrentLineHeading(const QString& XrefNotice, qint32& RecNo, qint32& Level);
@@ -467,13 +474,17 @@ private:
     bool SendHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit,
                          bool Selection, bool Duplicate, bool Group, qint32& NewRecNo);
     // The same, then the answered record is shown at Level + ShowOffset (at the main level
-    // when ShowAtMain).
-    void HeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit, bool Selection,
+    // when ShowAtMain); false when nothing was shown.
+    bool HeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit, bool Selection,
                      bool Duplicate, bool Group, qint32 ShowOffset, bool ShowAtMain = false);
     // The same for the commands that show the record centred without a requery, after telling
     // the host how the record count changed (Reason, a gleNewRecordCountReasons; -1: not).
     void CountedHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Group, int Reason,
                             qint32 ShowOffset);
+    // Settles pending edits before a heading command: a changed heading is committed when
+    // Commit is set; editing in place, the open editor is committed and closed, as the command
+    // moves or changes the current line. False when the host cancelled the commit.
+    bool SettleBeforeCommand(bool Commit);
     // The index's configured subheading levels hold no level below Level.
     bool BeyondSubheadingLimit(qint32 Level);
 
@@ -507,6 +518,8 @@ private:
     GalleyEditStrip* m_strip = nullptr;
     InPlaceEditor* m_ipe = nullptr;
     bool m_clearing = false;
+    // Set when the commit moved the in-place editor on to the next placeholder.
+    bool m_placeholderHop = false;
     std::unique_ptr<PaneKeys> m_keys;
     std::unique_ptr<platform::BackingImage> m_image;
     std::unique_ptr<platform::BackingImage> m_labelImage;

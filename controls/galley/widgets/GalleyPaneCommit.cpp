@@ -59,7 +59,10 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
         Canceled = true;
         return;
     }
-    if (m_editInPlace) Step([&] { RestoreFocus(); });
+    // Every commit that goes ahead closes the in-place editor; only the placeholder hop below
+    // opens it again.
+    m_placeholderHop = false;
+    if (m_editInPlace) CloseInPlaceEditor();
 
     const qint32 bookmark = m_strip->EditRecNo();
     const qint32 level = m_strip->EditLevel();
@@ -200,6 +203,9 @@ void GalleyPane::MoveToNextPlaceholder(const QString& Path, qint32 Level) {
         if (found[l] != levels[l]) return;
     }
     RedisplayRecord(src.QueryRecord(), Level);
+    if (!m_editInPlace) return;
+    ShowInplaceEditor();
+    m_placeholderHop = m_ipe->isVisible();
 }
 
 } // namespace Galley

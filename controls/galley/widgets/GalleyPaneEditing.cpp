@@ -45,9 +45,19 @@ void GalleyPane::ShowInplaceEditor() {
 }
 
 void GalleyPane::HideInPlaceEditor() {
+    m_placeholderHop = false;
     SkipFailure([&] { CommitEdits(); });
+    // Naming a placeholder moved the editor on to the next one, where naming goes on.
+    if (!m_placeholderHop) CloseInPlaceEditor();
+}
+
+void GalleyPane::CloseInPlaceEditor() {
     m_ipe->hide();
     SkipFailure([&] { RestoreFocus(); });
+}
+
+void GalleyPane::ReopenInPlaceEditor() {
+    if (m_editInPlace) ShowInplaceEditor();
 }
 
 bool GalleyPane::Editing() const {

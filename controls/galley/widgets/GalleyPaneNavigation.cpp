@@ -89,7 +89,7 @@ void GalleyPane::MoveToFirst() {
         if (m_s.mMode == vmMaster && !m_editInPlace && m_strip) m_strip->ShowEmptyIndex();
         return;
     }
-    if (!CheckForChanges()) return;
+    if (!CommitBeforeMove()) return;
     HighlightCurrentLine(0);
     m_s.mCurPos = PositionRecord();
     m_s.mCurRec = 0;
@@ -100,7 +100,7 @@ void GalleyPane::MoveToFirst() {
 }
 
 void GalleyPane::MoveToLast() {
-    if (!CheckForChanges()) return;
+    if (!CommitBeforeMove()) return;
     HighlightCurrentLine(0);
     ScrollToBottom();
     if (m_s.source.MoveLast()) return;
@@ -264,10 +264,18 @@ void GalleyPane::RedisplayRecord(qint32 RecNo, qint32 Level) {
 
 // The current entry.
 
+bool GalleyPane::CommitBeforeMove() {
+    if (!CheckForChanges()) return false;
+    // The commit may have opened the editor on the next placeholder; it does not stay over a
+    // line that is no longer current.
+    if (m_editInPlace && m_ipe->isVisible()) CloseInPlaceEditor();
+    return true;
+}
+
 bool GalleyPane::EnsureCurrentShown() {
     const qint32 rec = m_s.mCurPos.RecNo;
     const qint32 level = m_s.mCurLevel;
-    if (!CheckForChanges()) return false;
+    if (!CommitBeforeMove()) return false;
     ClearSelection();
     PreviewLines& preview = m_engine.Preview();
     if (preview.IsRecordShown(rec)) return true;
@@ -505,7 +513,7 @@ void GalleyPane::AnnounceCurrentLine(gleHeadingLevel DBLevel) {
 }
 
 void GalleyPane::SelectLineAtY(float Y) {
-    if (!CheckForChanges()) return;
+    if (!CommitBeforeMove()) return;
     HighlightCurrentLine(0);
     qint32 rec = 0;
     qint32 level = 0;

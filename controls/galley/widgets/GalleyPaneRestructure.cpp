@@ -2,6 +2,8 @@
 // edits first and shows the record the host answers.
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/galley/widgets/InPlaceEditor.h"
+#include "controls/galley/widgets/SkipFailure.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/system/Prompts.h"
 
@@ -12,7 +14,7 @@ namespace Galley {
 bool GalleyPane::SendHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit,
                                  bool Selection, bool Duplicate, bool Group, qint32& NewRecNo) {
     m_s.mCurRec = CurBookmark();
-    if (Commit && m_strip->HeadingChanged() && !CheckForChanges()) return false;
+    if (!Selection && !SettleBeforeCommand(Commit)) return false;
     qint16 selStart = 0;
     qint16 selLength = 0;
     QString text;
@@ -21,6 +23,11 @@ bool GalleyPane::SendHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level,
             selStart = qint16(box->SelStart());
             selLength = qint16(box->SelLength());
             text = box->TextTarn();
+            // Reading the text ends in-place editing, which commits the pending edits.
+            if (m_editInPlace) {
+                CommitEdits();
+                CloseInPlaceEditor();
+            }
         } else {
             selStart = -1;
             if (m_s.source.FindRecord(m_s.mCurRec)) text = m_s.source.QueryField(qint16(Level + 1));
@@ -32,12 +39,19 @@ bool GalleyPane::SendHeadingEdit(gleEditCommands Action, gleHeadingLevel& Level,
     return NewRecNo != 0;
 }
 
-void GalleyPane::HeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit,
+bool GalleyPane::HeadingEdit(gleEditCommands Action, gleHeadingLevel& Level, bool Commit,
                              bool Selection, bool Duplicate, bool Group, qint32 ShowOffset,
                              bool ShowAtMain) {
     qint32 newRecNo = 0;
-    if (SendHeadingEdit(Action, Level, Commit, Selection, Duplicate, Group, newRecNo))
-        RedisplayRecord(newRecNo, ShowAtMain ? hlMainLevel : Level + ShowOffset);
+    if (!SendHeadingEdit(Action, Level, Commit, Selection, Duplicate, Group, newRecNo))
+        return false;
+    RedisplayRecord(newRecNo, ShowAtMain ? hlMainLevel : Level + ShowOffset);
+    return true;
+}
+
+bool GalleyPane::SettleBeforeCommand(bool Commit) {
+    if (m_editInPlace && m_ipe->isVisible()) return CommitBeforeMove();
+    return !Commit || !m_strip->HeadingChanged() || CheckForChanges();
 }
 
 bool GalleyPane::BeyondSubheadingLimit(qint32 Level) {
@@ -90,7 +104,10 @@ void GalleyPane::Promote(gleHeadingLevel& Level, bool& Duplicate, bool& Group) {
 }
 
 void GalleyPane::Demote(gleHeadingLevel& Level, bool& Duplicate, bool& Group) {
-    HeadingEdit(gecDemote, Level, false, true, Duplicate, Group, 0);
+    // A heading demoted out of another one is named where it now stands.
+    if (HeadingEdit(gecDemote, Level, false, true, Duplicate, Group, 0) && m_editInPlace &&
+        CurrentHeading() == QLatin1String("<Edit Me>"))
+        ShowInplaceEditor();
 }
 
 void GalleyPane::Split_(gleHeadingLevel& Level) {
@@ -127,7 +144,7 @@ void GalleyPane::PasteHeading(gleHeadingLevel& Level) {
 void GalleyPane::NewChildTakeParentLocator(gleHeadingLevel& Level) {
     if (BeyondSubheadingLimit(Level)) return;
     m_s.mCurRec = CurBookmark();
-    if (m_strip->HeadingChanged() && !CheckForChanges()) return;
+    if (!SettleBeforeCommand(true)) return;
     // Failing steps are passed over, so that every locator gets its child.
     qint32 count = -1;
     std::vector<qint32> recNos;
@@ -149,11 +166,14 @@ void GalleyPane::NewChildTakeParentLocator(gleHeadingLevel& Level) {
         } catch (const std::exception&) {
         }
     }
-    if (first != 0) RedisplayRecord(first, Level + 1);
+    if (first == 0) return;
+    // Naming the new children starts at once, on the first one.
+    SkipFailure([&] { RedisplayRecord(first, Level + 1); });
+    SkipFailure([&] { ReopenInPlaceEditor(); });
 }
 
 void GalleyPane::ShiftRight(gleHeadingLevel& Level, bool& Duplicate, bool& Group) {
-    HeadingEdit(gecShiftRight, Level, true, false, Duplicate, Group, 0);
+    if (HeadingEdit(gecShiftRight, Level, true, false, Duplicate, Group, 0)) ReopenInPlaceEditor();
 }
 
 void GalleyPane::ShiftLeft(gleHeadingLevel& Level, bool& Duplicate, bool& Group) {
@@ -189,7 +209,7 @@ void GalleyPane::DeleteHeading() {
 }
 
 void GalleyPane::NewHeading(bool& Subentry) {
-    if (m_strip->HeadingChanged() && !CheckForChanges()) return;
+    if (!SettleBeforeCommand(true)) return;
     if (Subentry && BeyondSubheadingLimit(m_engine.Gathering().RecordLowestLevel(m_s.mCurRec)))
         return;
     const qint32 lineLevel = m_s.mCurLevel;
@@ -201,6 +221,7 @@ void GalleyPane::NewHeading(bool& Subentry) {
     SetActiveEditBox(m_editInPlace ? acIPHeading : acHeading);
     RedisplayRecord(newRecNo, lineLevel + (Subentry ? 1 : 0));
     m_s.mNewHeadingRecNo = newRecNo;
+    ReopenInPlaceEditor();
 }
 
 } // namespace Galley

@@ -8,6 +8,7 @@
 #include "controls/galley/widgets/InPlaceEditor.h"
 #include "controls/textbox/TarnTextbox.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -255,4 +256,102 @@ TEST(CommitInPlace, ClosingTheEditorCommitsItsBoxes) {
     ASSERT_FALSE(x.host.Events().isEmpty());
     EXPECT_EQ(x.host.Events().first(),
               QStringLiteral("CMDDoEdit 10 %1 0 0 0 Felines|0|0").arg(x.recs[1]));
+}
+
+// The in-place editor is open exactly while editing: a cancelled commit leaves it open with the
+// typed text, any other commit closes it.
+TEST(CommitInPlace, EditingAcrossACommit) {
+    CommitPane x({{"Apples", "3"}, {"Cats", "12"}});
+    x.pane.SetEditInPlace(true);
+    x.Edit(x.recs[1], 0);
+    x.pane.ShowInplaceEditor();
+    ASSERT_TRUE(x.pane.Editing());
+    x.host.Cancel = true;
+    x.pane.IPE()->PageEditor().SetTextTarn(QStringLiteral("13"));
+    EXPECT_TRUE(x.Commit());
+    EXPECT_TRUE(x.pane.Editing());
+    EXPECT_EQ(x.pane.IPE()->PageEditor().TextTarn(), QStringLiteral("13"));
+    x.pane.HideInPlaceEditor();
+    EXPECT_FALSE(x.pane.Editing()) << "closing hides the editor even when the host cancels";
+
+    x.host.Cancel = false;
+    x.pane.ShowInplaceEditor();
+    EXPECT_FALSE(x.Commit()) << "nothing typed";
+    EXPECT_FALSE(x.pane.Editing());
+    x.pane.ShowInplaceEditor();
+    x.pane.IPE()->PageEditor().SetTextTarn(QStringLiteral("13"));
+    EXPECT_FALSE(x.Commit());
+    EXPECT_FALSE(x.pane.Editing());
+    EXPECT_TRUE(x.host.Events().contains(QStringLiteral("AfterCommitEdits")));
+}
+
+// Naming a placeholder in place reopens the editor on the next placeholder, fully selected, and
+// closing it there keeps it open; naming the last one closes it.
+TEST(CommitInPlace, NamingPlaceholdersWalksTheEditor) {
+    CommitPane x({{"Cats", ""},
+                  {"Cats\t<New Sub 1>", "12"},
+                  {"Cats\t<New Sub 2>", "15"},
+                  {"Cats\tzoo", "20"}});
+    x.pane.SetEditInPlace(true);
+    x.Edit(x.recs[1], 1);
+    x.pane.ShowInplaceEditor();
+    TarnTextbox::TarnTextbox& heading = x.pane.IPE()->HeadingEditor();
+    heading.SetTextTarn(QStringLiteral("feeding"));
+    x.pane.HideInPlaceEditor();
+    ASSERT_TRUE(x.pane.Editing());
+    EXPECT_EQ(x.pane.CurBookmark(), x.recs[2]);
+    EXPECT_EQ(heading.TextTarn(), QStringLiteral("<New Sub 2>"));
+    EXPECT_EQ(heading.SelLength(), 11);
+    EXPECT_FALSE(x.Strip().HeadingChanged());
+
+    heading.SetTextTarn(QStringLiteral("grooming"));
+    x.pane.HideInPlaceEditor();
+    EXPECT_FALSE(x.pane.Editing());
+    EXPECT_EQ(x.pane.CurrentHeading(), QStringLiteral("grooming"));
+}
+
+// Moving the current line by key or click commits the open editor and closes it, also when the
+// commit moved it on to the next placeholder; a cancelled commit keeps the line and the editor.
+TEST(CommitInPlace, MovingTheLineClosesTheEditor) {
+    const std::vector<Record> records = {{"Cats", "1"},
+                                         {"Cats\t<New Sub 1>", "12"},
+                                         {"Cats\t<New Sub 2>", "15"},
+                                         {"Dogs", "20"},
+                                         {"Eels", "30"}};
+    const std::function<void(CommitPane&)> moves[] = {
+        [](CommitPane& x) { QTest::keyClick(x.pane.Preview(), Qt::Key_Down); },
+        [](CommitPane& x) { QTest::keyClick(x.pane.Preview(), Qt::Key_Up); },
+        [](CommitPane& x) { QTest::keyClick(x.pane.Preview(), Qt::Key_PageDown); },
+        [](CommitPane& x) {
+            const LineRecord& last = x.pane.Engine().State().mPreview.at(5);
+            QTest::mouseClick(x.pane.Preview(), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(20, last.TopY + 2));
+        },
+    };
+    for (size_t m = 0; m < std::size(moves); ++m) {
+        for (const bool placeholder : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "move " << m << " placeholder " << placeholder);
+            CommitPane x(records);
+            x.pane.SetEditInPlace(true);
+            const qint32 rec = placeholder ? x.recs[1] : x.recs[3];
+            x.Edit(rec, placeholder ? 1 : 0);
+            x.pane.ShowInplaceEditor();
+            const QString name = placeholder ? QStringLiteral("aardvark") : QStringLiteral("Dogz");
+            x.pane.IPE()->HeadingEditor().SetTextTarn(name);
+            x.host.Cancel = true;
+            x.pane.IPE()->PageEditor().SetTextTarn(QStringLiteral("99"));
+            const qint32 line = x.pane.LineIndex();
+            moves[m](x);
+            EXPECT_TRUE(x.pane.Editing());
+            EXPECT_EQ(x.pane.LineIndex(), line);
+
+            x.host.Cancel = false;
+            moves[m](x);
+            EXPECT_FALSE(x.pane.Editing());
+            EXPECT_TRUE(x.host.Events().contains(QStringLiteral("CMDDoEdit 10 %1 %2 0 0 %3|0|0")
+                                                     .arg(rec)
+                                                     .arg(placeholder ? 1 : 0)
+                                                     .arg(name)));
+        }
+    }
 }

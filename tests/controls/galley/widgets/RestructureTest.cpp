@@ -252,3 +252,80 @@ INSTANTIATE_TEST_SUITE_P(Commands, Restructure, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Editing in place, the commands that create or move to a heading to be named open the editor
+// on the heading they show, whether or not it was open before; the others leave it closed, as
+// does every command outside in-place editing.
+TEST(RestructureInPlace, OpensTheEditorWhereAHeadingIsToBeNamed) {
+    struct Case {
+        const char* name;
+        Command run;
+        int line;            // 0: "Cats", 1: "Cats / feeding", 2: "Cats / <Edit Me>"
+        const char* opensOn; // the heading box's text; nullptr: the editor stays closed
+    };
+    const auto demote = [](GalleyPane& p, gleHeadingLevel& l) {
+        bool d = false, g = false;
+        p.Demote(l, d, g);
+    };
+    const Case cases[] = {
+        {"ShiftRight",
+         [](GalleyPane& p, gleHeadingLevel& l) {
+             bool d = false, g = false;
+             p.ShiftRight(l, d, g);
+         },
+         1, "feeding"},
+        {"NewChild", [](GalleyPane& p, gleHeadingLevel& l) { p.NewChildTakeParentLocator(l); }, 0,
+         "<New Sub 1>"},
+        {"NewHeading",
+         [](GalleyPane& p, gleHeadingLevel&) {
+             bool sub = false;
+             p.NewHeading(sub);
+         },
+         1, "feeding"},
+        {"DemoteOnEditMe", demote, 2, "<Edit Me>"},
+        {"DemoteElsewhere", demote, 1, nullptr},
+        {"ShiftLeft",
+         [](GalleyPane& p, gleHeadingLevel& l) {
+             bool d = false, g = false;
+             p.ShiftLeft(l, d, g);
+         },
+         1, nullptr},
+    };
+    // The host makes the first new child of a heading its "<New Sub 1>" record.
+    class ChildHost : public RestructureHost {
+    public:
+        qint32 Child = 0;
+        void CMDDoEdit(gleEditCommands Action, qint32 CurRecNo, gleHeadingLevel& Level,
+                       qint32& NewRecNo, qint16 SelStart, qint16 SelLength, const QString& EditText,
+                       bool& Duplicate, bool& Group) override {
+            RestructureHost::CMDDoEdit(Action, CurRecNo, Level, NewRecNo, SelStart, SelLength,
+                                       EditText, Duplicate, Group);
+            if (Action == gecNewChildTakeLocator) NewRecNo = Child;
+        }
+    };
+    for (const Case& c : cases) {
+        for (const auto& [inPlace, openFirst] :
+             {std::pair{true, false}, std::pair{true, true}, std::pair{false, false}}) {
+            SCOPED_TRACE(testing::Message() << c.name << (inPlace ? " in place" : " fixed boxes")
+                                            << (openFirst ? ", editor open" : ""));
+            ChildHost host;
+            const qint32 recs[] = {host.Add("Cats", "3"), host.Add("Cats\tfeeding", "12"),
+                                   host.Add("Cats\t<Edit Me>", "")};
+            host.Child = host.Add("Cats\t<New Sub 1>", "3");
+            tests::PaneSettings settings;
+            GalleyPane pane;
+            tests::ShowPane(pane, host, settings, vmMaster);
+            pane.SetEditInPlace(inPlace);
+            gleHeadingLevel level = gleHeadingLevel(c.line == 0 ? 0 : 1);
+            pane.SetCurrentRecord(recs[c.line], level, false);
+            if (openFirst) pane.ShowInplaceEditor();
+            c.run(pane, level);
+            const bool opens = inPlace && c.opensOn;
+            EXPECT_EQ(pane.IPE()->isVisible(), opens);
+            if (opens) {
+                EXPECT_EQ(pane.IPE()->HeadingEditor().TextTarn(), QString::fromUtf8(c.opensOn));
+                EXPECT_EQ(pane.ActiveEditBox(), acIPHeading);
+            }
+        }
+    }
+}
