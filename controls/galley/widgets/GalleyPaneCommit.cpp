@@ -4,9 +4,9 @@
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/galley/widgets/InPlaceEditor.h"
+#include "controls/galley/widgets/SkipFailure.h"
 #include "controls/textbox/TarnTextbox.h"
 
-#include <exception>
 
 namespace Galley {
 
@@ -14,14 +14,6 @@ namespace {
 
 const QLatin1String kEditMe("<Edit Me>");
 const QLatin1String kNewSub("<New Sub");
-
-// A failing step is passed over and the commit goes on with the next one.
-template <typename F> void Step(F&& step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 } // namespace
 
@@ -47,7 +39,7 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
     Canceled = false;
     bool cancel = false;
     if (m_strip->LocatorsChanged()) {
-        Step([&] {
+        SkipFailure([&] {
             QString heading = boxes.Heading->TextTarn();
             QString locators = boxes.Page->TextTarn();
             QString xrefs = boxes.Xrefs->TextTarn();
@@ -69,7 +61,7 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
     qint32 recNo = bookmark;
     // The heading path as the records hold it, without the host's marker for empty levels.
     QString path;
-    Step([&] {
+    SkipFailure([&] {
         if (src.FindRecord(recNo)) path = m_engine.Edits().RawEntryPath(level);
     });
     auto refresh = [&](qint32 newRecNo) {
@@ -80,17 +72,17 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
     if (m_strip->HeadingChanged()) {
         m_strip->SetHeadingChanged(false);
         if (src.QueryRecordCount() == 0) {
-            Step([&] { CommitFirstRecord(boxes); });
+            SkipFailure([&] { CommitFirstRecord(boxes); });
             return;
         }
         QString heading = boxes.Heading->TextTarn();
-        Step([&] { host.ExitHeadingTextbox(heading); });
+        SkipFailure([&] { host.ExitHeadingTextbox(heading); });
         gleHeadingLevel editLevel = gleHeadingLevel(level);
         qint32 newRecNo = 0;
         bool duplicate = false;
         bool group = false;
         if (boxes.Heading->Text().isEmpty()) {
-            Step([&] {
+            SkipFailure([&] {
                 host.CMDDoEdit(gecCollapseHeading, bookmark, editLevel, newRecNo, 0, 0, QString(),
                                duplicate, group);
                 RedisplayRecord(newRecNo, level - 1);
@@ -101,7 +93,7 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
         m_s.mText.SetTarnText(heading);
         heading = m_s.mText.GetTarnText();
         if (heading.isEmpty()) heading = kEditMe;
-        Step([&] {
+        SkipFailure([&] {
             host.CMDDoEdit(gecRename, bookmark, editLevel, newRecNo, 0, 0, heading, duplicate,
                            group);
             refresh(newRecNo);
@@ -118,7 +110,7 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
         const QString pages = ReadBoxItems(*boxes.Page, QLatin1Char(','));
         const QString xrefs = ReadBoxItems(*boxes.Xrefs, QLatin1Char(';'));
         bool changed = false;
-        Step([&] {
+        SkipFailure([&] {
             changed = m_engine.Edits().ReconcileLocators(path, level, recNo, m_strip->SavedPage(),
                                                          m_strip->SavedXrefs(), pages, xrefs);
         });
@@ -126,13 +118,13 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
             host.AfterCommitEdits();
             return;
         }
-        Step([&] {
+        SkipFailure([&] {
             recNo = m_engine.Edits().DropBlankNewHeadingRecord(recNo, level, m_s.mNewHeadingRecNo);
         });
-        Step([&] { RedisplayRecord(recNo, level); });
+        SkipFailure([&] { RedisplayRecord(recNo, level); });
         host.AfterCommitEdits();
     }
-    if (placeholder) Step([&] { MoveToNextPlaceholder(path, level); });
+    if (placeholder) SkipFailure([&] { MoveToNextPlaceholder(path, level); });
 }
 
 void GalleyPane::CommitFirstRecord(const EditBoxSet& Boxes) {
@@ -173,7 +165,7 @@ void GalleyPane::RebuildPreviewFromCurrent() {
     const qint32 recNo = src.QueryRecord();
     if (recNo == 0) return;
     ScopeFlag rebuilding(m_rebuilding);
-    Step([&] {
+    SkipFailure([&] {
         qint32 level = 0;
         for (qint16 sub = 6; sub >= 1; --sub) {
             if (!src.QueryField(qint16(sub + 1)).isEmpty()) {

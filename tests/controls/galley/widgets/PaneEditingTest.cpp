@@ -197,7 +197,9 @@ TEST(PaneEditing, TabOrderBetweenBoxesAndItems) {
         x.pane.MoveToNextEditBox(s.shift);
         EXPECT_EQ(x.pane.ActiveEditBox(), s.box);
         EXPECT_TRUE(x.Active().CurrentRichTextBox().hasFocus());
-        if (*s.selected) EXPECT_EQ(x.Selected(), s.selected);
+        if (*s.selected) {
+            EXPECT_EQ(x.Selected(), s.selected);
+        }
         EXPECT_EQ(x.host.Exits, s.exit ? QStringList{s.exit} : QStringList());
     }
     // A host that rewrites the text on leaving sees it in the box.
