@@ -277,6 +277,10 @@ public:
     // The first preview line whose top and bottom enclose Y (both included): its level and
     // record; the record is 0 when no line does.
     void LineAtY(float Y, qint32& Level, qint32& RecNo) const;
+    // The last level of an entry (seven levels) before its first empty one; -1 when the main
+    // heading is empty, 9 when no level is.
+    static qint32 DeepestLevelOfEntry(const QString& Entry);
+    WId hWnd() const { return winId(); }
 
     // Editing the current line's heading (GalleyPaneEditing.cpp).
     // Opens the in-place editor over the current line, filled with its heading, locators and

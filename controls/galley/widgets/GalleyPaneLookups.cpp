@@ -1,5 +1,6 @@
 // The current line's heading, the bookmark, the refilling of the preview lines and the pane's
 // small properties and lookups.
+#include "controls/galley/EntryGathering.h"
 #include "controls/galley/ScopeFlag.h"
 #include "controls/galley/widgets/GalleyEditStrip.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -109,6 +110,12 @@ void GalleyPane::SetColumnWidth(qint32 value) {
 void GalleyPane::SetIncludeSectionBreaks(bool value) {
     m_s.mIncludeSectionBreaks = value;
     Refresh(false);
+}
+
+qint32 GalleyPane::DeepestLevelOfEntry(const QString& Entry) {
+    const std::vector<QString> levels = EntryGathering::SplitEntry(Entry);
+    const qint32 last = EntryGathering::LastFilledIndex(levels);
+    return last == qint32(levels.size()) - 1 ? 9 : last;
 }
 
 bool GalleyPane::EntriesMatchToLevel(const QString& Entry1, const QString& Entry2,

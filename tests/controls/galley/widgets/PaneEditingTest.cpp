@@ -420,6 +420,16 @@ TEST(PaneLookups, ColumnWidthEntriesAndLines) {
     for (const Match& m : matches)
         EXPECT_EQ(x.pane.EntriesMatchToLevel(m.a, m.b, m.level), m.match)
             << m.a << " / " << m.b << " at " << m.level;
+    const std::pair<const char*, qint32> deepest[] = {
+        {"", -1},
+        {"\tDogs", -1},
+        {"Cats", 0},
+        {"Cats\tDogs\t\tEels", 1},
+        {"a\tb\tc\td\te\tf\tg", 9},
+        {"a\tb\tc\td\te\tf\tg\th", 9},
+    };
+    for (const auto& [entry, expected] : deepest)
+        EXPECT_EQ(GalleyPane::DeepestLevelOfEntry(QString::fromUtf8(entry)), expected) << entry;
     qint32 level = -9;
     qint32 rec = -1;
     x.pane.LineAtY(float(x.Line(1).BotY), level, rec);
