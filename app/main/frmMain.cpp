@@ -1,20 +1,696 @@
 #include "app/main/frmMain.h"
 
+#include "app/config/InitFileLocations.h"
+#include "app/config/PreferenceStore.h"
+#include "app/controls/FoundTextCtrl.h"
+#include "app/controls/GaugeControl.h"
+#include "app/controls/RevealCodesCtrl.h"
+#include "app/controls/Thin3DBorder.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/frame/AddinTools.h"
+#include "app/frame/Addins.h"
+#include "app/frame/BusyState.h"
+#include "app/frame/DocumentApplications.h"
+#include "app/frame/Folders.h"
+#include "app/frame/Frames3D.h"
+#include "app/frame/HelpDisplay.h"
+#include "app/frame/Preferences.h"
+#include "app/frame/RecentFiles.h"
+#include "app/frame/RecentFilesMenu.h"
 #include "app/frame/Toolbars.h"
+#include "app/frame/frmTips.h"
+#include "app/main/MainCommands.h"
+#include "app/main/MainLayout.h"
+#include "app/main/frmMainViewHost.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "core/text/TarnIndexColors.h"
+#include "core/text/TarnIndexFonts.h"
+#include "core/text/TarnText.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/draw/Conversions.h"
+#include "platform/draw/PaintTarget.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/system/Prompts.h"
+#include "platform/system/SystemColors.h"
+#include "platform/system/VirtualKeys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 
 namespace TarnIndex {
 
-frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), m_toolbars(new platform::CommandBars(this)) {
+namespace {
+
+const QString kOutputFormats = QStringLiteral("Output Formats.ini");
+
+// Runs one guarded step of start-up or shut-down: a step that fails is passed over.
+template <typename Step> void Skipping(Step step) {
+    try {
+        step();
+    } catch (const platform::Error&) {
+    }
+}
+
+template <typename Slot, typename... Args> void RunSlot(const Slot& slot, Args&&... args) {
+    if (slot) slot(std::forward<Args>(args)...);
+}
+
+int Twips(int pixels) {
+    return platform::CLng(pixels * platform::ScreenTwipsPerPixel);
+}
+int Pixels(int twips) {
+    return platform::CLng(twips / platform::ScreenTwipsPerPixel);
+}
+
+} // namespace
+
+// Hands the keys of the window's controls to the window first.
+class frmMain::KeyPreview : public QObject {
+public:
+    explicit KeyPreview(frmMain& window) : m_window(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        try {
+            return m_window.PreviewKeyEvent(watched, event);
+        } catch (const platform::Error& e) {
+            platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+            return true;
+        }
+    }
+
+private:
+    frmMain& m_window;
+};
+
+StartRequest ParseCommandLine(const QStringList& arguments) {
+    QString line = arguments.join(QLatin1Char(' '));
+    line.remove(QLatin1Char('"'));
+    StartRequest request;
+    // Only the whole switch asks for a new index: "/net/..." is a path like any other.
+    if (line == QLatin1String("/n") || line == QLatin1String("-n"))
+        request.CreateNewIndex = true;
+    else
+        request.FileToOpen = line;
+    return request;
+}
+
+frmMain::frmMain(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), m_arguments(arguments), m_toolbars(new platform::CommandBars(this)),
+      m_colors(std::make_shared<TarnTextbox::TarnIndexColors>()),
+      m_fonts(std::make_shared<TarnTextbox::TarnIndexFonts>()) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tarn Index"));
-    resize(1000, 700);
     Application::SetToolbars(m_toolbars);
+    CreateControls();
+    Form_Load();
 }
 
 frmMain::~frmMain() {
+    if (!m_unloaded) Form_Unload();
     Application::UnsetToolbars(m_toolbars);
+}
+
+void frmMain::CreateControls() {
+    m_picTopToolbarHolder = new QWidget(this);
+    m_picTopToolbarHolder->setObjectName(QStringLiteral("picTopToolbarHolder"));
+    setCentralWidget(m_picTopToolbarHolder);
+
+    m_pnlGridPreviewContainer = new QWidget(m_picTopToolbarHolder);
+    m_pnlGridPreviewContainer->setObjectName(QStringLiteral("pnlGridPreviewContainer"));
+    m_pnlGridPreviewContainer->hide();
+
+    m_picReplace = new FoundTextCtrl(m_pnlGridPreviewContainer);
+    m_picReplace->setObjectName(QStringLiteral("picReplace"));
+    m_revealCodes = new RevealCodesCtrl(m_pnlGridPreviewContainer);
+    m_revealCodes->setObjectName(QStringLiteral("RevealCodesControl"));
+    m_grid = new Ledger::Ledger(m_pnlGridPreviewContainer);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_preview = new Galley::GalleyPane(m_pnlGridPreviewContainer);
+    m_preview->setObjectName(QStringLiteral("Preview"));
+    m_browsePane = new Galley::GalleyPane(m_pnlGridPreviewContainer);
+    m_browsePane->setObjectName(QStringLiteral("BrowsePane"));
+    m_pnlDragBar = new QWidget(m_pnlGridPreviewContainer);
+    m_pnlDragBar->setObjectName(QStringLiteral("pnlDragBar"));
+    for (QWidget* child :
+         {static_cast<QWidget*>(m_picReplace), static_cast<QWidget*>(m_revealCodes),
+          static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_browsePane), m_pnlDragBar})
+        child->hide();
+
+    m_gauge = new GaugeControl(this);
+    m_gauge->setObjectName(QStringLiteral("Gauge"));
+    m_labelStatus = new GaugeControl(this);
+    m_labelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    m_gauge->hide();
+    m_labelStatus->hide();
+
+    // The timers are made stopped; their handlers belong to the running window.
+    for (auto [timer, name] :
+         {std::pair{&m_timCMD, "timCMD"}, std::pair{&m_timElapsedTime, "timElapsedTime"},
+          std::pair{&m_timUpdatePreview, "timUpdatePreview"}}) {
+        *timer = new QTimer(this);
+        (*timer)->setObjectName(QLatin1String(name));
+    }
+    m_timUpdatePreview->setSingleShot(true);
+    m_timUpdatePreview->setInterval(255);
+
+    for (QWidget* watched : {m_picTopToolbarHolder, m_pnlGridPreviewContainer, m_pnlDragBar})
+        watched->installEventFilter(this);
+    connect(m_revealCodes, &RevealCodesCtrl::CloseClicked, this, [this] {
+        m_flags.RevealCodes = false;
+        SavePreferences();
+        pnlGridPreviewContainer_Resize();
+    });
+    connect(m_picReplace, &CodedTextPanel::RelayoutRequested, this,
+            &frmMain::pnlGridPreviewContainer_Resize);
+    m_keyPreview = std::make_unique<KeyPreview>(*this);
+    qApp->installEventFilter(m_keyPreview.get());
+
+    m_viewHost = std::make_shared<MainViewHost>(*this);
+
+    // Wiring of the components built beside the window:
+    // - record source of the grid (MainGridHost) and of both panes (MainPaneHost);
+    // - band layout of the menus, toolbars and status bar (MainBands);
+    // - status bar and progress display (StatusBar);
+    // - command dispatch of the tool clicks (CommandDispatch).
+}
+
+// ---- Start-up
+
+void frmMain::Form_Load() {
+    MainCommands& commands = TheMainCommands();
+    // Steps 1 to 16 pass a failing step over.
+    m_activated = false;
+    m_request = {};
+    m_inResize = true;
+    Skipping([&] { RunSlot(commands.StartCommandServer); });
+    App::SetViewHost(m_viewHost);
+    m_preview->SetMode(Galley::vmSlave);
+    m_db = std::make_shared<TNP7DB>();
+    App::DB() = m_db;
+    m_db->SetSortingObj(m_preview->Engine().State().mSorting,
+                        m_preview->Engine().State().mLocators);
+    Skipping([] {
+        Application::MyDocumentsFolder = Application::GetMyDocumentsFolder();
+        Application::CommonDataFolder = Application::GetCommonDataFolder();
+        Application::UserDataFolder = Application::GetUserDataFolder();
+    });
+    setWindowTitle(QStringLiteral("Tarn Index Pro"));
+    Skipping([] { Initializers::InitFileLocations(false); });
+    if (!LoadPreferences()) {
+        platform::MsgBox(QStringLiteral("Could not read program initialization values.\r\n"
+                                        "Tarn Index will close."),
+                         platform::vbOKOnly, QStringLiteral("Error"));
+        m_loadFailed = true;
+        return;
+    }
+    Skipping([&] { InstallAddins(TheAddins(), *m_toolbars); });
+    Skipping([] { Initializers::InitFileLocations(true); });
+    Skipping([&] { CopyOutputFormatPresets(); });
+
+    // Steps 17 on are not guarded one by one; a failure is reported and the window still
+    // shows, so the user can reach the index and the menus.
+    try {
+        RunSlot(commands.ApplyFontsAndColors);
+        RunSlot(commands.UpdateEditMenu);
+        const bool pasteTextOnly = ProgramPreferences().PasteTextOnly;
+        m_grid->SetPasteTextOnly(pasteTextOnly);
+        m_preview->SetPasteTextOnly(pasteTextOnly);
+        RunSlot(commands.InitCurrentViewMode);
+        Application::LoadScreenFonts();
+        if (m_toolbars->FindTool(QStringLiteral("miRecent1")))
+            RecentFiles::CreateRecentFilesMenu(*m_toolbars);
+        RunSlot(commands.UpdateFileMenu);
+        QStringList names, openCommands, printCommands;
+        FindDocumentApplications(names, openCommands, printCommands, ProgramPreferences());
+
+        m_gauge->SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        if (platform::Tool* gauge = m_toolbars->FindTool(QStringLiteral("ctrGauge")))
+            gauge->SetControl(m_gauge);
+        if (platform::Tool* label = m_toolbars->FindTool(QStringLiteral("ctrLabelStatus"))) {
+            label->SetControl(m_labelStatus);
+            label->SetVisible(true);
+            label->SetCaption(QStringLiteral("Active Label: ") +
+                              m_colors->LabelName(m_colors->ActiveLabelIndex()));
+        }
+        RunSlot(commands.BuildStatusBar);
+        RestoreWindowPlacement();
+        RunSlot(commands.UpdateAllMenus);
+    } catch (const platform::Error& e) {
+        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+    }
+}
+
+Preferences::Targets frmMain::PreferenceTargets() {
+    Preferences::Targets targets;
+    targets.Toolbars = m_toolbars;
+    targets.Colors = m_colors.get();
+    targets.Fonts = m_fonts.get();
+    targets.AddinsObject = &TheAddins();
+    targets.UserDataFolder = Application::UserDataFolder;
+    return targets;
+}
+
+bool frmMain::LoadPreferences() {
+    Preferences::Targets targets = PreferenceTargets();
+    targets.SetSmartQuotes = [this](bool on) {
+        m_preview->SetSmartQuotes(on);
+        m_browsePane->SetSmartQuotes(on);
+    };
+    return Preferences::LoadPreferences(targets);
+}
+
+void frmMain::SavePreferences() {
+    Preferences::SavePreferences(PreferenceTargets());
+}
+
+// The user's copy of the output-format presets comes from the shared data when the per-user
+// data folder has none; an existing copy is never replaced.
+void frmMain::CopyOutputFormatPresets() {
+    const QDir userData(Application::UserDataFolder);
+    const QStringList present =
+        userData.entryList({kOutputFormats}, QDir::Files | QDir::Hidden | QDir::System);
+    if (!present.isEmpty()) return;
+    QDir().mkpath(userData.absolutePath());
+    QFile::copy(QDir(Application::CommonDataFolder).filePath(kOutputFormats),
+                userData.filePath(kOutputFormats));
+}
+
+void frmMain::RestoreWindowPlacement() {
+    const ProgramSettings& s = ProgramPreferences();
+    if (s.WindowWidth > 0 && s.WindowHeight > 0)
+        setGeometry(Pixels(s.WindowLeft), Pixels(s.WindowTop), Pixels(s.WindowWidth),
+                    Pixels(s.WindowHeight));
+    if (s.WindowState == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (s.WindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+// A minimised window keeps the stored state and place; a maximised one keeps the last normal
+// place.
+void frmMain::StoreWindowPlacement() {
+    if (isMinimized()) return;
+    ProgramSettings& s = ProgramPreferences();
+    s.WindowState = isMaximized() ? 2 : 0;
+    if (s.WindowState != 0) return;
+    const QRect place = geometry();
+    s.WindowTop = Twips(place.top());
+    s.WindowLeft = Twips(place.left());
+    s.WindowWidth = Twips(place.width());
+    s.WindowHeight = Twips(place.height());
+}
+
+// ---- Activation
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unloaded)
+        QTimer::singleShot(0, this, &frmMain::Form_Activate);
+}
+
+// Some window systems never activate a window that is shown (offscreen, a window manager
+// without focus stealing); the first activation then runs once the window is shown.
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_firstActivationDone) QTimer::singleShot(0, this, &frmMain::Form_Activate);
+}
+
+void frmMain::Form_Activate() {
+    if (m_unloaded || m_loadFailed) return;
+    if (!m_firstActivationDone) {
+        m_firstActivationDone = true;
+        if (!m_arguments.isEmpty() && !m_arguments.join(QString()).isEmpty()) {
+            m_request = ParseCommandLine(m_arguments);
+        } else if (ProgramPreferences().AutoLoadLastIndex &&
+                   !TheRecentFileList().RecentFile(1).isEmpty()) {
+            const QString last = TheRecentFileList().RecentFile(1);
+            if (QFileInfo::exists(last)) {
+                m_request.FileToOpen = last;
+            } else {
+                platform::MsgBox(
+                    QStringLiteral("Tarn Index tried to automatically load the file: '") + last +
+                        QStringLiteral("', but it does not exist. You may have renamed or "
+                                       "deleted this file since the last time you opened "
+                                       "Tarn Index."),
+                    platform::vbInformation, QStringLiteral("Notice"));
+                if (m_toolbars->FindTool(QStringLiteral("miRecent1")))
+                    RecentFiles::RemoveMissingFiles(*m_toolbars);
+                else
+                    TheRecentFileList().RemoveMissingFiles();
+            }
+        }
+    }
+    if (!m_activated) {
+        m_activated = true;
+        if (ProgramPreferences().ShowTips) {
+            frmTips tips(ProgramPreferences(), {}, this);
+            tips.exec();
+        }
+        ResizeToobarHolder();
+    }
+    if (!m_request.FileToOpen.isEmpty()) OpenIndex(std::exchange(m_request.FileToOpen, {}));
+    if (std::exchange(m_request.CreateNewIndex, false))
+        RunSlot(TheMainCommands().NewIndex, QString(), QString());
+    SetFocusToActiveView();
+}
+
+void frmMain::OpenIndex(const QString& Path) {
+    if (Application::IsBusy()) return;
+    if (const auto& open = TheMainCommands().OpenFile) {
+        open(Path);
+    } else {
+        qint32 error = 0;
+        if (!m_db->OpenDB(Path, TXT(), error)) {
+            platform::MsgBox(QStringLiteral("The index '%1' could not be opened (error %2).")
+                                 .arg(QDir::toNativeSeparators(Path))
+                                 .arg(error),
+                             platform::vbExclamation);
+            return;
+        }
+        ShowIndexInViews();
+    }
+    ResizeToobarHolder();
+}
+
+void frmMain::CloseIndex() {
+    if (const auto& close = TheMainCommands().CloseFile) {
+        close();
+    } else {
+        m_preview->SetDataReady(false);
+        m_browsePane->SetDataReady(false);
+        m_db->CloseDB();
+    }
+    ResizeToobarHolder();
+}
+
+// The views read the open index through their record sources.
+void frmMain::ShowIndexInViews() {
+    m_preview->SetDataReady(true);
+}
+
+void frmMain::SetFocusToActiveView() {
+    if (m_flags.BrowsePaneOpen && m_browsePane->isVisible())
+        m_browsePane->setFocus();
+    else if (m_preview->Mode() == Galley::vmMaster || !m_grid->isVisible())
+        m_preview->setFocus();
+    else
+        m_grid->SetFocusToGrid();
+}
+
+// ---- Shut-down
+
+void frmMain::Quit() {
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // A long operation works in the open index: closing now would take it away underneath.
+    if (Application::IsBusy()) {
+        event->ignore();
+        return;
+    }
+    if (!m_unloaded) Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload() {
+    m_unloaded = true;
+    qApp->removeEventFilter(m_keyPreview.get());
+    // No timer may fire into a window that is closing, and the row being typed in the grid and
+    // the heading being edited in the pane are saved before anything closes or hides them.
+    for (QTimer* timer : {m_timCMD, m_timElapsedTime, m_timUpdatePreview})
+        timer->stop();
+    if (m_db && m_db->IsOpen()) {
+        Skipping([&] { m_grid->CommitAll(); });
+        Skipping([&] {
+            bool canceled = false;
+            m_preview->CheckForChanges(canceled);
+        });
+    }
+    m_flags.BrowsePaneOpen = m_flags.CrossRefTargetShown = false;
+    m_browsePane->hide();
+    m_preview->hide();
+    if (m_db && m_db->IsOpen()) Skipping([&] { CloseIndex(); });
+    StoreWindowPlacement();
+    if (!m_loadFailed) Skipping([&] { SavePreferences(); });
+    App::SetViewHost(nullptr);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// ---- Services for the other parts
+
+void frmMain::CheckAttributeStatus() {
+    const struct {
+        const char* tool;
+        Ledger::eSelStates (Ledger::Ledger::*state)() const;
+    } buttons[] = {{"miBold", &Ledger::Ledger::SelBold},
+                   {"miItalic", &Ledger::Ledger::SelItalic},
+                   {"miUnderline", &Ledger::Ledger::SelUnderline},
+                   {"miStrikethru", &Ledger::Ledger::SelStrikeOut}};
+    for (const auto& button : buttons) {
+        Skipping([&] {
+            const bool pressed = (m_grid->*button.state)() != Ledger::ssOff;
+            m_toolbars->ToolByName(QLatin1String(button.tool)).SetChecked(pressed);
+        });
+    }
+}
+
+void frmMain::HideShowGridAndGalley(bool Visible) {
+    m_pnlGridPreviewContainer->setVisible(Visible);
+    if (!Visible)
+        m_pnlDragBar->hide();
+    else if (m_grid->isVisibleTo(m_pnlGridPreviewContainer))
+        m_pnlDragBar->show();
+}
+
+void frmMain::ResizeToobarHolder() {
+    picTopToolbarHolder_Resize();
+}
+
+void frmMain::SetRevealCodesText(const QString& Text) {
+    m_revealCodes->SetText(Text);
+}
+
+const std::shared_ptr<TarnTextbox::TarnText>& frmMain::PRT() {
+    if (!m_prt) m_prt = std::make_shared<TarnTextbox::TarnText>();
+    return m_prt;
+}
+
+const std::shared_ptr<TarnTextbox::TarnText>& frmMain::TXT() {
+    if (!m_txt) m_txt = std::make_shared<TarnTextbox::TarnText>();
+    return m_txt;
+}
+
+QString frmMain::ExpandLocatorPageRanges(const QString& Text, bool& Invalid) {
+    Invalid = false;
+    if (Text.size() >= 4 && Text.left(4).toLower() == QLatin1String("see ")) return Text;
+    if (!Text.contains(QLatin1Char('-'))) return Text;
+    Galley::cLocators& locators = m_preview->Engine().LocatorsObj();
+    m_preview->SetExpandPageRanges(true);
+    locators.SeparateLocator(Text);
+    const QString expanded = locators.FormLocator(true, false);
+    m_preview->SetExpandPageRanges(false);
+    if (!m_preview->PageRangeIsValid()) {
+        Invalid = true;
+        return Text;
+    }
+    return expanded;
+}
+
+void frmMain::KeyDown(int& KeyCode, int Shift) {
+    if (KeyCode == platform::vbKeyF1 && Shift == 0) {
+        KeyCode = 0;
+        HelpMenu().Contents();
+    }
+    RunSlot(TheMainCommands().KeyDown, KeyCode, Shift);
+}
+
+void frmMain::KeyPress(int& KeyAscii) {
+    RunSlot(TheMainCommands().KeyPress, KeyAscii);
+}
+
+void frmMain::KeyUp(int& KeyCode, int Shift) {
+    RunSlot(TheMainCommands().KeyUp, KeyCode, Shift);
+}
+
+// The window sees every key typed in its controls before the control does; a key the handler
+// clears goes no further.
+bool frmMain::PreviewKeyEvent(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget != QApplication::focusWidget() || widget->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int shift = platform::ShiftMaskFromModifiers(key->modifiers());
+    int code = platform::VirtualKeyFromQtKey(key->key());
+    if (code == 0) return false;
+    if (event->type() == QEvent::KeyRelease) {
+        KeyUp(code, shift);
+        return code == 0;
+    }
+    KeyDown(code, shift);
+    if (code == 0) return true;
+    if (!key->text().isEmpty()) {
+        int ascii = key->text().at(0).unicode();
+        KeyPress(ascii);
+        if (ascii == 0) return true;
+    }
+    return false;
+}
+
+// ---- Layout
+
+void frmMain::picTopToolbarHolder_Resize() {
+    if (!(m_db && m_db->IsOpen())) {
+        m_pnlGridPreviewContainer->hide();
+        return;
+    }
+    const QRect inner = m_picTopToolbarHolder->contentsRect();
+    const QRect target(0, 0, inner.width(), inner.height());
+    const bool sameSize = m_pnlGridPreviewContainer->geometry() == target;
+    m_pnlGridPreviewContainer->setGeometry(target);
+    m_pnlGridPreviewContainer->show();
+    // An unchanged size raises no resize event, yet the bands may have changed.
+    if (sameSize) pnlGridPreviewContainer_Resize();
+}
+
+void frmMain::pnlGridPreviewContainer_Resize() {
+    const ProgramSettings& s = ProgramPreferences();
+    MainLayout::Inputs in;
+    in.Ready = m_activated && App::PreviewRS() && m_db && m_db->IsOpen();
+    in.Width = m_picTopToolbarHolder->contentsRect().width();
+    in.Height = m_picTopToolbarHolder->contentsRect().height();
+    in.PreviewOnLeft = s.PreviewOnLeft;
+    in.PreviewSize2 = s.PreviewSize2;
+    in.PreviewSize = s.PreviewSize;
+    in.FoundTextShown = m_picReplace->CloseIsVisible() || m_flags.SearchState != 0;
+    if (in.FoundTextShown) in.FoundTextHeight = m_picReplace->QueryCtrlHeight(in.Width);
+    in.RevealCodes = m_flags.RevealCodes;
+    if (in.RevealCodes) in.RevealCodesHeight = m_revealCodes->QueryCtrlHeight(in.Width);
+    in.DataEntryView = m_preview->Mode() == Galley::vmSlave;
+    in.BrowsePaneOpen = m_flags.BrowsePaneOpen;
+    in.CrossRefTargetShown = m_flags.CrossRefTargetShown;
+    in.EditInPlace = m_preview->EditInPlace();
+    in.EditorHeight = m_preview->EditorHeight();
+    const std::optional<MainLayout::Result> layout = MainLayout::Arrange(in);
+    if (!layout) return;
+
+    // The panel is not hidden while its children move: hiding it would take the focus from the
+    // grid or the pane; it only stops painting until they are in place.
+    m_pnlGridPreviewContainer->setUpdatesEnabled(false);
+    m_picReplace->setGeometry(layout->FoundText);
+    m_picReplace->setVisible(layout->FoundTextVisible);
+    m_revealCodes->setGeometry(layout->RevealCodes);
+    m_revealCodes->setVisible(layout->RevealCodesVisible);
+    if (layout->SplitterVisible) {
+        m_pnlDragBar->setGeometry(layout->Splitter);
+        m_pnlDragBar->setCursor(layout->SplitterHorizontalDrag ? Qt::SizeHorCursor
+                                                               : Qt::SizeVerCursor);
+        m_pnlDragBar->show();
+        m_pnlDragBar->raise();
+    } else {
+        m_pnlDragBar->hide();
+    }
+    if (layout->GridVisible) m_grid->setGeometry(layout->Grid);
+    m_grid->setVisible(layout->GridVisible);
+    m_preview->setGeometry(layout->Pane);
+    m_preview->show();
+    if (layout->BrowsePaneVisible) {
+        m_preview->SetColumnWidth(*layout->PaneColumnWidth);
+        m_preview->RedrawGalley(true, false);
+        m_browsePane->setGeometry(layout->BrowsePane);
+        m_browsePane->show();
+    } else {
+        m_browsePane->hide();
+    }
+    m_pnlGridPreviewContainer->setUpdatesEnabled(true);
+}
+
+void frmMain::pnlDragBar_MouseMove(Qt::MouseButtons Buttons, int X, int Y) {
+    if (!(Buttons & Qt::LeftButton)) return;
+    const QRect bar = m_pnlDragBar->geometry();
+    if (ProgramPreferences().PreviewOnLeft)
+        m_pnlDragBar->move(MainLayout::DraggedStart(bar.left(), bar.width(), X), bar.top());
+    else
+        m_pnlDragBar->move(bar.left(), MainLayout::DraggedStart(bar.top(), bar.height(), Y));
+}
+
+void frmMain::pnlDragBar_MouseUp(Qt::MouseButton Button) {
+    if (Button != Qt::LeftButton) return;
+    ProgramSettings& s = ProgramPreferences();
+    const QRect bar = m_pnlDragBar->geometry();
+    const QSize panel = m_pnlGridPreviewContainer->size();
+    if (s.PreviewOnLeft)
+        s.PreviewSize2 = MainLayout::ReleasedPercent(true, bar.left(), bar.width(), panel.width());
+    else
+        s.PreviewSize = MainLayout::ReleasedPercent(false, bar.top(), bar.height(), panel.height());
+    pnlGridPreviewContainer_Resize();
+    SetFocusToActiveView();
+}
+
+void frmMain::PaintSplitter(QWidget* bar) {
+    QPainter painter(bar);
+    platform::PainterTarget target(painter);
+    DrawGrey3DFrame(target, CoordinateUnit::Pixels, true,
+                    platform::GetSysColor(platform::vbButtonFace & 0xFF));
+    const int cx = bar->width() / 2;
+    const int cy = bar->height() / 2;
+    const bool sideBySide = ProgramPreferences().PreviewOnLeft;
+    for (const int offset : {-16, -8, 0, 8, 16})
+        Application::DrawSplitterGrip(target, sideBySide ? cx : cx + offset,
+                                      sideBySide ? cy + offset : cy, false);
+}
+
+void frmMain::PaintContainer(QWidget* panel) {
+    QPainter painter(panel);
+    platform::PainterTarget target(painter);
+    Application::DrawThin3DBorder(target, 0, 0, panel->width() - 1, panel->height() - 1, 0);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    try {
+        switch (event->type()) {
+        case QEvent::Resize:
+            if (watched == m_picTopToolbarHolder) picTopToolbarHolder_Resize();
+            if (watched == m_pnlGridPreviewContainer) pnlGridPreviewContainer_Resize();
+            break;
+        case QEvent::Paint:
+            if (watched == m_pnlDragBar) {
+                PaintSplitter(m_pnlDragBar);
+                return true;
+            }
+            if (watched == m_pnlGridPreviewContainer) {
+                PaintContainer(m_pnlGridPreviewContainer);
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (watched == m_pnlDragBar) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                pnlDragBar_MouseMove(mouse->buttons(), int(mouse->position().x()),
+                                     int(mouse->position().y()));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (watched == m_pnlDragBar) {
+                pnlDragBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (const platform::Error& e) {
+        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace TarnIndex
