@@ -188,7 +188,6 @@ void frmMain::Form_Load() {
     // Steps 1 to 16 pass a failing step over.
     m_activated = false;
     m_request = {};
-    m_inResize = true;
     Skipping([&] { RunSlot(commands.StartCommandServer); });
     App::SetViewHost(m_viewHost);
     m_preview->SetMode(Galley::vmSlave);

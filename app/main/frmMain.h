@@ -120,6 +120,8 @@ public:
     // Opens the index through the open command, or through the data layer; closes it likewise.
     void OpenIndex(const QString& Path);
     void CloseIndex();
+    // Gives the focus to the view in use: the browse pane, the pane in edit view, or the grid.
+    void SetFocusToActiveView();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -137,7 +139,6 @@ private:
     void RestoreWindowPlacement();
     void StoreWindowPlacement();
     void CopyOutputFormatPresets();
-    void SetFocusToActiveView();
     void ShowIndexInViews();
     void PaintSplitter(QWidget* bar);
     void PaintContainer(QWidget* panel);
@@ -151,7 +152,6 @@ private:
     bool m_activated = false;
     bool m_firstActivationDone = false;
     bool m_unloaded = false;
-    bool m_inResize = false;
     bool m_menuIsOpen = false;
     StartRequest m_request;
     ViewFlags m_flags;

@@ -98,4 +98,8 @@ void MainViewHost::LayoutPanes() {
     m_window.pnlGridPreviewContainer_Resize();
 }
 
+void MainViewHost::SetFocusToActiveView() {
+    m_window.SetFocusToActiveView();
+}
+
 } // namespace TarnIndex

@@ -34,6 +34,7 @@ public:
     void SetFoundText(const QString& Text) override;
     void SetFoundReplaceText(const QString& Text) override;
     void LayoutPanes() override;
+    void SetFocusToActiveView() override;
 
 private:
     frmMain& m_window;

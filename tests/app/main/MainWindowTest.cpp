@@ -2,6 +2,7 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/RevealCodesCtrl.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/BusyState.h"
@@ -377,4 +378,20 @@ TEST_F(MainWindowFixture, KeysGoToTheKeyboardHandler) {
     int f1 = 112;
     window->KeyDown(f1, 1); // with Shift: passed on unchanged, no help
     EXPECT_EQ(seen, (QList<int>{'A', 112}));
+}
+
+// The data layer reaches the window's views through the window while it lives.
+TEST_F(MainWindowFixture, AnswersTheDataLayerForItsViews) {
+    Start({path});
+    TarnIndex::DataViewHost& host = TarnIndex::App::ViewHost();
+    EXPECT_EQ(host.PaneMode(), TarnIndex::vmSlave);
+    window->Preview()->SetMode(Galley::vmMaster);
+    EXPECT_EQ(host.PaneMode(), TarnIndex::vmMaster);
+    host.SetFoundText(QStringLiteral("birds"));
+    EXPECT_EQ(window->picReplace()->FoundText(), QStringLiteral("birds"));
+    window->Flags().SearchState = 1;
+    host.LayoutPanes();
+    EXPECT_TRUE(window->picReplace()->isVisible());
+    window.reset();
+    EXPECT_EQ(TarnIndex::App::ViewHost().PaneMode(), TarnIndex::vmMaster);
 }
