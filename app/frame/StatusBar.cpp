@@ -114,11 +114,12 @@ bool InActiveModalWindow(QObject* watched) {
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!IsUserInput(*event) || !(S().progress || Application::IsBusy()))
         return QObject::eventFilter(watched, event);
+    // A modal window's own Escape answers it and stops nothing.
+    if (InActiveModalWindow(watched)) return false;
     if (IsEscape(*event)) {
         if (event->type() == QEvent::KeyPress) Application::SetEscapePressed();
         return false;
     }
-    if (InActiveModalWindow(watched)) return false;
     // An accepted override keeps the key from the shortcuts; any other event is refused.
     event->setAccepted(event->type() == QEvent::ShortcutOverride);
     return true;

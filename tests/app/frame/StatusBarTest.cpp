@@ -498,6 +498,8 @@ TEST_F(ProgressInput, APromptOpenedDuringTheOperationTakesItsInput) {
     prompt.show();
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(answered, 1);
+    QTest::keyClick(ok, Qt::Key_Escape);
+    EXPECT_FALSE(Application::EscapePressed());
     prompt.close();
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks, 0);
