@@ -255,6 +255,34 @@ TEST_F(PaneSource, ScrollBarMovesThePanesViewOnly) {
     EXPECT_EQ(lowest, Galley::hlUnknownLevel);
 }
 
+// Positions and counts past 32,767 reach the pane whole.
+TEST_F(PaneSource, PositionsPastSixteenBits) {
+    constexpr int kRecords = 40000;
+    db->Database()->Link().Exec(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+            "INSERT INTO [Index_70] (Record, Entry, Page, [Sort Key], [Page Key], "
+            "Selected, Label) SELECT i, printf('Heading %05d', i) || char(9), i, "
+            "printf('heading %05d', i), printf('%05d', i), 0, 0 FROM n")
+            .arg(kRecords));
+    Requery();
+    qint32 count = 0;
+    preview.DBQueryRecordCount(count);
+    EXPECT_EQ(count, kRecords);
+    qint32 position = 35000;
+    QString entry;
+    preview.DBScrollBarChange(position, entry);
+    EXPECT_EQ(entry, QStringLiteral("Heading 35001\t"));
+    qint32 at = 0;
+    preview.DBQueryAbsolutePosition(at);
+    EXPECT_EQ(at, 35000);
+    bool found = false;
+    qint32 record = 39999;
+    preview.DBFindRecord(record, found);
+    preview.DBQueryAbsolutePosition(at);
+    EXPECT_EQ(at, 39998);
+}
+
 TEST_F(PaneSource, LowestLevelWalksTheWholeView) {
     Galley::gleHeadingLevel lowest = Galley::hlUnknownLevel;
     preview.DBQueryLowestLevel(lowest);
