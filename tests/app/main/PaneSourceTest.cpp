@@ -7,7 +7,7 @@
 
 #include "platform/db/Database.h"
 
-#include <QRegularExpression>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using TarnIndex::MainPaneHost;
@@ -343,6 +343,41 @@ TEST_F(PaneSource, CombineTableJoinsTheLocatorsOfEachHeading) {
     EXPECT_EQ(count, 4);
     preview.DBDeleteCombineTable();
     EXPECT_FALSE(HasTable(QStringLiteral("CombineTable")));
+}
+
+TEST_F(PaneSource, GeneratedIndexJoinsLocatorsThroughTheCombineTable) {
+    Records({{"Cats", "14"}, {"Apes", "3"}, {"Cats", "12"}});
+    // The pane beside the grid, noting that the output was read from the combine table.
+    struct Host : MainPaneHost {
+        Host() : MainPaneHost(PaneRole::Preview) {}
+        void DBUseCombineTable() override {
+            MainPaneHost::DBUseCombineTable();
+            combined = true;
+        }
+        bool combined = false;
+    } host;
+    Galley::GalleyEngine engine{&host};
+    Galley::iIndexInfo index;
+    Galley::iSortingInfo sorting;
+    Galley::iLocatorInfo locators;
+    Galley::iDocumentInfo document;
+    sorting.SetCombineLocators(true);
+    tests::ApplySettings(engine, index, sorting, locators, document, Galley::PresetText);
+    const QString file = home.File(QStringLiteral("Birds.txt"));
+    engine.SetFilename(file);
+    QString status;
+    engine.GenerateForPrint(status);
+    EXPECT_EQ(status, QString());
+    QFile output(file);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(output.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Apes, 3"))) << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Cats, 12, 14"))) << text;
+    EXPECT_TRUE(host.combined);
+    // The pane reads the index table again.
+    qint32 count = 0;
+    preview.DBQueryRecordCount(count);
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(PaneSource, AnswersNothingWithoutAnIndex) {
