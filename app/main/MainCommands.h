@@ -29,8 +29,6 @@ struct MainCommands {
     std::function<void()> UpdateEditMenu;
     std::function<void()> UpdateFileMenu;
     std::function<void()> UpdateAllMenus;
-    // Builds the status bar's panels once the gauge and label panels are in their tools.
-    std::function<void()> BuildStatusBar;
     // The keyboard handler; each may clear the key (code 0) so that no control sees it.
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyAscii)> KeyPress;

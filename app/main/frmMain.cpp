@@ -1,5 +1,6 @@
 #include "app/main/frmMain.h"
 
+#include "app/config/IndexSettings.h"
 #include "app/config/InitFileLocations.h"
 #include "app/config/PreferenceStore.h"
 #include "app/controls/FoundTextCtrl.h"
@@ -18,10 +19,12 @@
 #include "app/frame/Preferences.h"
 #include "app/frame/RecentFiles.h"
 #include "app/frame/RecentFilesMenu.h"
+#include "app/frame/StatusBar.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/frmTips.h"
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
+#include "app/main/PaneSource.h"
 #include "app/main/frmMainViewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -105,7 +108,10 @@ StartRequest ParseCommandLine(const QStringList& arguments) {
 frmMain::frmMain(const QStringList& arguments, QWidget* parent)
     : QMainWindow(parent), m_arguments(arguments), m_toolbars(new platform::CommandBars(this)),
       m_colors(std::make_shared<TarnTextbox::TarnIndexColors>()),
-      m_fonts(std::make_shared<TarnTextbox::TarnIndexFonts>()) {
+      m_fonts(std::make_shared<TarnTextbox::TarnIndexFonts>()),
+      m_indexSettings(std::make_unique<IndexSettings>()),
+      m_previewSource(std::make_unique<MainPaneHost>(PaneRole::Preview)),
+      m_browseSource(std::make_unique<MainPaneHost>(PaneRole::BrowsePane)) {
     setObjectName(QStringLiteral("frmMain"));
     Application::SetToolbars(m_toolbars);
     CreateControls();
@@ -174,11 +180,17 @@ void frmMain::CreateControls() {
 
     m_viewHost = std::make_shared<MainViewHost>(*this);
 
-    // Wiring of the components built beside the window:
-    // - record source of the grid (MainGridHost) and of both panes (MainPaneHost);
-    // - band layout of the menus, toolbars and status bar (MainBands);
-    // - status bar and progress display (StatusBar);
-    // - command dispatch of the tool clicks (CommandDispatch).
+    // The record sources of the panes: both read the "Preview" view of the open index.
+    m_preview->SetHost(m_previewSource.get());
+    m_browsePane->SetHost(m_browseSource.get());
+    // The status bar's gauge, label display and what its panels read.
+    StatusBar::SetControls(m_gauge, m_labelStatus, this);
+    StatusBar::Sources sources;
+    sources.Colors = m_colors.get();
+    sources.Settings = m_indexSettings.get();
+    sources.GridAppending = [this] { return m_grid->Appending(); };
+    sources.PaneInitScrollbar = [this] { m_preview->InitScrollbar(); };
+    StatusBar::SetSources(std::move(sources));
 }
 
 // ---- Start-up
@@ -238,7 +250,7 @@ void frmMain::Form_Load() {
             label->SetCaption(QStringLiteral("Active Label: ") +
                               m_colors->LabelName(m_colors->ActiveLabelIndex()));
         }
-        RunSlot(commands.BuildStatusBar);
+        if (m_toolbars->FindBand(QStringLiteral("miStatus"))) Initializers::BuildStatusBar();
         RestoreWindowPlacement();
         RunSlot(commands.UpdateAllMenus);
     } catch (const platform::Error& e) {
@@ -389,9 +401,22 @@ void frmMain::CloseIndex() {
     ResizeToobarHolder();
 }
 
-// The views read the open index through their record sources.
+// The views read the open index through their record sources, with the index's settings and the
+// program's fonts and colours.
 void frmMain::ShowIndexInViews() {
-    m_preview->SetDataReady(true);
+    IndexSettings& settings = *m_indexSettings;
+    for (Galley::GalleyPane* pane : {m_preview, m_browsePane}) {
+        pane->SetConfig_IndexInfo(settings.IndexInfo());
+        pane->SetConfig_SortingInfo(settings.SortingInfo());
+        pane->SetConfig_LocatorInfo(settings.LocatorInfo());
+        pane->SetConfig_DocumentInfo(settings.DocumentInfo());
+        pane->SetFontsAndColors(*m_fonts, m_fonts->FontSize(), *m_colors, true);
+        pane->SetEnabled(true);
+        pane->SetDataReady(true);
+    }
+    ResizeToobarHolder();
+    m_preview->Initialize();
+    if (m_toolbars->FindBand(QStringLiteral("miStatus"))) Application::UpdateStatusBar();
 }
 
 void frmMain::SetFocusToActiveView() {
@@ -440,6 +465,10 @@ void frmMain::Form_Unload() {
     StoreWindowPlacement();
     if (!m_loadFailed) Skipping([&] { SavePreferences(); });
     App::SetViewHost(nullptr);
+    StatusBar::SetControls(nullptr, nullptr, nullptr);
+    StatusBar::SetSources({});
+    m_preview->SetHost(nullptr);
+    m_browsePane->SetHost(nullptr);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
 }

@@ -30,6 +30,8 @@ class GaugeControl;
 class RevealCodesCtrl;
 class TNP7DB;
 class MainViewHost;
+class MainPaneHost;
+struct IndexSettings;
 
 // What the command line asks of the first activation: an index to open, or a new index.
 struct StartRequest {
@@ -163,6 +165,11 @@ private:
     std::shared_ptr<TarnTextbox::TarnIndexColors> m_colors;
     std::shared_ptr<TarnTextbox::TarnIndexFonts> m_fonts;
     std::shared_ptr<MainViewHost> m_viewHost;
+    // The settings of the open index.
+    std::unique_ptr<IndexSettings> m_indexSettings;
+    // The record sources of the two panes.
+    std::unique_ptr<MainPaneHost> m_previewSource;
+    std::unique_ptr<MainPaneHost> m_browseSource;
 
     QWidget* m_picTopToolbarHolder = nullptr;
     QWidget* m_pnlGridPreviewContainer = nullptr;

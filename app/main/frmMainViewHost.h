@@ -28,6 +28,13 @@ public:
     void GridSelectedRecsClear() override;
     void GridSelectedRecsAdd(qint32 RecordNumber) override;
     void GridSelectedRecsSelectType(qint32 SelectType) override;
+    void UpdateRecordCountPanel() override;
+    void UpdateViewModePanel() override;
+    void ReportProgress(const QString& Text, qint32 Mode, qint32 EscapeReset,
+                        qint32 Value) override;
+    void UpdateProgress(qint32 Value) override;
+    void ClearStatus() override;
+    bool EscapePressed() const override;
     void YieldToEvents() override;
     void PaneCheckForChanges() override;
     void ClearFoundText() override;

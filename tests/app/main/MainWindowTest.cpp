@@ -12,6 +12,8 @@
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
+#include "core/format/Sorting.h"
+#include "core/format/cLocators.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -75,6 +77,31 @@ protected:
         qint32 error = 0;
         ASSERT_TRUE(maker.CreateIndexDatabase(path, error)) << error;
     }
+    // Adds records ("Main|Sub" and the locator field) to the index file.
+    void AddRecords(std::initializer_list<std::pair<const char*, const char*>> records) {
+        auto sorting = std::make_shared<Galley::Sorting>();
+        auto locators = std::make_shared<Galley::cLocators>();
+        locators->SetSorting(sorting);
+        TarnIndex::TNP7DB db;
+        db.SetSortingObj(sorting, locators);
+        db.SetUserInitials(QStringLiteral("ABC"));
+        qint32 error = 0;
+        ASSERT_TRUE(db.OpenDB(path, nullptr, error)) << error;
+        for (const auto& [entry, page] : records)
+            db.GridRS()->AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
+                                  QString::fromUtf8(page));
+        db.CloseDB();
+    }
+
+    // The text of the pane's preview lines, first to last.
+    QStringList PaneLines() {
+        Galley::GalleyState& state = window->Preview()->Engine().State();
+        QStringList lines;
+        for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i)
+            lines << state.mPreview.at(size_t(i)).Text;
+        return lines;
+    }
+
     void TearDown() override {
         window.reset();
         TheMainCommands() = MainCommands{};
@@ -394,4 +421,14 @@ TEST_F(MainWindowFixture, AnswersTheDataLayerForItsViews) {
     EXPECT_TRUE(window->picReplace()->isVisible());
     window.reset();
     EXPECT_EQ(TarnIndex::App::ViewHost().PaneMode(), TarnIndex::vmMaster);
+}
+
+// The pane beside the grid shows the index it opened, read through its record source.
+TEST_F(MainWindowFixture, PaneShowsTheOpenedIndex) {
+    AddRecords({{"Cats", "12"}, {"Bears|grizzly", "4"}});
+    Start({path});
+    const QString lines = PaneLines().join(u'/');
+    EXPECT_TRUE(lines.startsWith(QStringLiteral("Bears/"))) << lines.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("grizzly, 4"))) << lines.toStdString();
+    EXPECT_TRUE(lines.endsWith(QStringLiteral("Cats, 12"))) << lines.toStdString();
 }
