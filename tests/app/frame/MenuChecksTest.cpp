@@ -109,6 +109,13 @@ TEST_F(MenuChecks, ToolbarItemsAreCheckedFromTheirPreferences) {
 }
 
 // The View menu's column items and the Index menu's level items follow the grid's columns.
+TEST_F(MenuChecks, TheGridsContextMenuPopsUp) {
+    QWidget* menu = band("GridContextMenu").Widget();
+    Application::ShowGridContextMenu();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
 TEST_F(MenuChecks, ColumnAndLevelItemsFollowTheGridsColumns) {
     const QStringList columnItems = {"miRecordNumbers", "miCreator", "miEditor", "miDateCreated",
                                      "miDateEdited"};

@@ -6,7 +6,9 @@
 #include "app/frame/Toolbars.h"
 #include "app/main/MainBands.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/runtime/Error.h"
 #include "platform/system/Help.h"
+#include "tests/support/ScriptedPrompts.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -129,6 +131,20 @@ TEST_F(ToolbarEventsTest, AMenuDroppingDownRefreshesEveryMenuAndNoCheckMark) {
     emit menu("EditBand").aboutToShow();
     Application::Browse().ShowBrowsePane = false;
     EXPECT_TRUE(refreshed.empty());
+}
+
+// A menu refresh that fails while a menu drops down is reported, and the window goes on.
+TEST_F(ToolbarEventsTest, AFailingMenuRefreshIsReportedAndTheMenuStillOpens) {
+    Application::SetMenuRefresh(Application::MenuClass::FileMenu, [] {
+        platform::Raise(platform::errInvalidProcedureCall, QStringLiteral("FileMenu"),
+                        QStringLiteral("No tool \"miGone\""));
+    });
+    tests::ScriptedPrompts prompts;
+    prompts.ExpectMessage();
+    emit menu("FileBand").aboutToShow();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("No tool \"miGone\"")));
+    EXPECT_TRUE(events.MenuIsOpen());
 }
 
 TEST_F(ToolbarEventsTest, F1OnAHighlightedMenuItemOpensTheHelp) {
