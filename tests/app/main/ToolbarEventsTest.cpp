@@ -111,6 +111,14 @@ TEST_F(ToolbarEventsTest, ShowingOrHidingAToolbarKeepsItsCheckMarkAndPreference)
     }
     // The label selector has no band: nothing here touches it.
     EXPECT_FALSE(checked("miLabelSelector"));
+
+    // The window closing hides its toolbars without the user hiding them: the preferences
+    // saved at shut-down keep them shown.
+    window.hide();
+    for (const Case& c : cases) {
+        EXPECT_TRUE(checked(c.item)) << c.item;
+        EXPECT_TRUE(ProgramPreferences().*c.preference) << c.item;
+    }
 }
 
 TEST_F(ToolbarEventsTest, AMenuDroppingDownRefreshesEveryMenuAndNoCheckMark) {
