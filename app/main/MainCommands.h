@@ -25,10 +25,6 @@ struct MainCommands {
     std::function<void()> StartCommandServer;
     // Hands the program's font and colour tables to the grid, the panes and the renderers.
     std::function<void()> ApplyFontsAndColors;
-    // Menu refreshes: the Edit menu, the File menu and every menu.
-    std::function<void()> UpdateEditMenu;
-    std::function<void()> UpdateFileMenu;
-    std::function<void()> UpdateAllMenus;
     // The keyboard handler; each may clear the key (code 0) so that no control sees it.
     std::function<void(int& KeyCode, int Shift)> KeyDown;
     std::function<void(int& KeyAscii)> KeyPress;

@@ -16,15 +16,18 @@
 #include "app/frame/Folders.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/MenuChecks.h"
 #include "app/frame/Preferences.h"
 #include "app/frame/RecentFiles.h"
 #include "app/frame/RecentFilesMenu.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/frmTips.h"
+#include "app/main/MainBands.h"
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
 #include "app/main/PaneSource.h"
+#include "app/main/ToolbarEvents.h"
 #include "app/main/frmMainViewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -114,12 +117,19 @@ frmMain::frmMain(const QStringList& arguments, QWidget* parent)
       m_browseSource(std::make_unique<MainPaneHost>(PaneRole::BrowsePane)) {
     setObjectName(QStringLiteral("frmMain"));
     Application::SetToolbars(m_toolbars);
+    // The bands exist before the preferences restore their layouts.
+    MainBands::Build(*m_toolbars);
+    m_toolbarEvents = new ToolbarEvents(*m_toolbars, this);
     CreateControls();
     Form_Load();
 }
 
 frmMain::~frmMain() {
     if (!m_unloaded) Form_Unload();
+    // The status panels hand a hosted control back without a parent when the menu and toolbar
+    // control ends; the window's own controls end here, before it.
+    delete m_gauge;
+    delete m_labelStatus;
     Application::UnsetToolbars(m_toolbars);
 }
 
@@ -229,30 +239,27 @@ void frmMain::Form_Load() {
     // shows, so the user can reach the index and the menus.
     try {
         RunSlot(commands.ApplyFontsAndColors);
-        RunSlot(commands.UpdateEditMenu);
+        Application::UpdateEditMenu();
         const bool pasteTextOnly = ProgramPreferences().PasteTextOnly;
         m_grid->SetPasteTextOnly(pasteTextOnly);
         m_preview->SetPasteTextOnly(pasteTextOnly);
         RunSlot(commands.InitCurrentViewMode);
         Application::LoadScreenFonts();
-        if (m_toolbars->FindTool(QStringLiteral("miRecent1")))
-            RecentFiles::CreateRecentFilesMenu(*m_toolbars);
-        RunSlot(commands.UpdateFileMenu);
+        RecentFiles::CreateRecentFilesMenu(*m_toolbars);
         QStringList names, openCommands, printCommands;
         FindDocumentApplications(names, openCommands, printCommands, ProgramPreferences());
 
         m_gauge->SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-        if (platform::Tool* gauge = m_toolbars->FindTool(QStringLiteral("ctrGauge")))
-            gauge->SetControl(m_gauge);
-        if (platform::Tool* label = m_toolbars->FindTool(QStringLiteral("ctrLabelStatus"))) {
-            label->SetControl(m_labelStatus);
-            label->SetVisible(true);
-            label->SetCaption(QStringLiteral("Active Label: ") +
-                              m_colors->LabelName(m_colors->ActiveLabelIndex()));
-        }
-        if (m_toolbars->FindBand(QStringLiteral("miStatus"))) Initializers::BuildStatusBar();
+        m_toolbars->ToolByName(QStringLiteral("ctrGauge")).SetControl(m_gauge);
+        platform::Tool& label = m_toolbars->ToolByName(QStringLiteral("ctrLabelStatus"));
+        label.SetControl(m_labelStatus);
+        label.SetVisible(true);
+        label.SetCaption(QStringLiteral("Active Label: ") +
+                         m_colors->LabelName(m_colors->ActiveLabelIndex()));
+        Initializers::BuildStatusBar();
         RestoreWindowPlacement();
-        RunSlot(commands.UpdateAllMenus);
+        m_toolbarEvents->SetPaneHolder(m_picTopToolbarHolder, nullptr);
+        Application::UpdateAllMenus();
     } catch (const platform::Error& e) {
         platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
     }
@@ -351,10 +358,7 @@ void frmMain::Form_Activate() {
                                        "deleted this file since the last time you opened "
                                        "Tarn Index."),
                     platform::vbInformation, QStringLiteral("Notice"));
-                if (m_toolbars->FindTool(QStringLiteral("miRecent1")))
-                    RecentFiles::RemoveMissingFiles(*m_toolbars);
-                else
-                    TheRecentFileList().RemoveMissingFiles();
+                RecentFiles::RemoveMissingFiles(*m_toolbars);
             }
         }
     }
@@ -416,11 +420,11 @@ void frmMain::ShowIndexInViews() {
     }
     ResizeToobarHolder();
     m_preview->Initialize();
-    if (m_toolbars->FindBand(QStringLiteral("miStatus"))) Application::UpdateStatusBar();
+    Application::UpdateStatusBar();
 }
 
 void frmMain::SetFocusToActiveView() {
-    if (m_flags.BrowsePaneOpen && m_browsePane->isVisible())
+    if (Application::Browse().ShowBrowsePane && m_browsePane->isVisible())
         m_browsePane->setFocus();
     else if (m_preview->Mode() == Galley::vmMaster || !m_grid->isVisible())
         m_preview->setFocus();
@@ -458,7 +462,7 @@ void frmMain::Form_Unload() {
             m_preview->CheckForChanges(canceled);
         });
     }
-    m_flags.BrowsePaneOpen = m_flags.CrossRefTargetShown = false;
+    Application::Browse() = {};
     m_browsePane->hide();
     m_preview->hide();
     if (m_db && m_db->IsOpen()) Skipping([&] { CloseIndex(); });
@@ -489,6 +493,14 @@ void frmMain::CheckAttributeStatus() {
             m_toolbars->ToolByName(QLatin1String(button.tool)).SetChecked(pressed);
         });
     }
+}
+
+void frmMain::SetMenuIsOpen(bool value) {
+    m_toolbarEvents->SetMenuIsOpen(value);
+}
+
+bool frmMain::MenuIsOpen() const {
+    return m_toolbarEvents->MenuIsOpen();
 }
 
 void frmMain::HideShowGridAndGalley(bool Visible) {
@@ -602,8 +614,8 @@ void frmMain::pnlGridPreviewContainer_Resize() {
     in.RevealCodes = m_flags.RevealCodes;
     if (in.RevealCodes) in.RevealCodesHeight = m_revealCodes->QueryCtrlHeight(in.Width);
     in.DataEntryView = m_preview->Mode() == Galley::vmSlave;
-    in.BrowsePaneOpen = m_flags.BrowsePaneOpen;
-    in.CrossRefTargetShown = m_flags.CrossRefTargetShown;
+    in.BrowsePaneOpen = Application::Browse().ShowBrowsePane;
+    in.CrossRefTargetShown = Application::Browse().ShowCrossReferenceTarget;
     in.EditInPlace = m_preview->EditInPlace();
     in.EditorHeight = m_preview->EditorHeight();
     const std::optional<MainLayout::Result> layout = MainLayout::Arrange(in);

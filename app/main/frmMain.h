@@ -31,6 +31,7 @@ class RevealCodesCtrl;
 class TNP7DB;
 class MainViewHost;
 class MainPaneHost;
+class ToolbarEvents;
 struct IndexSettings;
 
 // What the command line asks of the first activation: an index to open, or a new index.
@@ -76,13 +77,11 @@ public:
     QTimer* timElapsedTime() const { return m_timElapsedTime; }
     QTimer* timUpdatePreview() const { return m_timUpdatePreview; }
 
-    // Application state the layout reads: the search state (0 idle, 1 results shown in the
-    // found-text panel, 2 replace mode), reveal codes, and the two browse flags.
+    // Application state the layout reads besides the browse flags: the search state (0 idle,
+    // 1 results shown in the found-text panel, 2 replace mode) and reveal codes.
     struct ViewFlags {
         int SearchState = 0;
         bool RevealCodes = false;
-        bool BrowsePaneOpen = false;
-        bool CrossRefTargetShown = false;
     };
     ViewFlags& Flags() { return m_flags; }
 
@@ -94,8 +93,8 @@ public:
 
     // Services for the other parts.
     void CheckAttributeStatus();
-    void SetMenuIsOpen(bool value) { m_menuIsOpen = value; }
-    bool MenuIsOpen() const { return m_menuIsOpen; }
+    void SetMenuIsOpen(bool value);
+    bool MenuIsOpen() const;
     void HideShowGridAndGalley(bool Visible);
     void ResizeToobarHolder();
     void SetRevealCodesText(const QString& Text);
@@ -154,11 +153,11 @@ private:
     bool m_activated = false;
     bool m_firstActivationDone = false;
     bool m_unloaded = false;
-    bool m_menuIsOpen = false;
     StartRequest m_request;
     ViewFlags m_flags;
 
     platform::CommandBars* m_toolbars;
+    ToolbarEvents* m_toolbarEvents = nullptr;
     std::shared_ptr<TNP7DB> m_db;
     std::shared_ptr<TarnTextbox::TarnText> m_prt;
     std::shared_ptr<TarnTextbox::TarnText> m_txt;

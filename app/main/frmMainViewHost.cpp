@@ -3,25 +3,13 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/StatusBar.h"
-#include "app/frame/Toolbars.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 
-#include "platform/commandbars/CommandBars.h"
-
 #include <QCoreApplication>
 
 namespace TarnIndex {
-
-namespace {
-
-// The status bar's panels, once the window has its status band.
-template <typename Update> void OnStatusBar(Update update) {
-    if (Application::GetToolbars().FindBand(QStringLiteral("miStatus"))) update();
-}
-
-} // namespace
 
 qint32 MainViewHost::PaneMode() const {
     return m_window.Preview()->Mode();
@@ -88,24 +76,24 @@ void MainViewHost::GridSelectedRecsSelectType(qint32 SelectType) {
 }
 
 void MainViewHost::UpdateRecordCountPanel() {
-    OnStatusBar(Application::UpdateRecordCountPanel);
+    Application::UpdateRecordCountPanel();
 }
 
 void MainViewHost::UpdateViewModePanel() {
-    OnStatusBar(Application::UpdateViewModePanel);
+    Application::UpdateViewModePanel();
 }
 
 void MainViewHost::ReportProgress(const QString& Text, qint32 Mode, qint32 EscapeReset,
                                   qint32 Value) {
-    OnStatusBar([&] { Application::ReportProgress(Text, Mode, EscapeReset, Value); });
+    Application::ReportProgress(Text, Mode, EscapeReset, Value);
 }
 
 void MainViewHost::UpdateProgress(qint32 Value) {
-    OnStatusBar([&] { Application::UpdateProgress(Value); });
+    Application::UpdateProgress(Value);
 }
 
 void MainViewHost::ClearStatus() {
-    OnStatusBar(Application::ClearStatus);
+    Application::ClearStatus();
 }
 
 bool MainViewHost::EscapePressed() const {

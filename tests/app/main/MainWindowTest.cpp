@@ -1,5 +1,6 @@
 #include "app/config/PreferenceStore.h"
 #include "app/controls/FoundTextCtrl.h"
+#include "app/controls/GaugeControl.h"
 #include "app/controls/RevealCodesCtrl.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
@@ -7,6 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/Folders.h"
+#include "app/frame/MenuChecks.h"
 #include "app/frame/RecentFiles.h"
 #include "app/main/MainCommands.h"
 #include "app/main/frmMain.h"
@@ -14,6 +16,7 @@
 #include "controls/grid/Ledger.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
+#include "platform/commandbars/CommandBars.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -105,6 +108,7 @@ protected:
     void TearDown() override {
         window.reset();
         TheMainCommands() = MainCommands{};
+        TarnIndex::Application::Browse() = {};
     }
 
     // Makes and shows the window and lets its first activation run.
@@ -431,4 +435,29 @@ TEST_F(MainWindowFixture, PaneShowsTheOpenedIndex) {
     EXPECT_TRUE(lines.startsWith(QStringLiteral("Bears/"))) << lines.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("grizzly, 4"))) << lines.toStdString();
     EXPECT_TRUE(lines.endsWith(QStringLiteral("Cats, 12"))) << lines.toStdString();
+}
+
+TEST_F(MainWindowFixture, StatusBarHostsTheGaugeAndLabelDisplay) {
+    Start({path});
+    platform::CommandBars& bars = *window->Toolbars();
+    EXPECT_EQ(bars.ToolByName(QStringLiteral("ctrGauge")).Control(),
+              static_cast<QWidget*>(window->Gauge()));
+    const platform::Tool& label = bars.ToolByName(QStringLiteral("ctrLabelStatus"));
+    EXPECT_EQ(label.Control(), static_cast<QWidget*>(window->LabelStatus()));
+    EXPECT_TRUE(label.Visible());
+    EXPECT_TRUE(label.Caption().startsWith(QStringLiteral("Active Label: ")));
+}
+
+TEST_F(MainWindowFixture, BrowsePaneSharesThePaneWhileABrowseFlagIsSet) {
+    Start({path});
+    TarnIndex::Application::Browse().ShowBrowsePane = true;
+    window->pnlGridPreviewContainer_Resize();
+    ASSERT_TRUE(window->BrowsePane()->isVisible());
+    const QRect pane = window->Preview()->geometry();
+    EXPECT_EQ(window->BrowsePane()->geometry().left(), qRound(pane.right() / 2.0));
+    EXPECT_EQ(window->BrowsePane()->geometry().right(), pane.right());
+    // Closing the window closes the browse pane first.
+    window->close();
+    EXPECT_FALSE(TarnIndex::Application::Browse().ShowBrowsePane);
+    EXPECT_FALSE(window->BrowsePane()->isVisible());
 }
