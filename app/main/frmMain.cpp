@@ -21,6 +21,7 @@
 #include "app/frame/RecentFiles.h"
 #include "app/frame/RecentFilesMenu.h"
 #include "app/frame/StatusBar.h"
+#include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/frmTips.h"
 #include "app/main/MainBands.h"
@@ -717,6 +718,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
                                      int(mouse->position().y()));
                 return true;
             }
+            break;
+        case QEvent::MouseButtonPress:
+            // The right button on the client area brings the toolbar menu's checks up to date.
+            if (watched == m_picTopToolbarHolder &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                Application::SyncToolbarMenuItems();
             break;
         case QEvent::MouseButtonRelease:
             if (watched == m_pnlDragBar) {

@@ -10,6 +10,7 @@
 #include "app/frame/Folders.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/RecentFiles.h"
+#include "app/frame/ToolbarBands.h"
 #include "app/main/MainCommands.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -460,4 +462,17 @@ TEST_F(MainWindowFixture, BrowsePaneSharesThePaneWhileABrowseFlagIsSet) {
     window->close();
     EXPECT_FALSE(TarnIndex::Application::Browse().ShowBrowsePane);
     EXPECT_FALSE(window->BrowsePane()->isVisible());
+}
+
+// The right button on the client area brings the toolbar menu's check marks in line.
+TEST_F(MainWindowFixture, RightClickOnTheClientAreaSyncsTheToolbarChecks) {
+    Start({});
+    const TarnIndex::ToolbarVisibility& row = TarnIndex::ToolbarVisibilities().front();
+    ProgramPreferences().*row.Preference = true;
+    platform::Tool& item = window->Toolbars()->ToolByName(QString::fromLatin1(row.CheckItem));
+    item.SetChecked(false);
+    QTest::mouseClick(window->picTopToolbarHolder(), Qt::LeftButton);
+    EXPECT_FALSE(item.Checked());
+    QTest::mouseClick(window->picTopToolbarHolder(), Qt::RightButton);
+    EXPECT_TRUE(item.Checked());
 }
