@@ -1,5 +1,9 @@
+#include "app/config/PreferenceStore.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+
+#include <QApplication>
 
 namespace TarnIndex {
 
@@ -311,8 +315,9 @@ int DispatchTable::SetCommand(const QString& Target, const QString& Method,
 
 namespace {
 
-// The Help menu's commands, one object for the program's life.
-void fillHelpCommands(DispatchTable& table) {
+// The commands the program has already: the Help menu's, on one object for the program's life,
+// and the tip of the day.
+void fillProvidedCommands(DispatchTable& table) {
     static HelpMenu help;
     const std::pair<const char*, void (HelpMenu::*)()> commands[] = {
         {"About", &HelpMenu::About},           {"Contents", &HelpMenu::Contents},
@@ -322,6 +327,11 @@ void fillHelpCommands(DispatchTable& table) {
     for (const auto& [method, member] : commands)
         table.SetCommand(QStringLiteral("HelpMenu"), QString::fromLatin1(method),
                          [member = member](const CommandArguments&) { (help.*member)(); });
+    table.SetCommand(QStringLiteral("ToolsMenu"), QStringLiteral("TipOfTheDay"),
+                     [](const CommandArguments&) {
+                         frmTips tips(ProgramPreferences(), {}, QApplication::activeWindow());
+                         tips.exec();
+                     });
 }
 
 } // namespace
@@ -329,7 +339,7 @@ void fillHelpCommands(DispatchTable& table) {
 DispatchTable& TheDispatchTable() {
     static DispatchTable table = [] {
         DispatchTable made;
-        fillHelpCommands(made);
+        fillProvidedCommands(made);
         return made;
     }();
     return table;

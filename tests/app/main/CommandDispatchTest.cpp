@@ -386,7 +386,8 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
 }
 
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
-// commands are there already. Without an index the commands that need one say nothing.
+// commands and the tip of the day are there already. Without an index the commands that need one
+// say nothing.
 TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     CommandDispatch dispatch = Dispatcher();
     const std::map<QString, QString> anyTime = Expected(kAnyTime);
@@ -395,7 +396,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         for (const DispatchEntry& entry : table.Entries()) {
             const std::string id = entry.Identifier.toStdString();
             if (entry.Slot) {
-                EXPECT_EQ(entry.Target, QStringLiteral("HelpMenu")) << id;
+                EXPECT_TRUE(entry.Target == QStringLiteral("HelpMenu") ||
+                            entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay"))
+                    << id;
                 continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -412,10 +415,28 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
             EXPECT_EQ(shown.title, QStringLiteral("Notice"));
         }
     }
-    int help = 0;
+    int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
-        help += entry.Slot ? 1 : 0;
-    EXPECT_EQ(help, 6);
+        provided += entry.Slot ? 1 : 0;
+    EXPECT_EQ(provided, 7);
+}
+
+// The commands the program has already run from their tools: here without the user's guide and
+// without the tips file, which each says.
+TEST_F(DispatchTest, ProvidedCommandsRun) {
+    CommandDispatch dispatch = Dispatcher();
+    // The tool, the messages it shows (the tips file's reader gives a notice of its own first)
+    // and how the last one starts.
+    const std::tuple<const char*, int, const char*> tools[] = {
+        {"miUser'sGuide", 1, "The User's Guide could not be located."},
+        {"miTipoftheDay", 2, "Tarn Index could not find the 'Tips of the day' database."}};
+    for (const auto& [tool, count, start] : tools) {
+        for (int i = 0; i < count; ++i)
+            prompts.ExpectMessage();
+        dispatch.ToolClick(QString::fromUtf8(tool));
+        ASSERT_FALSE(prompts.Messages().empty()) << tool;
+        EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(QString::fromUtf8(start))) << tool;
+    }
 }
 
 // While a long operation runs, the commands that close or replace the index are refused with a
