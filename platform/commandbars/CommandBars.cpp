@@ -1,5 +1,6 @@
 #include "platform/commandbars/CommandBars.h"
 
+#include "platform/draw/Conversions.h"
 #include "platform/runtime/Error.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -111,7 +113,15 @@ void Tool::SetSubBand(const QString& bandName) {
 }
 
 void Tool::SetControl(QWidget* control) {
-    master().m_control = control;
+    m_owner->replacePanels(master(), [control](Tool& tool) { tool.m_control = control; });
+}
+
+void Tool::SetWidth(qint32 value) {
+    m_owner->replacePanels(master(), [value](Tool& tool) { tool.m_width = value; });
+}
+
+void Tool::SetStretch(bool value) {
+    m_owner->replacePanels(master(), [value](Tool& tool) { tool.m_stretch = value; });
 }
 
 void Tool::SetShortcuts(const QStringList& texts) {
@@ -257,8 +267,14 @@ void Band::attach(Tool& copy, int position) {
             panel = label;
         }
         copy.m_panel = panel;
-        bar->insertPermanentWidget(position, panel, copy.Width() > 0 ? 0 : 1);
-        copy.updateAction();
+        bar->insertPermanentWidget(position, panel, copy.Stretch() ? 1 : 0);
+        if (copy.Width() > 0 && !copy.Stretch()) {
+            panel->setFixedWidth(int(std::lround(TwipsToPixels(copy.Width(), ScreenDotsPerInch))));
+        } else {
+            panel->setMinimumWidth(0);
+            panel->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        showPanels();
         return;
     }
 
@@ -290,11 +306,28 @@ void Band::detach(Tool& copy) {
     }
     if (copy.m_panel) {
         if (auto* bar = qobject_cast<QStatusBar*>(m_widget.data())) bar->removeWidget(copy.m_panel);
-        if (copy.m_panel != copy.Control())
+        if (copy.m_panel != copy.Control()) {
             delete copy.m_panel.data();
-        else
+        } else {
+            // The hosted control goes back to its owner.
             copy.m_panel->hide();
+            copy.m_panel->setParent(nullptr);
+        }
+        copy.m_panel = nullptr;
+        showPanels();
     }
+}
+
+void Band::showPanels() {
+    // The status bar hides the panel after a removed one; each panel shows as its tool says.
+    for (auto& tool : m_tools)
+        if (tool->m_panel) tool->updateAction();
+}
+
+int Band::positionOf(const Tool& copy) const {
+    for (size_t i = 0; i < m_tools.size(); ++i)
+        if (m_tools[i].get() == &copy) return int(i);
+    return -1;
 }
 
 // ---- CommandBars
@@ -370,6 +403,18 @@ std::vector<Tool*> CommandBars::copiesOf(const Tool& tool) const {
         for (const auto& copy : band->m_tools)
             if (copy->m_master == &tool) copies.push_back(copy.get());
     return copies;
+}
+
+template <typename Change> void CommandBars::replacePanels(Tool& tool, Change change) {
+    std::vector<Tool*> placed;
+    for (Tool* copy : copiesOf(tool))
+        if (copy->m_panel) {
+            copy->m_band->detach(*copy);
+            placed.push_back(copy);
+        }
+    change(tool);
+    for (Tool* copy : placed)
+        copy->m_band->attach(*copy, copy->m_band->positionOf(*copy));
 }
 
 bool CommandBars::mayRun(const Tool& tool) const {

@@ -60,11 +60,16 @@ public:
     // The popup band the tool opens (a menu title or a sub-menu); empty for a command.
     const QString& SubBand() const { return master().m_subBand; }
     void SetSubBand(const QString& bandName);
-    // A control hosted in the tool (a status panel's gauge); not owned.
+    // A control hosted in the tool (a status panel's gauge); not owned. Setting it on a tool
+    // already in the status band puts the control in place of the panel's text.
     QWidget* Control() const { return master().m_control; }
     void SetControl(QWidget* control);
+    // A status panel's width in twips; 0 leaves the panel at its natural width.
     qint32 Width() const { return master().m_width; }
-    void SetWidth(qint32 value) { master().m_width = value; }
+    void SetWidth(qint32 value);
+    // Whether the status panel takes the band's free width; a stretched panel ignores Width.
+    bool Stretch() const { return master().m_stretch; }
+    void SetStretch(bool value);
 
     // The shortcut texts in the control's form. Setting takes any accepted form; error 380 when
     // one names no key, and then nothing changes.
@@ -103,6 +108,7 @@ private:
     QString m_subBand;
     QPointer<QWidget> m_control;
     qint32 m_width = 0;
+    bool m_stretch = false;
     QStringList m_shortcuts;
 };
 
@@ -162,6 +168,8 @@ private:
     Band(CommandBars* owner, QString name, BandType type);
     void attach(Tool& copy, int position);
     void detach(Tool& copy);
+    int positionOf(const Tool& copy) const;
+    void showPanels();
 
     CommandBars* m_owner;
     QString m_name;
@@ -238,6 +246,8 @@ private:
     void createWidget(Band& band);
     void linkSubBands();
     std::vector<Tool*> copiesOf(const Tool& tool) const;
+    // Changes a tool's panel setting: its status panels leave the bar and come back with it.
+    template <typename Change> void replacePanels(Tool& tool, Change change);
 
     QMainWindow* m_host;
     std::vector<std::unique_ptr<Band>> m_bands;

@@ -5,6 +5,7 @@
 #include "tests/support/TempHome.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -209,6 +210,56 @@ TEST_F(CommandBarsTest, StatusPanelsClickAndHostControls) {
     EXPECT_EQ(Clicked(), QStringList{QStringLiteral("lblStatus")});
     status.RemoveAll();
     gauge.setParent(nullptr);
+}
+
+TEST_F(CommandBarsTest, StatusPanelsTakeWidthStretchAndLateControls) {
+    Band& status = bars.AddBand(QStringLiteral("StatusBar"), BandType::StatusBar);
+    for (const char* name : {"lblStatus", "ctrGauge", "lblRecords", "lblSortMode"}) {
+        bars.AddTool(0, QString::fromLatin1(name)).SetCaption(QString::fromLatin1(name));
+        status.Add(QString::fromLatin1(name));
+    }
+    auto panels = [&] {
+        QStringList shown;
+        for (int i = 0; i < status.Count(); ++i) {
+            Tool& tool = status.ToolAt(i);
+            QWidget* panel = tool.Control() ? tool.Control()
+                                            : window.statusBar()->findChild<QWidget*>(tool.Name());
+            shown << (panel && !panel->isHidden() ? tool.Name() : QStringLiteral("-"));
+        }
+        return shown.join(u' ');
+    };
+    window.resize(800, 300);
+    window.show();
+
+    // A control given after the band was built takes the text panel's place.
+    QWidget gauge;
+    Tool& gaugeTool = *status.FindTool(QStringLiteral("ctrGauge"));
+    gaugeTool.SetControl(&gauge);
+    EXPECT_EQ(window.statusBar()->findChild<QLabel*>(QStringLiteral("ctrGauge")), nullptr);
+    EXPECT_EQ(gauge.parentWidget(), static_cast<QWidget*>(window.statusBar()));
+    EXPECT_EQ(panels(), QStringLiteral("lblStatus ctrGauge lblRecords lblSortMode"));
+
+    // Widths are twips; a stretched panel takes the free width whatever its width.
+    Tool& records = *status.FindTool(QStringLiteral("lblRecords"));
+    records.SetWidth(1500);
+    gaugeTool.SetStretch(true);
+    gaugeTool.SetWidth(300);
+    QApplication::processEvents();
+    auto* recordsPanel = window.statusBar()->findChild<QLabel*>(QStringLiteral("lblRecords"));
+    ASSERT_NE(recordsPanel, nullptr);
+    EXPECT_EQ(recordsPanel->width(), 100);
+    EXPECT_GT(gauge.width(), 400);
+    EXPECT_EQ(panels(), QStringLiteral("lblStatus ctrGauge lblRecords lblSortMode"));
+
+    // Hiding or removing one panel leaves the others as their tools say.
+    gaugeTool.SetVisible(false);
+    gaugeTool.SetStretch(false);
+    EXPECT_EQ(panels(), QStringLiteral("lblStatus - lblRecords lblSortMode"));
+    status.Remove(status.IndexOf(QStringLiteral("lblStatus")));
+    EXPECT_EQ(panels(), QStringLiteral("- lblRecords lblSortMode"));
+    status.Remove(status.IndexOf(QStringLiteral("ctrGauge")));
+    EXPECT_EQ(gauge.parentWidget(), nullptr); // back to its owner
+    EXPECT_EQ(panels(), QStringLiteral("lblRecords lblSortMode"));
 }
 
 TEST_F(CommandBarsTest, SavedLayoutRoundTrip) {
