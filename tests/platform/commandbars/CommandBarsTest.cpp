@@ -320,3 +320,74 @@ TEST_F(CommandBarsTest, ALayoutNamingToolsThatNoLongerExistLoadsTheRest) {
     ASSERT_EQ(standard.Count(), 1);
     EXPECT_EQ(standard.ToolAt(0).Name(), QStringLiteral("miSave"));
 }
+
+namespace {
+
+// What the user does with the bands comes out as their events; what code does raises none.
+TEST_F(CommandBarsTest, BandAndToolEventsComeFromTheUser) {
+    window.show();
+    QStringList events;
+    auto note = [&events](const char* what, const QString& name) {
+        events << QString::fromLatin1(what) + u' ' + name;
+    };
+    QObject::connect(&bars, &CommandBars::BandOpen, [&](Band& b) { note("open", b.Name()); });
+    QObject::connect(&bars, &CommandBars::BandClose, [&](Band& b) { note("close", b.Name()); });
+    QObject::connect(&bars, &CommandBars::MenuItemEnter, [&](Tool& t) { note("enter", t.Name()); });
+    QObject::connect(&bars, &CommandBars::MenuItemExit, [&](Tool& t) { note("exit", t.Name()); });
+    QObject::connect(&bars, &CommandBars::ToolPressed, [&](Tool& t) { note("press", t.Name()); });
+    QObject::connect(&bars, &CommandBars::ToolPressAbandoned,
+                     [&](Tool& t) { note("abandon", t.Name()); });
+    QObject::connect(&bars, &CommandBars::KeyDown, [&](int key, int shift) {
+        events << QStringLiteral("key %1 %2").arg(key).arg(shift);
+    });
+
+    Band& standard = bars.BandByName(QStringLiteral("tbStandard"));
+    auto* bar = qobject_cast<QToolBar*>(standard.Widget());
+    standard.SetVisible(false);
+    standard.SetVisible(true);
+    EXPECT_TRUE(events.isEmpty());
+    bar->toggleViewAction()->trigger();
+    EXPECT_FALSE(standard.Visible());
+    bar->toggleViewAction()->trigger();
+    EXPECT_TRUE(standard.Visible());
+
+    auto* menu = qobject_cast<QMenu*>(bars.BandByName(QStringLiteral("FileBand")).Widget());
+    emit menu->aboutToShow();
+    emit menu->hovered(menu->actions().at(1));
+    QTest::keyClick(menu, Qt::Key_F1, Qt::ShiftModifier);
+    emit menu->aboutToHide();
+
+    // A button pressed and released on itself clicks; released elsewhere, it is abandoned.
+    QWidget* newButton = bar->widgetForAction(bar->actions().at(0));
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTest::mousePress(newButton, Qt::LeftButton);
+    QTest::mouseRelease(newButton, Qt::LeftButton, {}, QPoint(-30, -30));
+    EXPECT_EQ(events,
+              QStringList({"close tbStandard", "open tbStandard", "open FileBand", "enter miOpen",
+                           "key 16 1", "key 112 1", "exit miOpen", "close FileBand", "press miNew",
+                           "press miNew", "abandon miNew"}));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(CommandBarsTest, CaptionsSeparatorsAndTheFreeArea) {
+    Band& file = bars.BandByName(QStringLiteral("FileBand"));
+    file.SetCaption(QStringLiteral("&File"));
+    EXPECT_EQ(qobject_cast<QMenu*>(file.Widget())->title(), QStringLiteral("&File"));
+    bars.AddTool(0, QStringLiteral("miSeparator")).SetSeparator(true);
+    file.Add(QStringLiteral("miSeparator"));
+    EXPECT_TRUE(file.Widget()->actions().last()->isSeparator());
+
+    QSignalSpy freeArea(&bars, &CommandBars::FreeAreaChanged);
+    auto* central = new QWidget;
+    window.setCentralWidget(central);
+    window.resize(640, 480);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_GE(freeArea.count(), 1);
+    const QRect area = central->geometry();
+    EXPECT_EQ(bars.ClientArea(), area);
+    EXPECT_EQ(freeArea.last(),
+              QVariantList({area.left(), area.top(), area.width(), area.height()}));
+}
+
+} // namespace
