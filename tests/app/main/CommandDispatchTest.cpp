@@ -8,6 +8,7 @@
 #include "app/frame/Addins.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/Toolbars.h"
+#include "app/main/MainBands.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/commandbars/CommandBars.h"
@@ -374,6 +375,61 @@ TEST_F(DispatchTest, EveryToolRunsItsCallWithTheIndexOpenAndOnlyTheFirstTableWit
     EXPECT_EQ(ClickAll(dispatch, closed), closed);
 }
 
+// Every tool of the main window's layout runs the call the tables give it, with an index open
+// and without one, or does nothing: the menu titles and separators, and the few tools no table
+// names.
+TEST_F(DispatchTest, EveryToolOfTheLayoutRunsItsCallOrNothing) {
+    TarnIndex::MainBands::Build(bars);
+    const std::map<QString, QString> anyTime = Expected(kAnyTime);
+    std::map<QString, QString> all = ExpectedWithIndex();
+    all.insert(anyTime.begin(), anyTime.end());
+    std::map<QString, QString> open;
+    std::map<QString, QString> closed;
+    QStringList without;
+    for (int i = 0; i < bars.ToolCount(); ++i) {
+        const QString& name = bars.ToolAt(i).Name();
+        const auto found = all.find(name);
+        open[name] = found == all.end() ? QStringLiteral("-") : found->second;
+        closed[name] = anyTime.count(name) ? open[name] : QStringLiteral("-");
+        if (found == all.end()) without << name;
+    }
+    // Menu titles, separators, the pop-up's cancel item, the placeholder of the acronym bar
+    // that opening an index replaces, the embedding tools, and the tools the tables leave out.
+    const QStringList titles = {"miFile",    "miFileManagement", "miEdit",
+                                "miFormat",  "miUtilities",      "miSearch",
+                                "miLabels",  "miIndex",          "miSubheadingLevels",
+                                "miOptions", "miTools",          "miAdvanced",
+                                "miEmbed",   "miView",           "miToolbars",
+                                "miHelp"};
+    QStringList nothing = titles;
+    nothing << "miSeparator"
+            << "miRecentSep"
+            << "miCancelSort"
+            << "stNewAcronym"
+            << "miOpenWordDoc"
+            << "miCloseWordDoc"
+            << "miAddTags"
+            << "miRemoveTags"
+            << "miAdd_XE_Tags"
+            << "miExtract_XE_Tags"
+            << "miImportWordDoc"
+            << "miGroupOnHeadingText"
+            << "miLabel"
+            << "miDupSwapAndCombineSub1"
+            << "lblStatus"
+            << "ctrGauge"
+            << "ctrLabelStatus";
+    std::sort(without.begin(), without.end());
+    std::sort(nothing.begin(), nothing.end());
+    EXPECT_EQ(without, nothing);
+
+    Record();
+    CommandDispatch dispatch = Dispatcher();
+    EXPECT_EQ(ClickAll(dispatch, open), open);
+    db->CloseDB();
+    EXPECT_EQ(ClickAll(dispatch, closed), closed);
+}
+
 // Identifiers are compared exactly: a name that differs in letter case, a layout tool that no
 // table names and an empty name do nothing but clear the counter.
 TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
@@ -493,12 +549,7 @@ TEST_F(DispatchTest, AFailureOfACommandIsReported) {
 // clicks of their own.
 TEST_F(DispatchTest, StatusPanelsPopUpTheirBands) {
     Record();
-    bars.AddTool(1, QStringLiteral("miASCII"));
-    bars.AddTool(2, QStringLiteral("miSorted"));
-    bars.AddBand(QStringLiteral("SortMode"), platform::BandType::Popup)
-        .Add(QStringLiteral("miASCII"));
-    bars.AddBand(QStringLiteral("ViewMode"), platform::BandType::Popup)
-        .Add(QStringLiteral("miSorted"));
+    TarnIndex::MainBands::Build(bars);
     window.show();
     CommandDispatch dispatch = Dispatcher();
     for (const char* name : {"SortMode", "ViewMode"}) {
