@@ -24,6 +24,7 @@
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/frmTips.h"
+#include "app/main/CommandDispatch.h"
 #include "app/main/MainBands.h"
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
@@ -194,6 +195,11 @@ void frmMain::CreateControls() {
     // The record sources of the panes: both read the "Preview" view of the open index.
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
+    // Every click of a menu item, toolbar button or status panel runs its command.
+    m_dispatch = std::make_unique<CommandDispatch>(
+        m_grid, m_preview, [this] { m_toolbarEvents->SetRefreshSkipCount(0); });
+    connect(m_toolbars, &platform::CommandBars::ToolClick, this,
+            [this](const QString& toolName) { m_dispatch->ToolClick(toolName); });
     // The status bar's gauge, label display and what its panels read.
     StatusBar::SetControls(m_gauge, m_labelStatus, this);
     StatusBar::Sources sources;

@@ -32,6 +32,7 @@ class TNP7DB;
 class MainViewHost;
 class MainPaneHost;
 class ToolbarEvents;
+class CommandDispatch;
 struct IndexSettings;
 
 // What the command line asks of the first activation: an index to open, or a new index.
@@ -169,6 +170,8 @@ private:
     // The record sources of the two panes.
     std::unique_ptr<MainPaneHost> m_previewSource;
     std::unique_ptr<MainPaneHost> m_browseSource;
+    // Turns the tool clicks into commands.
+    std::unique_ptr<CommandDispatch> m_dispatch;
 
     QWidget* m_picTopToolbarHolder = nullptr;
     QWidget* m_pnlGridPreviewContainer = nullptr;

@@ -11,6 +11,7 @@
 #include "app/frame/MenuChecks.h"
 #include "app/frame/RecentFiles.h"
 #include "app/frame/ToolbarBands.h"
+#include "app/main/CommandDispatch.h"
 #include "app/main/MainCommands.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -475,4 +476,25 @@ TEST_F(MainWindowFixture, RightClickOnTheClientAreaSyncsTheToolbarChecks) {
     EXPECT_FALSE(item.Checked());
     QTest::mouseClick(window->picTopToolbarHolder(), Qt::RightButton);
     EXPECT_TRUE(item.Checked());
+}
+
+// The window's tool clicks run their commands through the dispatch table, which refuses to
+// close the index while a long operation runs.
+TEST_F(MainWindowFixture, ToolClicksRunTheirCommands) {
+    int closes = 0;
+    TarnIndex::TheDispatchTable().SetCommand(QStringLiteral("FileMenu"),
+                                             QStringLiteral("CloseFile"),
+                                             [&](const TarnIndex::CommandArguments&) { ++closes; });
+    Start({path});
+    platform::CommandBars& bars = *window->Toolbars();
+    {
+        TarnIndex::Application::BusyScope busy;
+        prompts.ExpectMessage();
+        bars.Click(bars.ToolByName(QStringLiteral("miClose")));
+        EXPECT_EQ(closes, 0);
+    }
+    EXPECT_TRUE(bars.Click(bars.ToolByName(QStringLiteral("miClose"))));
+    EXPECT_EQ(closes, 1);
+    TarnIndex::TheDispatchTable().SetCommand(QStringLiteral("FileMenu"),
+                                             QStringLiteral("CloseFile"), {});
 }
