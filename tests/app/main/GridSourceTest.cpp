@@ -202,12 +202,19 @@ TEST_F(GridSourceTest, ComparingBookmarksEdgeCases) {
 
 // Positions and scroll values past 32,767 (the old 16-bit limit) reach the right record.
 TEST_F(GridSourceTest, AbsolutePositionsPastThe16BitLimit) {
-    constexpr int count = 33000;
-    auto& cursor = Grid();
-    cursor.StartTransaction();
-    for (int i = 1; i <= count; ++i)
-        cursor.AddEntry(QStringLiteral("Heading %1").arg(i), QString::number(i));
-    cursor.EndTransaction();
+    // One record, then copies of every record numbered on from the last, until there are
+    // more than 32,768.
+    Records({{"Heading", "1"}});
+    int count = 1;
+    while (count <= 32768) {
+        db->Database()->Execute(
+            QStringLiteral("INSERT INTO [Index_70] (Record, Entry, Page, [Sort Key], [Page Key], "
+                           "Selected, Label, Creator, Editor) SELECT Record + %1, Entry, Page, "
+                           "[Sort Key], [Page Key], Selected, Label, Creator, Editor FROM "
+                           "[Index_70]")
+                .arg(count));
+        count *= 2;
+    }
     qint32 level = 0;
     db->RequeryRecordsets(false, 0, -1, level);
     for (const qint64 target : {qint64(32767), qint64(32768), qint64(count - 1)}) {
@@ -219,6 +226,12 @@ TEST_F(GridSourceTest, AbsolutePositionsPastThe16BitLimit) {
         EXPECT_EQ(position, target);
         EXPECT_EQ(Current(), target + 1);
     }
+    // The grid's scroll bar reaches them through the host too.
+    grid->resize(600, 300);
+    grid->InitFromUserDB();
+    grid->SetAbsPositioning(true);
+    grid->SetScrollValue(40000);
+    EXPECT_EQ(grid->TopRowBookmark(), 40001);
 }
 
 TEST_F(GridSourceTest, FieldDescriptions) {
