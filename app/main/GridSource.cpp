@@ -69,8 +69,11 @@ void MainGridHost::DBGotoAbsolutePosition(qint64& Index) {
 
 void MainGridHost::DBGotoBookmark(Ledger::Bookmark Bookmark, bool& Found) {
     TNP7Recordset* cursor = Cursor();
+    const qint32 record = RecordNumberOf(Bookmark);
     try {
-        Found = cursor && cursor->FindRecord(RecordNumberOf(Bookmark));
+        // The grid goes back to the record it stands on again and again; record numbers are
+        // unique, so the cursor's current record needs no search.
+        Found = cursor && record != 0 && (cursor->Record() == record || cursor->FindRecord(record));
     } catch (const platform::Error&) {
         Found = false;
     }
@@ -192,7 +195,11 @@ void MainGridHost::DBSaveField(int FieldNo, QVariant& Value) {
     TNP7Recordset* cursor = Cursor();
     if (!cursor || !Editable(FieldNo)) return;
     const qint16 field = qint16(FieldNo);
-    const QString oldText = m_grid.Appending() ? QString() : cursor->Fields(field).toString();
+    const QString stored = cursor->Fields(field).toString();
+    // An empty text saved over an empty field changes nothing; the grid fills every empty column
+    // of a new record this way, and each write would be a commit of its own.
+    if (stored.isEmpty() && Value.toString().isEmpty()) return;
+    const QString oldText = m_grid.Appending() ? QString() : stored;
     cursor->SetFields(field, Value);
     if (FieldNo < kMainField || FieldNo > kPageField) return;
     LearnSavedText(FieldNo, cursor->Fields(field).toString(), oldText);
@@ -203,7 +210,8 @@ void MainGridHost::DBSaveField(int FieldNo, QVariant& Value) {
 // dates and initials), which the blank must not overwrite.
 bool MainGridHost::Editable(int FieldNo) const {
     const Ledger::Fields& fields = m_grid.GetFields();
-    return !m_grid.Initialized() || FieldNo > fields.Count() || fields.Item(FieldNo)->AllowEdit();
+    return !m_grid.Initialized() || FieldNo < 1 || FieldNo > fields.Count() ||
+           fields.Item(FieldNo)->AllowEdit();
 }
 
 // Subheadings 7 to 9 never take part; the locator field only for its cross-reference target.
