@@ -268,7 +268,7 @@ TEST_F(GridSourceTest, FieldDescriptions) {
 }
 
 TEST_F(GridSourceTest, FieldsAndLabelOfTheCurrentRecord) {
-    const auto n = Records({{"Bears\tBrown", "4"}});
+    const auto n = Records({{"Bears|Brown", "4"}});
     Grid().SetLabelID(3);
     bool found = false;
     host->DBGotoBookmark(n[0], found);
@@ -364,6 +364,25 @@ TEST_F(GridSourceTest, SavingAFieldTeachesTheAutoCompleteList) {
         EXPECT_EQ(stored.toString(), Q(c.value));
         EXPECT_EQ(Dump("SELECT Text, Frequency FROM AutoComplete ORDER BY ID"), c.listAfter);
         EXPECT_EQ(local.Beeps(), c.beeps);
+    }
+}
+
+// The grid fills a new record with every column's blank default; the columns the indexer
+// cannot edit keep what the index stamped or built.
+TEST_F(GridSourceTest, BlanksSavedIntoLockedColumnsKeepTheIndexsValues) {
+    const auto n = Records({{"Bears", "4"}});
+    grid->InitFromUserDB();
+    bool found = false;
+    host->DBGotoBookmark(n[0], found);
+    for (const int field : {13, 17, 18, 19, 20}) {
+        SCOPED_TRACE(field);
+        QVariant before, after;
+        host->DBQueryField(field, before);
+        ASSERT_FALSE(before.toString().isEmpty());
+        QVariant blank = Q("");
+        host->DBSaveField(field, blank);
+        host->DBQueryField(field, after);
+        EXPECT_EQ(after, before);
     }
 }
 
