@@ -4,6 +4,7 @@
 // at the bottom of its heading's block) and by the pane, which also paints the lines and sets
 // its scroll bar. The counter host_events is the number of record-source events one fill raises.
 #include "bench/data/IndexGenerator.h"
+#include "bench/galley/PaneBench.h"
 
 #include "controls/galley/GalleyEngine.h"
 #include "controls/galley/MemoryIndexHost.h"
@@ -50,19 +51,6 @@ struct Prepared {
 constexpr int Records = 100000;
 constexpr int GroupSize = 5000;
 
-// The settings of the generated index.
-void Configure(Galley::GalleyEngine& engine) {
-    Galley::iIndexInfo index;
-    index.SetSubheadingLevels(2);
-    engine.SetConfig_IndexInfo(index);
-    engine.SetConfig_SortingInfo(Galley::iSortingInfo());
-    engine.SetConfig_LocatorInfo(Galley::iLocatorInfo());
-    Galley::iDocumentInfo document;
-    document.LoadPreset(Galley::PresetRTF);
-    engine.SetConfig_DocumentInfo(document);
-    engine.SecGroupCreateDefaultSections();
-}
-
 // The generated index with one main heading of 5,000 records of its own, sorted once.
 Prepared& Index() {
     static std::unique_ptr<Prepared> p;
@@ -74,7 +62,7 @@ Prepared& Index() {
         }
         for (int n = 0; n < GroupSize; ++n)
             p->host.Add(QStringLiteral("Mmmgroup"), QString::number(n + 1));
-        Configure(p->engine);
+        bench::ConfigurePreview(p->engine);
         p->host.Sort(p->engine);
         for (const auto& r : p->host.Records())
             p->order.push_back(r.RecNo);
@@ -175,37 +163,15 @@ BENCHMARK(BM_PositionOnRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScrollPage, as_set, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScrollPage, bottom_see_also, true)->Unit(benchmark::kMillisecond);
 
-// A pane of 600 by 600 pixels over the same index, drawn from its first record. A widget may
-// not outlive the application object, which a static's destructor would make it do, so the
-// pane stays for the life of the process.
+// A pane over the same index, kept for the life of the process.
 Galley::GalleyPane& Pane() {
-    static Galley::GalleyPane* pane = nullptr;
-    if (!pane) {
-        Prepared& p = Index();
-        pane = new Galley::GalleyPane;
-        pane->SetHost(&p.host);
-        Configure(pane->Engine());
-        pane->SetFontsAndColors(TarnTextbox::TarnIndexFonts(), 10, TarnTextbox::TarnIndexColors());
-        pane->SetEnabled(true);
-        pane->SetDataReady(true);
-        pane->resize(600, 600);
-        pane->Resize();
-        pane->Initialize();
-    }
+    static Galley::GalleyPane* pane = bench::MakePane(Index().host);
     return *pane;
 }
 
 // Records in a fixed pseudo-random order, each shown centred, painted and made current.
 void BM_PanePositionOnRecord(benchmark::State& state) {
-    Prepared& p = Index();
-    Galley::GalleyPane& pane = Pane();
-    quint32 seed = 12345;
-    for (auto _ : state) {
-        seed = seed * 1103515245u + 12345u;
-        const qint32 recNo = p.order[(seed >> 8) % p.order.size()];
-        pane.DisplayTopicByRecNo(recNo, Galley::hlUnknownLevel, true);
-        benchmark::DoNotOptimize(pane.LineIndex());
-    }
+    bench::ShowRecords(state, Pane(), Index().order);
 }
 
 // Page Down twice (to the last whole line, then a page on) and Page Up twice from the middle

@@ -1,18 +1,24 @@
 #include "platform/commandbars/CommandBars.h"
 
+#include "platform/draw/Conversions.h"
 #include "platform/runtime/Error.h"
+#include "platform/system/VirtualKeys.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -110,8 +116,22 @@ void Tool::SetSubBand(const QString& bandName) {
     m_owner->linkSubBands();
 }
 
+void Tool::SetSeparator(bool value) {
+    master().m_separator = value;
+    for (Tool* copy : m_owner->copiesOf(master()))
+        copy->updateAction();
+}
+
 void Tool::SetControl(QWidget* control) {
-    master().m_control = control;
+    m_owner->replacePanels(master(), [control](Tool& tool) { tool.m_control = control; });
+}
+
+void Tool::SetWidth(qint32 value) {
+    m_owner->replacePanels(master(), [value](Tool& tool) { tool.m_width = value; });
+}
+
+void Tool::SetStretch(bool value) {
+    m_owner->replacePanels(master(), [value](Tool& tool) { tool.m_stretch = value; });
 }
 
 void Tool::SetShortcuts(const QStringList& texts) {
@@ -141,6 +161,7 @@ void Tool::updateAction() {
         m_action->setChecked(m_checked);
         m_action->setToolTip(TipText().isEmpty() ? m_caption : TipText());
         m_action->setIcon(Picture());
+        m_action->setSeparator(Separator());
     }
     if (m_panel) {
         if (auto* label = qobject_cast<QLabel*>(m_panel.data())) label->setText(m_caption);
@@ -166,6 +187,14 @@ qint32 Band::Kind() const {
     default:
         return 0;
     }
+}
+
+void Band::SetCaption(const QString& value) {
+    m_caption = value;
+    if (auto* menu = qobject_cast<QMenu*>(m_widget.data()))
+        menu->setTitle(value);
+    else if (auto* bar = qobject_cast<QToolBar*>(m_widget.data()))
+        bar->setWindowTitle(value);
 }
 
 void Band::SetVisible(bool value) {
@@ -240,6 +269,10 @@ void Band::PopupMenu(const QPoint& globalPosition) {
     if (auto* menu = qobject_cast<QMenu*>(m_widget.data())) menu->popup(globalPosition);
 }
 
+void Band::PopupMenu() {
+    PopupMenu(QCursor::pos());
+}
+
 void Band::attach(Tool& copy, int position) {
     if (!m_widget) return;
     // The action or panel of the next copy, before which this one goes.
@@ -257,8 +290,14 @@ void Band::attach(Tool& copy, int position) {
             panel = label;
         }
         copy.m_panel = panel;
-        bar->insertPermanentWidget(position, panel, copy.Width() > 0 ? 0 : 1);
-        copy.updateAction();
+        bar->insertPermanentWidget(position, panel, copy.Stretch() ? 1 : 0);
+        if (copy.Width() > 0 && !copy.Stretch()) {
+            panel->setFixedWidth(int(std::lround(TwipsToPixels(copy.Width(), ScreenDotsPerInch))));
+        } else {
+            panel->setMinimumWidth(0);
+            panel->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+        showPanels();
         return;
     }
 
@@ -269,6 +308,9 @@ void Band::attach(Tool& copy, int position) {
         action = new QAction(m_widget);
         action->setObjectName(copy.Name());
         m_widget->insertAction(before, action);
+        if (m_type == BandType::Toolbar)
+            if (QWidget* button = static_cast<QToolBar*>(m_widget.data())->widgetForAction(action))
+                button->installEventFilter(m_owner);
         Tool* target = &copy;
         CommandBars* owner = m_owner;
         QObject::connect(action, &QAction::triggered, owner, [owner, target] {
@@ -290,16 +332,35 @@ void Band::detach(Tool& copy) {
     }
     if (copy.m_panel) {
         if (auto* bar = qobject_cast<QStatusBar*>(m_widget.data())) bar->removeWidget(copy.m_panel);
-        if (copy.m_panel != copy.Control())
+        if (copy.m_panel != copy.Control()) {
             delete copy.m_panel.data();
-        else
+        } else {
+            // The hosted control goes back to its owner.
             copy.m_panel->hide();
+            copy.m_panel->setParent(nullptr);
+        }
+        copy.m_panel = nullptr;
+        showPanels();
     }
+}
+
+void Band::showPanels() {
+    // The status bar hides the panel after a removed one; each panel shows as its tool says.
+    for (auto& tool : m_tools)
+        if (tool->m_panel) tool->updateAction();
+}
+
+int Band::positionOf(const Tool& copy) const {
+    for (size_t i = 0; i < m_tools.size(); ++i)
+        if (m_tools[i].get() == &copy) return int(i);
+    return -1;
 }
 
 // ---- CommandBars
 
-CommandBars::CommandBars(QMainWindow* host) : QObject(host), m_host(host) {}
+CommandBars::CommandBars(QMainWindow* host) : QObject(host), m_host(host) {
+    if (m_host) m_host->installEventFilter(this);
+}
 
 CommandBars::~CommandBars() {
     // The host deletes the bars' widgets; the hosted controls belong to their owners.
@@ -372,6 +433,18 @@ std::vector<Tool*> CommandBars::copiesOf(const Tool& tool) const {
     return copies;
 }
 
+template <typename Change> void CommandBars::replacePanels(Tool& tool, Change change) {
+    std::vector<Tool*> placed;
+    for (Tool* copy : copiesOf(tool))
+        if (copy->m_panel) {
+            copy->m_band->detach(*copy);
+            placed.push_back(copy);
+        }
+    change(tool);
+    for (Tool* copy : placed)
+        copy->m_band->attach(*copy, copy->m_band->positionOf(*copy));
+}
+
 bool CommandBars::mayRun(const Tool& tool) const {
     const Tool& master = tool.master();
     if (!master.m_enabled || !master.m_visible) return false;
@@ -419,13 +492,37 @@ void CommandBars::createWidget(Band& band) {
     case BandType::Popup: {
         auto* menu = new QMenu(m_host);
         menu->setObjectName(band.Name());
+        menu->installEventFilter(this);
+        Band* target = &band;
+        connect(menu, &QMenu::aboutToShow, this, [this, target] { emit BandOpen(*target); });
+        connect(menu, &QMenu::aboutToHide, this, [this, target] {
+            if (Tool* left = copyOfAction(m_highlighted)) emit MenuItemExit(*left);
+            m_highlighted = nullptr;
+            emit BandClose(*target);
+        });
+        connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+            if (action == m_highlighted) return;
+            if (Tool* left = copyOfAction(m_highlighted)) emit MenuItemExit(*left);
+            m_highlighted = action;
+            if (Tool* entered = copyOfAction(action)) emit MenuItemEnter(*entered);
+        });
         band.m_widget = menu;
         break;
     }
     case BandType::Toolbar: {
         auto* bar = new QToolBar(band.Name(), m_host);
         bar->setObjectName(band.Name());
+        bar->installEventFilter(this);
         m_host->addToolBar(Qt::TopToolBarArea, bar);
+        // Only the user's own showing or hiding (the window's toolbar menu) is an event.
+        Band* target = &band;
+        connect(bar->toggleViewAction(), &QAction::triggered, this, [this, target](bool shown) {
+            target->m_visible = shown;
+            if (shown)
+                emit BandOpen(*target);
+            else
+                emit BandClose(*target);
+        });
         band.m_widget = bar;
         break;
     }
@@ -445,14 +542,129 @@ void CommandBars::linkSubBands() {
         }
 }
 
+Band* CommandBars::bandOfWidget(const QObject* widget) const {
+    for (const auto& band : m_bands)
+        if (band->m_widget && band->m_widget == widget) return band.get();
+    return nullptr;
+}
+
+// The toolbar copy whose button, or the status panel, is the widget.
+Tool* CommandBars::copyOfWidget(const QObject* widget) const {
+    for (const auto& band : m_bands) {
+        auto* bar = qobject_cast<QToolBar*>(band->m_widget.data());
+        for (const auto& copy : band->m_tools) {
+            if (copy->m_panel && copy->m_panel == widget) return copy.get();
+            if (bar && copy->m_action && bar->widgetForAction(copy->m_action) == widget)
+                return copy.get();
+        }
+    }
+    return nullptr;
+}
+
+Tool* CommandBars::copyOfAction(const QAction* action) const {
+    if (!action) return nullptr;
+    for (const auto& band : m_bands)
+        for (const auto& copy : band->m_tools)
+            if (copy->m_action == action) return copy.get();
+    return nullptr;
+}
+
+QRect CommandBars::ClientArea() const {
+    if (!m_host) return {};
+    if (QWidget* central = m_host->centralWidget()) return central->geometry();
+    QRect area = m_host->rect();
+    if (QWidget* menu = m_host->menuWidget(); menu && menu->isVisible())
+        area.setTop(std::max(area.top(), menu->geometry().bottom() + 1));
+    if (QStatusBar* status = m_host->findChild<QStatusBar*>(); status && status->isVisible())
+        area.setBottom(std::min(area.bottom(), status->geometry().top() - 1));
+    for (QToolBar* bar : m_host->findChildren<QToolBar*>()) {
+        if (!bar->isVisible() || bar->isFloating()) continue;
+        const QRect place = bar->geometry();
+        switch (m_host->toolBarArea(bar)) {
+        case Qt::TopToolBarArea:
+            area.setTop(std::max(area.top(), place.bottom() + 1));
+            break;
+        case Qt::BottomToolBarArea:
+            area.setBottom(std::min(area.bottom(), place.top() - 1));
+            break;
+        case Qt::LeftToolBarArea:
+            area.setLeft(std::max(area.left(), place.right() + 1));
+            break;
+        case Qt::RightToolBarArea:
+            area.setRight(std::min(area.right(), place.left() - 1));
+            break;
+        default:
+            break;
+        }
+    }
+    return area;
+}
+
+void CommandBars::watchCentralWidget() {
+    QWidget* central = m_host ? m_host->centralWidget() : nullptr;
+    if (central == m_watchedCentral) return;
+    if (m_watchedCentral) m_watchedCentral->removeEventFilter(this);
+    m_watchedCentral = central;
+    if (central) central->installEventFilter(this);
+}
+
+void CommandBars::emitFreeArea() {
+    const QRect area = ClientArea();
+    if (area == m_lastFreeArea) return;
+    m_lastFreeArea = area;
+    emit FreeAreaChanged(area.left(), area.top(), area.width(), area.height());
+}
+
 bool CommandBars::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease)
-        for (auto& band : m_bands)
-            for (auto& copy : band->m_tools)
-                if (copy->m_panel == watched) {
-                    Click(*copy);
-                    return false;
-                }
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (Tool* copy = copyOfWidget(watched)) {
+            if (copy->m_panel == watched) {
+                Click(*copy);
+            } else {
+                // A button released outside itself runs nothing.
+                auto* button = static_cast<QWidget*>(watched);
+                const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+                if (!button->rect().contains(at)) emit ToolPressAbandoned(*copy);
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (Tool* copy = copyOfWidget(watched); copy && copy->m_panel != watched)
+            emit ToolPressed(*copy);
+        break;
+    case QEvent::KeyPress:
+        if (qobject_cast<QMenu*>(watched) && bandOfWidget(watched)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            emit KeyDown(VirtualKeyFromQtKey(key->key(), key->modifiers()),
+                         ShiftMaskFromModifiers(key->modifiers()));
+        }
+        break;
+    case QEvent::FocusIn:
+        if (qobject_cast<QToolBar*>(watched)) emit GotFocus();
+        break;
+    case QEvent::WhatsThis:
+        if (Band* band = bandOfWidget(watched)) {
+            emit ContextHelp(band, nullptr, 0);
+        } else if (Tool* copy = copyOfWidget(watched); copy && copy->m_band) {
+            emit ContextHelp(copy->m_band, copy, copy->HelpContextID());
+            return true;
+        }
+        break;
+    case QEvent::Resize:
+    case QEvent::Move:
+        if (watched == m_watchedCentral) emitFreeArea();
+        [[fallthrough]];
+    case QEvent::LayoutRequest:
+    case QEvent::ChildAdded:
+        if (watched == m_host) {
+            watchCentralWidget();
+            if (!m_host->centralWidget() && event->type() == QEvent::Resize) emitFreeArea();
+        }
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -60,11 +61,22 @@ public:
     // The popup band the tool opens (a menu title or a sub-menu); empty for a command.
     const QString& SubBand() const { return master().m_subBand; }
     void SetSubBand(const QString& bandName);
-    // A control hosted in the tool (a status panel's gauge); not owned.
+    // A control hosted in the tool (a status panel's gauge); not owned. Setting it on a tool
+    // already in the status band puts the control in place of the panel's text.
     QWidget* Control() const { return master().m_control; }
     void SetControl(QWidget* control);
+    // A status panel's width in twips; 0 leaves the panel at its natural width.
     qint32 Width() const { return master().m_width; }
-    void SetWidth(qint32 value) { master().m_width = value; }
+    void SetWidth(qint32 value);
+    // Whether the status panel takes the band's free width; a stretched panel ignores Width.
+    bool Stretch() const { return master().m_stretch; }
+    void SetStretch(bool value);
+    // A separator line in its bands: it has no caption and runs nothing.
+    bool Separator() const { return master().m_separator; }
+    void SetSeparator(bool value);
+    // The help topic of the tool; 0 for a tool made at run time, which has none.
+    qint32 HelpContextID() const { return master().m_helpContextId; }
+    void SetHelpContextID(qint32 value) { master().m_helpContextId = value; }
 
     // The shortcut texts in the control's form. Setting takes any accepted form; error 380 when
     // one names no key, and then nothing changes.
@@ -103,6 +115,9 @@ private:
     QString m_subBand;
     QPointer<QWidget> m_control;
     qint32 m_width = 0;
+    bool m_stretch = false;
+    bool m_separator = false;
+    qint32 m_helpContextId = 0;
     QStringList m_shortcuts;
 };
 
@@ -124,6 +139,9 @@ enum BandDocking : qint32 {
 class Band {
 public:
     const QString& Name() const { return m_name; }
+    // The title the user sees: a toolbar's name, a menu's title.
+    const QString& Caption() const { return m_caption; }
+    void SetCaption(const QString& value);
     BandType Type() const { return m_type; }
     // 0 for the menu bar and toolbars, 2 for popups, 3 for the status band.
     qint32 Kind() const;
@@ -153,8 +171,10 @@ public:
 
     // The band's widget: a QMenuBar, QMenu, QToolBar or QStatusBar; null without a host window.
     QWidget* Widget() const { return m_widget; }
-    // Shows a popup band at a screen position; only an explicit user action calls this.
+    // Shows a popup band at a screen position, or without one at the mouse pointer; only an
+    // explicit user action calls this.
     void PopupMenu(const QPoint& globalPosition);
+    void PopupMenu();
 
 private:
     friend class CommandBars;
@@ -162,9 +182,12 @@ private:
     Band(CommandBars* owner, QString name, BandType type);
     void attach(Tool& copy, int position);
     void detach(Tool& copy);
+    int positionOf(const Tool& copy) const;
+    void showPanels();
 
     CommandBars* m_owner;
     QString m_name;
+    QString m_caption;
     BandType m_type;
     qint32 m_flags = 0;
     bool m_visible = true;
@@ -222,8 +245,30 @@ public:
     // Runs a tool as a click would: emits ToolClick when the tool may run. True when it did.
     bool Click(Tool& tool);
 
+    // The area of the host window that the docked bars leave free: the central widget's place,
+    // or the whole window inside the menu bar, status bar and toolbars when it has none.
+    QRect ClientArea() const;
+
 signals:
     void ToolClick(const QString& toolName);
+    // A popup band drops down, or the user shows a toolbar; BandClose when a popup closes or the
+    // user hides a toolbar. Showing or hiding a band from code raises neither.
+    void BandOpen(platform::Band& band);
+    void BandClose(platform::Band& band);
+    // A toolbar received the input focus.
+    void GotFocus();
+    // A key went down while a popup band was open: the virtual-key code and the shift mask.
+    void KeyDown(int keyCode, int shift);
+    // The pointer highlighted a menu item, and left it.
+    void MenuItemEnter(platform::Tool& tool);
+    void MenuItemExit(platform::Tool& tool);
+    // A toolbar button was pressed, and the press ended without a click (released elsewhere).
+    void ToolPressed(platform::Tool& tool);
+    void ToolPressAbandoned(platform::Tool& tool);
+    // The area left free by the docked bars moved or changed its size.
+    void FreeAreaChanged(qint32 left, qint32 top, qint32 width, qint32 height);
+    // What's-this help was asked for a toolbar (tool null) or one of its buttons.
+    void ContextHelp(platform::Band* band, platform::Tool* tool, qint32 helpContextId);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -238,6 +283,13 @@ private:
     void createWidget(Band& band);
     void linkSubBands();
     std::vector<Tool*> copiesOf(const Tool& tool) const;
+    // Changes a tool's panel setting: its status panels leave the bar and come back with it.
+    template <typename Change> void replacePanels(Tool& tool, Change change);
+    Band* bandOfWidget(const QObject* widget) const;
+    Tool* copyOfWidget(const QObject* widget) const;
+    Tool* copyOfAction(const QAction* action) const;
+    void watchCentralWidget();
+    void emitFreeArea();
 
     QMainWindow* m_host;
     std::vector<std::unique_ptr<Band>> m_bands;
@@ -245,6 +297,9 @@ private:
     std::vector<QPointer<QAction>> m_shortcutActions;
     qint32 m_menuAnimation = 0;
     bool m_largeIcons = false;
+    QPointer<QWidget> m_watchedCentral;
+    QPointer<QAction> m_highlighted; // the menu item under the pointer
+    QRect m_lastFreeArea;
 };
 
 } // namespace platform

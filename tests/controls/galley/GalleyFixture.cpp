@@ -59,9 +59,8 @@ std::unique_ptr<GalleySetup> MakeFixture(FixtureStyle style) {
     return setup;
 }
 
-void ApplySettings(GalleyEngine& engine, MemoryIndexHost& host, const iIndexInfo& index,
-                   const iSortingInfo& sorting, const iLocatorInfo& locators,
-                   iDocumentInfo& document, OutputFormats format) {
+void ApplySettings(GalleyEngine& engine, const iIndexInfo& index, const iSortingInfo& sorting,
+                   const iLocatorInfo& locators, iDocumentInfo& document, OutputFormats format) {
     document.LoadPreset(format);
     document.SetOutputFormat(format);
     engine.SetConfig_IndexInfo(index);
@@ -69,6 +68,12 @@ void ApplySettings(GalleyEngine& engine, MemoryIndexHost& host, const iIndexInfo
     engine.SetConfig_LocatorInfo(locators);
     engine.SetConfig_DocumentInfo(document);
     engine.SetFontsAndColors(*index.Fonts(), 10, TarnTextbox::TarnIndexColors());
+}
+
+void ApplySettings(GalleyEngine& engine, MemoryIndexHost& host, const iIndexInfo& index,
+                   const iSortingInfo& sorting, const iLocatorInfo& locators,
+                   iDocumentInfo& document, OutputFormats format) {
+    ApplySettings(engine, index, sorting, locators, document, format);
     host.Sort(engine);
 }
 

@@ -41,8 +41,11 @@ struct GalleySetup {
     QTemporaryDir dir;
 };
 
-// Hands the settings to the engine in the host's order (the document takes the format's preset)
-// and orders the host's records by the engine's sort keys.
+// Hands the settings to the engine in the host's order (the document takes the format's preset).
+void ApplySettings(Galley::GalleyEngine& engine, const Galley::iIndexInfo& index,
+                   const Galley::iSortingInfo& sorting, const Galley::iLocatorInfo& locators,
+                   Galley::iDocumentInfo& document, Galley::OutputFormats format);
+// The same, then orders the host's records by the engine's sort keys.
 void ApplySettings(Galley::GalleyEngine& engine, Galley::MemoryIndexHost& host,
                    const Galley::iIndexInfo& index, const Galley::iSortingInfo& sorting,
                    const Galley::iLocatorInfo& locators, Galley::iDocumentInfo& document,

@@ -5,6 +5,7 @@
 #include "tests/support/TempHome.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -211,6 +212,56 @@ TEST_F(CommandBarsTest, StatusPanelsClickAndHostControls) {
     gauge.setParent(nullptr);
 }
 
+TEST_F(CommandBarsTest, StatusPanelsTakeWidthStretchAndLateControls) {
+    Band& status = bars.AddBand(QStringLiteral("StatusBar"), BandType::StatusBar);
+    for (const char* name : {"lblStatus", "ctrGauge", "lblRecords", "lblSortMode"}) {
+        bars.AddTool(0, QString::fromLatin1(name)).SetCaption(QString::fromLatin1(name));
+        status.Add(QString::fromLatin1(name));
+    }
+    auto panels = [&] {
+        QStringList shown;
+        for (int i = 0; i < status.Count(); ++i) {
+            Tool& tool = status.ToolAt(i);
+            QWidget* panel = tool.Control() ? tool.Control()
+                                            : window.statusBar()->findChild<QWidget*>(tool.Name());
+            shown << (panel && !panel->isHidden() ? tool.Name() : QStringLiteral("-"));
+        }
+        return shown.join(u' ');
+    };
+    window.resize(800, 300);
+    window.show();
+
+    // A control given after the band was built takes the text panel's place.
+    QWidget gauge;
+    Tool& gaugeTool = *status.FindTool(QStringLiteral("ctrGauge"));
+    gaugeTool.SetControl(&gauge);
+    EXPECT_EQ(window.statusBar()->findChild<QLabel*>(QStringLiteral("ctrGauge")), nullptr);
+    EXPECT_EQ(gauge.parentWidget(), static_cast<QWidget*>(window.statusBar()));
+    EXPECT_EQ(panels(), QStringLiteral("lblStatus ctrGauge lblRecords lblSortMode"));
+
+    // Widths are twips; a stretched panel takes the free width whatever its width.
+    Tool& records = *status.FindTool(QStringLiteral("lblRecords"));
+    records.SetWidth(1500);
+    gaugeTool.SetStretch(true);
+    gaugeTool.SetWidth(300);
+    QApplication::processEvents();
+    auto* recordsPanel = window.statusBar()->findChild<QLabel*>(QStringLiteral("lblRecords"));
+    ASSERT_NE(recordsPanel, nullptr);
+    EXPECT_EQ(recordsPanel->width(), 100);
+    EXPECT_GT(gauge.width(), 400);
+    EXPECT_EQ(panels(), QStringLiteral("lblStatus ctrGauge lblRecords lblSortMode"));
+
+    // Hiding or removing one panel leaves the others as their tools say.
+    gaugeTool.SetVisible(false);
+    gaugeTool.SetStretch(false);
+    EXPECT_EQ(panels(), QStringLiteral("lblStatus - lblRecords lblSortMode"));
+    status.Remove(status.IndexOf(QStringLiteral("lblStatus")));
+    EXPECT_EQ(panels(), QStringLiteral("- lblRecords lblSortMode"));
+    status.Remove(status.IndexOf(QStringLiteral("ctrGauge")));
+    EXPECT_EQ(gauge.parentWidget(), nullptr); // back to its owner
+    EXPECT_EQ(panels(), QStringLiteral("lblRecords lblSortMode"));
+}
+
 TEST_F(CommandBarsTest, SavedLayoutRoundTrip) {
     tests::TempHome home;
     const QString path = home.File(QStringLiteral("tbStandard.tb2"));
@@ -269,3 +320,74 @@ TEST_F(CommandBarsTest, ALayoutNamingToolsThatNoLongerExistLoadsTheRest) {
     ASSERT_EQ(standard.Count(), 1);
     EXPECT_EQ(standard.ToolAt(0).Name(), QStringLiteral("miSave"));
 }
+
+namespace {
+
+// What the user does with the bands comes out as their events; what code does raises none.
+TEST_F(CommandBarsTest, BandAndToolEventsComeFromTheUser) {
+    window.show();
+    QStringList events;
+    auto note = [&events](const char* what, const QString& name) {
+        events << QString::fromLatin1(what) + u' ' + name;
+    };
+    QObject::connect(&bars, &CommandBars::BandOpen, [&](Band& b) { note("open", b.Name()); });
+    QObject::connect(&bars, &CommandBars::BandClose, [&](Band& b) { note("close", b.Name()); });
+    QObject::connect(&bars, &CommandBars::MenuItemEnter, [&](Tool& t) { note("enter", t.Name()); });
+    QObject::connect(&bars, &CommandBars::MenuItemExit, [&](Tool& t) { note("exit", t.Name()); });
+    QObject::connect(&bars, &CommandBars::ToolPressed, [&](Tool& t) { note("press", t.Name()); });
+    QObject::connect(&bars, &CommandBars::ToolPressAbandoned,
+                     [&](Tool& t) { note("abandon", t.Name()); });
+    QObject::connect(&bars, &CommandBars::KeyDown, [&](int key, int shift) {
+        events << QStringLiteral("key %1 %2").arg(key).arg(shift);
+    });
+
+    Band& standard = bars.BandByName(QStringLiteral("tbStandard"));
+    auto* bar = qobject_cast<QToolBar*>(standard.Widget());
+    standard.SetVisible(false);
+    standard.SetVisible(true);
+    EXPECT_TRUE(events.isEmpty());
+    bar->toggleViewAction()->trigger();
+    EXPECT_FALSE(standard.Visible());
+    bar->toggleViewAction()->trigger();
+    EXPECT_TRUE(standard.Visible());
+
+    auto* menu = qobject_cast<QMenu*>(bars.BandByName(QStringLiteral("FileBand")).Widget());
+    emit menu->aboutToShow();
+    emit menu->hovered(menu->actions().at(1));
+    QTest::keyClick(menu, Qt::Key_F1, Qt::ShiftModifier);
+    emit menu->aboutToHide();
+
+    // A button pressed and released on itself clicks; released elsewhere, it is abandoned.
+    QWidget* newButton = bar->widgetForAction(bar->actions().at(0));
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTest::mousePress(newButton, Qt::LeftButton);
+    QTest::mouseRelease(newButton, Qt::LeftButton, {}, QPoint(-30, -30));
+    EXPECT_EQ(events,
+              QStringList({"close tbStandard", "open tbStandard", "open FileBand", "enter miOpen",
+                           "key 16 1", "key 112 1", "exit miOpen", "close FileBand", "press miNew",
+                           "press miNew", "abandon miNew"}));
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(CommandBarsTest, CaptionsSeparatorsAndTheFreeArea) {
+    Band& file = bars.BandByName(QStringLiteral("FileBand"));
+    file.SetCaption(QStringLiteral("&File"));
+    EXPECT_EQ(qobject_cast<QMenu*>(file.Widget())->title(), QStringLiteral("&File"));
+    bars.AddTool(0, QStringLiteral("miSeparator")).SetSeparator(true);
+    file.Add(QStringLiteral("miSeparator"));
+    EXPECT_TRUE(file.Widget()->actions().last()->isSeparator());
+
+    QSignalSpy freeArea(&bars, &CommandBars::FreeAreaChanged);
+    auto* central = new QWidget;
+    window.setCentralWidget(central);
+    window.resize(640, 480);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_GE(freeArea.count(), 1);
+    const QRect area = central->geometry();
+    EXPECT_EQ(bars.ClientArea(), area);
+    EXPECT_EQ(freeArea.last(),
+              QVariantList({area.left(), area.top(), area.width(), area.height()}));
+}
+
+} // namespace

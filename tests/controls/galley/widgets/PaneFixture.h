@@ -26,13 +26,13 @@ struct PaneSettings {
 };
 
 // Shows a pane of 400 by 300 pixels over the host's records in the given mode, enabled, with its
-// data ready, drawn from the first record.
-inline void ShowPane(Galley::GalleyPane& pane, Galley::MemoryIndexHost& host, PaneSettings& s,
+// data ready, drawn from the first record. Records held in memory are sorted first.
+inline void ShowPane(Galley::GalleyPane& pane, Galley::GalleyHost& host, PaneSettings& s,
                      Galley::gleViewModes Mode) {
     s.index.SetSubheadingLevels(2);
     pane.SetHost(&host);
-    ApplySettings(pane.Engine(), host, s.index, s.sorting, s.locators, s.document,
-                  Galley::PresetRTF);
+    ApplySettings(pane.Engine(), s.index, s.sorting, s.locators, s.document, Galley::PresetRTF);
+    if (auto* memory = dynamic_cast<Galley::MemoryIndexHost*>(&host)) memory->Sort(pane.Engine());
     pane.SetFontsAndColors(*s.index.Fonts(), 10, TarnTextbox::TarnIndexColors());
     pane.SetMode(Mode);
     pane.SetEnabled(true);
