@@ -25,6 +25,7 @@
 #include "app/frame/Toolbars.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/main/GridSource.h"
 #include "app/main/MainBands.h"
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
@@ -192,7 +193,11 @@ void frmMain::CreateControls() {
 
     m_viewHost = std::make_shared<MainViewHost>(*this);
 
-    // The record sources of the panes: both read the "Preview" view of the open index.
+    // The record source of the grid reads the "Grid" view and sets up its columns; those of
+    // the panes both read the "Preview" view.
+    m_grid->SetAllowEdit(true);
+    m_gridSource = std::make_unique<MainGridHost>(*m_grid, *m_indexSettings);
+    m_grid->SetHost(m_gridSource.get());
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
     // Every click of a menu item, toolbar button or status panel runs its command.
@@ -408,6 +413,7 @@ void frmMain::CloseIndex() {
         m_preview->SetDataReady(false);
         m_browsePane->SetDataReady(false);
         m_db->CloseDB();
+        m_grid->InitFromUserDB();
     }
     ResizeToobarHolder();
 }
@@ -426,6 +432,7 @@ void frmMain::ShowIndexInViews() {
         pane->SetDataReady(true);
     }
     ResizeToobarHolder();
+    m_grid->InitFromUserDB();
     m_preview->Initialize();
     Application::UpdateStatusBar();
 }
@@ -478,6 +485,7 @@ void frmMain::Form_Unload() {
     App::SetViewHost(nullptr);
     StatusBar::SetControls(nullptr, nullptr, nullptr);
     StatusBar::SetSources({});
+    m_grid->SetHost(nullptr);
     m_preview->SetHost(nullptr);
     m_browsePane->SetHost(nullptr);
     while (QApplication::overrideCursor())

@@ -31,6 +31,7 @@ class RevealCodesCtrl;
 class TNP7DB;
 class MainViewHost;
 class MainPaneHost;
+class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
 struct IndexSettings;
@@ -167,7 +168,8 @@ private:
     std::shared_ptr<MainViewHost> m_viewHost;
     // The settings of the open index.
     std::unique_ptr<IndexSettings> m_indexSettings;
-    // The record sources of the two panes.
+    // The record sources of the grid and of the two panes.
+    std::unique_ptr<MainGridHost> m_gridSource;
     std::unique_ptr<MainPaneHost> m_previewSource;
     std::unique_ptr<MainPaneHost> m_browseSource;
     // Turns the tool clicks into commands.

@@ -16,9 +16,12 @@
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
+#include "controls/textbox/TarnTextbox.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/richtext/RichTextBox.h"
+#include "tests/app/aids/AidFixture.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -106,6 +109,30 @@ protected:
         for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i)
             lines << state.mPreview.at(size_t(i)).Text;
         return lines;
+    }
+
+    // Lays the grid out with Main and Page side by side, as an index without subheadings is,
+    // and types "Cats", Tab, "12" into its new row.
+    void TypeCats12() {
+        Ledger::Ledger* grid = window->Grid();
+        ASSERT_TRUE(grid->Appending());
+        grid->SetColumnOrder(
+            QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+        grid->SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+        grid->FirstCell();
+        QWidget* editor = &grid->EditBox()->CurrentRichTextBox();
+        QTest::keyClicks(grid->picGrid(), QStringLiteral("C"));
+        QTest::keyClicks(editor, QStringLiteral("ats"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClicks(grid->picGrid(), QStringLiteral("1"));
+        QTest::keyClicks(editor, QStringLiteral("2"));
+    }
+
+    // The records of the index file as the sqlite3 program reads them.
+    std::string StoredRecords() {
+        return tests::SqliteDump(
+            path,
+            QStringLiteral("SELECT Record, replace(Entry, char(9), '/'), Page FROM Index_70"));
     }
 
     void TearDown() override {
@@ -497,4 +524,24 @@ TEST_F(MainWindowFixture, ToolClicksRunTheirCommands) {
     EXPECT_EQ(closes, 1);
     TarnIndex::TheDispatchTable().SetCommand(QStringLiteral("FileMenu"),
                                              QStringLiteral("CloseFile"), {});
+}
+
+// An indexer starts the program on an index, types a record into the grid and leaves the row:
+// the record is in the index file, and the pane, refreshed, shows it.
+TEST_F(MainWindowFixture, TypedRecordReachesTheIndexAndThePane) {
+    Start({path});
+    TypeCats12();
+    QTest::keyClick(&window->Grid()->EditBox()->CurrentRichTextBox(), Qt::Key_Down);
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
+    window->Preview()->RedisplayRecord(1, Galley::hlMainLevel);
+    EXPECT_EQ(PaneLines(), QStringList{QStringLiteral("Cats, 12")});
+}
+
+// Closing the window while a row is being typed saves the row before the index closes.
+TEST_F(MainWindowFixture, ClosingSavesTheRowBeingTyped) {
+    Start({path});
+    TypeCats12();
+    window->close();
+    EXPECT_FALSE(window->mDB()->IsOpen());
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
 }
