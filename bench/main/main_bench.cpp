@@ -1,13 +1,18 @@
 // The main window over a generated index of 100,000 records: opening the index until the window
-// has painted it.
+// has painted it, and one record typed into the grid's new row ("Cats", Tab, "12") and the row
+// left with Down, without paint events (the grid's own drawing into its picture is counted).
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
+#include "controls/grid/Ledger.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -45,6 +50,32 @@ void BM_OpenIndexToPaintedWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenIndexToPaintedWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
+    const QString path = bench::Generated(int(state.range(0))).path;
+    BenchWindow bench;
+    bench.window->OpenIndex(path);
+    Ledger::Ledger& grid = *bench.window->Grid();
+    // Main and Page side by side, as an index without subheadings is laid out.
+    grid.SetColumnOrder(
+        QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+    grid.SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+    grid.LastRow();
+    QTest::keyClick(grid.picGrid(), Qt::Key_Down);
+    if (!grid.Appending()) state.SkipWithError("the new row is not current");
+    QWidget* editor = &grid.EditBox()->CurrentRichTextBox();
+    for (auto _ : state) {
+        grid.FirstCell();
+        QTest::keyClicks(grid.picGrid(), QStringLiteral("C"));
+        QTest::keyClicks(editor, QStringLiteral("ats"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClicks(grid.picGrid(), QStringLiteral("1"));
+        QTest::keyClicks(editor, QStringLiteral("2"));
+        QTest::keyClick(editor, Qt::Key_Down);
+    }
+    bench.window->CloseIndex();
+}
+BENCHMARK(BM_TypeRecordAndLeaveRow)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
