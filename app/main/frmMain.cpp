@@ -393,6 +393,7 @@ void frmMain::OpenIndex(const QString& Path) {
     if (const auto& open = TheMainCommands().OpenFile) {
         open(Path);
     } else {
+        if (m_db->IsOpen()) CloseIndex();
         qint32 error = 0;
         if (!m_db->OpenDB(Path, TXT(), error)) {
             platform::MsgBox(QStringLiteral("The index '%1' could not be opened (error %2).")

@@ -186,6 +186,18 @@ TEST_F(MainWindowFixture, StartsEmptyWithoutAnIndex) {
     Start({});
     EXPECT_FALSE(window->mDB()->IsOpen());
     EXPECT_FALSE(window->pnlGridPreviewContainer()->isVisible());
+
+    // Opening shows the panel; opening another index closes the first; closing hides it.
+    window->OpenIndex(path);
+    EXPECT_TRUE(window->pnlGridPreviewContainer()->isVisible());
+    const QString other = home.File(QStringLiteral("Other.tr7"));
+    qint32 error = 0;
+    ASSERT_TRUE(TarnIndex::TNP7DB().CreateIndexDatabase(other, error));
+    window->OpenIndex(other);
+    EXPECT_EQ(QFileInfo(window->mDB()->FullPath()), QFileInfo(other));
+    window->CloseIndex();
+    EXPECT_FALSE(window->mDB()->IsOpen());
+    EXPECT_FALSE(window->pnlGridPreviewContainer()->isVisible());
 }
 
 TEST_F(MainWindowFixture, CommandLineGoesToTheOpenAndNewIndexCommands) {
