@@ -16,6 +16,7 @@
 #include "app/frame/Folders.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/Preferences.h"
 #include "app/frame/RecentFiles.h"
@@ -234,7 +235,7 @@ void frmMain::Form_Load() {
         Application::CommonDataFolder = Application::GetCommonDataFolder();
         Application::UserDataFolder = Application::GetUserDataFolder();
     });
-    setWindowTitle(QStringLiteral("Tarn Index Pro"));
+    setWindowTitle(Application::MainWindowCaption());
     Skipping([] { Initializers::InitFileLocations(false); });
     if (!LoadPreferences()) {
         platform::MsgBox(QStringLiteral("Could not read program initialization values.\r\n"
@@ -403,6 +404,7 @@ void frmMain::OpenIndex(const QString& Path) {
             return;
         }
         ShowIndexInViews();
+        setWindowTitle(Application::MainWindowCaption());
     }
     ResizeToobarHolder();
 }
@@ -415,6 +417,7 @@ void frmMain::CloseIndex() {
         m_browsePane->SetDataReady(false);
         m_db->CloseDB();
         m_grid->InitFromUserDB();
+        setWindowTitle(Application::MainWindowCaption());
     }
     ResizeToobarHolder();
 }

@@ -160,7 +160,7 @@ protected:
 TEST_F(MainWindowFixture, OpensTheIndexOfTheCommandLineAndLaysItOut) {
     Start({path});
     ASSERT_FALSE(window->LoadFailed());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarn Index Pro"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Birds.tr7 - Tarn Index Professional"));
     ASSERT_TRUE(window->mDB()->IsOpen());
     EXPECT_EQ(TarnIndex::App::DB(), window->mDB());
     EXPECT_EQ(QFileInfo(window->mDB()->FullPath()), QFileInfo(path));
@@ -198,6 +198,7 @@ TEST_F(MainWindowFixture, StartsEmptyWithoutAnIndex) {
     window->CloseIndex();
     EXPECT_FALSE(window->mDB()->IsOpen());
     EXPECT_FALSE(window->pnlGridPreviewContainer()->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarn Index Professional"));
 }
 
 TEST_F(MainWindowFixture, CommandLineGoesToTheOpenAndNewIndexCommands) {
