@@ -558,3 +558,18 @@ TEST_F(MainWindowFixture, ClosingSavesTheRowBeingTyped) {
     EXPECT_FALSE(window->mDB()->IsOpen());
     EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
 }
+
+// The character-attribute buttons show the attributes of the grid editor's selection.
+TEST_F(MainWindowFixture, AttributeButtonsFollowTheGridSelection) {
+    Start({path});
+    TypeCats12();
+    Ledger::Ledger* grid = window->Grid();
+    grid->SetSelBold(Ledger::ssOn);
+    window->CheckAttributeStatus();
+    platform::CommandBars& bars = *window->Toolbars();
+    EXPECT_TRUE(bars.ToolByName(QStringLiteral("miBold")).Checked());
+    EXPECT_FALSE(bars.ToolByName(QStringLiteral("miItalic")).Checked());
+    grid->SetSelBold(Ledger::ssOff);
+    window->CheckAttributeStatus();
+    EXPECT_FALSE(bars.ToolByName(QStringLiteral("miBold")).Checked());
+}
