@@ -272,6 +272,29 @@ TEST_F(BrowseFixture, CtrlEnterEndsBrowsingInDataEntryViewOnly) {
     }
 }
 
+// A double click takes the browsed heading to the working view: the grid's row in data-entry
+// view, the pane in edit view.
+TEST_F(BrowseFixture, ADoubleClickTakesTheBrowsedHeadingToTheWorkingView) {
+    const auto r = Records({{"Apes", "3"}, {"Birds", "7"}, {"Cats", "12"}});
+    grid.resize(600, 300);
+    grid.show();
+    grid.InitFromUserDB();
+    for (auto mode : {Galley::vmSlave, Galley::vmMaster}) {
+        SCOPED_TRACE(int(mode));
+        preview.SetMode(mode);
+        browse.ShowBrowsePane();
+        qint16 c = 'c';
+        browseHost.KeyPress(c);
+        browse.DblClick();
+        EXPECT_FALSE(Browse().ShowBrowsePane);
+        if (mode == Galley::vmSlave) {
+            EXPECT_EQ(grid.RowBookmark(), r[2]);
+        } else {
+            EXPECT_EQ(preview.CurBookmark(), r[2]);
+        }
+    }
+}
+
 TEST_F(BrowseFixture, FollowsACrossReferenceToItsTargetOrReportsItMissing) {
     const auto r =
         Records({{"Apes", "3"}, {"Birds", "7"}, {"Cats|Siamese", "12"}, {"Dogs", "see Birds"}});
