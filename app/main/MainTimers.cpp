@@ -4,6 +4,7 @@
 #include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/ApplicationErrors.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/Folders.h"
@@ -80,9 +81,19 @@ MainTimers::MainTimers(QTimer& timCMD, QTimer& timElapsedTime, QTimer& timUpdate
     m_timElapsedTime.setInterval(kClockInterval);
     m_timUpdatePreview.setSingleShot(true);
     m_timUpdatePreview.setInterval(kFollowInterval);
-    connect(&m_timCMD, &QTimer::timeout, this, &MainTimers::timCMD_Timer);
-    connect(&m_timElapsedTime, &QTimer::timeout, this, &MainTimers::timElapsedTime_Timer);
-    connect(&m_timUpdatePreview, &QTimer::timeout, this, &MainTimers::timUpdatePreview_Timer);
+    // A failure in a handler is reported and the timers go on.
+    const auto handle = [this](QTimer& timer, void (MainTimers::*handler)(), const char* name) {
+        connect(&timer, &QTimer::timeout, this, [this, handler, name] {
+            try {
+                (this->*handler)();
+            } catch (const platform::Error& e) {
+                Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"), QLatin1String(name));
+            }
+        });
+    };
+    handle(m_timCMD, &MainTimers::timCMD_Timer, "timCMD_Timer");
+    handle(m_timElapsedTime, &MainTimers::timElapsedTime_Timer, "timElapsedTime_Timer");
+    handle(m_timUpdatePreview, &MainTimers::timUpdatePreview_Timer, "timUpdatePreview_Timer");
 }
 
 void MainTimers::SetEscapeFlag(std::function<bool()> Pressed, std::function<void()> Clear) {
@@ -157,9 +168,13 @@ void MainTimers::RunCommand() {
     while (!QFile::exists(ready))
         if (waited.elapsed() > kCommandReadyWaitMs) return;
     if (!m_server.ReadCommand) return;
-    QStringList arguments;
-    if (!m_server.ReadCommand(arguments)) return;
-    if (m_server.ExecuteCommand) m_server.ExecuteCommand(arguments);
+    // The poll passes a failing step over: what is left is taken at a later tick.
+    try {
+        QStringList arguments;
+        if (!m_server.ReadCommand(arguments)) return;
+        if (m_server.ExecuteCommand) m_server.ExecuteCommand(arguments);
+    } catch (const platform::Error&) {
+    }
 }
 
 void MainTimers::Disconnect() {

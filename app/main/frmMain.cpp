@@ -201,9 +201,18 @@ void frmMain::CreateControls() {
     auto browseSource = std::make_unique<BrowsePaneHost>();
     browseSource->SetBrowse(m_browse.get());
     m_browseSource = std::move(browseSource);
-    connect(m_browsePane, &Galley::GalleyPane::DblClick, this, [this] { m_browse->DblClick(); });
-    connect(m_browsePane, &Galley::GalleyPane::CloseClicked, this,
-            [this] { m_browse->HideBrowsePane(); });
+    connect(m_browsePane, &Galley::GalleyPane::DblClick, this, [this] {
+        Reported("BrowsePane_DblClick", [this] {
+            m_browse->DblClick();
+            return true;
+        });
+    });
+    connect(m_browsePane, &Galley::GalleyPane::CloseClicked, this, [this] {
+        Reported("BrowsePane_CloseClicked", [this] {
+            m_browse->HideBrowsePane();
+            return true;
+        });
+    });
     m_timers = std::make_unique<MainTimers>(*m_timCMD, *m_timElapsedTime, *m_timUpdatePreview,
                                             *m_grid, *m_preview, *this);
     TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),

@@ -409,6 +409,24 @@ TEST_F(TimersFixture, ATimeOutQueryIsAnsweredWithABeepAndACommandIsExecuted) {
     EXPECT_FALSE(timers.Connected());
 }
 
+// A command the server fails to read is passed over: the poll ends normally and later ticks go on.
+TEST_F(TimersFixture, AFailingServerCallIsPassedOver) {
+    int reads = 0;
+    timers.SetCommandServer({[&](QStringList&) -> bool {
+                                 ++reads;
+                                 throw platform::Error(75);
+                             },
+                             {}});
+    Write("ConnectRequest.Quill", "1.0");
+    timers.timCMD_Timer();
+    Write("Command.Quill");
+    Write("CommandReady.Quill");
+    EXPECT_NO_THROW(timers.timCMD_Timer());
+    EXPECT_NO_THROW(timers.timCMD_Timer());
+    EXPECT_EQ(reads, 2);
+    EXPECT_TRUE(timers.Connected());
+}
+
 // The server calls the poll after each command: the call does not run the poll inside itself,
 // the next command is read once the running poll has ended, and no poll runs while a long
 // operation runs, an index closes or after unload.
