@@ -124,6 +124,10 @@ TEST_F(BrowseFixture, OpeningSwitchesTheCommandMenusOffAndClosingRestoresThem) {
     EXPECT_EQ(relayouts, 1);
     EXPECT_EQ(browsePane.CurBookmark(), r[1]); // the first record in sort order
     EXPECT_EQ(tips, QStringList{QStringLiteral("Browse Instructions")});
+    // A seek result while the pane is open moves it without the tip.
+    browse.SeekRercordWithPreviewTarget(r[0]);
+    EXPECT_EQ(browsePane.CurBookmark(), r[0]);
+    EXPECT_EQ(tips.size(), 1);
 
     browse.HideBrowsePane();
     EXPECT_FALSE(Browse().ShowBrowsePane);
@@ -196,6 +200,19 @@ TEST_F(BrowseFixture, TypingSeeksTheFirstHeadingAtOrAfterTheSeekText) {
     EXPECT_EQ(caption, QStringLiteral("Seeking: "));
     EXPECT_EQ(prompts.Beeps(), 1);
     EXPECT_EQ(browsePane.CurBookmark(), r[1]);
+}
+
+// The seek bar's letters in data-entry view move the pane beside the grid, without the browse
+// pane and without a caption, and end the seek; ";" separates heading levels.
+TEST_F(BrowseFixture, TheSeekBarMovesThePaneBesideTheGrid) {
+    const auto r = Records({{"Apes", "3"}, {"Cats|Manx", "12"}, {"Cats|Siamese", "14"}});
+    browse.IncrementalSeek(QStringLiteral("C"), true);
+    EXPECT_FALSE(Browse().ShowBrowsePane);
+    EXPECT_TRUE(caption.isEmpty());
+    EXPECT_TRUE(SeekText().isEmpty());
+    EXPECT_EQ(preview.CurBookmark(), r[1]);
+    browse.IncrementalSeek(QStringLiteral("cats;s"), true);
+    EXPECT_EQ(preview.CurBookmark(), r[2]);
 }
 
 TEST_F(BrowseFixture, EnterTakesTheBrowsedHeadingToThePaneAndEscLeavesItWhereItWas) {
