@@ -281,6 +281,8 @@ void frmMain::Form_Load() {
         Application::CommonDataFolder = Application::GetCommonDataFolder();
         Application::UserDataFolder = Application::GetUserDataFolder();
     });
+    // The program title, which every message box that names no title of its own shows.
+    platform::SetProgramTitle(QStringLiteral("Tarn Index Pro"));
     setWindowTitle(Application::MainWindowCaption());
     Skipping([] { Initializers::InitFileLocations(false); });
     if (!LoadPreferences()) {

@@ -6,7 +6,10 @@ namespace platform {
 
 namespace {
 
-const QString kProgramTitle = QStringLiteral("Tarn Index");
+QString& programTitle() {
+    static QString title = QStringLiteral("Tarn Index");
+    return title;
+}
 
 std::shared_ptr<PromptHandler>& handlerSlot() {
     static std::shared_ptr<PromptHandler> handler = std::make_shared<ConsolePrompts>();
@@ -14,6 +17,14 @@ std::shared_ptr<PromptHandler>& handlerSlot() {
 }
 
 } // namespace
+
+void SetProgramTitle(const QString& title) {
+    programTitle() = title;
+}
+
+const QString& ProgramTitle() {
+    return programTitle();
+}
 
 QList<int> ButtonsOf(int buttons) {
     switch (buttons & 7) {
@@ -44,13 +55,13 @@ int DefaultButton(int buttons) {
 }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
-    return handlerSlot()->MessageBox({prompt, buttons, title.isEmpty() ? kProgramTitle : title});
+    return handlerSlot()->MessageBox({prompt, buttons, title.isEmpty() ? programTitle() : title});
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText,
                  bool* cancelled) {
     auto answer =
-        handlerSlot()->InputBox({prompt, title.isEmpty() ? kProgramTitle : title, defaultText});
+        handlerSlot()->InputBox({prompt, title.isEmpty() ? programTitle() : title, defaultText});
     if (cancelled) *cancelled = !answer.has_value();
     return answer.value_or(QString());
 }

@@ -87,7 +87,11 @@ public:
     std::optional<QString> InputBox(const InputRequest&) override { return std::nullopt; }
 };
 
-// Every modal prompt of the program goes through these. An empty title gives "Tarn Index".
+// The title of a prompt that names none: "Tarn Index" until the program sets its own.
+void SetProgramTitle(const QString& title);
+const QString& ProgramTitle();
+
+// Every modal prompt of the program goes through these. An empty title gives the program title.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
 // The text entered; "" when cancelled (then `cancelled` is set).
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {},

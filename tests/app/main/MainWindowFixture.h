@@ -13,6 +13,7 @@
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/richtext/RichTextBox.h"
+#include "platform/system/Prompts.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
@@ -93,6 +94,7 @@ protected:
         window.reset();
         TarnIndex::TheMainCommands() = TarnIndex::MainCommands{};
         TarnIndex::Application::Browse() = {};
+        platform::SetProgramTitle(QStringLiteral("Tarn Index"));
     }
 
     // Makes and shows the window and lets its first activation run.

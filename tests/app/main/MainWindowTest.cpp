@@ -141,6 +141,8 @@ TEST_F(MainWindowFixture, ReportsAnIndexThatCannotOpen) {
     EXPECT_FALSE(window->mDB()->IsOpen());
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("None.tr7")));
+    // A box that names no title shows the program title that start-up set.
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Tarn Index Pro"));
 }
 
 TEST_F(MainWindowFixture, AutoLoadsTheLastIndexOrSaysItIsGone) {
