@@ -5,9 +5,16 @@
 #include "app/main/PaneWindow.h"
 #include "tests/app/commands/CommandFixture.h"
 
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoComplete.h"
+#include "app/config/IndexSettings.h"
 #include "app/data/TNP7DB.h"
+#include "app/main/GridSource.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
 
 #include <QMap>
+#include <QTest>
 
 namespace tests {
 namespace {
@@ -19,8 +26,8 @@ using Galley::gleHeadingLevel;
 // the texts given to the reveal-codes bar.
 class FakePaneWindow : public PaneWindow {
 public:
-    Galley::GalleyPane* PreviewPane() override { return nullptr; }
-    Ledger::Ledger* Grid() override { return nullptr; }
+    Galley::GalleyPane* PreviewPane() override { return pane; }
+    Ledger::Ledger* Grid() override { return grid; }
     IndexSettings* Settings() override { return nullptr; }
     bool RevealCodesShown() override { return revealCodes; }
     void SetRevealCodesText(const QString& Text) override { revealed << Text; }
@@ -32,6 +39,8 @@ public:
     void SetCaption(const QString& Caption) override { caption = Caption; }
     void HideBrowsePane() override {}
 
+    Galley::GalleyPane* pane = nullptr;
+    Ledger::Ledger* grid = nullptr;
     bool revealCodes = false;
     QStringList revealed;
     QMap<QString, QString> expanded{{"123-5", "123-125"}, {"12-15", "12-15"}};
@@ -287,6 +296,95 @@ TEST_F(EditView, EditBoxNotifications) {
         (preview.*exit)(typed);
         EXPECT_EQ(typed, QStringLiteral("see National Aeronautics and Space Administration"));
     }
+}
+
+// The pane beside the grid, in data-entry view, with the grid of the main window over the index.
+class PaneFollowing : public EditView {
+protected:
+    void SetUp() override {
+        EditView::SetUp();
+        grid = std::make_unique<Ledger::Ledger>();
+        gridHost = std::make_unique<MainGridHost>(*grid, settings);
+        grid->SetHost(gridHost.get());
+        grid->resize(800, 300);
+        grid->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+        pane.SetMode(Galley::vmSlave);
+        window.pane = &pane;
+        window.grid = grid.get();
+        FollowFlags() = {};
+        App::AutoCompleteObj().Disable();
+    }
+    void TearDown() override {
+        FollowFlags() = {};
+        App::AutoCompleteObj().Disable();
+        gridHost.reset();
+        grid.reset();
+        EditView::TearDown();
+    }
+
+    IndexSettings settings;
+    Galley::GalleyPane pane;
+    std::unique_ptr<Ledger::Ledger> grid;
+    std::unique_ptr<MainGridHost> gridHost;
+};
+
+// The grid follows the pane's current line to its record and the field of its level, unless the
+// move is the echo of the grid's own or the grid is moving quickly.
+TEST_F(PaneFollowing, GridFollowsThePanesCurrentRecord) {
+    const auto r = Records({"Whales / anatomy / fins | 12", "Apes | 3"});
+    grid->InitFromUserDB();
+    struct Case {
+        const char* name;
+        qint32 recNo;
+        qint32 level;
+        qint32 dbLevel;
+        PaneFollowFlags flags;
+        bool completion; // auto-completion is switched on
+        int field;       // the grid's field afterwards; 0: the grid stays where it was
+    } cases[] = {
+        {"no record", -1, 0, Galley::hlUnknownLevel, {}, false, 0},
+        {"quick move", r[0], 0, Galley::hlUnknownLevel, {false, false, true}, true, 0},
+        {"echo of the grid", r[0], 0, Galley::hlUnknownLevel, {true, false, false}, true, 0},
+        {"heading level", r[0], 2, Galley::hlUnknownLevel, {}, true, 4},
+        {"locator line", r[0], 2, Galley::hlPageLevel, {}, true, 12},
+        {"line level", r[0], 0, 1, {}, true, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->SetRowBookmark(r[1]);
+        grid->MoveMarqueeToField(2);
+        App::AutoCompleteObj().Disable();
+        FollowFlags() = c.flags;
+        qint32 recNo = c.recNo;
+        auto level = gleHeadingLevel(c.level);
+        auto dbLevel = gleHeadingLevel(c.dbLevel);
+        preview.NewCurrentRec(recNo, level, dbLevel);
+        EXPECT_EQ(App::AutoCompleteObj().Active(), c.completion);
+        EXPECT_EQ(grid->RowBookmark(), c.field ? r[0] : r[1]);
+        EXPECT_EQ(grid->FieldNo(), c.field ? c.field : 2);
+        EXPECT_FALSE(FollowFlags().PaneMovedByGrid);
+        EXPECT_EQ(FollowFlags().GridMovedByPane, c.field != 0);
+    }
+}
+
+// With absolute positioning the caption shows the heading under the dragged scroll box, and the
+// drag's end moves the view there; without it neither happens.
+TEST_F(PaneFollowing, DraggingTheScrollBoxWithAbsolutePositioning) {
+    Records({"Apes | 3", "Smith / letters | 4", "Zebras | 9"});
+    auto& prefs = ProgramPreferences();
+    for (bool absolute : {false, true}) {
+        SCOPED_TRACE(absolute);
+        prefs.AbsolutePositioning = absolute;
+        window.caption = QStringLiteral("before");
+        preview.Scrolling(1, QStringLiteral("Smith\tletters\t"));
+        EXPECT_EQ(window.caption,
+                  absolute ? QStringLiteral("Smith, letters") : QStringLiteral("before"));
+        db->PreviewRS()->MoveFirst();
+        preview.NewScrollValue(2);
+        EXPECT_EQ(db->PreviewRS()->AbsolutePosition(), absolute ? 2 : 0);
+    }
+    prefs.AbsolutePositioning = false;
 }
 
 } // namespace
