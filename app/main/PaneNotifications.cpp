@@ -41,6 +41,29 @@ PaneFollowFlags& FollowFlags() {
     return flags;
 }
 
+MainPaneHost::~MainPaneHost() {
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
+}
+
+void MainPaneHost::ConnectSignals(GalleyPane& Pane) {
+    if (!IsPreview()) return;
+    m_connections = {
+        QObject::connect(&Pane, &GalleyPane::NewCurrentRec,
+                         [this](qint32 RecNo, gleHeadingLevel Level, gleHeadingLevel DBLevel) {
+                             NewCurrentRec(RecNo, Level, DBLevel);
+                         }),
+        QObject::connect(&Pane, &GalleyPane::NewScrollValue,
+                         [this](qint32 Index) { NewScrollValue(Index); }),
+        QObject::connect(
+            &Pane, &GalleyPane::Scrolling,
+            [this](qint32 Index, const QString& MainHeading) { Scrolling(Index, MainHeading); }),
+        QObject::connect(&Pane, &GalleyPane::DblClick, [this] { DblClick(); }),
+        QObject::connect(&Pane, &GalleyPane::CloseClicked, [this] { CloseClicked(); }),
+        QObject::connect(&Pane, &GalleyPane::ShowContextMenu, [this] { ShowContextMenu(); }),
+    };
+}
+
 void MainPaneHost::NewCurrentRec(qint32& RecNo, gleHeadingLevel& Level, gleHeadingLevel& DBLevel) {
     if (!IsPreview() || RecNo == 0 || RecNo == -1) return;
     App::AutoCompleteObj().Enable();

@@ -2,10 +2,15 @@
 
 #include "controls/galley/GalleyHost.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 #include <vector>
+
+namespace Galley {
+class GalleyPane;
+}
 
 namespace TarnIndex {
 
@@ -121,7 +126,10 @@ public:
     void CMDStartProgress(const QString& Caption) override;
     void CMDUpdateProgress(qint16 Percentage) override;
     void CMDStopProgress() override;
-    // The pane's signals, connected by the main window.
+    // Connects the told events of the pane beside the grid (its signals) to the answers below
+    // and NewCurrentRec; they are disconnected when the host goes.
+    void ConnectSignals(Galley::GalleyPane& Pane);
+    ~MainPaneHost() override;
     void NewScrollValue(qint32 Index);
     void Scrolling(qint32 Index, const QString& MainHeading);
     void DblClick();
@@ -139,6 +147,7 @@ private:
     PaneWindow* m_window = nullptr;
     // A Ctrl or Alt key went down while Shift and Ctrl were held.
     bool m_ctrlWithShiftCtrl = false;
+    std::vector<QMetaObject::Connection> m_connections;
     // The undo step current when the commit's group opened.
     qint32 m_commitStep = 0;
 };

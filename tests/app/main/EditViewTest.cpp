@@ -368,6 +368,17 @@ TEST_F(PaneFollowing, GridFollowsThePanesCurrentRecord) {
     }
 }
 
+// The main window hears the pane's current line through the pane's signal.
+TEST_F(PaneFollowing, ThePanesSignalsReachTheAnswers) {
+    const auto r = Records({"Whales / anatomy / fins | 12", "Apes | 3"});
+    grid->InitFromUserDB();
+    grid->SetRowBookmark(r[1]);
+    preview.ConnectSignals(pane);
+    emit pane.NewCurrentRec(r[0], Galley::hlPageLevel, Galley::hlUnknownLevel);
+    EXPECT_EQ(grid->RowBookmark(), r[0]);
+    EXPECT_EQ(grid->FieldNo(), 12);
+}
+
 // With absolute positioning the caption shows the heading under the dragged scroll box, and the
 // drag's end moves the view there; without it neither happens.
 TEST_F(PaneFollowing, DraggingTheScrollBoxWithAbsolutePositioning) {
