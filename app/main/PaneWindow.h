@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
 namespace Galley {
 class GalleyPane;
@@ -12,6 +13,7 @@ class Ledger;
 namespace TarnIndex {
 
 struct IndexSettings;
+class frmMain;
 
 // The flags by which the grid and the pane beside it keep one move from echoing back: each side
 // sets its flag before it moves the other, and the other side's answer consumes it.
@@ -50,5 +52,8 @@ public:
     virtual void SetCaption(const QString& Caption) = 0;
     virtual void HideBrowsePane() = 0;
 };
+
+// The window's own, over its open index's settings.
+std::unique_ptr<PaneWindow> MakePaneWindow(frmMain& Window, IndexSettings& Settings);
 
 } // namespace TarnIndex

@@ -31,6 +31,7 @@
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
 #include "app/main/PaneSource.h"
+#include "app/main/PaneWindow.h"
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmMainViewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -201,6 +202,10 @@ void frmMain::CreateControls() {
     m_grid->SetHost(m_gridSource.get());
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
+    // Edit view: the pane's answers reach the window, and the pane's told events reach them.
+    m_paneWindow = MakePaneWindow(*this, *m_indexSettings);
+    m_previewSource->SetWindow(m_paneWindow.get());
+    m_previewSource->ConnectSignals(*m_preview);
     // Every click of a menu item, toolbar button or status panel runs its command.
     m_dispatch = std::make_unique<CommandDispatch>(
         m_grid, m_preview, [this] { m_toolbarEvents->SetRefreshSkipCount(0); });

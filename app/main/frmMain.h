@@ -31,6 +31,7 @@ class RevealCodesCtrl;
 class TNP7DB;
 class MainViewHost;
 class MainPaneHost;
+class PaneWindow;
 class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
@@ -188,6 +189,9 @@ private:
     QTimer* m_timCMD = nullptr;
     QTimer* m_timElapsedTime = nullptr;
     QTimer* m_timUpdatePreview = nullptr;
+
+    // Edit view: what the answers to the pane beside the grid need of the window.
+    std::unique_ptr<PaneWindow> m_paneWindow;
 };
 
 } // namespace TarnIndex
