@@ -51,4 +51,26 @@ TEST_F(EditViewWindow, RenameAndNewLocatorAreOneUndoableAction) {
     EXPECT_EQ(undo.NextUndoActionDescription(), QStringLiteral("Can't Undo"));
 }
 
+// A reversed range typed as a locator stops the commit with the warning: nothing is stored and
+// the locator box keeps the typed text; an elided range ("15-9" is 15 to 19) is no reversed
+// range.
+TEST_F(EditViewWindow, ReversedRangeStopsTheCommit) {
+    StartInEditView();
+    const std::string before = StoredRecords();
+    pane().ShowInplaceEditor();
+    Type(editor().PageEditor(), QStringLiteral(", 15-12"), false);
+    prompts.ExpectMessage();
+    QTest::keyClick(&editor().PageEditor().CurrentRichTextBox(), Qt::Key_Return);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Warning"));
+    EXPECT_EQ(editor().PageEditor().Text(), QStringLiteral("12, 15-12"));
+    EXPECT_EQ(StoredRecords(), before);
+
+    pane().ShowInplaceEditor();
+    Type(editor().PageEditor(), QStringLiteral(", 15-9"), false);
+    QTest::keyClick(&editor().PageEditor().CurrentRichTextBox(), Qt::Key_Return);
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n2|Apes/|3\n3|Cats/|15-19\n");
+}
+
 } // namespace
