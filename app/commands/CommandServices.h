@@ -31,6 +31,10 @@ struct CommandServices {
     std::function<QString(const QString& Message)> AskBadCrossReference;
     // The index of the active label of the label table.
     std::function<int()> ActiveLabelIndex;
+
+    // Data-entry aids that the edit boxes use; an empty entry leaves the text as it is.
+    // The text with its last word replaced by its expansion when it is an acronym of the index.
+    std::function<QString(const QString& Text)> ExpandTrailingAcronym;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

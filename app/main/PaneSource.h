@@ -2,13 +2,20 @@
 
 #include "controls/galley/GalleyHost.h"
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <vector>
+
+namespace Galley {
+class GalleyPane;
+}
 
 namespace TarnIndex {
 
 class TNP7Recordset;
+class PaneWindow;
 
 // The main window's two formatted-index panes: the pane beside the grid and the type-ahead
 // browse pane shown over the same place.
@@ -61,6 +68,74 @@ public:
     void DBUseCombineTable() override;
     void DBDeleteCombineTable() override;
 
+    // ---- Edit view: the pane's commands, record changes, checks and notifications, answered for
+    // the pane beside the grid (PaneEditAnswers.cpp, PaneEditChecks.cpp, PaneNotifications.cpp).
+    // Not owned; null leaves out what needs the window.
+    void SetWindow(PaneWindow* Window) { m_window = Window; }
+    // Each edit action runs one heading command in its undo group; the focus then returns to
+    // the view in use.
+    void CMDDoEdit(Galley::gleEditCommands Action, qint32 CurRecNo, Galley::gleHeadingLevel& Level,
+                   qint32& NewRecNo, qint16 SelStart, qint16 SelLength, const QString& EditText,
+                   bool& Duplicate, bool& Group) override;
+    // A new heading "<Edit Me>" without locator; HeadingLabel and Locators are not used.
+    void CMDAddNew(qint32 CurRecNo, qint32& NewRecNo, Galley::gleAddNewAction& Action,
+                   Galley::gleHeadingLevel Level, const QString& HeadingLabel,
+                   const QString& Locators) override;
+    void CMDSelectHeading(qint32 CurRecNo, Galley::gleHeadingLevel Level,
+                          std::vector<qint32>& SelectedRecords) override;
+    void CMDToggleLabel(qint32 CurRecNo, Galley::gleHeadingLevel Level, qint32& NewRecNo,
+                        qint16& LabelID) override;
+    void CMDRemoveAllLocators(qint32 CurRecNo, Galley::gleHeadingLevel Level,
+                              qint32& NewRecNo) override;
+    // Deletes, in one undo step, the records of a heading that has subheadings whose whole
+    // heading path is the heading and whose locator field is empty.
+    void CMDDeleteHeadingWithNoLocatorsIfItHasChildHeadings(qint32& RecNo,
+                                                            Galley::gleHeadingLevel& Level,
+                                                            qint32& NewRecNo) override;
+    // One undo step each, on the "Preview" view.
+    void DBAddEntry(QString& Entry, QString& Page, qint32& NewRecNo) override;
+    void DBDeleteRecord(qint32& Record) override;
+    void DBEditPageField(qint32& RecNo, QString& NewValue) override;
+    // Answered for both panes.
+    void CMDApplyEntryTranslations(QString& Text, bool ForPreview) override;
+    void CMDApplyLocatorTranslations(QString& Text, bool ForPreview) override;
+
+    // Stops the commit at a reversed page range, with the "Warning"; otherwise answers the
+    // locators with their ranges written out when any item changed.
+    void CheckForErrors(QString& Heading, QString& Locators, QString& Xrefs, bool& Cancel) override;
+    // The commit's record changes form one undo group, "Edit Entry".
+    void BeforeCommitEdits() override;
+    void AfterCommitEdits() override;
+    void EnterHeadingTextbox(QString& TarnText) override;
+    void EnterPageTextbox(QString& TarnText) override;
+    void EnterXrefTextbox(QString& TarnText) override;
+    void HeadingTextChanged(QString& TarnText) override;
+    // A last word that is an acronym of the index becomes its expansion.
+    void ExitHeadingTextbox(QString& TarnText) override;
+    void ExitPageTextbox(QString& TarnText) override;
+    void ExitXrefTextbox(QString& TarnText) override;
+
+    // The pane's current line moved: the grid follows it in data-entry view.
+    void NewCurrentRec(qint32& RecNo, Galley::gleHeadingLevel& Level,
+                       Galley::gleHeadingLevel& DBLevel) override;
+    void NewRecordCount(Galley::gleNewRecordCountReasons& Reason) override;
+    // Auto-completion in the edit boxes (edit view only).
+    void KeyDown(qint16& KeyCode, qint16& Shift) override;
+    void KeyPress(qint16& KeyAscii) override;
+    void KeyUp(qint16& KeyCode, qint16& Shift) override;
+    void CMDStartProgress(const QString& Caption) override;
+    void CMDUpdateProgress(qint16 Percentage) override;
+    void CMDStopProgress() override;
+    // Connects the told events of the pane beside the grid (its signals) to the answers below
+    // and NewCurrentRec; they are disconnected when the host goes.
+    void ConnectSignals(Galley::GalleyPane& Pane);
+    ~MainPaneHost() override;
+    void NewScrollValue(qint32 Index);
+    void Scrolling(qint32 Index, const QString& MainHeading);
+    void DblClick();
+    void CloseClicked();
+    void ShowContextMenu();
+
 protected:
     // The "Preview" view of the open index; none while no index is open.
     static TNP7Recordset* View();
@@ -68,6 +143,13 @@ protected:
 
 private:
     PaneRole m_role;
+    // Edit view.
+    PaneWindow* m_window = nullptr;
+    // A Ctrl or Alt key went down while Shift and Ctrl were held.
+    bool m_ctrlWithShiftCtrl = false;
+    std::vector<QMetaObject::Connection> m_connections;
+    // The undo step current when the commit's group opened.
+    qint32 m_commitStep = 0;
 };
 
 // The heading path with "<???>" for every empty level that stands above a filled deeper level;

@@ -1,5 +1,8 @@
 #include "app/main/frmMain.h"
 
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoComplete.h"
+#include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/InitFileLocations.h"
 #include "app/config/PreferenceStore.h"
@@ -34,6 +37,7 @@
 #include "app/main/MainLayout.h"
 #include "app/main/MainTimers.h"
 #include "app/main/PaneSource.h"
+#include "app/main/PaneWindow.h"
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmMainViewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -247,6 +251,14 @@ void frmMain::CreateControls() {
     m_grid->SetHost(m_gridSource.get());
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
+    // Edit view: the pane's answers reach the window, and the pane's told events reach them.
+    m_paneWindow = MakePaneWindow(*this, *m_indexSettings);
+    m_previewSource->SetWindow(m_paneWindow.get());
+    m_previewSource->ConnectSignals(*m_preview);
+    // The heading commands record each new heading name in the auto-completion list.
+    Services().AutoCompleteAdd = [](const QString& NewText, const QString& OldText) {
+        App::AutoCompleteObj().Add(NewText, OldText);
+    };
     // Every click of a menu item, toolbar button or status panel runs its command.
     m_dispatch = std::make_unique<CommandDispatch>(
         m_grid, m_preview, [this] { m_toolbarEvents->SetRefreshSkipCount(0); });

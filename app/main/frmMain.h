@@ -33,6 +33,7 @@ class MainViewHost;
 class MainPaneHost;
 class MainBrowse;
 class MainTimers;
+class PaneWindow;
 class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
@@ -202,6 +203,8 @@ private:
     // The browse pane's routines and the timers' handlers.
     std::unique_ptr<MainBrowse> m_browse;
     std::unique_ptr<MainTimers> m_timers;
+    // Edit view: what the answers to the pane beside the grid need of the window.
+    std::unique_ptr<PaneWindow> m_paneWindow;
 };
 
 } // namespace TarnIndex

@@ -7,7 +7,6 @@
 #include "controls/galley/widgets/SkipFailure.h"
 #include "controls/textbox/TarnTextbox.h"
 
-
 namespace Galley {
 
 namespace {
@@ -69,6 +68,7 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
         recNo = newRecNo;
     };
     bool placeholder = false;
+    bool commitOpened = false;
     if (m_strip->HeadingChanged()) {
         m_strip->SetHeadingChanged(false);
         if (src.QueryRecordCount() == 0) {
@@ -93,6 +93,12 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
         m_s.mText.SetTarnText(heading);
         heading = m_s.mText.GetTarnText();
         if (heading.isEmpty()) heading = kEditMe;
+        // A new name with changed locators or cross-references is one change of the heading,
+        // so the host hears of the commit before the new name.
+        if (m_strip->LocatorsChanged() || m_strip->XrefsChanged()) {
+            host.BeforeCommitEdits();
+            commitOpened = true;
+        }
         SkipFailure([&] {
             host.CMDDoEdit(gecRename, bookmark, editLevel, newRecNo, 0, 0, heading, duplicate,
                            group);
@@ -104,7 +110,7 @@ void GalleyPane::CheckForChanges(bool& Canceled) {
         });
     }
     if (m_strip->LocatorsChanged() || m_strip->XrefsChanged()) {
-        host.BeforeCommitEdits();
+        if (!commitOpened) host.BeforeCommitEdits();
         m_strip->SetLocatorsChanged(false);
         m_strip->SetXrefsChanged(false);
         const QString pages = ReadBoxItems(*boxes.Page, QLatin1Char(','));

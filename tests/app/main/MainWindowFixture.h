@@ -23,6 +23,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+using TarnIndex::frmMain;
+using TarnIndex::MainCommands;
+using TarnIndex::TheMainCommands;
+
 // A temporary home whose preferences start the window without dialogs, an empty index file in
 // it, and the window made over them.
 class MainWindowFixture : public ::testing::Test {

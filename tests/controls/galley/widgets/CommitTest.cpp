@@ -171,6 +171,7 @@ const CommitCase kCommits[] = {
      {"BeforeCommitEdits", "DBAddEntry \tletters|5", "DBRequeryRecordset", "DBRequeryRecordset",
       "AfterCommitEdits"},
      "letters"},
+    // A new name with a locator change is one commit: the host hears of it before the new name.
     {"RenameThenLocators",
      {{"Cats", "12"}},
      0,
@@ -178,7 +179,7 @@ const CommitCase kCommits[] = {
      "Felines",
      "14",
      {},
-     {"CMDDoEdit 10 %1 0 0 0 Felines|0|0", "BeforeCommitEdits", "DBEditPageField %1|14",
+     {"BeforeCommitEdits", "CMDDoEdit 10 %1 0 0 0 Felines|0|0", "DBEditPageField %1|14",
       "DBRequeryRecordset", "AfterCommitEdits"},
      "Felines"},
 };
