@@ -394,6 +394,32 @@ TEST_F(GridInput, CharacterMapTextIsInsertedInTheChosenFontIntoTheCell) {
     EXPECT_EQ(box.SelFontName(), Q("Liberation Mono"));
 }
 
+// In edit view the text goes into the pane's edit box, the editor opening when it is closed.
+TEST_F(GridInput, CharacterMapTextGoesIntoThePaneInEditView) {
+    const auto r = Show({{"Apes", "1"}});
+    pane->SetMode(Galley::vmMaster);
+    pane->UpdateNow(r[0], 0);
+    TarnTextbox::TarnIndexFonts fonts;
+    TarnIndex::MainServices::InsertCharMapText({grid.get(), pane.get(), nullptr}, fonts,
+                                               Q("\u00a7"), 0);
+    ASSERT_TRUE(pane->Editing());
+    ASSERT_NE(pane->ActiveEditBoxObj(), nullptr);
+    EXPECT_TRUE(pane->ActiveEditBoxObj()->TextTarn().contains(Q("\u00a7")));
+    EXPECT_FALSE(grid->Editing());
+}
+
+// Focus reaching the grid makes it the active grid.
+TEST_F(GridInput, TheGridTakingTheFocusBecomesTheActiveGrid) {
+    Show({{"Apes", "1"}});
+    TarnIndex::Application::ActiveGrid() = 3;
+    grid->activateWindow();
+    grid->setFocus();
+    QCoreApplication::processEvents();
+    if (!grid->hasFocus() && !grid->isAncestorOf(QApplication::focusWidget()))
+        GTEST_SKIP() << "the platform gives no focus";
+    EXPECT_EQ(TarnIndex::Application::ActiveGrid(), 0);
+}
+
 // One notch over the pane in data-entry view scrolls the pane and leaves the grid; over the grid
 // it scrolls the grid by three rows. Two notches at once, or an empty view, scroll nothing.
 TEST_F(GridInput, TheWheelScrollsTheViewUnderThePointerByOneNotchOnly) {
