@@ -31,6 +31,9 @@ struct CommandServices {
     std::function<QString(const QString& Message)> AskBadCrossReference;
     // The index of the active label of the label table.
     std::function<int()> ActiveLabelIndex;
+
+    // The main window's label panel: shows the label manager dialog modally.
+    std::function<void()> ShowLabelManager;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

@@ -1,6 +1,7 @@
 // Character Map insertion, the mouse wheel and change tracking of the main window.
 #include "app/main/MainServices.h"
 
+#include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
@@ -97,6 +98,10 @@ void MouseWheelCtrl_MouseWheel(const Views& views, int Rotation, const QPoint& P
         });
     }
     if (views.Grid) views.Grid->IgnoreScroll(false);
+}
+
+void LabelStatus_Click() {
+    if (const auto& show = Services().ShowLabelManager) show();
 }
 
 QMetaObject::Connection TrackIndexChanges(TNP7DB& Database, IndexSettings& Settings) {

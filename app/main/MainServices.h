@@ -48,6 +48,10 @@ void InsertCharMapText(const Views& views, const TarnTextbox::TarnIndexFonts& Fo
 // passed over.
 void MouseWheelCtrl_MouseWheel(const Views& views, int Rotation, const QPoint& Pointer);
 
+// A click on the status bar's label panel: the label manager dialog, when its subsystem has
+// filled the service.
+void LabelStatus_Click();
+
 // Sets the open index's index-has-changed flag whenever the database object reports a written
 // record (its IndexChanged event); the connection lasts while both live.
 QMetaObject::Connection TrackIndexChanges(TNP7DB& Database, IndexSettings& Settings);
