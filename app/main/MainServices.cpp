@@ -104,9 +104,9 @@ void LabelStatus_Click() {
     if (const auto& show = Services().ShowLabelManager) show();
 }
 
-QMetaObject::Connection TrackIndexChanges(TNP7DB& Database, IndexSettings& Settings) {
-    return QObject::connect(&Database, &TNP7DB::IndexChanged,
-                            [&Settings] { Settings.IndexHasChanged = true; });
+void TrackIndexChanges(TNP7DB& Database, IndexSettings& Settings, QObject& Owner) {
+    QObject::connect(&Database, &TNP7DB::IndexChanged, &Owner,
+                     [&Settings] { Settings.IndexHasChanged = true; });
 }
 
 } // namespace TarnIndex::MainServices

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QMetaObject>
 #include <QString>
 
+class QObject;
 class QPoint;
 class QWidget;
 
@@ -53,8 +53,8 @@ void MouseWheelCtrl_MouseWheel(const Views& views, int Rotation, const QPoint& P
 void LabelStatus_Click();
 
 // Sets the open index's index-has-changed flag whenever the database object reports a written
-// record (its IndexChanged event); the connection lasts while both live.
-QMetaObject::Connection TrackIndexChanges(TNP7DB& Database, IndexSettings& Settings);
+// record (its IndexChanged event), for as long as the Owner of the settings lives.
+void TrackIndexChanges(TNP7DB& Database, IndexSettings& Settings, QObject& Owner);
 
 } // namespace MainServices
 } // namespace TarnIndex

@@ -188,6 +188,18 @@ private:
     QTimer* m_timCMD = nullptr;
     QTimer* m_timElapsedTime = nullptr;
     QTimer* m_timUpdatePreview = nullptr;
+
+    // ---- Grid input, Character Map insertion, mouse wheel, label panel and change tracking.
+public:
+    // Inserts the Character Map window's text at the cursor of the view in use, in the font of
+    // its font box (0 the index's default font, 1 to 3 the alternate fonts).
+    void InsertCharMapText(const QString& Text, int FontIndex);
+
+private:
+    // Hands the grid's input answers the window's state, and connects the label panel, the
+    // index-has-changed flag and the mouse wheel over the grid and the panes.
+    void ConnectGridInput();
+    class WheelFilter;
 };
 
 } // namespace TarnIndex

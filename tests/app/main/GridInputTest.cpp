@@ -462,12 +462,16 @@ TEST_F(GridInput, TheWheelDoesNothingOverAnEmptyView) {
 
 // Every record written marks the index changed.
 TEST_F(GridInput, AWrittenRecordMarksTheIndexChanged) {
-    const QMetaObject::Connection tracking =
-        TarnIndex::MainServices::TrackIndexChanges(*db, settings);
-    EXPECT_FALSE(settings.IndexHasChanged);
-    Add({{"Apes", "1"}});
-    EXPECT_TRUE(settings.IndexHasChanged);
-    QObject::disconnect(tracking);
+    {
+        QObject owner;
+        TarnIndex::MainServices::TrackIndexChanges(*db, settings, owner);
+        EXPECT_FALSE(settings.IndexHasChanged);
+        Add({{"Apes", "1"}});
+        EXPECT_TRUE(settings.IndexHasChanged);
+    }
+    settings.IndexHasChanged = false;
+    Add({{"Birds", "2"}});
+    EXPECT_FALSE(settings.IndexHasChanged); // the owner is gone
 }
 
 // ---- Seeking the next locator of the same heading
