@@ -136,7 +136,9 @@ bool MainGridHost::Browsing() const {
 
 void MainGridHost::Grid_GotFocus() {
     Application::ActiveGrid() = 0;
-    App::ViewHost().SetFocusToActiveView();
+    // In data-entry view the grid is the active view already: refocusing it would take the
+    // focus from its own cell editor.
+    if (Browsing() || !DataEntryView()) App::ViewHost().SetFocusToActiveView();
 }
 
 void MainGridHost::KeyDown(int& KeyCode, int& Shift) {

@@ -82,4 +82,28 @@ TEST_F(GridInputWindow, TheLabelPanelOpensTheLabelManager) {
     EXPECT_EQ(shown, 1);
 }
 
+// The grid taking the focus while the browse pane is open hands it on to the browse pane;
+// otherwise the grid keeps it.
+TEST_F(GridInputWindow, FocusOnTheGridGoesOnToTheBrowsePaneWhileItIsOpen) {
+    AddRecords({{"Apes", "1"}});
+    Start({path});
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QWidget* surface = window->Grid()->picGrid();
+    const auto focusIn = [](QWidget* container) {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && (focus == container || container->isAncestorOf(focus));
+    };
+    surface->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(focusIn(window->Grid()));
+    window->Preview()->setFocus();
+    TarnIndex::Application::Browse().ShowBrowsePane = true;
+    window->pnlGridPreviewContainer_Resize();
+    ASSERT_TRUE(window->BrowsePane()->isVisible());
+    surface->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(focusIn(window->BrowsePane()));
+}
+
 } // namespace
