@@ -1,6 +1,8 @@
 // The main window's answers to the grid's keys, mouse, record count, batch edits and cell drags,
 // and the seek for the next locator of the same heading, over a real index file.
 #include "app/main/GridInput.h"
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoComplete.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/Undo.h"
 #include "app/frame/MenuChecks.h"
@@ -66,6 +68,7 @@ protected:
     void TearDown() override {
         TarnIndex::Application::Browse() = {};
         TarnIndex::Application::GridQuickMove() = false;
+        TarnIndex::App::AutoCompleteObj().CloseDataSource();
         host.reset();
         grid.reset();
         pane.reset();
@@ -185,6 +188,53 @@ TEST_F(GridInput, CtrlAltDownCommitsTheCellBeingEdited) {
     EXPECT_FALSE(grid->Editing());
     EXPECT_EQ(Record(r[0]), Q("Antelopes / 1"));
     EXPECT_EQ(grid->RowBookmark(), r[0]);
+}
+
+// Typing in a heading or Page cell is completed from the auto-complete list when the index
+// completes that level (cross-reference targets in the Page field), in data-entry view only.
+TEST_F(GridInput, TypingInACellIsCompletedInDataEntryViewOnly) {
+    const auto r = Show({{"Apes", "1"}});
+    TarnIndex::AutoComplete& list = TarnIndex::App::AutoCompleteObj();
+    bool rebuild = false;
+    ASSERT_TRUE(list.Initialize(path, rebuild));
+    list.Add(Q("Cats"));
+    const struct {
+        const char* name;
+        int field;
+        bool completes;
+        bool xrefs;
+        Galley::gleViewModes mode;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"Main, completion on", 2, true, false, Galley::vmSlave, "C", "Cats"},
+        {"Main, completion off", 2, false, false, Galley::vmSlave, "C", "C"},
+        {"Main in edit view", 2, true, false, Galley::vmMaster, "C", "C"},
+        {"Page, cross-references on", 12, false, true, Galley::vmSlave, "see C", "see Cats"},
+        {"Page, cross-references off", 12, true, false, Galley::vmSlave, "see C", "see C"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.AutoCompleteEnable.fill(c.completes);
+        settings.AutoCompleteXrefs = c.xrefs;
+        pane->SetMode(c.mode);
+        grid->SetRowBookmark(r[0]);
+        ASSERT_TRUE(grid->MoveMarqueeToField(c.field));
+        bool cancel = false;
+        grid->OpenEditBox(cancel, -1, c.field);
+        ASSERT_TRUE(grid->Editing());
+        TarnTextbox::TarnTextbox& box = *grid->EditBox();
+        list.Enable();
+        box.SetText(Q(c.typed));
+        box.SetSelStart(int(strlen(c.typed)));
+        int key = Q(c.typed).back().toUpper().unicode(), shift = 0,
+            ascii = int(Q(c.typed).back().unicode());
+        host->KeyDown(key, shift);
+        host->KeyPress(ascii);
+        host->KeyUp(key, shift);
+        EXPECT_EQ(box.Text(), Q(c.shown));
+        grid->CloseEditBox(cancel);
+    }
 }
 
 // ---- Mouse
