@@ -1,6 +1,7 @@
 // The main window's wiring of the grid's input answers, Character Map insertion, the mouse wheel,
 // the label panel and change tracking.
 #include "app/controls/GaugeControl.h"
+#include "app/main/BrowsePane.h"
 #include "app/main/GridSource.h"
 #include "app/main/GuardedHandler.h"
 #include "app/main/MainServices.h"
@@ -55,6 +56,10 @@ void frmMain::ConnectGridInput() {
     input.MenuIsOpen = [this] { return MenuIsOpen(); };
     input.SetMenuIsOpen = [this](bool open) { SetMenuIsOpen(open); };
     input.CheckAttributeStatus = [this] { CheckAttributeStatus(); };
+    input.HideBrowsePane = [this] { m_browse->HideBrowsePane(); };
+    input.FollowCrossReference = [this](const QString& Locator) {
+        m_browse->FollowCrossReference(Locator);
+    };
     m_gridSource->SetInputWindow(std::move(input));
     connect(m_labelStatus, &GaugeControl::Click, this,
             Guarded("LabelStatus_Click", [] { MainServices::LabelStatus_Click(); }));

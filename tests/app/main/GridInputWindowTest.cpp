@@ -10,8 +10,6 @@
 
 namespace {
 
-using tests::MainWindowFixture;
-
 class GridInputWindow : public MainWindowFixture {
 protected:
     void TearDown() override {

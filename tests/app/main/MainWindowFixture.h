@@ -1,6 +1,6 @@
 #pragma once
 
-// The real main window over an index file in a temporary home, for end-to-end tests.
+// The real main window over an index file in a temporary home, for the end-to-end tests.
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
@@ -22,8 +22,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-namespace tests {
 
 // A temporary home whose preferences start the window without dialogs, an empty index file in
 // it, and the window made over them.
@@ -90,7 +88,7 @@ protected:
 
     // The records of the index file as the sqlite3 program reads them.
     std::string StoredRecords() {
-        return SqliteDump(
+        return tests::SqliteDump(
             path,
             QStringLiteral("SELECT Record, replace(Entry, char(9), '/'), Page FROM Index_70"));
     }
@@ -109,10 +107,8 @@ protected:
         QApplication::processEvents();
     }
 
-    TempHome home;
-    ScriptedPrompts prompts;
+    tests::TempHome home;
+    tests::ScriptedPrompts prompts;
     QString path;
     std::unique_ptr<TarnIndex::frmMain> window;
 };
-
-} // namespace tests

@@ -39,7 +39,6 @@ using TarnIndex::MainCommands;
 using TarnIndex::ParseCommandLine;
 using TarnIndex::ProgramPreferences;
 using TarnIndex::TheMainCommands;
-using tests::MainWindowFixture;
 
 TEST(MainWindowCommandLine, PicksTheIndexOrANewOne) {
     const struct {
@@ -88,9 +87,11 @@ TEST_F(MainWindowFixture, OpensTheIndexOfTheCommandLineAndLaysItOut) {
     EXPECT_TRUE(window->Grid()->isVisible());
     EXPECT_FALSE(window->BrowsePane()->isVisible());
     EXPECT_FALSE(window->picReplace()->isVisible());
-    // The timers are made stopped.
-    for (QTimer* timer : {window->timCMD(), window->timElapsedTime(), window->timUpdatePreview()})
-        EXPECT_FALSE(timer->isActive());
+    // The command poll and the clock run from start-up; the pane follows the grid only after a
+    // row change.
+    EXPECT_TRUE(window->timCMD()->isActive());
+    EXPECT_TRUE(window->timElapsedTime()->isActive());
+    EXPECT_FALSE(window->timUpdatePreview()->isActive());
 }
 
 TEST_F(MainWindowFixture, StartsEmptyWithoutAnIndex) {
@@ -483,4 +484,16 @@ TEST_F(MainWindowFixture, AttributeButtonsFollowTheGridSelection) {
     grid->SetSelBold(Ledger::ssOff);
     window->CheckAttributeStatus();
     EXPECT_FALSE(bars.ToolByName(QStringLiteral("miBold")).Checked());
+}
+
+// A failure the open command lets escape at the first activation is reported; the window stays.
+TEST_F(MainWindowFixture, FailingOpenAtActivationIsReported) {
+    TheMainCommands().OpenFile = [](const QString&) {
+        throw platform::Error(3049, QStringLiteral("FileMenu"), QStringLiteral("Not an index"));
+    };
+    prompts.ExpectMessage();
+    Start({path});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Not an index")));
+    EXPECT_TRUE(window->isVisible());
 }
