@@ -4,6 +4,8 @@
 #include "app/controls/GaugeControl.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "controls/grid/LedgerHost.h"
+#include "platform/system/VirtualKeys.h"
 #include "tests/app/main/MainWindowFixture.h"
 
 #include <QWheelEvent>
@@ -102,6 +104,25 @@ TEST_F(GridInputWindow, FocusOnTheGridGoesOnToTheBrowsePaneWhileItIsOpen) {
     surface->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(focusIn(window->BrowsePane()));
+}
+
+// A Ctrl+click in a Page cell holding a cross-reference shows its target in the browse pane; a
+// press on the grid closes the pane again.
+TEST_F(GridInputWindow, CtrlClickFollowsACrossReferenceAndAPressClosesTheBrowsePane) {
+    AddRecords({{"Apes", "see Birds"}, {"Birds", "2"}});
+    Start({path});
+    Ledger::Ledger* grid = window->Grid();
+    grid->SetRowBookmark(1);
+    ASSERT_TRUE(grid->MoveMarqueeToField(12));
+    int button = 1, shift = platform::vbCtrlMask;
+    float x = 1, y = 1;
+    grid->Host()->MouseUp(button, shift, x, y);
+    EXPECT_TRUE(TarnIndex::Application::Browse().ShowCrossReferenceTarget);
+    EXPECT_TRUE(window->BrowsePane()->isVisible());
+    shift = 0;
+    grid->Host()->MouseDown(button, shift, x, y);
+    EXPECT_FALSE(TarnIndex::Application::Browse().ShowCrossReferenceTarget);
+    EXPECT_FALSE(window->BrowsePane()->isVisible());
 }
 
 } // namespace
