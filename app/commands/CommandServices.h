@@ -35,6 +35,8 @@ struct CommandServices {
     // Data-entry aids that the edit boxes use; an empty entry leaves the text as it is.
     // The text with its last word replaced by its expansion when it is an acronym of the index.
     std::function<QString(const QString& Text)> ExpandTrailingAcronym;
+    // The main window's label panel: shows the label manager dialog modally.
+    std::function<void()> ShowLabelManager;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

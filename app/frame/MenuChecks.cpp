@@ -66,6 +66,10 @@ void Application::UpdateEditMenu() {
     refresh(MenuClass::EditMenu);
 }
 
+void Application::UpdateGroupMenu() {
+    refresh(MenuClass::GroupMenu);
+}
+
 void Application::UpdateMenusAndViewMode() {
     UpdateAllMenus();
     App::ViewHost().UpdateViewModePanel();

@@ -48,6 +48,8 @@ BrowseFlags& Browse();
 void UpdateAllMenus();
 // Refreshes the Edit menu alone, browse pane or not.
 void UpdateEditMenu();
+// Refreshes the Group menu alone.
+void UpdateGroupMenu();
 // UpdateAllMenus, then the status bar's view-mode panel.
 void UpdateMenusAndViewMode();
 

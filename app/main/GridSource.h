@@ -3,9 +3,15 @@
 #include "controls/grid/LedgerHost.h"
 
 #include <QMetaObject>
+#include <QObject>
+#include <functional>
+#include <memory>
 
 namespace Ledger {
 class Ledger;
+}
+namespace Galley {
+class GalleyPane;
 }
 
 namespace TarnIndex {
@@ -68,6 +74,50 @@ private:
     Ledger::Ledger& m_grid;
     const IndexSettings& m_settings;
     QMetaObject::Connection m_setup;
+
+    // ---- Grid input: keys, mouse, context menu, record count, batch edits and cell drags.
+public:
+    // What these answers use of the main window, which fills it; a hook left empty does
+    // nothing and a pane left empty is not moved.
+    struct InputWindow {
+        // The formatted-index pane beside the grid; its mode tells data-entry from edit view.
+        Galley::GalleyPane* Pane = nullptr;
+        // The open index's settings, whose index-has-changed flag a new record count sets.
+        IndexSettings* Settings = nullptr;
+        std::function<bool()> MenuIsOpen;
+        std::function<void(bool)> SetMenuIsOpen;
+        // True while records are being pasted.
+        std::function<bool()> Pasting;
+        std::function<void()> HideBrowsePane;
+        // Follows the cross-reference of a locator field to its target.
+        std::function<void(const QString& Locator)> FollowCrossReference;
+        std::function<void()> CheckAttributeStatus;
+    };
+    void SetInputWindow(InputWindow Window);
+
+    void KeyDown(int& KeyCode, int& Shift) override;
+    void KeyPress(int& KeyAscii) override;
+    void KeyUp(int& KeyCode, int& Shift) override;
+    void MouseDown(int& Button, int& Shift, float& X, float& Y) override;
+    void MouseUp(int& Button, int& Shift, float& X, float& Y) override;
+    void StartBatchEdit(int& BatchEditType, bool& Cancel) override;
+    void HandleGridDragDrop(Ledger::Bookmark& BeginBookMark, int& BeginFieldNo,
+                            QVariant& BeginCellText, Ledger::Bookmark& EndBookmark, int& EndFieldNo,
+                            int& Shift) override;
+    // The grid's signals.
+    void Grid_GotFocus();
+    void Grid_ShowContextMenu(int GridCol, int GridRow);
+    void Grid_NewRecordCount(int Reason);
+    // True when the last mouse press on the grid closed an open menu.
+    bool ClickClosedMenu() const { return m_clickClosedMenu; }
+
+private:
+    bool DataEntryView() const;
+    bool Browsing() const;
+    InputWindow m_window;
+    bool m_clickClosedMenu = false;
+    // The receiver of the grid's signals, so that they stop with the host.
+    std::unique_ptr<QObject> m_inputSignals;
 };
 
 } // namespace TarnIndex

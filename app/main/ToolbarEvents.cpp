@@ -8,6 +8,7 @@
 #include "app/frame/MenuChecks.h"
 #include "app/frame/MenuHelp.h"
 #include "app/frame/ToolbarBands.h"
+#include "app/main/GuardedHandler.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Help.h"
@@ -18,46 +19,29 @@
 
 namespace TarnIndex {
 
-namespace {
-
-// Runs a handler for a notification of the control: a failure is reported in the unexpected-
-// error box and the window goes on, since nothing may escape an event of the control.
-template <typename Handler> auto guarded(const char* procedure, Handler handler) {
-    return [procedure, handler](auto&&... args) {
-        try {
-            handler(std::forward<decltype(args)>(args)...);
-        } catch (const platform::Error& e) {
-            Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"),
-                                        QString::fromLatin1(procedure));
-        }
-    };
-}
-
-} // namespace
-
 ToolbarEvents::ToolbarEvents(platform::CommandBars& toolbars, QObject* parent)
     : QObject(parent), m_toolbars(toolbars) {
     using platform::Band;
     using platform::CommandBars;
     using platform::Tool;
     connect(&toolbars, &CommandBars::BandOpen, this,
-            guarded("Toolbars_BandOpen", [this](Band& band) { BandOpen(band); }));
+            Guarded("Toolbars_BandOpen", [this](Band& band) { BandOpen(band); }));
     connect(&toolbars, &CommandBars::BandClose, this,
-            guarded("Toolbars_BandClose", [this](Band& band) { BandClose(band); }));
+            Guarded("Toolbars_BandClose", [this](Band& band) { BandClose(band); }));
     connect(&toolbars, &CommandBars::GotFocus, this,
-            guarded("Toolbars_GotFocus", [this] { GotFocus(); }));
+            Guarded("Toolbars_GotFocus", [this] { GotFocus(); }));
     connect(&toolbars, &CommandBars::KeyDown, this,
-            guarded("Toolbars_KeyDown", [this](int key, int shift) { KeyDown(key, shift); }));
+            Guarded("Toolbars_KeyDown", [this](int key, int shift) { KeyDown(key, shift); }));
     connect(&toolbars, &CommandBars::MenuItemEnter, this, &ToolbarEvents::MenuItemEnter);
     connect(&toolbars, &CommandBars::MenuItemExit, this, &ToolbarEvents::MenuItemExit);
     connect(&toolbars, &CommandBars::ToolPressed, this, &ToolbarEvents::ToolPressed);
     connect(&toolbars, &CommandBars::ToolPressAbandoned, this, &ToolbarEvents::ToolPressAbandoned);
     connect(
         &toolbars, &CommandBars::FreeAreaChanged, this,
-        guarded("Toolbars_Resize", [this](qint32, qint32, qint32, qint32) { FreeAreaChanged(); }));
+        Guarded("Toolbars_Resize", [this](qint32, qint32, qint32, qint32) { FreeAreaChanged(); }));
     connect(
         &toolbars, &CommandBars::ContextHelp, this,
-        guarded("Toolbars_WhatsThisHelp", [this](Band*, Tool*, qint32 id) { ContextHelp(id); }));
+        Guarded("Toolbars_WhatsThisHelp", [this](Band*, Tool*, qint32 id) { ContextHelp(id); }));
 }
 
 void ToolbarEvents::SetPaneHolder(QWidget* holder, QWidget* taskTabs) {

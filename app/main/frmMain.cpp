@@ -139,6 +139,7 @@ frmMain::frmMain(const QStringList& arguments, QWidget* parent)
     m_toolbarEvents = new ToolbarEvents(*m_toolbars, this);
     CreateControls();
     Form_Load();
+    ConnectGridInput();
 }
 
 frmMain::~frmMain() {

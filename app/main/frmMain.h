@@ -205,6 +205,18 @@ private:
     std::unique_ptr<MainTimers> m_timers;
     // Edit view: what the answers to the pane beside the grid need of the window.
     std::unique_ptr<PaneWindow> m_paneWindow;
+
+    // ---- Grid input, Character Map insertion, mouse wheel, label panel and change tracking.
+public:
+    // Inserts the Character Map window's text at the cursor of the view in use, in the font of
+    // its font box (0 the index's default font, 1 to 3 the alternate fonts).
+    void InsertCharMapText(const QString& Text, int FontIndex);
+
+private:
+    // Hands the grid's input answers the window's state, and connects the label panel, the
+    // index-has-changed flag and the mouse wheel over the grid and the panes.
+    void ConnectGridInput();
+    class WheelFilter;
 };
 
 } // namespace TarnIndex

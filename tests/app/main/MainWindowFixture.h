@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 using TarnIndex::frmMain;
 using TarnIndex::MainCommands;
@@ -47,6 +48,9 @@ protected:
     }
     // Adds records ("Main|Sub" and the locator field) to the index file.
     void AddRecords(std::initializer_list<std::pair<const char*, const char*>> records) {
+        AddRecords(std::vector<std::pair<const char*, const char*>>(records));
+    }
+    void AddRecords(const std::vector<std::pair<const char*, const char*>>& records) {
         auto sorting = std::make_shared<Galley::Sorting>();
         auto locators = std::make_shared<Galley::cLocators>();
         locators->SetSorting(sorting);
