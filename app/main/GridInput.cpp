@@ -2,6 +2,7 @@
 // batch edits: auto-completion while typing, moving the formatted-index pane from the grid's
 // keyboard, following a cross-reference with Ctrl+click, and undo steps for appended rows.
 #include "app/main/GridInput.h"
+#include "app/main/PaneWindow.h"
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
@@ -32,11 +33,6 @@ namespace Application {
 int& ActiveGrid() {
     static int grid = 0;
     return grid;
-}
-
-bool& GridQuickMove() {
-    static bool moving = false;
-    return moving;
 }
 
 } // namespace Application
@@ -153,7 +149,7 @@ void MainGridHost::KeyDown(int& KeyCode, int& Shift) {
                                key == platform::vbKeyPageDown || key == platform::vbKeyPageUp ||
                                key == platform::vbKeyEnd || key == platform::vbKeyHome;
             if (moves) {
-                Application::GridQuickMove() = true;
+                FollowFlags().GridQuickMove = true;
                 if (m_grid.Editing()) {
                     m_grid.CommitAll();
                     if (TNP7Recordset* preview = App::PreviewRS().get()) preview->Requery();

@@ -13,6 +13,7 @@
 #include "app/main/MainBands.h"
 #include "app/main/MainServices.h"
 #include "app/main/PaneSource.h"
+#include "app/main/PaneWindow.h"
 #include "controls/grid/Ledger.h"
 #include "controls/grid/LedgerTypes.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         TarnIndex::Application::Browse() = {};
-        TarnIndex::Application::GridQuickMove() = false;
+        TarnIndex::FollowFlags().GridQuickMove = false;
         TarnIndex::App::AutoCompleteObj().CloseDataSource();
         host.reset();
         grid.reset();
@@ -151,12 +152,12 @@ TEST_F(GridInput, CtrlAltKeysMoveThePaneOnlyInDataEntryViewWithoutTheBrowsePane)
         pane->SetMode(c.mode);
         pane->UpdateNow(r[0], 0);
         TarnIndex::Application::Browse().ShowBrowsePane = c.browse;
-        TarnIndex::Application::GridQuickMove() = false;
+        TarnIndex::FollowFlags().GridQuickMove = false;
         int key = c.key, shift = c.shift;
         host->KeyDown(key, shift);
         EXPECT_EQ(key == 0, c.consumed);
         if (c.shift == kCtrlAlt) {
-            EXPECT_EQ(TarnIndex::Application::GridQuickMove(), c.consumed);
+            EXPECT_EQ(TarnIndex::FollowFlags().GridQuickMove, c.consumed);
         }
         if (!c.consumed) {
             EXPECT_EQ(pane->CurBookmark(), r[0]);
