@@ -199,6 +199,9 @@ void frmMain::CreateControls() {
     m_grid->SetAllowEdit(true);
     m_gridSource = std::make_unique<MainGridHost>(*m_grid, *m_indexSettings);
     m_grid->SetHost(m_gridSource.get());
+    // Pasted records tell the pane and mark the index changed; refreshes honour the skip count.
+    m_gridSource->SetTransferTargets(m_preview, m_toolbarEvents,
+                                     [this] { m_indexSettings->IndexHasChanged = true; });
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
     // Every click of a menu item, toolbar button or status panel runs its command.

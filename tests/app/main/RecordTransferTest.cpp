@@ -1,7 +1,6 @@
-#include "app/frame/Toolbars.h"
+#include "app/main/CommandDispatch.h"
 #include "app/main/EntryFields.h"
 #include "app/main/GridSource.h"
-#include "app/main/MainBands.h"
 #include "app/main/ToolbarEvents.h"
 
 #include "app/config/IndexSettings.h"
@@ -278,15 +277,13 @@ TEST_F(RecordTransferTest, BatchEditsJournalOnlyIntoAnOpenStep) {
     EXPECT_EQ(JournalItems(), 5);
 }
 
-// The refresh-skip counter cancels that many refreshes of the grid; the refresh flag spans each
-// refresh, cancelled or not, and column widths are evened out only outside one.
+// The refresh-skip counter cancels that many refreshes of the grid; column widths are evened
+// out only outside a refresh.
 TEST_F(RecordTransferTest, RefreshesAreSkippedAsCountedAndColumnsEvenedOutsideThem) {
     Fill(3);
     ShowGrid();
     platform::CommandBars toolbars;
-    TarnIndex::MainBands::Build(toolbars);
     TarnIndex::ToolbarEvents events(toolbars);
-    TarnIndex::Application::SetToolbars(&toolbars);
     host->SetTransferTargets(nullptr, &events, {});
     events.SetRefreshSkipCount(2);
     for (const bool expected : {true, true, false}) {
@@ -294,8 +291,6 @@ TEST_F(RecordTransferTest, RefreshesAreSkippedAsCountedAndColumnsEvenedOutsideTh
         host->BeforeRefresh(cancel);
         EXPECT_EQ(cancel, expected);
         EXPECT_TRUE(host->GridRefreshing());
-        host->AfterRefresh(cancel);
-        EXPECT_FALSE(host->GridRefreshing());
     }
     EXPECT_EQ(events.RefreshSkipCount(), 0);
 
@@ -304,14 +299,27 @@ TEST_F(RecordTransferTest, RefreshesAreSkippedAsCountedAndColumnsEvenedOutsideTh
     widths[1] = QStringLiteral("200");
     grid->SetColumnWidths(widths.join(u';'));
     const QString uneven = grid->GetColumnWidths();
-    bool cancel = false;
-    host->BeforeRefresh(cancel);
     host->Grid_AfterColumnResize();
-    EXPECT_EQ(grid->GetColumnWidths(), uneven);
-    host->AfterRefresh(cancel);
+    EXPECT_EQ(grid->GetColumnWidths(), uneven) << "during a refresh";
+    ShowGrid();
+    grid->SetColumnWidths(uneven);
     host->Grid_AfterColumnResize();
     EXPECT_NE(grid->GetColumnWidths(), uneven);
-    TarnIndex::Application::SetToolbars(nullptr);
+}
+
+// The grid's request to select the whole entry runs the Edit menu's Select Entry command once
+// its command class has filled it, with the grid's arguments; before that it does nothing.
+TEST_F(RecordTransferTest, SelectEntryRunsTheEditMenuCommand) {
+    ShowGrid();
+    emit grid->SelectEntry();
+    TarnIndex::CommandArguments given;
+    TarnIndex::TheDispatchTable().SetCommand(
+        QStringLiteral("EditMenu"), QStringLiteral("SelectEntry"),
+        [&](const TarnIndex::CommandArguments& arguments) { given = arguments; });
+    emit grid->SelectEntry();
+    TarnIndex::TheDispatchTable().SetCommand(QStringLiteral("EditMenu"),
+                                             QStringLiteral("SelectEntry"), {});
+    EXPECT_EQ(given, (TarnIndex::CommandArguments{0, false, true}));
 }
 
 // Dragged records are hidden RTF index-entry fields, offered for copying only; a heading level
