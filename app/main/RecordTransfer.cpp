@@ -11,6 +11,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
+#include "app/data/UndoScope.h"
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/StatusBar.h"
 #include "app/main/CommandDispatch.h"
@@ -32,14 +33,15 @@ namespace {
 
 const QString kModule = QStringLiteral("frmMain");
 
-// The grid's marked-record events give the records in marking order.
-QList<qint32> RecordNumbers(const QList<Ledger::Bookmark>& bookmarks,
-                            qint32 (*number)(Ledger::Bookmark)) {
-    QList<qint32> numbers;
-    numbers.reserve(bookmarks.size());
-    for (const Ledger::Bookmark bookmark : bookmarks)
-        numbers.append(number(bookmark));
-    return numbers;
+// One undo step holding a snapshot of each record; a cut or a delete marks them selected, so
+// that Undo marks them again.
+void JournalStep(qint32 action, const QString& description, qint32 restoreRecord,
+                 qint32 restoreLevel, bool selected, const QList<qint32>& records) {
+    Undo& undo = App::UndoObject();
+    UndoScope step(undo, action, description, restoreRecord, restoreLevel, selected);
+    for (const qint32 record : records)
+        undo.AddUndoRecord(record, 0, selected);
+    step.End();
 }
 
 } // namespace
@@ -72,16 +74,10 @@ void MainGridHost::ConnectTransferHooks() {
 void MainGridHost::JournalRemoval(const QList<Ledger::Bookmark>& Records,
                                   const QString& Description, Ledger::Bookmark RestoreRecord) {
     if (!Cursor() || Records.isEmpty()) return;
-    Undo& undo = App::UndoObject();
-    undo.BeginUndo(uaRecordsDeleted, Description, RecordNumberOf(RestoreRecord), -1, true);
-    try {
-        for (const qint32 record : RecordNumbers(Records, &RecordNumberOf))
-            undo.AddUndoRecord(record, 0, true);
-    } catch (...) {
-        undo.AbandonAction();
-        throw;
-    }
-    undo.EndUndo();
+    QList<qint32> records;
+    for (const Ledger::Bookmark bookmark : Records)
+        records.append(RecordNumberOf(bookmark));
+    JournalStep(uaRecordsDeleted, Description, RecordNumberOf(RestoreRecord), -1, true, records);
 }
 
 // The cut's records are journalled when the grid deletes them, after it copied them: a cut
@@ -158,20 +154,13 @@ void MainGridHost::AfterPasteRecords(QList<Ledger::Bookmark>& Bookmarks) {
 
     QList<qint32> found;
     const qint32 current = cursor->Record();
-    for (const qint32 record : RecordNumbers(Bookmarks, &RecordNumberOf))
+    for (const Ledger::Bookmark bookmark : Bookmarks) {
+        const qint32 record = RecordNumberOf(bookmark);
         if (record != 0 && cursor->FindRecord(record)) found.append(record);
-    if (current != 0) cursor->FindRecord(current);
-
-    Undo& undo = App::UndoObject();
-    undo.BeginUndo(uaRecordsAdded, QStringLiteral("Paste Record(s)"), -1, -3, false);
-    try {
-        for (const qint32 record : found)
-            undo.AddUndoRecord(record, 0, false);
-    } catch (...) {
-        undo.AbandonAction();
-        throw;
     }
-    undo.EndUndo();
+    if (current != 0) cursor->FindRecord(current);
+    JournalStep(uaRecordsAdded, QStringLiteral("Paste Record(s)"), -1, hlUnknownLevel, false,
+                found);
     if (m_preview) m_preview->UpdateNow(RecordNumberOf(m_grid.RowBookmark()), hlMainLevel);
 }
 
