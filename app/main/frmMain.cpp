@@ -11,6 +11,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/frame/AddinTools.h"
 #include "app/frame/Addins.h"
+#include "app/frame/ApplicationErrors.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/DocumentApplications.h"
 #include "app/frame/Folders.h"
@@ -69,6 +70,17 @@ template <typename Step> void Skipping(Step step) {
     }
 }
 
+// Runs an event handler of the window: a failure is reported in the "Unexpected Error" box and
+// the window stays usable.
+template <typename Handler> bool Reported(const char* procedure, Handler handler) {
+    try {
+        return handler();
+    } catch (const platform::Error& e) {
+        Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"), QLatin1String(procedure));
+        return true;
+    }
+}
+
 template <typename Slot, typename... Args> void RunSlot(const Slot& slot, Args&&... args) {
     if (slot) slot(std::forward<Args>(args)...);
 }
@@ -88,12 +100,7 @@ public:
     explicit KeyPreview(frmMain& window) : m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-        try {
-            return m_window.PreviewKeyEvent(watched, event);
-        } catch (const platform::Error& e) {
-            platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
-            return true;
-        }
+        return Reported("Form_KeyDown", [&] { return m_window.PreviewKeyEvent(watched, event); });
     }
 
 private:
@@ -277,7 +284,7 @@ void frmMain::Form_Load() {
         m_toolbarEvents->SetPaneHolder(m_picTopToolbarHolder, nullptr);
         Application::UpdateAllMenus();
     } catch (const platform::Error& e) {
-        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+        Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"), QStringLiteral("Form_Load"));
     }
 }
 
@@ -346,14 +353,23 @@ void frmMain::StoreWindowPlacement() {
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unloaded)
-        QTimer::singleShot(0, this, &frmMain::Form_Activate);
+        QueueActivation();
 }
 
 // Some window systems never activate a window that is shown (offscreen, a window manager
 // without focus stealing); the first activation then runs once the window is shown.
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_firstActivationDone) QTimer::singleShot(0, this, &frmMain::Form_Activate);
+    if (!m_firstActivationDone) QueueActivation();
+}
+
+void frmMain::QueueActivation() {
+    QTimer::singleShot(0, this, [this] {
+        Reported("Form_Activate", [this] {
+            Form_Activate();
+            return true;
+        });
+    });
 }
 
 void frmMain::Form_Activate() {
@@ -716,49 +732,51 @@ void frmMain::PaintContainer(QWidget* panel) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    try {
-        switch (event->type()) {
-        case QEvent::Resize:
-            if (watched == m_picTopToolbarHolder) picTopToolbarHolder_Resize();
-            if (watched == m_pnlGridPreviewContainer) pnlGridPreviewContainer_Resize();
-            break;
-        case QEvent::Paint:
-            if (watched == m_pnlDragBar) {
-                PaintSplitter(m_pnlDragBar);
-                return true;
-            }
-            if (watched == m_pnlGridPreviewContainer) {
-                PaintContainer(m_pnlGridPreviewContainer);
-                return true;
-            }
-            break;
-        case QEvent::MouseMove:
-            if (watched == m_pnlDragBar) {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                pnlDragBar_MouseMove(mouse->buttons(), int(mouse->position().x()),
-                                     int(mouse->position().y()));
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonPress:
-            // The right button on the client area brings the toolbar menu's checks up to date.
-            if (watched == m_picTopToolbarHolder &&
-                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-                Application::SyncToolbarMenuItems();
-            break;
-        case QEvent::MouseButtonRelease:
-            if (watched == m_pnlDragBar) {
-                pnlDragBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    } catch (const platform::Error& e) {
-        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
-    }
+    if (Reported("ChildEvent", [&] { return ChildEvent(watched, event); })) return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The events of the client area, the panel and the splitter; true when one is used up.
+bool frmMain::ChildEvent(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_picTopToolbarHolder) picTopToolbarHolder_Resize();
+        if (watched == m_pnlGridPreviewContainer) pnlGridPreviewContainer_Resize();
+        break;
+    case QEvent::Paint:
+        if (watched == m_pnlDragBar) {
+            PaintSplitter(m_pnlDragBar);
+            return true;
+        }
+        if (watched == m_pnlGridPreviewContainer) {
+            PaintContainer(m_pnlGridPreviewContainer);
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (watched == m_pnlDragBar) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            pnlDragBar_MouseMove(mouse->buttons(), int(mouse->position().x()),
+                                 int(mouse->position().y()));
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        // The right button on the client area brings the toolbar menu's checks up to date.
+        if (watched == m_picTopToolbarHolder &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            Application::SyncToolbarMenuItems();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_pnlDragBar) {
+            pnlDragBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace TarnIndex

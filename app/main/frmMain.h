@@ -146,6 +146,9 @@ private:
     void PaintSplitter(QWidget* bar);
     void PaintContainer(QWidget* panel);
     bool PreviewKeyEvent(QObject* watched, QEvent* event);
+    bool ChildEvent(QObject* watched, QEvent* event);
+    // Runs the activation handler once the events of the moment are through.
+    void QueueActivation();
 
     class KeyPreview;
     std::unique_ptr<KeyPreview> m_keyPreview;

@@ -576,6 +576,18 @@ TEST_F(MainWindowFixture, AttributeButtonsFollowTheGridSelection) {
     EXPECT_FALSE(bars.ToolByName(QStringLiteral("miBold")).Checked());
 }
 
+// A failure the open command lets escape at the first activation is reported; the window stays.
+TEST_F(MainWindowFixture, FailingOpenAtActivationIsReported) {
+    TheMainCommands().OpenFile = [](const QString&) {
+        throw platform::Error(3049, QStringLiteral("FileMenu"), QStringLiteral("Not an index"));
+    };
+    prompts.ExpectMessage();
+    Start({path});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Not an index")));
+    EXPECT_TRUE(window->isVisible());
+}
+
 // An indexer cuts two records and pastes them back: the cut and the paste are one undo step
 // each, no transaction stays open, and undoing the paste removes the pasted records alone.
 TEST_F(MainWindowFixture, CutAndPastedRecordsAreOneUndoStepEach) {
