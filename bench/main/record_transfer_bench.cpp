@@ -2,6 +2,7 @@
 // window hosts it: one transaction for the records, then one undo step. Each paste is undone
 // outside the timing, so every repetition pastes into the same index.
 #include "app/config/IndexSettings.h"
+#include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
 #include "app/main/GridSource.h"
