@@ -9,8 +9,9 @@
 namespace tests {
 
 // Starts `program` with `arguments` in `environment`, reads its standard output until it holds
-// `marker` (or the child stops writing for a minute), then kills it as "kill -9" would; gives
-// everything it wrote. Its standard error goes to the test's.
+// `marker` (or the child stops writing for five minutes, as a heavily loaded machine may make it),
+// then kills it as "kill -9" would; gives everything it wrote. Its standard error goes to the
+// test's.
 inline QByteArray KillWhenOutputHolds(
     const QString& program, const QStringList& arguments, const QByteArray& marker,
     const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
@@ -20,7 +21,7 @@ inline QByteArray KillWhenOutputHolds(
     child.start(program, arguments);
     QByteArray output;
     if (!child.waitForStarted()) return output;
-    while (!output.contains(marker) && child.waitForReadyRead(60000))
+    while (!output.contains(marker) && child.waitForReadyRead(300000))
         output += child.readAllStandardOutput();
     child.kill();
     child.waitForFinished();

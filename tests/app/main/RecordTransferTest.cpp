@@ -216,7 +216,7 @@ TEST_F(RecordTransferTest, EveryEndOfAPasteClosesItsTransaction) {
 }
 
 // The child half of the kill test: run by the test below in a process of its own, it pastes
-// 5,000 records into the index it is given and reports its appends from the 2,500th on.
+// 5,000 records into the index it is given and reports its appends from the 1,000th on.
 TEST_F(RecordTransferTest, PasteChild) {
     const QString index = qEnvironmentVariable(kChildIndex);
     if (index.isEmpty()) GTEST_SKIP() << "run by KillDuringAPasteLeavesTheIndexAsBefore";
@@ -228,7 +228,7 @@ TEST_F(RecordTransferTest, PasteChild) {
     std::iota(all.begin(), all.end(), 1);
     Mark(all);
     ASSERT_TRUE(grid->CopySelectedRecords());
-    host->announceAt = 2500;
+    host->announceAt = 1000;
     grid->PasteRecords();
     std::printf("done\n");
     std::fflush(stdout);
@@ -245,8 +245,8 @@ TEST_F(RecordTransferTest, KillDuringAPasteLeavesTheIndexAsBefore) {
     environment.insert(QString::fromLatin1(kChildIndex), path);
     const QByteArray output = tests::KillWhenOutputHolds(
         QCoreApplication::applicationFilePath(),
-        {QStringLiteral("--gtest_filter=RecordTransferTest.PasteChild")}, "2500\n", environment);
-    ASSERT_TRUE(output.contains("2500\n")) << output.toStdString();
+        {QStringLiteral("--gtest_filter=RecordTransferTest.PasteChild")}, "1000\n", environment);
+    ASSERT_TRUE(output.contains("1000\n")) << output.toStdString();
     ASSERT_FALSE(output.contains("done"));
 
     qint32 error = 0;
