@@ -214,7 +214,7 @@ void MainGridHost::Grid_NewRecordCount(int Reason) {
     if (preview && preview->IsOpen()) preview->Requery();
     switch (Reason) {
     case Ledger::rcrAppendBlank:
-        if (!(m_window.Pasting && m_window.Pasting())) {
+        if (!Pasting()) {
             if (TNP7Recordset* cursor = Cursor()) {
                 cursor->MoveLast();
                 const qint32 record = cursor->Record();

@@ -11,6 +11,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
 #include "core/format/CompareKeys.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
@@ -30,23 +31,25 @@ int Sign(qint64 difference) {
     return difference < 0 ? -1 : (difference > 0 ? 1 : 0);
 }
 
-// A grid bookmark as a record number; 0, which no record carries, when it is none.
-qint32 RecordNumberOf(Ledger::Bookmark bookmark) {
+} // namespace
+
+qint32 MainGridHost::RecordNumberOf(Ledger::Bookmark bookmark) {
     if (bookmark < std::numeric_limits<qint32>::min() ||
         bookmark > std::numeric_limits<qint32>::max())
         return 0;
     return qint32(bookmark);
 }
 
-} // namespace
-
 MainGridHost::MainGridHost(Ledger::Ledger& Grid, const IndexSettings& Settings)
     : m_grid(Grid), m_settings(Settings) {
     m_setup = QObject::connect(&Grid, &Ledger::Ledger::Setup, [this] { Grid_Setup(); });
+    ConnectTransferHooks();
 }
 
 MainGridHost::~MainGridHost() {
     QObject::disconnect(m_setup);
+    for (const QMetaObject::Connection& connection : m_transferConnections)
+        QObject::disconnect(connection);
     if (m_grid.Host() == this) m_grid.SetHost(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "controls/grid/LedgerHost.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <functional>
@@ -13,11 +14,15 @@ class Ledger;
 namespace Galley {
 class GalleyPane;
 }
+namespace platform::db {
+class Transaction;
+}
 
 namespace TarnIndex {
 
 struct IndexSettings;
 class TNP7Recordset;
+class ToolbarEvents;
 
 // The main window's answers to the data-entry grid: every move, value and field description
 // comes from the open index's "Grid" cursor (App::GridRS), and a saved heading or locator
@@ -86,8 +91,6 @@ public:
         IndexSettings* Settings = nullptr;
         std::function<bool()> MenuIsOpen;
         std::function<void(bool)> SetMenuIsOpen;
-        // True while records are being pasted.
-        std::function<bool()> Pasting;
         std::function<void()> HideBrowsePane;
         // Follows the cross-reference of a locator field to its target.
         std::function<void(const QString& Locator)> FollowCrossReference;
@@ -118,6 +121,56 @@ private:
     bool m_clickClosedMenu = false;
     // The receiver of the grid's signals, so that they stop with the host.
     std::unique_ptr<QObject> m_inputSignals;
+    // ---- Record transfer: cutting, pasting, deleting and dragging records, and the grid's
+    // refresh, batch-edit, progress and selection hooks.
+public:
+    // What the hooks reach of the main window: its formatted-index pane (told of pasted records,
+    // asked for the sort texts of dragged ones), its toolbar events (the refresh-skip counter)
+    // and the setter of the index's "Index Has Changed" flag. Any may be left out.
+    void SetTransferTargets(Galley::GalleyPane* Preview, ToolbarEvents* Toolbar,
+                            std::function<void()> SetIndexHasChanged);
+    void BeforeCutRecords(QList<Ledger::Bookmark>& SelectedRecs, bool& Cancel) override;
+    void BeforeDeleteSelectedRecords(QList<Ledger::Bookmark>& SelectedRecs, bool& Cancel) override;
+    void BeforePasteRecords(bool& Cancel, qint64& PasteRecordCount) override;
+    void AfterPasteRecords(QList<Ledger::Bookmark>& Bookmarks) override;
+    void OLEStartDrag(QMimeData*& Data, qint32& AllowedEffects) override;
+    void BeforeRefresh(bool& Cancel) override;
+    void AfterRefresh(bool& Canceled) override;
+    void BeforeBatchEdit(Ledger::Bookmark& BkMark, int& FieldNo) override;
+    void Grid_AfterDeleteRecords();
+    void Grid_AfterColumnResize();
+    void Grid_EndBatchEdit();
+    void Grid_CMDStartProgress(const QString& Caption);
+    void Grid_CMDUpdateProgress(int Percentage);
+    void Grid_CMDStopProgress();
+    void Grid_SelectEntry();
+    // True from BeforePasteRecords to AfterPasteRecords.
+    bool Pasting() const { return mPasting; }
+    // True from BeforeRefresh to AfterRefresh, a cancelled refresh included.
+    bool GridRefreshing() const { return mGridRefreshing; }
+
+private:
+    // A grid bookmark as a record number; 0, which no record carries, when it is none.
+    static qint32 RecordNumberOf(Ledger::Bookmark bookmark);
+    void ConnectTransferHooks();
+    // Journals the records a cut or a delete is about to remove as one undo step.
+    void JournalRemoval(const QList<Ledger::Bookmark>& Records, const QString& Description,
+                        Ledger::Bookmark RestoreRecord);
+    // Commits the paste's transaction; when that fails, rolls it back, reports it and refreshes
+    // the views. False when nothing of the paste stays.
+    bool FinishPasteTransaction();
+
+    bool mCutInProgress = false;
+    QList<Ledger::Bookmark> m_cutRecords;
+    // Receives the posted end of a cut; it goes with the host, and the post with it.
+    std::unique_ptr<QObject> m_cutEnd;
+    bool mPasting = false;
+    bool mGridRefreshing = false;
+    std::unique_ptr<platform::db::Transaction> m_pasteTransaction;
+    Galley::GalleyPane* m_preview = nullptr;
+    ToolbarEvents* m_toolbarEvents = nullptr;
+    std::function<void()> m_setIndexHasChanged;
+    QList<QMetaObject::Connection> m_transferConnections;
 };
 
 } // namespace TarnIndex

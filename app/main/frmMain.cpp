@@ -250,6 +250,9 @@ void frmMain::CreateControls() {
     m_grid->SetAllowEdit(true);
     m_gridSource = std::make_unique<MainGridHost>(*m_grid, *m_indexSettings);
     m_grid->SetHost(m_gridSource.get());
+    // Pasted records tell the pane and mark the index changed; refreshes honour the skip count.
+    m_gridSource->SetTransferTargets(m_preview, m_toolbarEvents,
+                                     [this] { m_indexSettings->IndexHasChanged = true; });
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
     // Edit view: the pane's answers reach the window, and the pane's told events reach them.

@@ -208,7 +208,9 @@ public:
     // Whole records through the record clipboard: a file in the temporary folder, named by the
     // grid's ClipboardLabel, whose marker line goes on the system clipboard. Marked records that
     // can no longer be found are skipped and reported; lines the host refuses to add are
-    // dropped. Copy returns whether the records were copied.
+    // dropped. Copy returns whether the records were copied. A paste raises BeforePasteRecords
+    // before it makes the first record and AfterPasteRecords after the last, also when making
+    // one fails.
     bool CopySelectedRecords();
     void CutSelectedRecords();
     void PasteRecords();

@@ -170,56 +170,69 @@ void Ledger::PasteRecords() {
     if (!m_handlePasteRec) return;
     QList<Bookmark> added;
     std::optional<platform::WaitCursor> wait(std::in_place);
+    QStringList lines;
     if (QApplication::clipboard()->text() == ClipboardMarkerLine()) {
         QFile file;
         OpenClipboardFile(file, ClipboardFileName(), false);
         QTextStream in(&file);
         in.setEncoding(QStringConverter::Utf8);
         QString line;
-        while (in.readLineInto(&line)) {
-            const Bookmark bookmark = AppendBlank();
-            // A record the host refused gets nothing: its values never reach another record.
-            if (bookmark == 0 || !SourceGotoBookmark(bookmark)) continue;
-            QVector<QVariant> values(m_fieldCount);
-            QVector<bool> modified(m_fieldCount, false);
-            const QList<QStringView> parts = QStringView(line).split(u'\t');
-            qsizetype next = 0;
-            for (int i = 1; i <= m_fieldCount; ++i) {
-                if (!m_fields->Item(i)->Clipboard()) continue;
-                values[i - 1] = next < parts.size() ? UnescapeValue(parts[next]) : QString();
-                modified[i - 1] = true;
-                ++next;
+        while (in.readLineInto(&line))
+            lines.append(line);
+    }
+    qint64 count = lines.size();
+    if (!lines.isEmpty()) {
+        // The host hears of the paste before the first record is made, so that whatever it
+        // opens there (a transaction) spans every append.
+        bool cancel = false;
+        if (m_host) m_host->BeforePasteRecords(cancel, count);
+        if (cancel) return;
+        count = std::clamp<qint64>(count, 0, lines.size());
+        // A failing append still ends the paste for the host with the records made so far.
+        try {
+            for (qint64 i = 0; i < count; ++i) {
+                const Bookmark bookmark = AppendBlank();
+                // A record the host refused gets nothing: its values never reach another record.
+                if (bookmark == 0 || !SourceGotoBookmark(bookmark)) continue;
+                QVector<QVariant> values(m_fieldCount);
+                QVector<bool> modified(m_fieldCount, false);
+                const QList<QStringView> parts = QStringView(lines[i]).split(u'\t');
+                qsizetype next = 0;
+                for (int f = 1; f <= m_fieldCount; ++f) {
+                    if (!m_fields->Item(f)->Clipboard()) continue;
+                    values[f - 1] = next < parts.size() ? UnescapeValue(parts[next]) : QString();
+                    modified[f - 1] = true;
+                    ++next;
+                }
+                added.append(bookmark);
+                SourceSaveRecord(values, modified);
             }
-            SourceSaveRecord(values, modified);
-            added.append(bookmark);
+        } catch (...) {
+            wait.reset();
+            if (m_host) m_host->AfterPasteRecords(added);
+            emit NewRecordCount(rcrPasteRecords);
+            throw;
         }
     }
     if (!added.isEmpty()) {
-        bool cancel = false;
-        qint64 count = added.size();
-        if (m_host) m_host->BeforePasteRecords(cancel, count);
-        if (cancel) return;
-        count = std::clamp<qint64>(count, 0, added.size());
         // The records the host created are marked, wherever the view's order puts them.
-        const QList<Bookmark> pasted = added.first(count);
+        const QList<Bookmark> pasted = added;
         SourceMoveLast();
         m_lastRowBookmark = SourceBookmark();
         m_selected->Clear();
         QList<Bookmark>& marked = m_selected->SelectedRecs();
         marked = pasted;
-        m_selected->SetSelType(pasted.isEmpty() ? srMarkNone : srMarkKeyboard);
+        m_selected->SetSelType(srMarkKeyboard);
         m_selected->SetSelDirection(srForward);
-        if (!pasted.isEmpty()) {
-            m_rowBookmark = pasted.first();
-            m_topRowBookmark = pasted.first();
-            // Earlier records fill the view above the first pasted one, as far as they go.
-            if (SourceGotoBookmark(m_rowBookmark)) {
-                int above = std::max(0, m_gridRows - int(count) - 1);
-                while (above-- > 0) {
-                    SourceMovePrevious();
-                    if (SourceBOF()) break;
-                    m_topRowBookmark = SourceBookmark();
-                }
+        m_rowBookmark = pasted.first();
+        m_topRowBookmark = pasted.first();
+        // Earlier records fill the view above the first pasted one, as far as they go.
+        if (SourceGotoBookmark(m_rowBookmark)) {
+            int above = std::max(0, m_gridRows - int(pasted.size()) - 1);
+            while (above-- > 0) {
+                SourceMovePrevious();
+                if (SourceBOF()) break;
+                m_topRowBookmark = SourceBookmark();
             }
         }
         SourceMoveFirst();

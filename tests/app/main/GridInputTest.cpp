@@ -7,6 +7,7 @@
 #include "app/data/Undo.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/SeekSameLocator.h"
+#include "app/frame/StatusBar.h"
 #include "app/frame/Toolbars.h"
 #include "app/main/BatchUndo.h"
 #include "app/main/GridSource.h"
@@ -53,6 +54,10 @@ protected:
         ASSERT_TRUE(Undo().CreateUndoDatabase(path));
         TarnIndex::MainBands::Build(bars);
         TarnIndex::Application::SetToolbars(&bars);
+        // The status panels that a refresh of the grid brings up to date read the settings.
+        TarnIndex::StatusBar::Sources sources;
+        sources.Settings = &settings;
+        TarnIndex::StatusBar::SetSources(sources);
         grid = std::make_unique<Ledger::Ledger>();
         host = std::make_unique<MainGridHost>(*grid, settings);
         grid->SetHost(host.get());
@@ -61,7 +66,6 @@ protected:
         hooks.Settings = &settings;
         hooks.MenuIsOpen = [this] { return menuOpen; };
         hooks.SetMenuIsOpen = [this](bool open) { menuOpen = open; };
-        hooks.Pasting = [this] { return pasting; };
         hooks.HideBrowsePane = [this] { ++browseHidden; };
         hooks.FollowCrossReference = [this](const QString& locator) { followed << locator; };
         host->SetInputWindow(hooks);
@@ -74,6 +78,7 @@ protected:
         grid.reset();
         pane.reset();
         Undo().CloseUndoDatabase();
+        TarnIndex::StatusBar::SetSources({});
         TarnIndex::Application::UnsetToolbars(&bars);
         IndexFixture::TearDown();
         TarnIndex::App::DB().reset();
@@ -119,7 +124,6 @@ protected:
     tests::PaneSettings paneSettings;
     MainGridHost::InputWindow hooks;
     bool menuOpen = false;
-    bool pasting = false;
     int browseHidden = 0;
     QStringList followed;
 };
@@ -282,12 +286,15 @@ TEST_F(GridInput, CtrlClickInAPageCellFollowsItsCrossReference) {
 // added by a paste record none. Every new count marks the index changed.
 TEST_F(GridInput, AppendingABlankRowIsOneUndoStepUnlessPasting) {
     Show({{"Apes", "1"}});
-    pasting = true;
+    bool cancel = false;
+    qint64 count = 1;
+    host->BeforePasteRecords(cancel, count);
     Grid().AppendBlank();
     host->Grid_NewRecordCount(Ledger::rcrAppendBlank);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(settings.IndexHasChanged);
-    pasting = false;
+    QList<Ledger::Bookmark> pasted;
+    host->AfterPasteRecords(pasted);
     const qint32 added = Grid().AddEntry(Q(""), Q(""));
     Requery();
     host->Grid_NewRecordCount(Ledger::rcrAppendBlank);

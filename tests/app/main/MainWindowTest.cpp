@@ -6,6 +6,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/Folders.h"
 #include "app/frame/MenuChecks.h"
@@ -20,6 +21,7 @@
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/db/DBEngine.h"
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/main/MainWindowFixture.h"
@@ -498,4 +500,43 @@ TEST_F(MainWindowFixture, FailingOpenAtActivationIsReported) {
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Not an index")));
     EXPECT_TRUE(window->isVisible());
+}
+
+// An indexer cuts two records and pastes them back: the cut and the paste are one undo step
+// each, no transaction stays open, and undoing the paste removes the pasted records alone.
+TEST_F(MainWindowFixture, CutAndPastedRecordsAreOneUndoStepEach) {
+    AddRecords({{"Ants", "1"}, {"Bees", "2"}, {"Cats", "3"}});
+    Start({path});
+    Ledger::Ledger* grid = window->Grid();
+    TarnIndex::Undo& undo = TarnIndex::App::UndoObject();
+    grid->SelectedRecs_Add(1);
+    grid->SelectedRecs_Add(2);
+    grid->SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
+    grid->CutSelectedRecords();
+    EXPECT_EQ(StoredRecords(), "3|Cats/|3\n");
+    EXPECT_EQ(undo.NextUndoActionDescription(), QStringLiteral("Undo Cut Records"));
+
+    grid->PasteRecords();
+    EXPECT_EQ(platform::db::DBEngine::TransactionLevel(), 0);
+    EXPECT_EQ(StoredRecords(), "3|Cats/|3\n4|Ants/|1\n5|Bees/|2\n");
+    EXPECT_EQ(undo.NextUndoActionDescription(), QStringLiteral("Undo Paste Record(s)"));
+    undo.Undo_();
+    EXPECT_EQ(StoredRecords(), "3|Cats/|3\n");
+    undo.Undo_();
+    // The restored records are stored anew, after the one that stayed.
+    EXPECT_EQ(StoredRecords(), "3|Cats/|3\n2|Bees/|2\n1|Ants/|1\n");
+}
+
+// A refresh of the grid brings the status bar's record count up to date.
+TEST_F(MainWindowFixture, GridRefreshUpdatesTheRecordCount) {
+    AddRecords({{"Ants", "1"}});
+    Start({path});
+    TarnIndex::App::GridRS()->AddEntry(QStringLiteral("Bees"), QStringLiteral("2"));
+    TarnIndex::App::GridRS()->Requery();
+    window->Grid()->Refresh(false);
+    EXPECT_EQ(window->Toolbars()
+                  ->BandByName(QStringLiteral("miStatus"))
+                  .FindTool(QStringLiteral("lblRecords"))
+                  ->Caption(),
+              QStringLiteral("    2 "));
 }

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -62,15 +63,8 @@ TEST_F(UndoCrash, ABatchEditKilledPartWayLeavesTheIndexAsBefore) {
     ASSERT_EQ(before.size(), 5000);
     db->CloseDB();
 
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QStringLiteral(UNDO_CRASH_CHILD), {path});
-    ASSERT_TRUE(child.waitForStarted());
-    QByteArray output;
-    while (!output.contains("2500\n") && child.waitForReadyRead(60000))
-        output += child.readAllStandardOutput();
-    child.kill();
-    child.waitForFinished();
+    const QByteArray output =
+        tests::KillWhenOutputHolds(QStringLiteral(UNDO_CRASH_CHILD), {path}, "2500\n");
     ASSERT_TRUE(output.contains("2500\n")) << output.toStdString();
     ASSERT_FALSE(output.contains("done"));
 

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMimeData>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -115,9 +116,30 @@ TEST_F(GridRecordClipboard, PasteSavesNothingWhereTheHostRefusedTheRecord) {
         EXPECT_EQ(Order(), (Bookmarks{1, 2, 3}));
         EXPECT_EQ(host.Count("DBSaveField"), 0);
         EXPECT_EQ(Value(3, 1), QStringLiteral("r3f1"));
-        EXPECT_EQ(host.log.filter(u"AfterPasteRecords"), (QStringList{"AfterPasteRecords()"}));
-        EXPECT_EQ(host.Count("BeforePasteRecords"), 0);
+        EXPECT_EQ(host.log.filter(u"PasteRecords"),
+                  (QStringList{"BeforePasteRecords(2)", "AfterPasteRecords()"}));
     }
+}
+
+// The host hears of a paste before the first record is made; a cancel there makes none.
+TEST_F(GridRecordClipboard, BeforePasteRecordsComesBeforeTheAppends) {
+    Init(3);
+    Mark({1, 2, 3});
+    ASSERT_TRUE(grid->CopySelectedRecords());
+    host.ClearLog();
+    grid->PasteRecords();
+    const QStringList log =
+        host.log.filter(QRegularExpression(QStringLiteral("PasteRecords|DBAppendBlank")));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_EQ(log.first(), QStringLiteral("BeforePasteRecords(3)"));
+    EXPECT_EQ(log.last(), QStringLiteral("AfterPasteRecords(4 5 6)"));
+
+    host.cancel = QStringList{QStringLiteral("BeforePasteRecords")};
+    host.ClearLog();
+    grid->PasteRecords();
+    host.cancel.clear();
+    EXPECT_EQ(host.Count("DBAppendBlank"), 0);
+    EXPECT_EQ(Order(), (Bookmarks{1, 2, 3, 4, 5, 6}));
 }
 
 // A marked record that vanished is skipped and reported; the record the source rests on is
