@@ -31,6 +31,19 @@ struct CommandServices {
     std::function<QString(const QString& Message)> AskBadCrossReference;
     // The index of the active label of the label table.
     std::function<int()> ActiveLabelIndex;
+
+    // Data entry in the grid; each does nothing until its subsystem fills it.
+    // The page of a new row from the last record's locator (an empty page or a range to write
+    // out handled, with its warning).
+    std::function<QString(const QString& Page)> CheckPageRange;
+    // The text with its last word expanded when it is an acronym of the index's table.
+    std::function<QString(const QString& Text)> ExpandTrailingAcronym;
+    // Rewrites a maiden-name marker of the record just finished; true with the extra entry
+    // (main heading, subheadings 1 and 2, locator) when it made one.
+    std::function<bool(QStringList& Fields)> ParseMaidenNameEntry;
+    // True with the automatic entry (main heading to subheading 6, locator) that the record
+    // just finished asks for; AddingAutoEntry is set while the previous one is being added.
+    std::function<bool(bool AddingAutoEntry, QStringList& Fields)> CheckAutoEntry;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

@@ -40,13 +40,19 @@ qint32 RecordNumberOf(Ledger::Bookmark bookmark) {
 
 } // namespace
 
-MainGridHost::MainGridHost(Ledger::Ledger& Grid, const IndexSettings& Settings)
+MainGridHost::MainGridHost(Ledger::Ledger& Grid, IndexSettings& Settings)
     : m_grid(Grid), m_settings(Settings) {
     m_setup = QObject::connect(&Grid, &Ledger::Ledger::Setup, [this] { Grid_Setup(); });
+    m_afterAppend =
+        QObject::connect(&Grid, &Ledger::Ledger::AfterAppend, [this] { Grid_AfterAppend(); });
+    m_cellChange = QObject::connect(&Grid, &Ledger::Ledger::CellChange,
+                                    [this](int FieldNo) { Grid_CellChange(FieldNo); });
 }
 
 MainGridHost::~MainGridHost() {
     QObject::disconnect(m_setup);
+    QObject::disconnect(m_afterAppend);
+    QObject::disconnect(m_cellChange);
     if (m_grid.Host() == this) m_grid.SetHost(nullptr);
 }
 
