@@ -34,31 +34,24 @@ bool BeginsWith(const QString& text, const char* start) {
     return text.toLower().startsWith(QLatin1String(start));
 }
 
-// The pane's locator parser run over a typed locator with ranges written out; expansion is off
-// again afterwards on every path.
-struct ParsedLocator {
-    QString Formed;
-    bool CrossReference = false;
-    bool RangeValid = true;
-};
-ParsedLocator ParseLocator(Galley::GalleyPane& pane, const QString& text) {
-    Galley::cLocators& locators = pane.Engine().LocatorsObj();
+} // namespace
+
+ParsedLocator ParseLocatorWithRanges(Galley::GalleyPane& Pane, const QString& Text) {
+    Galley::cLocators& locators = Pane.Engine().LocatorsObj();
     ParsedLocator parsed;
-    pane.SetExpandPageRanges(true);
+    Pane.SetExpandPageRanges(true);
     try {
-        locators.SeparateLocator(text);
+        locators.SeparateLocator(Text);
         parsed.CrossReference = locators.IsCrossReference();
         if (!parsed.CrossReference) parsed.Formed = locators.FormLocator(true, false);
-        parsed.RangeValid = pane.PageRangeIsValid();
+        parsed.RangeValid = Pane.PageRangeIsValid();
     } catch (...) {
-        pane.SetExpandPageRanges(false);
+        Pane.SetExpandPageRanges(false);
         throw;
     }
-    pane.SetExpandPageRanges(false);
+    Pane.SetExpandPageRanges(false);
     return parsed;
 }
-
-} // namespace
 
 void MainGridHost::EnterCell(bool& /*Cancel*/, int /*FieldNo*/) {
     if (m_hooks.CheckAttributeStatus) m_hooks.CheckAttributeStatus();
@@ -80,7 +73,7 @@ void MainGridHost::ExitEdit(int FieldNo, QVariant& Value) {
     if (FieldNo != gfPage || !m_hooks.Pane) return;
     const QString edited = Value.toString();
     if (!edited.contains(u'-')) return;
-    const ParsedLocator parsed = ParseLocator(*m_hooks.Pane, edited);
+    const ParsedLocator parsed = ParseLocatorWithRanges(*m_hooks.Pane, edited);
     if (parsed.CrossReference) return;
     TarnTextbox::TarnText text;
     text.SetTarnText(parsed.Formed);
@@ -135,7 +128,7 @@ void MainGridHost::ExitCell(bool& Cancel, int FieldNo) {
     } else if (m_hooks.Pane) {
         const QString value = m_grid.ColValue(FieldNo).toString();
         if (value.contains(u'-') && !BeginsWith(value, "see ") &&
-            !ParseLocator(*m_hooks.Pane, value).RangeValid) {
+            !ParseLocatorWithRanges(*m_hooks.Pane, value).RangeValid) {
             QCoreApplication::processEvents();
             platform::MsgBox(QStringLiteral("In the page number '") + value +
                                  QStringLiteral("', the second page in the page range is less "

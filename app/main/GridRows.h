@@ -80,6 +80,16 @@ struct GridRowState {
     QStringList AutoEntryFields; // main heading to subheading 6, then the locator
 };
 
+// A locator field parsed by the pane's locator parser with its page ranges written out in full
+// (range expansion is off again afterwards): the field in input form, unless it is a
+// cross-reference, and whether its range is valid.
+struct ParsedLocator {
+    QString Formed;
+    bool CrossReference = false;
+    bool RangeValid = true;
+};
+ParsedLocator ParseLocatorWithRanges(Galley::GalleyPane& Pane, const QString& Text);
+
 // A text with every two adjacent spaces made one, in one pass from left to right.
 QString CollapseDoubleSpaces(const QString& Text);
 

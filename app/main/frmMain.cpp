@@ -206,6 +206,18 @@ void frmMain::CreateControls() {
     m_grid->SetAllowEdit(true);
     m_gridSource = std::make_unique<MainGridHost>(*m_grid, *m_indexSettings);
     m_grid->SetHost(m_gridSource.get());
+    // What the grid's row and cell handlers reach of the window.
+    GridWindowHooks gridHooks;
+    gridHooks.Pane = m_preview;
+    gridHooks.RestartPaneFollow = [this] {
+        m_timUpdatePreview->stop();
+        m_timUpdatePreview->setInterval(255);
+        m_timUpdatePreview->start();
+    };
+    gridHooks.CheckAttributeStatus = [this] { CheckAttributeStatus(); };
+    gridHooks.RevealCodesShown = [this] { return m_flags.RevealCodes; };
+    gridHooks.SetRevealCodesText = [this](const QString& Text) { SetRevealCodesText(Text); };
+    m_gridSource->SetWindowHooks(std::move(gridHooks));
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
     // Every click of a menu item, toolbar button or status panel runs its command.
@@ -568,16 +580,9 @@ QString frmMain::ExpandLocatorPageRanges(const QString& Text, bool& Invalid) {
     Invalid = false;
     if (Text.size() >= 4 && Text.left(4).toLower() == QLatin1String("see ")) return Text;
     if (!Text.contains(QLatin1Char('-'))) return Text;
-    Galley::cLocators& locators = m_preview->Engine().LocatorsObj();
-    m_preview->SetExpandPageRanges(true);
-    locators.SeparateLocator(Text);
-    const QString expanded = locators.FormLocator(true, false);
-    m_preview->SetExpandPageRanges(false);
-    if (!m_preview->PageRangeIsValid()) {
-        Invalid = true;
-        return Text;
-    }
-    return expanded;
+    const ParsedLocator parsed = ParseLocatorWithRanges(*m_preview, Text);
+    Invalid = !parsed.RangeValid;
+    return Invalid || parsed.CrossReference ? Text : parsed.Formed;
 }
 
 void frmMain::KeyDown(int& KeyCode, int Shift) {

@@ -13,6 +13,7 @@
 #include "platform/settings/Settings.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/data/IndexFixture.h"
+#include "tests/app/main/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -383,6 +384,63 @@ TEST_F(GridRowsTest, BlankPageWarnsAndReturnsToTheRow) {
     EXPECT_EQ(grid->RowBookmark(), n[0] + 1);
     EXPECT_EQ(grid->CellField(), 12);
     EXPECT_EQ(settings.AveragePageCount, pagesBefore);
+}
+
+// Through the main window over an index file, as an indexer types.
+class GridRowsWindowTest : public MainWindowFixture {
+protected:
+    QWidget* Editor() { return &window->Grid()->EditBox()->CurrentRichTextBox(); }
+    TipCloser tips;
+};
+
+// "Cats", Tab, "12-11", Tab: the "Warning" box, and the cursor stays in Page with its editor
+// open until the range is fixed. A second page written short ("12-9") is written out in full
+// ("12-19") by the cell editor and reported by the tip when the row is left.
+TEST_F(GridRowsWindowTest, ReversedRangeWarnsAndKeepsTheCursor) {
+    Start({path});
+    Ledger::Ledger& grid = *window->Grid();
+    prompts.ExpectMessage();
+    TypeCats12();
+    QTest::keyClicks(Editor(), Q("-11"));
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, Q("Warning"));
+    EXPECT_EQ(grid.CellField(), 12);
+    EXPECT_TRUE(grid.Editing());
+
+    QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Editor(), Q("12-9"));
+    QTest::keyClick(Editor(), Qt::Key_Tab);
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12-19\n");
+    EXPECT_EQ(tips.Captions, QStringList{Q("Expanded Page Range")});
+}
+
+// A "see" reference typed for a heading that already has locators shows the tip.
+TEST_F(GridRowsWindowTest, SeeOnAHeadingWithLocatorsShowsTheTip) {
+    Start({path});
+    TypeCats12();
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    TypeCats12();
+    QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Editor(), Q("see Felines"));
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    EXPECT_EQ(tips.Captions, QStringList{Q("Invalid Cross-reference")});
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n2|Cats/|see Felines\n");
+}
+
+// With the main heading and the page repeating, the row after "Cats 12" starts with "Cats" and
+// "12".
+TEST_F(GridRowsWindowTest, NewRowRepeatsTheHeadingAndPage) {
+    Start({path});
+    window->IndexConfig().RepeatFieldsEnable[0] = true;
+    window->IndexConfig().RepeatFieldsEnablePage = true;
+    TypeCats12();
+    QTest::keyClick(Editor(), Qt::Key_Down);
+    Ledger::Ledger& grid = *window->Grid();
+    ASSERT_TRUE(grid.Appending());
+    EXPECT_EQ(grid.ColValue(2).toString(), Q("Cats"));
+    EXPECT_EQ(grid.ColValue(12).toString(), Q("12"));
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
 }
 
 } // namespace
