@@ -87,6 +87,7 @@ void MainGridHost::ExitEdit(int FieldNo, QVariant& Value) {
 }
 
 void MainGridHost::BeforeSaveField(Ledger::Bookmark& Bookmark, int& FieldNo) {
+    m_rows.PreviewFresh = false;
     if (FieldNo < gfMain || FieldNo > gfPage) return;
     JournalFieldEdit(Bookmark, FieldNo);
     if (FieldNo == gfPage) m_rows.mRowPageModified = true;

@@ -82,7 +82,12 @@ void MainGridHost::StampRow() {
     m_grid.SetColValue(gfEdited, QDateTime::currentDateTime());
 }
 
+void MainGridHost::RequeryPreview() {
+    if (const auto& preview = App::PreviewRS(); preview && preview->IsOpen()) preview->Requery();
+}
+
 void MainGridHost::BeforeRowChange(Ledger::Bookmark CurrentRow, bool& /*Cancel*/) {
+    m_rows.PreviewFresh = false;
     if (m_rows.mGridRefreshing || !Cursor()) return;
     Ledger::Fields& fields = m_grid.GetFields();
     const int levels = qBound(0, IndexSubheadingLevels(), 9);
@@ -124,8 +129,8 @@ void MainGridHost::AfterRowChange(bool& Cancel) {
             QStringLiteral("Expanded Page Range"), QStringLiteral("expand page range"), shown);
     }
     if (refreshPane) {
-        if (const auto& preview = App::PreviewRS(); preview && preview->IsOpen())
-            preview->Requery();
+        RequeryPreview();
+        m_rows.PreviewFresh = true;
         if (!m_grid.ColValue(gfMain).toString().isEmpty() && !EntryChecks().PaneMovedByKeys &&
             m_hooks.RestartPaneFollow)
             m_hooks.RestartPaneFollow();

@@ -67,6 +67,9 @@ struct GridRowState {
     bool mPageRangeExpanded = false;
     QString mPageRangeMessage;
     bool mBlankPageWarned = false;
+    // The "Preview" view was requeried after the last row change and nothing was saved since,
+    // so the new row's append need not requery it again.
+    bool PreviewFresh = false;
     // Rows still to pass before the next page-number notice may show.
     qint32 mReminderQuietCount = 0;
     qint32 mBlankPageWarnedRecNo = 0;

@@ -92,6 +92,7 @@ private:
     void CheckSeeAndFormatting(bool& Cancel);
     void RemindOfPage();
     void CommitPendingEntry();
+    void RequeryPreview();
     void FollowTypedHeading();
     GridRowState m_rows;
     GridWindowHooks m_hooks;

@@ -19,6 +19,7 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
 
 namespace TarnIndex {
 
@@ -38,6 +39,7 @@ QString Part(const QStringList& list, int i) {
 } // namespace
 
 void MainGridHost::BeforeAppend(bool& /*Cancel*/) {
+    m_rows.PreviewFresh = false;
     Ledger::Fields& fields = m_grid.GetFields();
     if (!m_rows.AddingMaidenEntry)
         for (int field = gfMain; field <= gfPage; ++field)
@@ -109,7 +111,7 @@ void MainGridHost::BeforeAppend(bool& /*Cancel*/) {
 }
 
 void MainGridHost::Grid_AfterAppend() {
-    if (const auto& preview = App::PreviewRS(); preview && preview->IsOpen()) preview->Requery();
+    if (!std::exchange(m_rows.PreviewFresh, false)) RequeryPreview();
     if (m_rows.mBlankPageWarned) {
         m_rows.mBlankPageWarned = false;
         int count = 1;
