@@ -26,11 +26,13 @@
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/frmTips.h"
+#include "app/main/BrowsePane.h"
 #include "app/main/CommandDispatch.h"
 #include "app/main/GridSource.h"
 #include "app/main/MainBands.h"
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
+#include "app/main/MainTimers.h"
 #include "app/main/PaneSource.h"
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmMainViewHost.h"
@@ -187,6 +189,43 @@ void frmMain::CreateControls() {
     m_timUpdatePreview->setSingleShot(true);
     m_timUpdatePreview->setInterval(255);
 
+    // The browse pane answers its keys, double click and close button through the browse
+    // routines; the timers run their handlers from the end of start-up to unload.
+    m_browse = std::make_unique<MainBrowse>(
+        *m_grid, *m_preview, *m_browsePane,
+        BrowseWindow{[this] { pnlGridPreviewContainer_Resize(); },
+                     [this] { SetFocusToActiveView(); },
+                     [this](const QString& caption) { setWindowTitle(caption); },
+                     {},
+                     [this]() -> TarnTextbox::TarnText& { return *TXT(); }});
+    auto browseSource = std::make_unique<BrowsePaneHost>();
+    browseSource->SetBrowse(m_browse.get());
+    m_browseSource = std::move(browseSource);
+    connect(m_browsePane, &Galley::GalleyPane::DblClick, this, [this] {
+        Reported("BrowsePane_DblClick", [this] {
+            m_browse->DblClick();
+            return true;
+        });
+    });
+    connect(m_browsePane, &Galley::GalleyPane::CloseClicked, this, [this] {
+        Reported("BrowsePane_CloseClicked", [this] {
+            m_browse->HideBrowsePane();
+            return true;
+        });
+    });
+    m_timers = std::make_unique<MainTimers>(*m_timCMD, *m_timElapsedTime, *m_timUpdatePreview,
+                                            *m_grid, *m_preview, *this);
+    TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
+                                  [this](const CommandArguments& args) {
+                                      m_browse->IncrementalSeek(args.value(0).toString(),
+                                                                args.value(2).toBool());
+                                  });
+    TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"),
+                                  [this](const CommandArguments&) {
+                                      Application::SeekText().clear();
+                                      m_browse->ShowBrowsePane();
+                                  });
+
     for (QWidget* watched : {m_picTopToolbarHolder, m_pnlGridPreviewContainer, m_pnlDragBar})
         watched->installEventFilter(this);
     connect(m_revealCodes, &RevealCodesCtrl::CloseClicked, this, [this] {
@@ -209,11 +248,7 @@ void frmMain::CreateControls() {
     // What the grid's row and cell handlers reach of the window.
     GridWindowHooks gridHooks;
     gridHooks.Pane = m_preview;
-    gridHooks.RestartPaneFollow = [this] {
-        m_timUpdatePreview->stop();
-        m_timUpdatePreview->setInterval(255);
-        m_timUpdatePreview->start();
-    };
+    gridHooks.RestartPaneFollow = [this] { m_timers->RestartUpdatePreview(); };
     gridHooks.CheckAttributeStatus = [this] { CheckAttributeStatus(); };
     gridHooks.RevealCodesShown = [this] { return m_flags.RevealCodes; };
     gridHooks.SetRevealCodesText = [this](const QString& Text) { SetRevealCodesText(Text); };
@@ -295,6 +330,7 @@ void frmMain::Form_Load() {
     } catch (const platform::Error& e) {
         Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"), QStringLiteral("Form_Load"));
     }
+    m_timers->Start();
 }
 
 Preferences::Targets frmMain::PreferenceTargets() {
@@ -438,6 +474,9 @@ void frmMain::OpenIndex(const QString& Path) {
 }
 
 void frmMain::CloseIndex() {
+    // No client command runs into an index that is closing, and the browse pane closes with it.
+    Application::CommandPollPause closing;
+    m_browse->HideBrowsePane();
     if (const auto& close = TheMainCommands().CloseFile) {
         close();
     } else {
@@ -501,6 +540,12 @@ void frmMain::Form_Unload() {
     // the heading being edited in the pane are saved before anything closes or hides them.
     for (QTimer* timer : {m_timCMD, m_timElapsedTime, m_timUpdatePreview})
         timer->stop();
+    m_timers->Unload();
+    Skipping([&] { m_browse->HideBrowsePane(); });
+    // The browse commands the window served end with it.
+    TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
+                                  {});
+    TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"), {});
     if (m_db && m_db->IsOpen()) {
         Skipping([&] { m_grid->CommitAll(); });
         Skipping([&] {

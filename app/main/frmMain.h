@@ -31,6 +31,8 @@ class RevealCodesCtrl;
 class TNP7DB;
 class MainViewHost;
 class MainPaneHost;
+class MainBrowse;
+class MainTimers;
 class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
@@ -128,6 +130,11 @@ public:
     // Gives the focus to the view in use: the browse pane, the pane in edit view, or the grid.
     void SetFocusToActiveView();
 
+    // The browse pane's opening, closing, keys and type-ahead seek, and the handlers of the
+    // window's timers.
+    MainBrowse& BrowseRoutines() const { return *m_browse; }
+    MainTimers& Timers() const { return *m_timers; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -193,6 +200,10 @@ private:
     QTimer* m_timCMD = nullptr;
     QTimer* m_timElapsedTime = nullptr;
     QTimer* m_timUpdatePreview = nullptr;
+
+    // The browse pane's routines and the timers' handlers.
+    std::unique_ptr<MainBrowse> m_browse;
+    std::unique_ptr<MainTimers> m_timers;
 };
 
 } // namespace TarnIndex

@@ -1,5 +1,6 @@
 #pragma once
 
+// The real main window over an index file in a temporary home, for the end-to-end tests.
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"

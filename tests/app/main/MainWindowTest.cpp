@@ -87,9 +87,11 @@ TEST_F(MainWindowFixture, OpensTheIndexOfTheCommandLineAndLaysItOut) {
     EXPECT_TRUE(window->Grid()->isVisible());
     EXPECT_FALSE(window->BrowsePane()->isVisible());
     EXPECT_FALSE(window->picReplace()->isVisible());
-    // The timers are made stopped.
-    for (QTimer* timer : {window->timCMD(), window->timElapsedTime(), window->timUpdatePreview()})
-        EXPECT_FALSE(timer->isActive());
+    // The command poll and the clock run from start-up; the pane follows the grid only after a
+    // row change.
+    EXPECT_TRUE(window->timCMD()->isActive());
+    EXPECT_TRUE(window->timElapsedTime()->isActive());
+    EXPECT_FALSE(window->timUpdatePreview()->isActive());
 }
 
 TEST_F(MainWindowFixture, StartsEmptyWithoutAnIndex) {
