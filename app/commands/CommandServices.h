@@ -37,6 +37,16 @@ struct CommandServices {
     std::function<QString(const QString& Text)> ExpandTrailingAcronym;
     // The main window's label panel: shows the label manager dialog modally.
     std::function<void()> ShowLabelManager;
+    // Data entry in the grid; each does nothing until its subsystem fills it.
+    // The page of a new row from the last record's locator (an empty page or a range to write
+    // out handled, with its warning).
+    std::function<QString(const QString& Page)> CheckPageRange;
+    // Rewrites a maiden-name marker of the record just finished; true with the extra entry
+    // (main heading, subheadings 1 and 2, locator) when it made one.
+    std::function<bool(QStringList& Fields)> ParseMaidenNameEntry;
+    // True with the automatic entry (main heading to subheading 6, locator) that the record
+    // just finished asks for; AddingAutoEntry is set while the previous one is being added.
+    std::function<bool(bool AddingAutoEntry, QStringList& Fields)> CheckAutoEntry;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

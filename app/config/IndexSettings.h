@@ -49,8 +49,9 @@ struct IndexSettings {
     qint32 PreviewMode = 0;
     QString CurrentPage;
     float EntriesPerPage = 0;
-    qint16 AveragePageCount = 0;
-    qint16 EntriesThisPage = 0;
+    // Counted over a whole index: wider than the stored format's 16 bits.
+    qint32 AveragePageCount = 0;
+    qint32 EntriesThisPage = 0;
     qint16 ElapsedHours = 0;
     qint16 ElapsedMinutes = 0;
     qint16 ElapsedSeconds = 0;

@@ -478,9 +478,12 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
         convertInto(load.read("TimeKeeping", "Entries Per Page", 20), settings.EntriesPerPage,
                     ConfigTextToNumber);
     });
+    load.step([&] {
+        load.readWhole32("TimeKeeping", "Average Page Count", 1, settings.AveragePageCount);
+    });
+    load.step(
+        [&] { load.readWhole32("TimeKeeping", "Entries This Page", 0, settings.EntriesThisPage); });
     const std::tuple<const char*, qint16, qint16*> counters[] = {
-        {"Average Page Count", 1, &settings.AveragePageCount},
-        {"Entries This Page", 0, &settings.EntriesThisPage},
         {"Hours", 0, &settings.ElapsedHours},
         {"Minutes", 0, &settings.ElapsedMinutes},
         {"Seconds", 0, &settings.ElapsedSeconds},

@@ -40,9 +40,13 @@ qint32 MainGridHost::RecordNumberOf(Ledger::Bookmark bookmark) {
     return qint32(bookmark);
 }
 
-MainGridHost::MainGridHost(Ledger::Ledger& Grid, const IndexSettings& Settings)
+MainGridHost::MainGridHost(Ledger::Ledger& Grid, IndexSettings& Settings)
     : m_grid(Grid), m_settings(Settings) {
     m_setup = QObject::connect(&Grid, &Ledger::Ledger::Setup, [this] { Grid_Setup(); });
+    m_afterAppend =
+        QObject::connect(&Grid, &Ledger::Ledger::AfterAppend, [this] { Grid_AfterAppend(); });
+    m_cellChange = QObject::connect(&Grid, &Ledger::Ledger::CellChange,
+                                    [this](int FieldNo) { Grid_CellChange(FieldNo); });
     ConnectTransferHooks();
 }
 
@@ -50,6 +54,8 @@ MainGridHost::~MainGridHost() {
     QObject::disconnect(m_setup);
     for (const QMetaObject::Connection& connection : m_transferConnections)
         QObject::disconnect(connection);
+    QObject::disconnect(m_afterAppend);
+    QObject::disconnect(m_cellChange);
     if (m_grid.Host() == this) m_grid.SetHost(nullptr);
 }
 

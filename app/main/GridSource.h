@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/main/GridRows.h"
 #include "controls/grid/LedgerHost.h"
 
 #include <QList>
@@ -32,7 +33,7 @@ class MainGridHost : public Ledger::LedgerHost {
 public:
     // `Settings` are the open index's loaded settings (the auto-complete options); both outlive
     // the host. The host answers the grid's Setup itself.
-    MainGridHost(Ledger::Ledger& Grid, const IndexSettings& Settings);
+    MainGridHost(Ledger::Ledger& Grid, IndexSettings& Settings);
     ~MainGridHost() override;
     MainGridHost(const MainGridHost&) = delete;
     MainGridHost& operator=(const MainGridHost&) = delete;
@@ -67,6 +68,21 @@ public:
     // the initial order (Main, Sub1 to Sub9, Page) and the widths of the fixed-content columns.
     void Grid_Setup();
 
+    // Leaving rows and cells, cell editing and new rows: the undo snapshot of an edited row, the
+    // data-entry checks, the tidying of a left cell and the defaults of a new row.
+    void BeforeRowChange(Ledger::Bookmark CurrentRow, bool& Cancel) override;
+    void AfterRowChange(bool& Cancel) override;
+    void EnterCell(bool& Cancel, int FieldNo) override;
+    void EnterEdit(int FieldNo, QVariant& Value, bool& Cancel) override;
+    void ExitEdit(int FieldNo, QVariant& Value) override;
+    void ExitCell(bool& Cancel, int FieldNo) override;
+    void BeforeSaveField(Ledger::Bookmark& Bookmark, int& FieldNo) override;
+    void BeforeAppend(bool& Cancel) override;
+    void Grid_AfterAppend();
+    void Grid_CellChange(int FieldNo);
+    GridRowState& RowState() { return m_rows; }
+    void SetWindowHooks(GridWindowHooks Hooks) { m_hooks = std::move(Hooks); }
+
 private:
     // The "Grid" cursor of the open index, or none.
     static TNP7Recordset* Cursor();
@@ -77,7 +93,7 @@ private:
     void LearnSavedText(int FieldNo, const QString& NewText, const QString& OldText);
 
     Ledger::Ledger& m_grid;
-    const IndexSettings& m_settings;
+    IndexSettings& m_settings;
     QMetaObject::Connection m_setup;
 
     // ---- Grid input: keys, mouse, context menu, record count, batch edits and cell drags.
@@ -171,6 +187,19 @@ private:
     ToolbarEvents* m_toolbarEvents = nullptr;
     std::function<void()> m_setIndexHasChanged;
     QList<QMetaObject::Connection> m_transferConnections;
+    // Row and cell handling.
+    void JournalFieldEdit(Ledger::Bookmark Bookmark, int FieldNo);
+    void StampRow();
+    void CheckCrossReference(bool& Cancel, bool& RefreshPane, bool& ContinueChecks);
+    void CheckSeeAndFormatting(bool& Cancel);
+    void RemindOfPage();
+    void CommitPendingEntry();
+    void RequeryPreview();
+    void FollowTypedHeading();
+    GridRowState m_rows;
+    GridWindowHooks m_hooks;
+    QMetaObject::Connection m_afterAppend;
+    QMetaObject::Connection m_cellChange;
 };
 
 } // namespace TarnIndex

@@ -253,6 +253,14 @@ void frmMain::CreateControls() {
     // Pasted records tell the pane and mark the index changed; refreshes honour the skip count.
     m_gridSource->SetTransferTargets(m_preview, m_toolbarEvents,
                                      [this] { m_indexSettings->IndexHasChanged = true; });
+    // What the grid's row and cell handlers reach of the window.
+    GridWindowHooks gridHooks;
+    gridHooks.Pane = m_preview;
+    gridHooks.RestartPaneFollow = [this] { m_timers->RestartUpdatePreview(); };
+    gridHooks.CheckAttributeStatus = [this] { CheckAttributeStatus(); };
+    gridHooks.RevealCodesShown = [this] { return m_flags.RevealCodes; };
+    gridHooks.SetRevealCodesText = [this](const QString& Text) { SetRevealCodesText(Text); };
+    m_gridSource->SetWindowHooks(std::move(gridHooks));
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
     // Edit view: the pane's answers reach the window, and the pane's told events reach them.
@@ -635,16 +643,9 @@ QString frmMain::ExpandLocatorPageRanges(const QString& Text, bool& Invalid) {
     Invalid = false;
     if (Text.size() >= 4 && Text.left(4).toLower() == QLatin1String("see ")) return Text;
     if (!Text.contains(QLatin1Char('-'))) return Text;
-    Galley::cLocators& locators = m_preview->Engine().LocatorsObj();
-    m_preview->SetExpandPageRanges(true);
-    locators.SeparateLocator(Text);
-    const QString expanded = locators.FormLocator(true, false);
-    m_preview->SetExpandPageRanges(false);
-    if (!m_preview->PageRangeIsValid()) {
-        Invalid = true;
-        return Text;
-    }
-    return expanded;
+    const ParsedLocator parsed = ParseLocatorWithRanges(*m_preview, Text);
+    Invalid = !parsed.RangeValid;
+    return Invalid || parsed.CrossReference ? Text : parsed.Formed;
 }
 
 void frmMain::KeyDown(int& KeyCode, int Shift) {

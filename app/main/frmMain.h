@@ -66,6 +66,8 @@ public:
     platform::CommandBars* Toolbars() const { return m_toolbars; }
     // The database object of the program, made at start-up and never replaced.
     const std::shared_ptr<TNP7DB>& mDB() const { return m_db; }
+    // The settings of the open index, which the views and the grid's data-entry aids read.
+    IndexSettings& IndexConfig() { return *m_indexSettings; }
 
     // The window's controls, by their names.
     QWidget* picTopToolbarHolder() const { return m_picTopToolbarHolder; }

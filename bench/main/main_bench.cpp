@@ -1,8 +1,11 @@
 // The main window over a generated index of 100,000 records: opening the index until the window
 // has painted it, and one record typed into the grid's new row ("Cats", Tab, "12") and the row
-// left with Down, without paint events (the grid's own drawing into its picture is counted).
+// left with Down, without paint events (the grid's own drawing into its picture is counted), and
+// an edited row left with the data-entry checks on and off.
+#include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
@@ -63,6 +66,50 @@ void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     bench.window->CloseIndex();
 }
 BENCHMARK(BM_TypeRecordAndLeaveRow)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// An edited record's row left with every data-entry check on: its page changed to a "see also"
+// reference to the index's first heading (the target check finds it), with the next-page
+// reminder, double-space removal, the page-range check and the repeated heading and page of the
+// new row. Arg 1 switches the checks on; arg 0 leaves the row with them off. Only leaving the
+// row is timed.
+void BM_LeaveEditedRowWithChecks(benchmark::State& state) {
+    const QString path = bench::Generated(int(state.range(0))).path;
+    const bool checks = state.range(1) != 0;
+    TarnIndex::WriteBoolean(QStringLiteral("Editing Options"), QStringLiteral("Verify Cross-Refs"),
+                            checks);
+    TarnIndex::WriteBoolean(QStringLiteral("Editing Options"), QStringLiteral("Next Page Reminder"),
+                            checks);
+    BenchWindow bench;
+    bench.window->OpenIndex(path);
+    TarnIndex::IndexSettings& settings = bench.window->IndexConfig();
+    settings.RepeatFieldsEnable[0] = checks;
+    settings.RepeatFieldsEnablePage = checks;
+    TarnIndex::TNP7Recordset& cursor = *bench.window->mDB()->GridRS();
+    cursor.MoveFirst();
+    const QString reference = QStringLiteral("see also ") + cursor.Main();
+    cursor.MoveLast();
+    const qint32 record = cursor.Record();
+    Ledger::Ledger& grid = *bench.window->Grid();
+    grid.SetColumnOrder(
+        QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+    grid.SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+    QWidget* editor = &grid.EditBox()->CurrentRichTextBox();
+    for (auto _ : state) {
+        state.PauseTiming();
+        grid.SetRowBookmark(record);
+        grid.LastCell();
+        QTest::keyClicks(grid.picGrid(), reference.left(1));
+        QTest::keyClicks(editor, reference.mid(1));
+        state.ResumeTiming();
+        QTest::keyClick(editor, Qt::Key_Down);
+    }
+    if (!grid.Appending()) state.SkipWithError("the row was not left");
+    bench.window->CloseIndex();
+}
+BENCHMARK(BM_LeaveEditedRowWithChecks)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -69,7 +69,9 @@ TEST_F(IndexV7ConfigTest, SaveThenLoadGivesBackEveryKeyAndSetting) {
     s.PreviewMode = 2;
     s.CurrentPage = "xii";
     s.EntriesPerPage = 7.5f;
-    s.AveragePageCount = 4;
+    // The page counters run past the 16-bit range in a large index.
+    s.AveragePageCount = 40000;
+    s.EntriesThisPage = 70000;
     s.ElapsedHours = 12;
     s.ElapsedSeconds = 59;
     s.IndexHasChanged = false;
@@ -112,7 +114,8 @@ TEST_F(IndexV7ConfigTest, SaveThenLoadGivesBackEveryKeyAndSetting) {
     EXPECT_EQ(loaded.PreviewMode, 2);
     EXPECT_EQ(loaded.CurrentPage, "xii");
     EXPECT_FLOAT_EQ(loaded.EntriesPerPage, 7.5f);
-    EXPECT_EQ(loaded.AveragePageCount, 4);
+    EXPECT_EQ(loaded.AveragePageCount, 40000);
+    EXPECT_EQ(loaded.EntriesThisPage, 70000);
     EXPECT_EQ(loaded.ElapsedHours, 12);
     EXPECT_EQ(loaded.ElapsedSeconds, 59);
     EXPECT_FALSE(loaded.IndexHasChanged);
