@@ -55,15 +55,6 @@ void SetIndexTool(bool enabled) {
         tool->SetEnabled(enabled);
 }
 
-// "%1", in quotes or not, becomes the desktop-entry file code, so the file is passed as one
-// argument whatever its name holds.
-QString DesktopCommand(const QString& openString) {
-    QString command = openString;
-    command.replace(QStringLiteral("\"%1\""), QStringLiteral("%f"));
-    command.replace(QStringLiteral("%1"), QStringLiteral("%f"));
-    return command;
-}
-
 void BeepNotice(const QString& text) {
     platform::Beep();
     platform::MsgBox(text, platform::vbOKOnly, QStringLiteral("Notice"));
@@ -86,6 +77,13 @@ void IndexMenu::Disable() {
 void IndexMenu::Enable() {
     m_state.RestoreState(Application::GetToolbars(), kBand);
     SetIndexTool(true);
+}
+
+QString IndexMenu::WordProcessorCommand(const QString& OpenString) {
+    QString command = OpenString;
+    command.replace(QStringLiteral("\"%1\""), QStringLiteral("%f"));
+    command.replace(QStringLiteral("%1"), QStringLiteral("%f"));
+    return command;
 }
 
 QString IndexMenu::OutputFilePath() {
@@ -151,7 +149,7 @@ void IndexMenu::EditPrint() {
                                   "the 'Index' menu to generate your index."));
         return;
     }
-    if (!StartDocumentCommand(DesktopCommand(openString), QDir::toNativeSeparators(path)))
+    if (!StartDocumentCommand(WordProcessorCommand(openString), QDir::toNativeSeparators(path)))
         platform::MsgBox(
             QStringLiteral("An error occured while trying to load your word "
                            "processor. The error was:\n%1")

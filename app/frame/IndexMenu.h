@@ -32,6 +32,10 @@ public:
 
     // The output file: the index's path with the output format's extension in place of its own.
     static QString OutputFilePath();
+    // The word processor's command line with its "%1" placeholder, quoted or not, as the
+    // desktop-entry file code, so the file is always passed as one argument (appended when the
+    // command names no placeholder) and no shell sees it.
+    static QString WordProcessorCommand(const QString& OpenString);
 
 private:
     MenuState m_state;

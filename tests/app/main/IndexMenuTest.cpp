@@ -6,6 +6,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/frame/ConfigPush.h"
+#include "app/frame/DocumentApplications.h"
 #include "app/frame/GridLayout.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/Toolbars.h"
@@ -27,8 +28,10 @@
 #include "tests/app/data/IndexFixture.h"
 #include "tests/support/RawSql.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QTest>
 #include <memory>
 #include <sqlite3.h>
 
@@ -389,6 +392,88 @@ TEST_F(IndexMenuTest, GenerateWritesOnlyAChangedIndex) {
     EXPECT_EQ(prompts.Beeps(), 1);
     Application::Views().Preview = nullptr;
     pane.SetHost(nullptr);
+}
+
+// A failed generation explains itself, keeps the index marked as changed so the next Generate
+// tries again, and still puts the pane back.
+TEST_F(IndexMenuTest, FailedGenerationKeepsTheChangeAndExplains) {
+    Add({{"Bears", "4"}});
+    Galley::GalleyPane pane;
+    MainPaneHost source(PaneRole::Preview);
+    pane.SetHost(&source);
+    Application::Views().Preview = &pane;
+    Initializers::ApplyConfigToViews();
+    pane.SetDataReady(true);
+    settings.DocumentInfo().StartStopCodes()->FileExt = Q("rtf");
+    ASSERT_TRUE(QDir(home.File(Q(""))).mkpath(Q("Birds.rtf"))); // cannot be written as a file
+    settings.IndexHasChanged = true;
+    prompts.ExpectMessage();
+    TheIndexMenu().GenerateIndex(false);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    const platform::MessageRequest& box = prompts.Messages()[0];
+    EXPECT_EQ(box.title, Q("Notice"));
+    const QString start = Q("The following error occurred during index generation:\r\n\r\n");
+    ASSERT_TRUE(box.prompt.startsWith(start)) << box.prompt.toStdString();
+    const bool permission = box.prompt.mid(start.size()).startsWith(Q("70 "));
+    EXPECT_TRUE(box.prompt.endsWith(
+        permission ? Q("Please close your word processor and try again.")
+                   : Q("\r\n\r\nThe index may be flawed or may not have been generated at all.")));
+    EXPECT_TRUE(settings.IndexHasChanged);
+    Application::Views().Preview = nullptr;
+    pane.SetHost(nullptr);
+}
+
+// The word processor's command gets the output file as one argument: in place of a quoted or
+// bare placeholder, or appended when it has none.
+TEST(IndexMenuCommands, WordProcessorGetsTheFileAsOneArgument) {
+    const QString file = Q("/tmp/My Index.rtf");
+    const struct {
+        const char* openString;
+        QStringList arguments;
+    } cases[] = {
+        {"writer \"%1\"", {Q("writer"), file}},
+        {"writer %1", {Q("writer"), file}},
+        {"writer --view", {Q("writer"), Q("--view"), file}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentCommandArguments(IndexMenu::WordProcessorCommand(Q(c.openString)), file),
+                  c.arguments)
+            << c.openString;
+}
+
+// Switched off, the Index menu's tools and its title are disabled; switched on, they come back
+// as they were.
+TEST_F(IndexMenuTest, DisableAndEnableKeepTheMenuState) {
+    platform::Band& band = bars.BandByName(Q("IndexBand"));
+    ASSERT_GT(band.Count(), 1);
+    band.ToolAt(0).SetEnabled(false);
+    band.ToolAt(1).SetEnabled(true);
+    TheIndexMenu().Disable();
+    for (int i = 0; i < band.Count(); ++i)
+        EXPECT_FALSE(band.ToolAt(i).Enabled()) << i;
+    EXPECT_FALSE(bars.BandByName(Q("MainMenu")).FindTool(Q("miIndex"))->Enabled());
+    TheIndexMenu().Enable();
+    EXPECT_FALSE(band.ToolAt(0).Enabled());
+    EXPECT_TRUE(band.ToolAt(1).Enabled());
+    EXPECT_TRUE(bars.BandByName(Q("MainMenu")).FindTool(Q("miIndex"))->Enabled());
+}
+
+// Ctrl+Enter's copy: the field of the record before the current row comes into the current
+// cell; on the first row nothing is copied but the move still happens.
+TEST_F(IndexMenuTest, FieldIsCopiedFromThePreviousRecord) {
+    ShowRecords({{"Bears|Black", "4"}, {"Cats", "5"}});
+    grid->resize(800, 300);
+    grid->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(grid.get()));
+    grid->SetRowBookmark(2);
+    Application::CopyFieldFromPreviousRecord(*grid, 3, false);
+    EXPECT_EQ(grid->ColValue(3).toString(), Q("Black"));
+    grid->SetRowBookmark(1);
+    grid->FirstCell();
+    const int before = grid->CellField();
+    Application::CopyFieldFromPreviousRecord(*grid, 2, true);
+    EXPECT_EQ(grid->ColValue(2).toString(), Q("Bears"));
+    EXPECT_NE(grid->CellField(), before);
 }
 
 // ---- Configuration push and view positioning
