@@ -63,6 +63,8 @@ protected:
         Application::SetToolbars(&bars);
     }
     void TearDown() override {
+        if (preview) preview->SetHost(nullptr);
+        preview.reset();
         Application::UnsetToolbars(&bars);
         Application::Views() = {};
         host.reset();
@@ -84,6 +86,17 @@ protected:
         for (int field = 1; field <= 11; ++field)
             shown += grid->GetFields().Item(field)->Visible() ? u'1' : u'0';
         return shown;
+    }
+
+    // The formatted-index pane over the open index, registered as the main window's, with the
+    // settings pushed and RTF as the output format.
+    void ShowPreviewWithRtfOutput() {
+        preview = std::make_unique<Galley::GalleyPane>();
+        preview->SetHost(&previewSource);
+        Application::Views().Preview = preview.get();
+        Initializers::ApplyConfigToViews();
+        preview->SetDataReady(true);
+        settings.DocumentInfo().StartStopCodes()->FileExt = Q("rtf");
     }
 
     // A record's sort key, read straight from the file.
@@ -108,6 +121,8 @@ protected:
     platform::CommandBars bars{&window};
     std::unique_ptr<Ledger::Ledger> grid;
     std::unique_ptr<MainGridHost> host;
+    MainPaneHost previewSource{PaneRole::Preview};
+    std::unique_ptr<Galley::GalleyPane> preview;
 };
 
 // ---- Grid layout
@@ -364,13 +379,7 @@ TEST_F(IndexMenuTest, IndexToolsReachTheirCommands) {
 // clears the change; Edit/Print without a word processor says so and writes nothing.
 TEST_F(IndexMenuTest, GenerateWritesOnlyAChangedIndex) {
     Add({{"Bears", "4"}});
-    Galley::GalleyPane pane;
-    MainPaneHost source(PaneRole::Preview);
-    pane.SetHost(&source);
-    Application::Views().Preview = &pane;
-    Initializers::ApplyConfigToViews();
-    pane.SetDataReady(true);
-    settings.DocumentInfo().StartStopCodes()->FileExt = Q("rtf");
+    ShowPreviewWithRtfOutput();
     const QString output = home.File(Q("Birds.rtf"));
     EXPECT_EQ(IndexMenu::OutputFilePath(), output);
 
@@ -390,21 +399,13 @@ TEST_F(IndexMenuTest, GenerateWritesOnlyAChangedIndex) {
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(Q("No word processor has been specified")));
     EXPECT_EQ(prompts.Beeps(), 1);
-    Application::Views().Preview = nullptr;
-    pane.SetHost(nullptr);
 }
 
 // A failed generation explains itself, keeps the index marked as changed so the next Generate
 // tries again, and still puts the pane back.
 TEST_F(IndexMenuTest, FailedGenerationKeepsTheChangeAndExplains) {
     Add({{"Bears", "4"}});
-    Galley::GalleyPane pane;
-    MainPaneHost source(PaneRole::Preview);
-    pane.SetHost(&source);
-    Application::Views().Preview = &pane;
-    Initializers::ApplyConfigToViews();
-    pane.SetDataReady(true);
-    settings.DocumentInfo().StartStopCodes()->FileExt = Q("rtf");
+    ShowPreviewWithRtfOutput();
     ASSERT_TRUE(QDir(home.File(Q(""))).mkpath(Q("Birds.rtf"))); // cannot be written as a file
     settings.IndexHasChanged = true;
     prompts.ExpectMessage();
@@ -419,8 +420,6 @@ TEST_F(IndexMenuTest, FailedGenerationKeepsTheChangeAndExplains) {
         permission ? Q("Please close your word processor and try again.")
                    : Q("\r\n\r\nThe index may be flawed or may not have been generated at all.")));
     EXPECT_TRUE(settings.IndexHasChanged);
-    Application::Views().Preview = nullptr;
-    pane.SetHost(nullptr);
 }
 
 // The word processor's command gets the output file as one argument: in place of a quoted or
@@ -481,9 +480,9 @@ TEST_F(IndexMenuTest, FieldIsCopiedFromThePreviousRecord) {
 // The push joins the ignored words without spaces, never expands page ranges, and gives the
 // editing preferences to the formatted-index pane alone.
 TEST_F(IndexMenuTest, ConfigurationPushReachesEveryView) {
-    Galley::GalleyPane preview;
+    Galley::GalleyPane editPane;
     Galley::GalleyPane browse;
-    Application::Views().Preview = &preview;
+    Application::Views().Preview = &editPane;
     Application::Views().BrowsePane = &browse;
     ProgramSettings& program = ProgramPreferences();
     program.MustPressF2 = true;
@@ -494,14 +493,14 @@ TEST_F(IndexMenuTest, ConfigurationPushReachesEveryView) {
     } cases[] = {{{Q("the")}, "the"}, {{Q("a"), Q("an"), Q("the")}, "a,an,the"}, {{Q("")}, ""}};
     for (const auto& c : cases) {
         settings.IgnoreWordsList = c.words;
-        preview.SetExpandPageRanges(true);
+        editPane.SetExpandPageRanges(true);
         Initializers::ApplyConfigToViews();
-        for (Galley::GalleyPane* pane : {&preview, &browse}) {
+        for (Galley::GalleyPane* pane : {&editPane, &browse}) {
             EXPECT_EQ(pane->IgnoredWordList(), Q(c.joined));
             EXPECT_FALSE(pane->ExpandPageRanges());
         }
     }
-    EXPECT_TRUE(preview.PasteTextOnly());
+    EXPECT_TRUE(editPane.PasteTextOnly());
     EXPECT_FALSE(browse.PasteTextOnly());
     program.MustPressF2 = false;
     program.PasteTextOnly = false;
