@@ -1,10 +1,17 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/main/frmMain.h"
+#include "app/main/frmSplash.h"
 #include "platform/runtime/DateSerial.h"
+#include "platform/runtime/Error.h"
 #include "platform/system/DialogPrompts.h"
+#include "platform/system/Prompts.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <memory>
 
+// The entry routine: shows the splash window, which hands over to the main window; the main
+// window's start-up runs when it is made. The program's arguments name the index to open.
 int main(int argc, char* argv[]) {
     platform::CacheLocalTimeZone();
     QApplication app(argc, argv);
@@ -12,9 +19,30 @@ int main(int argc, char* argv[]) {
     TarnIndex::Help::InstallHelpViewer();
     QApplication::setOrganizationName(QStringLiteral("Tarn Software"));
     QApplication::setApplicationName(QStringLiteral("Tarn Index"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    // The splash window closes before the main window shows: that must not end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    TarnIndex::frmMain window;
-    window.show();
-    return QApplication::exec();
+    std::unique_ptr<TarnIndex::frmMain> window;
+    std::unique_ptr<TarnIndex::frmSplash> splash;
+    try {
+        const QStringList arguments = QApplication::arguments().mid(1);
+        splash = std::make_unique<TarnIndex::frmSplash>([&window, arguments] {
+            window = std::make_unique<TarnIndex::frmMain>(arguments);
+            if (window->LoadFailed()) {
+                QCoreApplication::exit(1);
+                return;
+            }
+            window->show();
+            QApplication::setQuitOnLastWindowClosed(true);
+        });
+        splash->tmrSplash()->start();
+        splash->show();
+        QCoreApplication::processEvents();
+    } catch (const platform::Error& e) {
+        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+        return 1;
+    }
+    const int result = QApplication::exec();
+    window.reset();
+    return result;
 }

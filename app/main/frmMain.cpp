@@ -1,20 +1,761 @@
 #include "app/main/frmMain.h"
 
+#include "app/config/IndexSettings.h"
+#include "app/config/InitFileLocations.h"
+#include "app/config/PreferenceStore.h"
+#include "app/controls/FoundTextCtrl.h"
+#include "app/controls/GaugeControl.h"
+#include "app/controls/RevealCodesCtrl.h"
+#include "app/controls/Thin3DBorder.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/frame/AddinTools.h"
+#include "app/frame/Addins.h"
+#include "app/frame/BusyState.h"
+#include "app/frame/DocumentApplications.h"
+#include "app/frame/Folders.h"
+#include "app/frame/Frames3D.h"
+#include "app/frame/HelpDisplay.h"
+#include "app/frame/MainMenuHelpers.h"
+#include "app/frame/MenuChecks.h"
+#include "app/frame/Preferences.h"
+#include "app/frame/RecentFiles.h"
+#include "app/frame/RecentFilesMenu.h"
+#include "app/frame/StatusBar.h"
+#include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
+#include "app/frame/frmTips.h"
+#include "app/main/CommandDispatch.h"
+#include "app/main/GridSource.h"
+#include "app/main/MainBands.h"
+#include "app/main/MainCommands.h"
+#include "app/main/MainLayout.h"
+#include "app/main/PaneSource.h"
+#include "app/main/ToolbarEvents.h"
+#include "app/main/frmMainViewHost.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "core/text/TarnIndexColors.h"
+#include "core/text/TarnIndexFonts.h"
+#include "core/text/TarnText.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/draw/Conversions.h"
+#include "platform/draw/PaintTarget.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/system/Prompts.h"
+#include "platform/system/SystemColors.h"
+#include "platform/system/VirtualKeys.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 
 namespace TarnIndex {
 
-frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), m_toolbars(new platform::CommandBars(this)) {
+namespace {
+
+const QString kOutputFormats = QStringLiteral("Output Formats.ini");
+
+// Runs one guarded step of start-up or shut-down: a step that fails is passed over.
+template <typename Step> void Skipping(Step step) {
+    try {
+        step();
+    } catch (const platform::Error&) {
+    }
+}
+
+template <typename Slot, typename... Args> void RunSlot(const Slot& slot, Args&&... args) {
+    if (slot) slot(std::forward<Args>(args)...);
+}
+
+int Twips(int pixels) {
+    return platform::CLng(pixels * platform::ScreenTwipsPerPixel);
+}
+int Pixels(int twips) {
+    return platform::CLng(twips / platform::ScreenTwipsPerPixel);
+}
+
+} // namespace
+
+// Hands the keys of the window's controls to the window first.
+class frmMain::KeyPreview : public QObject {
+public:
+    explicit KeyPreview(frmMain& window) : m_window(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+        try {
+            return m_window.PreviewKeyEvent(watched, event);
+        } catch (const platform::Error& e) {
+            platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+            return true;
+        }
+    }
+
+private:
+    frmMain& m_window;
+};
+
+StartRequest ParseCommandLine(const QStringList& arguments) {
+    QString line = arguments.join(QLatin1Char(' '));
+    line.remove(QLatin1Char('"'));
+    StartRequest request;
+    // Only the whole switch asks for a new index: "/net/..." is a path like any other.
+    if (line == QLatin1String("/n") || line == QLatin1String("-n"))
+        request.CreateNewIndex = true;
+    else
+        request.FileToOpen = line;
+    return request;
+}
+
+frmMain::frmMain(const QStringList& arguments, QWidget* parent)
+    : QMainWindow(parent), m_arguments(arguments), m_toolbars(new platform::CommandBars(this)),
+      m_colors(std::make_shared<TarnTextbox::TarnIndexColors>()),
+      m_fonts(std::make_shared<TarnTextbox::TarnIndexFonts>()),
+      m_indexSettings(std::make_unique<IndexSettings>()),
+      m_previewSource(std::make_unique<MainPaneHost>(PaneRole::Preview)),
+      m_browseSource(std::make_unique<MainPaneHost>(PaneRole::BrowsePane)) {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Tarn Index"));
-    resize(1000, 700);
     Application::SetToolbars(m_toolbars);
+    // The bands exist before the preferences restore their layouts.
+    MainBands::Build(*m_toolbars);
+    m_toolbarEvents = new ToolbarEvents(*m_toolbars, this);
+    CreateControls();
+    Form_Load();
 }
 
 frmMain::~frmMain() {
+    if (!m_unloaded) Form_Unload();
+    // The status panels hand a hosted control back without a parent when the menu and toolbar
+    // control ends; the window's own controls end here, before it.
+    delete m_gauge;
+    delete m_labelStatus;
     Application::UnsetToolbars(m_toolbars);
+}
+
+void frmMain::CreateControls() {
+    m_picTopToolbarHolder = new QWidget(this);
+    m_picTopToolbarHolder->setObjectName(QStringLiteral("picTopToolbarHolder"));
+    setCentralWidget(m_picTopToolbarHolder);
+
+    m_pnlGridPreviewContainer = new QWidget(m_picTopToolbarHolder);
+    m_pnlGridPreviewContainer->setObjectName(QStringLiteral("pnlGridPreviewContainer"));
+    m_pnlGridPreviewContainer->hide();
+
+    m_picReplace = new FoundTextCtrl(m_pnlGridPreviewContainer);
+    m_picReplace->setObjectName(QStringLiteral("picReplace"));
+    m_revealCodes = new RevealCodesCtrl(m_pnlGridPreviewContainer);
+    m_revealCodes->setObjectName(QStringLiteral("RevealCodesControl"));
+    m_grid = new Ledger::Ledger(m_pnlGridPreviewContainer);
+    m_grid->setObjectName(QStringLiteral("Grid"));
+    m_preview = new Galley::GalleyPane(m_pnlGridPreviewContainer);
+    m_preview->setObjectName(QStringLiteral("Preview"));
+    m_browsePane = new Galley::GalleyPane(m_pnlGridPreviewContainer);
+    m_browsePane->setObjectName(QStringLiteral("BrowsePane"));
+    m_pnlDragBar = new QWidget(m_pnlGridPreviewContainer);
+    m_pnlDragBar->setObjectName(QStringLiteral("pnlDragBar"));
+    for (QWidget* child :
+         {static_cast<QWidget*>(m_picReplace), static_cast<QWidget*>(m_revealCodes),
+          static_cast<QWidget*>(m_grid), static_cast<QWidget*>(m_browsePane), m_pnlDragBar})
+        child->hide();
+
+    m_gauge = new GaugeControl(this);
+    m_gauge->setObjectName(QStringLiteral("Gauge"));
+    m_labelStatus = new GaugeControl(this);
+    m_labelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    m_gauge->hide();
+    m_labelStatus->hide();
+
+    // The timers are made stopped; their handlers belong to the running window.
+    for (auto [timer, name] :
+         {std::pair{&m_timCMD, "timCMD"}, std::pair{&m_timElapsedTime, "timElapsedTime"},
+          std::pair{&m_timUpdatePreview, "timUpdatePreview"}}) {
+        *timer = new QTimer(this);
+        (*timer)->setObjectName(QLatin1String(name));
+    }
+    m_timUpdatePreview->setSingleShot(true);
+    m_timUpdatePreview->setInterval(255);
+
+    for (QWidget* watched : {m_picTopToolbarHolder, m_pnlGridPreviewContainer, m_pnlDragBar})
+        watched->installEventFilter(this);
+    connect(m_revealCodes, &RevealCodesCtrl::CloseClicked, this, [this] {
+        m_flags.RevealCodes = false;
+        SavePreferences();
+        pnlGridPreviewContainer_Resize();
+    });
+    connect(m_picReplace, &CodedTextPanel::RelayoutRequested, this,
+            &frmMain::pnlGridPreviewContainer_Resize);
+    m_keyPreview = std::make_unique<KeyPreview>(*this);
+    qApp->installEventFilter(m_keyPreview.get());
+
+    m_viewHost = std::make_shared<MainViewHost>(*this);
+
+    // The record source of the grid reads the "Grid" view and sets up its columns; those of
+    // the panes both read the "Preview" view.
+    m_grid->SetAllowEdit(true);
+    m_gridSource = std::make_unique<MainGridHost>(*m_grid, *m_indexSettings);
+    m_grid->SetHost(m_gridSource.get());
+    m_preview->SetHost(m_previewSource.get());
+    m_browsePane->SetHost(m_browseSource.get());
+    // Every click of a menu item, toolbar button or status panel runs its command.
+    m_dispatch = std::make_unique<CommandDispatch>(
+        m_grid, m_preview, [this] { m_toolbarEvents->SetRefreshSkipCount(0); });
+    connect(m_toolbars, &platform::CommandBars::ToolClick, this,
+            [this](const QString& toolName) { m_dispatch->ToolClick(toolName); });
+    // The status bar's gauge, label display and what its panels read.
+    StatusBar::SetControls(m_gauge, m_labelStatus, this);
+    StatusBar::Sources sources;
+    sources.Colors = m_colors.get();
+    sources.Settings = m_indexSettings.get();
+    sources.GridAppending = [this] { return m_grid->Appending(); };
+    sources.PaneInitScrollbar = [this] { m_preview->InitScrollbar(); };
+    StatusBar::SetSources(std::move(sources));
+}
+
+// ---- Start-up
+
+void frmMain::Form_Load() {
+    MainCommands& commands = TheMainCommands();
+    // Steps 1 to 16 pass a failing step over.
+    m_activated = false;
+    m_request = {};
+    Skipping([&] { RunSlot(commands.StartCommandServer); });
+    App::SetViewHost(m_viewHost);
+    m_preview->SetMode(Galley::vmSlave);
+    m_db = std::make_shared<TNP7DB>();
+    App::DB() = m_db;
+    m_db->SetSortingObj(m_preview->Engine().State().mSorting,
+                        m_preview->Engine().State().mLocators);
+    Skipping([] {
+        Application::MyDocumentsFolder = Application::GetMyDocumentsFolder();
+        Application::CommonDataFolder = Application::GetCommonDataFolder();
+        Application::UserDataFolder = Application::GetUserDataFolder();
+    });
+    setWindowTitle(Application::MainWindowCaption());
+    Skipping([] { Initializers::InitFileLocations(false); });
+    if (!LoadPreferences()) {
+        platform::MsgBox(QStringLiteral("Could not read program initialization values.\r\n"
+                                        "Tarn Index will close."),
+                         platform::vbOKOnly, QStringLiteral("Error"));
+        m_loadFailed = true;
+        return;
+    }
+    Skipping([&] { InstallAddins(TheAddins(), *m_toolbars); });
+    Skipping([] { Initializers::InitFileLocations(true); });
+    Skipping([&] { CopyOutputFormatPresets(); });
+
+    // Steps 17 on are not guarded one by one; a failure is reported and the window still
+    // shows, so the user can reach the index and the menus.
+    try {
+        RunSlot(commands.ApplyFontsAndColors);
+        Application::UpdateEditMenu();
+        const bool pasteTextOnly = ProgramPreferences().PasteTextOnly;
+        m_grid->SetPasteTextOnly(pasteTextOnly);
+        m_preview->SetPasteTextOnly(pasteTextOnly);
+        RunSlot(commands.InitCurrentViewMode);
+        Application::LoadScreenFonts();
+        RecentFiles::CreateRecentFilesMenu(*m_toolbars);
+        QStringList names, openCommands, printCommands;
+        FindDocumentApplications(names, openCommands, printCommands, ProgramPreferences());
+
+        m_gauge->SetFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+        m_toolbars->ToolByName(QStringLiteral("ctrGauge")).SetControl(m_gauge);
+        platform::Tool& label = m_toolbars->ToolByName(QStringLiteral("ctrLabelStatus"));
+        label.SetControl(m_labelStatus);
+        label.SetVisible(true);
+        label.SetCaption(QStringLiteral("Active Label: ") +
+                         m_colors->LabelName(m_colors->ActiveLabelIndex()));
+        Initializers::BuildStatusBar();
+        RestoreWindowPlacement();
+        m_toolbarEvents->SetPaneHolder(m_picTopToolbarHolder, nullptr);
+        Application::UpdateAllMenus();
+    } catch (const platform::Error& e) {
+        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+    }
+}
+
+Preferences::Targets frmMain::PreferenceTargets() {
+    Preferences::Targets targets;
+    targets.Toolbars = m_toolbars;
+    targets.Colors = m_colors.get();
+    targets.Fonts = m_fonts.get();
+    targets.AddinsObject = &TheAddins();
+    targets.UserDataFolder = Application::UserDataFolder;
+    return targets;
+}
+
+bool frmMain::LoadPreferences() {
+    Preferences::Targets targets = PreferenceTargets();
+    targets.SetSmartQuotes = [this](bool on) {
+        m_preview->SetSmartQuotes(on);
+        m_browsePane->SetSmartQuotes(on);
+    };
+    return Preferences::LoadPreferences(targets);
+}
+
+void frmMain::SavePreferences() {
+    Preferences::SavePreferences(PreferenceTargets());
+}
+
+// The user's copy of the output-format presets comes from the shared data when the per-user
+// data folder has none; an existing copy is never replaced.
+void frmMain::CopyOutputFormatPresets() {
+    const QDir userData(Application::UserDataFolder);
+    const QStringList present =
+        userData.entryList({kOutputFormats}, QDir::Files | QDir::Hidden | QDir::System);
+    if (!present.isEmpty()) return;
+    QDir().mkpath(userData.absolutePath());
+    QFile::copy(QDir(Application::CommonDataFolder).filePath(kOutputFormats),
+                userData.filePath(kOutputFormats));
+}
+
+void frmMain::RestoreWindowPlacement() {
+    const ProgramSettings& s = ProgramPreferences();
+    if (s.WindowWidth > 0 && s.WindowHeight > 0)
+        setGeometry(Pixels(s.WindowLeft), Pixels(s.WindowTop), Pixels(s.WindowWidth),
+                    Pixels(s.WindowHeight));
+    if (s.WindowState == 2)
+        setWindowState(Qt::WindowMaximized);
+    else if (s.WindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+}
+
+// A minimised window keeps the stored state and place; a maximised one keeps the last normal
+// place.
+void frmMain::StoreWindowPlacement() {
+    if (isMinimized()) return;
+    ProgramSettings& s = ProgramPreferences();
+    s.WindowState = isMaximized() ? 2 : 0;
+    if (s.WindowState != 0) return;
+    const QRect place = geometry();
+    s.WindowTop = Twips(place.top());
+    s.WindowLeft = Twips(place.left());
+    s.WindowWidth = Twips(place.width());
+    s.WindowHeight = Twips(place.height());
+}
+
+// ---- Activation
+
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unloaded)
+        QTimer::singleShot(0, this, &frmMain::Form_Activate);
+}
+
+// Some window systems never activate a window that is shown (offscreen, a window manager
+// without focus stealing); the first activation then runs once the window is shown.
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_firstActivationDone) QTimer::singleShot(0, this, &frmMain::Form_Activate);
+}
+
+void frmMain::Form_Activate() {
+    if (m_unloaded || m_loadFailed) return;
+    if (!m_firstActivationDone) {
+        m_firstActivationDone = true;
+        if (!m_arguments.isEmpty() && !m_arguments.join(QString()).isEmpty()) {
+            m_request = ParseCommandLine(m_arguments);
+        } else if (ProgramPreferences().AutoLoadLastIndex &&
+                   !TheRecentFileList().RecentFile(1).isEmpty()) {
+            const QString last = TheRecentFileList().RecentFile(1);
+            if (QFileInfo::exists(last)) {
+                m_request.FileToOpen = last;
+            } else {
+                platform::MsgBox(
+                    QStringLiteral("Tarn Index tried to automatically load the file: '") + last +
+                        QStringLiteral("', but it does not exist. You may have renamed or "
+                                       "deleted this file since the last time you opened "
+                                       "Tarn Index."),
+                    platform::vbInformation, QStringLiteral("Notice"));
+                RecentFiles::RemoveMissingFiles(*m_toolbars);
+            }
+        }
+    }
+    if (!m_activated) {
+        m_activated = true;
+        if (ProgramPreferences().ShowTips) {
+            frmTips tips(ProgramPreferences(), {}, this);
+            tips.exec();
+        }
+        ResizeToobarHolder();
+    }
+    if (!m_request.FileToOpen.isEmpty()) OpenIndex(std::exchange(m_request.FileToOpen, {}));
+    if (std::exchange(m_request.CreateNewIndex, false))
+        RunSlot(TheMainCommands().NewIndex, QString(), QString());
+    SetFocusToActiveView();
+}
+
+void frmMain::OpenIndex(const QString& Path) {
+    if (Application::IsBusy()) return;
+    if (const auto& open = TheMainCommands().OpenFile) {
+        open(Path);
+    } else {
+        if (m_db->IsOpen()) CloseIndex();
+        qint32 error = 0;
+        if (!m_db->OpenDB(Path, TXT(), error)) {
+            platform::MsgBox(QStringLiteral("The index '%1' could not be opened (error %2).")
+                                 .arg(QDir::toNativeSeparators(Path))
+                                 .arg(error),
+                             platform::vbExclamation);
+            return;
+        }
+        ShowIndexInViews();
+        setWindowTitle(Application::MainWindowCaption());
+    }
+    ResizeToobarHolder();
+}
+
+void frmMain::CloseIndex() {
+    if (const auto& close = TheMainCommands().CloseFile) {
+        close();
+    } else {
+        m_preview->SetDataReady(false);
+        m_browsePane->SetDataReady(false);
+        m_db->CloseDB();
+        m_grid->InitFromUserDB();
+        setWindowTitle(Application::MainWindowCaption());
+    }
+    ResizeToobarHolder();
+}
+
+// The views read the open index through their record sources, with the index's settings and the
+// program's fonts and colours.
+void frmMain::ShowIndexInViews() {
+    IndexSettings& settings = *m_indexSettings;
+    for (Galley::GalleyPane* pane : {m_preview, m_browsePane}) {
+        pane->SetConfig_IndexInfo(settings.IndexInfo());
+        pane->SetConfig_SortingInfo(settings.SortingInfo());
+        pane->SetConfig_LocatorInfo(settings.LocatorInfo());
+        pane->SetConfig_DocumentInfo(settings.DocumentInfo());
+        pane->SetFontsAndColors(*m_fonts, m_fonts->FontSize(), *m_colors, true);
+        pane->SetEnabled(true);
+        pane->SetDataReady(true);
+    }
+    ResizeToobarHolder();
+    m_grid->InitFromUserDB();
+    m_preview->Initialize();
+    Application::UpdateStatusBar();
+}
+
+void frmMain::SetFocusToActiveView() {
+    if (Application::Browse().ShowBrowsePane && m_browsePane->isVisible())
+        m_browsePane->setFocus();
+    else if (m_preview->Mode() == Galley::vmMaster || !m_grid->isVisible())
+        m_preview->setFocus();
+    else
+        m_grid->SetFocusToGrid();
+}
+
+// ---- Shut-down
+
+void frmMain::Quit() {
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // A long operation works in the open index: closing now would take it away underneath.
+    if (Application::IsBusy()) {
+        event->ignore();
+        return;
+    }
+    if (!m_unloaded) Form_Unload();
+    event->accept();
+}
+
+void frmMain::Form_Unload() {
+    m_unloaded = true;
+    qApp->removeEventFilter(m_keyPreview.get());
+    // No timer may fire into a window that is closing, and the row being typed in the grid and
+    // the heading being edited in the pane are saved before anything closes or hides them.
+    for (QTimer* timer : {m_timCMD, m_timElapsedTime, m_timUpdatePreview})
+        timer->stop();
+    if (m_db && m_db->IsOpen()) {
+        Skipping([&] { m_grid->CommitAll(); });
+        Skipping([&] {
+            bool canceled = false;
+            m_preview->CheckForChanges(canceled);
+        });
+    }
+    Application::Browse() = {};
+    m_browsePane->hide();
+    m_preview->hide();
+    if (m_db && m_db->IsOpen()) Skipping([&] { CloseIndex(); });
+    StoreWindowPlacement();
+    if (!m_loadFailed) Skipping([&] { SavePreferences(); });
+    App::SetViewHost(nullptr);
+    StatusBar::SetControls(nullptr, nullptr, nullptr);
+    StatusBar::SetSources({});
+    m_grid->SetHost(nullptr);
+    m_preview->SetHost(nullptr);
+    m_browsePane->SetHost(nullptr);
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+// ---- Services for the other parts
+
+void frmMain::CheckAttributeStatus() {
+    const struct {
+        const char* tool;
+        Ledger::eSelStates (Ledger::Ledger::*state)() const;
+    } buttons[] = {{"miBold", &Ledger::Ledger::SelBold},
+                   {"miItalic", &Ledger::Ledger::SelItalic},
+                   {"miUnderline", &Ledger::Ledger::SelUnderline},
+                   {"miStrikethru", &Ledger::Ledger::SelStrikeOut}};
+    for (const auto& button : buttons) {
+        Skipping([&] {
+            const bool pressed = (m_grid->*button.state)() != Ledger::ssOff;
+            m_toolbars->ToolByName(QLatin1String(button.tool)).SetChecked(pressed);
+        });
+    }
+}
+
+void frmMain::SetMenuIsOpen(bool value) {
+    m_toolbarEvents->SetMenuIsOpen(value);
+}
+
+bool frmMain::MenuIsOpen() const {
+    return m_toolbarEvents->MenuIsOpen();
+}
+
+void frmMain::HideShowGridAndGalley(bool Visible) {
+    m_pnlGridPreviewContainer->setVisible(Visible);
+    if (!Visible)
+        m_pnlDragBar->hide();
+    else if (m_grid->isVisibleTo(m_pnlGridPreviewContainer))
+        m_pnlDragBar->show();
+}
+
+void frmMain::ResizeToobarHolder() {
+    picTopToolbarHolder_Resize();
+}
+
+void frmMain::SetRevealCodesText(const QString& Text) {
+    m_revealCodes->SetText(Text);
+}
+
+const std::shared_ptr<TarnTextbox::TarnText>& frmMain::PRT() {
+    if (!m_prt) m_prt = std::make_shared<TarnTextbox::TarnText>();
+    return m_prt;
+}
+
+const std::shared_ptr<TarnTextbox::TarnText>& frmMain::TXT() {
+    if (!m_txt) m_txt = std::make_shared<TarnTextbox::TarnText>();
+    return m_txt;
+}
+
+QString frmMain::ExpandLocatorPageRanges(const QString& Text, bool& Invalid) {
+    Invalid = false;
+    if (Text.size() >= 4 && Text.left(4).toLower() == QLatin1String("see ")) return Text;
+    if (!Text.contains(QLatin1Char('-'))) return Text;
+    Galley::cLocators& locators = m_preview->Engine().LocatorsObj();
+    m_preview->SetExpandPageRanges(true);
+    locators.SeparateLocator(Text);
+    const QString expanded = locators.FormLocator(true, false);
+    m_preview->SetExpandPageRanges(false);
+    if (!m_preview->PageRangeIsValid()) {
+        Invalid = true;
+        return Text;
+    }
+    return expanded;
+}
+
+void frmMain::KeyDown(int& KeyCode, int Shift) {
+    if (KeyCode == platform::vbKeyF1 && Shift == 0) {
+        KeyCode = 0;
+        HelpMenu().Contents();
+    }
+    RunSlot(TheMainCommands().KeyDown, KeyCode, Shift);
+}
+
+void frmMain::KeyPress(int& KeyAscii) {
+    RunSlot(TheMainCommands().KeyPress, KeyAscii);
+}
+
+void frmMain::KeyUp(int& KeyCode, int Shift) {
+    RunSlot(TheMainCommands().KeyUp, KeyCode, Shift);
+}
+
+// The window sees every key typed in its controls before the control does; a key the handler
+// clears goes no further.
+bool frmMain::PreviewKeyEvent(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget != QApplication::focusWidget() || widget->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int shift = platform::ShiftMaskFromModifiers(key->modifiers());
+    int code = platform::VirtualKeyFromQtKey(key->key());
+    if (code == 0) return false;
+    if (event->type() == QEvent::KeyRelease) {
+        KeyUp(code, shift);
+        return code == 0;
+    }
+    KeyDown(code, shift);
+    if (code == 0) return true;
+    if (!key->text().isEmpty()) {
+        int ascii = key->text().at(0).unicode();
+        KeyPress(ascii);
+        if (ascii == 0) return true;
+    }
+    return false;
+}
+
+// ---- Layout
+
+void frmMain::picTopToolbarHolder_Resize() {
+    if (!(m_db && m_db->IsOpen())) {
+        m_pnlGridPreviewContainer->hide();
+        return;
+    }
+    const QRect inner = m_picTopToolbarHolder->contentsRect();
+    const QRect target(0, 0, inner.width(), inner.height());
+    const bool sameSize = m_pnlGridPreviewContainer->geometry() == target;
+    m_pnlGridPreviewContainer->setGeometry(target);
+    m_pnlGridPreviewContainer->show();
+    // An unchanged size raises no resize event, yet the bands may have changed.
+    if (sameSize) pnlGridPreviewContainer_Resize();
+}
+
+void frmMain::pnlGridPreviewContainer_Resize() {
+    const ProgramSettings& s = ProgramPreferences();
+    MainLayout::Inputs in;
+    in.Ready = m_activated && App::PreviewRS() && m_db && m_db->IsOpen();
+    in.Width = m_picTopToolbarHolder->contentsRect().width();
+    in.Height = m_picTopToolbarHolder->contentsRect().height();
+    in.PreviewOnLeft = s.PreviewOnLeft;
+    in.PreviewSize2 = s.PreviewSize2;
+    in.PreviewSize = s.PreviewSize;
+    in.FoundTextShown = m_picReplace->CloseIsVisible() || m_flags.SearchState != 0;
+    if (in.FoundTextShown) in.FoundTextHeight = m_picReplace->QueryCtrlHeight(in.Width);
+    in.RevealCodes = m_flags.RevealCodes;
+    if (in.RevealCodes) in.RevealCodesHeight = m_revealCodes->QueryCtrlHeight(in.Width);
+    in.DataEntryView = m_preview->Mode() == Galley::vmSlave;
+    in.BrowsePaneOpen = Application::Browse().ShowBrowsePane;
+    in.CrossRefTargetShown = Application::Browse().ShowCrossReferenceTarget;
+    in.EditInPlace = m_preview->EditInPlace();
+    in.EditorHeight = m_preview->EditorHeight();
+    const std::optional<MainLayout::Result> layout = MainLayout::Arrange(in);
+    if (!layout) return;
+
+    // The panel is not hidden while its children move: hiding it would take the focus from the
+    // grid or the pane; it only stops painting until they are in place.
+    m_pnlGridPreviewContainer->setUpdatesEnabled(false);
+    m_picReplace->setGeometry(layout->FoundText);
+    m_picReplace->setVisible(layout->FoundTextVisible);
+    m_revealCodes->setGeometry(layout->RevealCodes);
+    m_revealCodes->setVisible(layout->RevealCodesVisible);
+    if (layout->SplitterVisible) {
+        m_pnlDragBar->setGeometry(layout->Splitter);
+        m_pnlDragBar->setCursor(layout->SplitterHorizontalDrag ? Qt::SizeHorCursor
+                                                               : Qt::SizeVerCursor);
+        m_pnlDragBar->show();
+        m_pnlDragBar->raise();
+    } else {
+        m_pnlDragBar->hide();
+    }
+    if (layout->GridVisible) m_grid->setGeometry(layout->Grid);
+    m_grid->setVisible(layout->GridVisible);
+    m_preview->setGeometry(layout->Pane);
+    m_preview->show();
+    if (layout->BrowsePaneVisible) {
+        m_preview->SetColumnWidth(*layout->PaneColumnWidth);
+        m_preview->RedrawGalley(true, false);
+        m_browsePane->setGeometry(layout->BrowsePane);
+        m_browsePane->show();
+    } else {
+        m_browsePane->hide();
+    }
+    m_pnlGridPreviewContainer->setUpdatesEnabled(true);
+}
+
+void frmMain::pnlDragBar_MouseMove(Qt::MouseButtons Buttons, int X, int Y) {
+    if (!(Buttons & Qt::LeftButton)) return;
+    const QRect bar = m_pnlDragBar->geometry();
+    if (ProgramPreferences().PreviewOnLeft)
+        m_pnlDragBar->move(MainLayout::DraggedStart(bar.left(), bar.width(), X), bar.top());
+    else
+        m_pnlDragBar->move(bar.left(), MainLayout::DraggedStart(bar.top(), bar.height(), Y));
+}
+
+void frmMain::pnlDragBar_MouseUp(Qt::MouseButton Button) {
+    if (Button != Qt::LeftButton) return;
+    ProgramSettings& s = ProgramPreferences();
+    const QRect bar = m_pnlDragBar->geometry();
+    const QSize panel = m_pnlGridPreviewContainer->size();
+    if (s.PreviewOnLeft)
+        s.PreviewSize2 = MainLayout::ReleasedPercent(true, bar.left(), bar.width(), panel.width());
+    else
+        s.PreviewSize = MainLayout::ReleasedPercent(false, bar.top(), bar.height(), panel.height());
+    pnlGridPreviewContainer_Resize();
+    SetFocusToActiveView();
+}
+
+void frmMain::PaintSplitter(QWidget* bar) {
+    QPainter painter(bar);
+    platform::PainterTarget target(painter);
+    DrawGrey3DFrame(target, CoordinateUnit::Pixels, true,
+                    platform::GetSysColor(platform::vbButtonFace & 0xFF));
+    const int cx = bar->width() / 2;
+    const int cy = bar->height() / 2;
+    const bool sideBySide = ProgramPreferences().PreviewOnLeft;
+    for (const int offset : {-16, -8, 0, 8, 16})
+        Application::DrawSplitterGrip(target, sideBySide ? cx : cx + offset,
+                                      sideBySide ? cy + offset : cy, false);
+}
+
+void frmMain::PaintContainer(QWidget* panel) {
+    QPainter painter(panel);
+    platform::PainterTarget target(painter);
+    Application::DrawThin3DBorder(target, 0, 0, panel->width() - 1, panel->height() - 1, 0);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    try {
+        switch (event->type()) {
+        case QEvent::Resize:
+            if (watched == m_picTopToolbarHolder) picTopToolbarHolder_Resize();
+            if (watched == m_pnlGridPreviewContainer) pnlGridPreviewContainer_Resize();
+            break;
+        case QEvent::Paint:
+            if (watched == m_pnlDragBar) {
+                PaintSplitter(m_pnlDragBar);
+                return true;
+            }
+            if (watched == m_pnlGridPreviewContainer) {
+                PaintContainer(m_pnlGridPreviewContainer);
+                return true;
+            }
+            break;
+        case QEvent::MouseMove:
+            if (watched == m_pnlDragBar) {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                pnlDragBar_MouseMove(mouse->buttons(), int(mouse->position().x()),
+                                     int(mouse->position().y()));
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            // The right button on the client area brings the toolbar menu's checks up to date.
+            if (watched == m_picTopToolbarHolder &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+                Application::SyncToolbarMenuItems();
+            break;
+        case QEvent::MouseButtonRelease:
+            if (watched == m_pnlDragBar) {
+                pnlDragBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    } catch (const platform::Error& e) {
+        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace TarnIndex

@@ -1,0 +1,10 @@
+#include "app/main/MainCommands.h"
+
+namespace TarnIndex {
+
+MainCommands& TheMainCommands() {
+    static MainCommands commands;
+    return commands;
+}
+
+} // namespace TarnIndex
