@@ -15,6 +15,8 @@
 #include "app/main/MainCommands.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/format/Sorting.h"
@@ -572,4 +574,37 @@ TEST_F(MainWindowFixture, AttributeButtonsFollowTheGridSelection) {
     grid->SetSelBold(Ledger::ssOff);
     window->CheckAttributeStatus();
     EXPECT_FALSE(bars.ToolByName(QStringLiteral("miBold")).Checked());
+}
+
+// The indexer rearranges the grid (column order, a hidden column, widths, row height), closes
+// the program and starts it again: the index opens with the grid as it was left, and closing
+// and reopening the index in the same window keeps it too.
+TEST_F(MainWindowFixture, GridLayoutTravelsWithTheIndex) {
+    AddRecords({{"Bears|Black", "4"}});
+    Start({path});
+    Ledger::Ledger* grid = window->Grid();
+    grid->SetColumnOrder(
+        QStringLiteral("12;2;3;4;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+    grid->SetVisibleColumns(QStringLiteral("0;-1;-1;-1;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+    grid->GetFields().Item(2)->SetWidth(2400);
+    grid->SetRowHeight(grid->RowHeight() * 2);
+    const QString order = grid->GetColumnOrder();
+    const QString visible = grid->GetVisibleColumns();
+    const QString widths = grid->GetColumnWidths();
+    const qint32 height = grid->RowHeight();
+    window->close();
+    window.reset();
+
+    Start({path});
+    grid = window->Grid();
+    EXPECT_EQ(grid->GetColumnOrder(), order);
+    EXPECT_EQ(grid->GetVisibleColumns(), visible);
+    EXPECT_EQ(grid->GetFields().Item(2)->Width(), 2400);
+    EXPECT_EQ(grid->RowHeight(), height);
+
+    window->CloseIndex();
+    window->OpenIndex(path);
+    EXPECT_EQ(grid->GetColumnOrder(), order);
+    EXPECT_EQ(grid->GetColumnWidths(), widths);
+    EXPECT_EQ(grid->RowHeight(), height);
 }
