@@ -608,3 +608,16 @@ TEST_F(MainWindowFixture, GridLayoutTravelsWithTheIndex) {
     EXPECT_EQ(grid->GetColumnWidths(), widths);
     EXPECT_EQ(grid->RowHeight(), height);
 }
+
+// Views requeried by the data layer put the grid, which leads in the data-entry view, on the
+// record they name.
+TEST_F(MainWindowFixture, RequeriedViewsShowTheRecordInTheGrid) {
+    AddRecords({{"Bears", "4"}, {"Cats", "5"}, {"Dogs", "6"}});
+    Start({path});
+    ASSERT_EQ(window->Preview()->Mode(), Galley::vmSlave);
+    for (const qint32 record : {3, 2}) {
+        qint32 level = Galley::hlMainLevel;
+        window->mDB()->RequeryRecordsets(true, record, Galley::hlMainLevel, level);
+        EXPECT_EQ(window->Grid()->RowBookmark(), record);
+    }
+}
