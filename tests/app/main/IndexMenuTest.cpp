@@ -1,6 +1,8 @@
 // The Index menu, the grid layout and its field-entry helpers, the configuration push to the
 // views and the view positioning, over a real index file with the main window's grid host.
 #include "app/frame/IndexMenu.h"
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoComplete.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/IndexV7Config.h"
 #include "app/config/PreferenceStore.h"
@@ -15,10 +17,12 @@
 #include "app/main/GridSource.h"
 #include "app/main/MainBands.h"
 #include "app/main/PaneSource.h"
+#include "controls/galley/GalleyEngine.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
+#include "core/format/Sorting.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -346,7 +350,13 @@ TEST_F(IndexMenuTest, SubheadingLevelsShowColumnsAndResortWithNotice) {
 // configuration into the index and resort without the notice.
 TEST_F(IndexMenuTest, SortMethodChangeIsSavedAndResorted) {
     Add({{"Bears", "4"}});
+    ShowPreviewWithRtfOutput();
+    Grid().SetMaxKeySize(-1);
+    settings.AutoCompleteIgnoreCase = true;
     Application::ChangeSortMethod(4, QString(), QString(), QString(), Q("#"));
+    EXPECT_EQ(Grid().MaxKeySize(), preview->Engine().SortingObj().MaxKeySize());
+    EXPECT_TRUE(App::AutoCompleteObj().IgnoreCase());
+    App::AutoCompleteObj().SetIgnoreCase(false);
     const Galley::iSortingInfo& sorting = settings.SortingInfo();
     EXPECT_EQ(sorting.SortMethod(), 4);
     EXPECT_EQ(sorting.SpaceChars(), Q("-/\\") + QChar(0x2013) + QChar(0x2014));
@@ -399,6 +409,34 @@ TEST_F(IndexMenuTest, GenerateWritesOnlyAChangedIndex) {
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(Q("No word processor has been specified")));
     EXPECT_EQ(prompts.Beeps(), 1);
+}
+
+// Edit/Print generates a changed index and opens the finished file in the word processor,
+// passing its path as one argument.
+TEST_F(IndexMenuTest, EditPrintOpensTheFinishedIndexInTheWordProcessor) {
+    Add({{"Bears", "4"}});
+    ShowPreviewWithRtfOutput();
+    const QString script = home.File(Q("writer.sh"));
+    const QString received = home.File(Q("received.txt"));
+    {
+        QFile file(script);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > \"%1.part\"\n"
+                                  "mv \"%1.part\" \"%1\"\n")
+                       .arg(received)
+                       .toUtf8());
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    }
+    ProgramPreferences().WordProcessorOpenString = script + Q(" --view \"%1\"");
+    settings.IndexHasChanged = true;
+    TheIndexMenu().EditPrint();
+    EXPECT_FALSE(settings.IndexHasChanged);
+    EXPECT_TRUE(prompts.Messages().empty());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 10000);
+    QFile file(received);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), Q("--view|") + home.File(Q("Birds.rtf")) + u'|');
+    ProgramPreferences().WordProcessorOpenString.clear();
 }
 
 // A failed generation explains itself, keeps the index marked as changed so the next Generate
