@@ -12,6 +12,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/frame/AddinTools.h"
 #include "app/frame/Addins.h"
+#include "app/frame/ApplicationErrors.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/DocumentApplications.h"
@@ -29,11 +30,13 @@
 #include "app/frame/Toolbars.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/frame/frmTips.h"
+#include "app/main/BrowsePane.h"
 #include "app/main/CommandDispatch.h"
 #include "app/main/GridSource.h"
 #include "app/main/MainBands.h"
 #include "app/main/MainCommands.h"
 #include "app/main/MainLayout.h"
+#include "app/main/MainTimers.h"
 #include "app/main/PaneSource.h"
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmMainViewHost.h"
@@ -73,6 +76,17 @@ template <typename Step> void Skipping(Step step) {
     }
 }
 
+// Runs an event handler of the window: a failure is reported in the "Unexpected Error" box and
+// the window stays usable.
+template <typename Handler> bool Reported(const char* procedure, Handler handler) {
+    try {
+        return handler();
+    } catch (const platform::Error& e) {
+        Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"), QLatin1String(procedure));
+        return true;
+    }
+}
+
 template <typename Slot, typename... Args> void RunSlot(const Slot& slot, Args&&... args) {
     if (slot) slot(std::forward<Args>(args)...);
 }
@@ -92,12 +106,7 @@ public:
     explicit KeyPreview(frmMain& window) : m_window(window) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
-        try {
-            return m_window.PreviewKeyEvent(watched, event);
-        } catch (const platform::Error& e) {
-            platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
-            return true;
-        }
+        return Reported("Form_KeyDown", [&] { return m_window.PreviewKeyEvent(watched, event); });
     }
 
 private:
@@ -183,6 +192,43 @@ void frmMain::CreateControls() {
     }
     m_timUpdatePreview->setSingleShot(true);
     m_timUpdatePreview->setInterval(255);
+
+    // The browse pane answers its keys, double click and close button through the browse
+    // routines; the timers run their handlers from the end of start-up to unload.
+    m_browse = std::make_unique<MainBrowse>(
+        *m_grid, *m_preview, *m_browsePane,
+        BrowseWindow{[this] { pnlGridPreviewContainer_Resize(); },
+                     [this] { SetFocusToActiveView(); },
+                     [this](const QString& caption) { setWindowTitle(caption); },
+                     {},
+                     [this]() -> TarnTextbox::TarnText& { return *TXT(); }});
+    auto browseSource = std::make_unique<BrowsePaneHost>();
+    browseSource->SetBrowse(m_browse.get());
+    m_browseSource = std::move(browseSource);
+    connect(m_browsePane, &Galley::GalleyPane::DblClick, this, [this] {
+        Reported("BrowsePane_DblClick", [this] {
+            m_browse->DblClick();
+            return true;
+        });
+    });
+    connect(m_browsePane, &Galley::GalleyPane::CloseClicked, this, [this] {
+        Reported("BrowsePane_CloseClicked", [this] {
+            m_browse->HideBrowsePane();
+            return true;
+        });
+    });
+    m_timers = std::make_unique<MainTimers>(*m_timCMD, *m_timElapsedTime, *m_timUpdatePreview,
+                                            *m_grid, *m_preview, *this);
+    TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
+                                  [this](const CommandArguments& args) {
+                                      m_browse->IncrementalSeek(args.value(0).toString(),
+                                                                args.value(2).toBool());
+                                  });
+    TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"),
+                                  [this](const CommandArguments&) {
+                                      Application::SeekText().clear();
+                                      m_browse->ShowBrowsePane();
+                                  });
 
     for (QWidget* watched : {m_picTopToolbarHolder, m_pnlGridPreviewContainer, m_pnlDragBar})
         watched->installEventFilter(this);
@@ -293,8 +339,9 @@ void frmMain::Form_Load() {
         m_toolbarEvents->SetPaneHolder(m_picTopToolbarHolder, nullptr);
         Application::UpdateAllMenus();
     } catch (const platform::Error& e) {
-        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
+        Errors::ShowUnexpectedError(e, QStringLiteral("frmMain"), QStringLiteral("Form_Load"));
     }
+    m_timers->Start();
 }
 
 Preferences::Targets frmMain::PreferenceTargets() {
@@ -362,14 +409,23 @@ void frmMain::StoreWindowPlacement() {
 void frmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_unloaded)
-        QTimer::singleShot(0, this, &frmMain::Form_Activate);
+        QueueActivation();
 }
 
 // Some window systems never activate a window that is shown (offscreen, a window manager
 // without focus stealing); the first activation then runs once the window is shown.
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_firstActivationDone) QTimer::singleShot(0, this, &frmMain::Form_Activate);
+    if (!m_firstActivationDone) QueueActivation();
+}
+
+void frmMain::QueueActivation() {
+    QTimer::singleShot(0, this, [this] {
+        Reported("Form_Activate", [this] {
+            Form_Activate();
+            return true;
+        });
+    });
 }
 
 void frmMain::Form_Activate() {
@@ -435,6 +491,9 @@ void frmMain::OpenIndex(const QString& Path) {
 }
 
 void frmMain::CloseIndex() {
+    // No client command runs into an index that is closing, and the browse pane closes with it.
+    Application::CommandPollPause closing;
+    m_browse->HideBrowsePane();
     if (const auto& close = TheMainCommands().CloseFile) {
         close();
     } else {
@@ -505,6 +564,12 @@ void frmMain::Form_Unload() {
     // the heading being edited in the pane are saved before anything closes or hides them.
     for (QTimer* timer : {m_timCMD, m_timElapsedTime, m_timUpdatePreview})
         timer->stop();
+    m_timers->Unload();
+    Skipping([&] { m_browse->HideBrowsePane(); });
+    // The browse commands the window served end with it.
+    TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
+                                  {});
+    TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"), {});
     if (m_db && m_db->IsOpen()) {
         Skipping([&] { m_grid->CommitAll(); });
         Skipping([&] {
@@ -746,49 +811,51 @@ void frmMain::PaintContainer(QWidget* panel) {
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    try {
-        switch (event->type()) {
-        case QEvent::Resize:
-            if (watched == m_picTopToolbarHolder) picTopToolbarHolder_Resize();
-            if (watched == m_pnlGridPreviewContainer) pnlGridPreviewContainer_Resize();
-            break;
-        case QEvent::Paint:
-            if (watched == m_pnlDragBar) {
-                PaintSplitter(m_pnlDragBar);
-                return true;
-            }
-            if (watched == m_pnlGridPreviewContainer) {
-                PaintContainer(m_pnlGridPreviewContainer);
-                return true;
-            }
-            break;
-        case QEvent::MouseMove:
-            if (watched == m_pnlDragBar) {
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                pnlDragBar_MouseMove(mouse->buttons(), int(mouse->position().x()),
-                                     int(mouse->position().y()));
-                return true;
-            }
-            break;
-        case QEvent::MouseButtonPress:
-            // The right button on the client area brings the toolbar menu's checks up to date.
-            if (watched == m_picTopToolbarHolder &&
-                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
-                Application::SyncToolbarMenuItems();
-            break;
-        case QEvent::MouseButtonRelease:
-            if (watched == m_pnlDragBar) {
-                pnlDragBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
-                return true;
-            }
-            break;
-        default:
-            break;
-        }
-    } catch (const platform::Error& e) {
-        platform::MsgBox(QStringLiteral("%1: %2").arg(e.Number()).arg(e.Description()));
-    }
+    if (Reported("ChildEvent", [&] { return ChildEvent(watched, event); })) return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The events of the client area, the panel and the splitter; true when one is used up.
+bool frmMain::ChildEvent(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_picTopToolbarHolder) picTopToolbarHolder_Resize();
+        if (watched == m_pnlGridPreviewContainer) pnlGridPreviewContainer_Resize();
+        break;
+    case QEvent::Paint:
+        if (watched == m_pnlDragBar) {
+            PaintSplitter(m_pnlDragBar);
+            return true;
+        }
+        if (watched == m_pnlGridPreviewContainer) {
+            PaintContainer(m_pnlGridPreviewContainer);
+            return true;
+        }
+        break;
+    case QEvent::MouseMove:
+        if (watched == m_pnlDragBar) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            pnlDragBar_MouseMove(mouse->buttons(), int(mouse->position().x()),
+                                 int(mouse->position().y()));
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        // The right button on the client area brings the toolbar menu's checks up to date.
+        if (watched == m_picTopToolbarHolder &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            Application::SyncToolbarMenuItems();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (watched == m_pnlDragBar) {
+            pnlDragBar_MouseUp(static_cast<QMouseEvent*>(event)->button());
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 } // namespace TarnIndex

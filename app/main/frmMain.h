@@ -31,6 +31,8 @@ class RevealCodesCtrl;
 class TNP7DB;
 class MainViewHost;
 class MainPaneHost;
+class MainBrowse;
+class MainTimers;
 class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
@@ -126,6 +128,11 @@ public:
     // Gives the focus to the view in use: the browse pane, the pane in edit view, or the grid.
     void SetFocusToActiveView();
 
+    // The browse pane's opening, closing, keys and type-ahead seek, and the handlers of the
+    // window's timers.
+    MainBrowse& BrowseRoutines() const { return *m_browse; }
+    MainTimers& Timers() const { return *m_timers; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -146,6 +153,9 @@ private:
     void PaintSplitter(QWidget* bar);
     void PaintContainer(QWidget* panel);
     bool PreviewKeyEvent(QObject* watched, QEvent* event);
+    bool ChildEvent(QObject* watched, QEvent* event);
+    // Runs the activation handler once the events of the moment are through.
+    void QueueActivation();
 
     class KeyPreview;
     std::unique_ptr<KeyPreview> m_keyPreview;
@@ -188,6 +198,10 @@ private:
     QTimer* m_timCMD = nullptr;
     QTimer* m_timElapsedTime = nullptr;
     QTimer* m_timUpdatePreview = nullptr;
+
+    // The browse pane's routines and the timers' handlers.
+    std::unique_ptr<MainBrowse> m_browse;
+    std::unique_ptr<MainTimers> m_timers;
 };
 
 } // namespace TarnIndex

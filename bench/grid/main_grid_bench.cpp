@@ -9,11 +9,10 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/main/GridSource.h"
 #include "controls/grid/Ledger.h"
-#include "controls/textbox/TarnTextbox.h"
-#include "platform/richtext/RichTextBox.h"
 
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
+#include "bench/grid/TypingCycle.h"
 
 #include <QApplication>
 #include <QTest>
@@ -37,24 +36,12 @@ void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     grid.resize(800, 600);
     grid.show();
     grid.InitFromUserDB();
-    // Main and Page side by side, as an index without subheadings is laid out.
-    grid.SetColumnOrder(
-        QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
-    grid.SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
-    grid.LastRow();
-    QTest::keyClick(grid.picGrid(), Qt::Key_Down);
-    if (!grid.Appending()) state.SkipWithError("the new row is not current");
-    QWidget* editor = &grid.EditBox()->CurrentRichTextBox();
+    QWidget* editor = bench::PrepareNewRow(grid);
+    if (!editor) state.SkipWithError("the new row is not current");
 
     const qint64 before = TarnIndex::App::GridRS()->RecordCount();
     for (auto _ : state) {
-        grid.FirstCell();
-        QTest::keyClicks(grid.picGrid(), QStringLiteral("C"));
-        QTest::keyClicks(editor, QStringLiteral("ats"));
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QTest::keyClicks(grid.picGrid(), QStringLiteral("1"));
-        QTest::keyClicks(editor, QStringLiteral("2"));
-        QTest::keyClick(editor, Qt::Key_Down);
+        bench::TypeRecordAndLeaveRow(grid, editor);
     }
     const qint64 added = TarnIndex::App::GridRS()->RecordCount() - before;
     if (added != qint64(state.iterations())) state.SkipWithError("not every record was added");

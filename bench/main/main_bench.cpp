@@ -6,9 +6,8 @@
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
+#include "bench/grid/TypingCycle.h"
 #include "controls/grid/Ledger.h"
-#include "controls/textbox/TarnTextbox.h"
-#include "platform/richtext/RichTextBox.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -56,22 +55,10 @@ void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     BenchWindow bench;
     bench.window->OpenIndex(path);
     Ledger::Ledger& grid = *bench.window->Grid();
-    // Main and Page side by side, as an index without subheadings is laid out.
-    grid.SetColumnOrder(
-        QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
-    grid.SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
-    grid.LastRow();
-    QTest::keyClick(grid.picGrid(), Qt::Key_Down);
-    if (!grid.Appending()) state.SkipWithError("the new row is not current");
-    QWidget* editor = &grid.EditBox()->CurrentRichTextBox();
+    QWidget* editor = bench::PrepareNewRow(grid);
+    if (!editor) state.SkipWithError("the new row is not current");
     for (auto _ : state) {
-        grid.FirstCell();
-        QTest::keyClicks(grid.picGrid(), QStringLiteral("C"));
-        QTest::keyClicks(editor, QStringLiteral("ats"));
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QTest::keyClicks(grid.picGrid(), QStringLiteral("1"));
-        QTest::keyClicks(editor, QStringLiteral("2"));
-        QTest::keyClick(editor, Qt::Key_Down);
+        bench::TypeRecordAndLeaveRow(grid, editor);
     }
     bench.window->CloseIndex();
 }

@@ -24,6 +24,7 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/aids/AidFixture.h"
+#include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -68,97 +69,6 @@ TEST(MainWindowCommandLine, PicksTheIndexOrANewOne) {
     }
 }
 
-namespace {
-
-// A temporary home whose preferences start the window without dialogs, an empty index file in
-// it, and the window made over them.
-class MainWindowFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TheMainCommands() = MainCommands{};
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
-                             QStringLiteral("ABC"));
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
-                             QStringLiteral("A. B. Cole"));
-        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
-        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
-                                QStringLiteral("AutoLoad Last Index"), false);
-        path = home.File(QStringLiteral("Birds.tr7"));
-        TarnIndex::TNP7DB maker;
-        qint32 error = 0;
-        ASSERT_TRUE(maker.CreateIndexDatabase(path, error)) << error;
-    }
-    // Adds records ("Main|Sub" and the locator field) to the index file.
-    void AddRecords(std::initializer_list<std::pair<const char*, const char*>> records) {
-        auto sorting = std::make_shared<Galley::Sorting>();
-        auto locators = std::make_shared<Galley::cLocators>();
-        locators->SetSorting(sorting);
-        TarnIndex::TNP7DB db;
-        db.SetSortingObj(sorting, locators);
-        db.SetUserInitials(QStringLiteral("ABC"));
-        qint32 error = 0;
-        ASSERT_TRUE(db.OpenDB(path, nullptr, error)) << error;
-        for (const auto& [entry, page] : records)
-            db.GridRS()->AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
-                                  QString::fromUtf8(page));
-        db.CloseDB();
-    }
-
-    // The text of the pane's preview lines, first to last.
-    QStringList PaneLines() {
-        Galley::GalleyState& state = window->Preview()->Engine().State();
-        QStringList lines;
-        for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i)
-            lines << state.mPreview.at(size_t(i)).Text;
-        return lines;
-    }
-
-    // Lays the grid out with Main and Page side by side, as an index without subheadings is,
-    // and types "Cats", Tab, "12" into its new row.
-    void TypeCats12() {
-        Ledger::Ledger* grid = window->Grid();
-        ASSERT_TRUE(grid->Appending());
-        grid->SetColumnOrder(
-            QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
-        grid->SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
-        grid->FirstCell();
-        QWidget* editor = &grid->EditBox()->CurrentRichTextBox();
-        QTest::keyClicks(grid->picGrid(), QStringLiteral("C"));
-        QTest::keyClicks(editor, QStringLiteral("ats"));
-        QTest::keyClick(editor, Qt::Key_Tab);
-        QTest::keyClicks(grid->picGrid(), QStringLiteral("1"));
-        QTest::keyClicks(editor, QStringLiteral("2"));
-    }
-
-    // The records of the index file as the sqlite3 program reads them.
-    std::string StoredRecords() {
-        return tests::SqliteDump(
-            path,
-            QStringLiteral("SELECT Record, replace(Entry, char(9), '/'), Page FROM Index_70"));
-    }
-
-    void TearDown() override {
-        window.reset();
-        TheMainCommands() = MainCommands{};
-        TarnIndex::Application::Browse() = {};
-    }
-
-    // Makes and shows the window and lets its first activation run.
-    void Start(const QStringList& arguments) {
-        window = std::make_unique<frmMain>(arguments);
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
-    }
-
-    tests::TempHome home;
-    tests::ScriptedPrompts prompts;
-    QString path;
-    std::unique_ptr<frmMain> window;
-};
-
-} // namespace
-
 TEST_F(MainWindowFixture, OpensTheIndexOfTheCommandLineAndLaysItOut) {
     Start({path});
     ASSERT_FALSE(window->LoadFailed());
@@ -179,9 +89,11 @@ TEST_F(MainWindowFixture, OpensTheIndexOfTheCommandLineAndLaysItOut) {
     EXPECT_TRUE(window->Grid()->isVisible());
     EXPECT_FALSE(window->BrowsePane()->isVisible());
     EXPECT_FALSE(window->picReplace()->isVisible());
-    // The timers are made stopped.
-    for (QTimer* timer : {window->timCMD(), window->timElapsedTime(), window->timUpdatePreview()})
-        EXPECT_FALSE(timer->isActive());
+    // The command poll and the clock run from start-up; the pane follows the grid only after a
+    // row change.
+    EXPECT_TRUE(window->timCMD()->isActive());
+    EXPECT_TRUE(window->timElapsedTime()->isActive());
+    EXPECT_FALSE(window->timUpdatePreview()->isActive());
 }
 
 TEST_F(MainWindowFixture, StartsEmptyWithoutAnIndex) {
@@ -574,6 +486,18 @@ TEST_F(MainWindowFixture, AttributeButtonsFollowTheGridSelection) {
     grid->SetSelBold(Ledger::ssOff);
     window->CheckAttributeStatus();
     EXPECT_FALSE(bars.ToolByName(QStringLiteral("miBold")).Checked());
+}
+
+// A failure the open command lets escape at the first activation is reported; the window stays.
+TEST_F(MainWindowFixture, FailingOpenAtActivationIsReported) {
+    TheMainCommands().OpenFile = [](const QString&) {
+        throw platform::Error(3049, QStringLiteral("FileMenu"), QStringLiteral("Not an index"));
+    };
+    prompts.ExpectMessage();
+    Start({path});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Not an index")));
+    EXPECT_TRUE(window->isVisible());
 }
 
 // The indexer rearranges the grid (column order, a hidden column, widths, row height), closes

@@ -1,0 +1,35 @@
+#pragma once
+// One record typed into the data-entry grid as an indexer types it, shared by the benchmarks of
+// the grid host and of the main window.
+#include "controls/grid/Ledger.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "platform/richtext/RichTextBox.h"
+
+#include <QTest>
+
+namespace bench {
+
+// Lays the grid out as Main then Page (an index without subheadings) and makes the new row
+// current; answers the cell editor, or null when the new row could not be reached.
+inline QWidget* PrepareNewRow(Ledger::Ledger& grid) {
+    grid.SetColumnOrder(
+        QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+    grid.SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+    grid.LastRow();
+    QTest::keyClick(grid.picGrid(), Qt::Key_Down);
+    if (!grid.Appending()) return nullptr;
+    return &grid.EditBox()->CurrentRichTextBox();
+}
+
+// Types "Cats", Tab, "12" into the new row and leaves it with Down.
+inline void TypeRecordAndLeaveRow(Ledger::Ledger& grid, QWidget* editor) {
+    grid.FirstCell();
+    QTest::keyClicks(grid.picGrid(), QStringLiteral("C"));
+    QTest::keyClicks(editor, QStringLiteral("ats"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QTest::keyClicks(grid.picGrid(), QStringLiteral("1"));
+    QTest::keyClicks(editor, QStringLiteral("2"));
+    QTest::keyClick(editor, Qt::Key_Down);
+}
+
+} // namespace bench

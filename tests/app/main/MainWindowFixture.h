@@ -1,0 +1,110 @@
+#pragma once
+
+// The real main window over an index file in a temporary home, for the end-to-end tests.
+#include "app/config/PreferenceStore.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/frame/MenuChecks.h"
+#include "app/main/MainCommands.h"
+#include "app/main/frmMain.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "core/format/Sorting.h"
+#include "core/format/cLocators.h"
+#include "platform/richtext/RichTextBox.h"
+#include "tests/app/aids/AidFixture.h"
+#include "tests/support/ScriptedPrompts.h"
+#include "tests/support/TempHome.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A temporary home whose preferences start the window without dialogs, an empty index file in
+// it, and the window made over them.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TarnIndex::TheMainCommands() = TarnIndex::MainCommands{};
+        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
+                             QStringLiteral("ABC"));
+        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
+                             QStringLiteral("A. B. Cole"));
+        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
+        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
+                                QStringLiteral("AutoLoad Last Index"), false);
+        path = home.File(QStringLiteral("Birds.tr7"));
+        TarnIndex::TNP7DB maker;
+        qint32 error = 0;
+        ASSERT_TRUE(maker.CreateIndexDatabase(path, error)) << error;
+    }
+    // Adds records ("Main|Sub" and the locator field) to the index file.
+    void AddRecords(std::initializer_list<std::pair<const char*, const char*>> records) {
+        auto sorting = std::make_shared<Galley::Sorting>();
+        auto locators = std::make_shared<Galley::cLocators>();
+        locators->SetSorting(sorting);
+        TarnIndex::TNP7DB db;
+        db.SetSortingObj(sorting, locators);
+        db.SetUserInitials(QStringLiteral("ABC"));
+        qint32 error = 0;
+        ASSERT_TRUE(db.OpenDB(path, nullptr, error)) << error;
+        for (const auto& [entry, page] : records)
+            db.GridRS()->AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
+                                  QString::fromUtf8(page));
+        db.CloseDB();
+    }
+
+    // The text of the pane's preview lines, first to last.
+    QStringList PaneLines() {
+        Galley::GalleyState& state = window->Preview()->Engine().State();
+        QStringList lines;
+        for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i)
+            lines << state.mPreview.at(size_t(i)).Text;
+        return lines;
+    }
+
+    // Lays the grid out with Main and Page side by side, as an index without subheadings is,
+    // and types "Cats", Tab, "12" into its new row.
+    void TypeCats12() {
+        Ledger::Ledger* grid = window->Grid();
+        ASSERT_TRUE(grid->Appending());
+        grid->SetColumnOrder(
+            QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+        grid->SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+        grid->FirstCell();
+        QWidget* editor = &grid->EditBox()->CurrentRichTextBox();
+        QTest::keyClicks(grid->picGrid(), QStringLiteral("C"));
+        QTest::keyClicks(editor, QStringLiteral("ats"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QTest::keyClicks(grid->picGrid(), QStringLiteral("1"));
+        QTest::keyClicks(editor, QStringLiteral("2"));
+    }
+
+    // The records of the index file as the sqlite3 program reads them.
+    std::string StoredRecords() {
+        return tests::SqliteDump(
+            path,
+            QStringLiteral("SELECT Record, replace(Entry, char(9), '/'), Page FROM Index_70"));
+    }
+
+    void TearDown() override {
+        window.reset();
+        TarnIndex::TheMainCommands() = TarnIndex::MainCommands{};
+        TarnIndex::Application::Browse() = {};
+    }
+
+    // Makes and shows the window and lets its first activation run.
+    void Start(const QStringList& arguments) {
+        window = std::make_unique<TarnIndex::frmMain>(arguments);
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+    }
+
+    tests::TempHome home;
+    tests::ScriptedPrompts prompts;
+    QString path;
+    std::unique_ptr<TarnIndex::frmMain> window;
+};
