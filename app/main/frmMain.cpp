@@ -478,9 +478,10 @@ void frmMain::OpenIndex(const QString& Path) {
                              platform::vbExclamation);
             return;
         }
-        // The index's own configuration, the grid's layout with it.
+        // The index's own configuration, the grid's layout with it; the section groups stay in
+        // the settings' text, as the panes are not given them here.
         Skipping([&] {
-            PaneSectionGroups groups(m_preview->Engine());
+            MemorySectionGroups groups;
             IndexV7Config(groups, m_db.get())
                 .GetIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
         });
@@ -502,8 +503,10 @@ void frmMain::CloseIndex() {
         // The grid's layout travels with the index's configuration.
         Skipping([&] {
             Application::SaveGridLayout(*m_grid, *m_indexSettings);
-            PaneSectionGroups groups(m_preview->Engine());
-            Application::SaveIndexConfiguration(groups, *m_indexSettings);
+            MemorySectionGroups groups;
+            IndexV7Config config(groups, m_db.get());
+            config.SetSectionGroupsFromText(m_indexSettings->SectionGroupsText);
+            config.SaveIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
         });
         m_db->CloseDB();
         m_grid->InitFromUserDB();
