@@ -64,6 +64,9 @@ private:
 // The program's table, which the subsystems fill as they provide their commands.
 DispatchTable& TheDispatchTable();
 
+// Index menu and sort-method change: fills their slots and registers the menu's refresh.
+void FillIndexMenuCommands(DispatchTable& table);
+
 // Turns the main window's tool clicks into commands: the table's commands, the add-ins and the
 // acronym buttons. It refreshes no menu state and commits no pending edit: each command does
 // what it needs itself.

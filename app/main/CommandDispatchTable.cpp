@@ -340,6 +340,8 @@ DispatchTable& TheDispatchTable() {
     static DispatchTable table = [] {
         DispatchTable made;
         fillProvidedCommands(made);
+        // Index menu and sort-method change.
+        FillIndexMenuCommands(made);
         return made;
     }();
     return table;

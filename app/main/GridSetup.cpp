@@ -1,6 +1,8 @@
 // The data-entry grid's columns, configured when the grid is set up over the open index.
 #include "app/main/GridSource.h"
 
+#include "app/frame/GridLayout.h"
+
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
@@ -47,16 +49,6 @@ constexpr ColumnSetup kColumns[kRecordFields] = {
     {"Editor", false, false, false, false}, // 20 Editor
 };
 
-// The fixed-content columns are as wide as these texts in the grid's font.
-struct FixedWidth {
-    int field;
-    const char* text;
-};
-constexpr FixedWidth kWidths[] = {
-    {1, "Record  "},      {19, "Creator  "},    {20, "Editor  "},
-    {17, "00/00/0000  "}, {18, "00/00/0000  "},
-};
-
 } // namespace
 
 void MainGridHost::Grid_Setup() {
@@ -83,8 +75,7 @@ void MainGridHost::Grid_Setup() {
     for (; position <= m_grid.FieldCount(); ++position)
         m_grid.SetColOrder(position, -1);
 
-    for (const FixedWidth& width : kWidths)
-        fields.Item(width.field)->SetWidth(m_grid.TextWidth(QString::fromLatin1(width.text)));
+    Application::SetFixedColumnWidths(m_grid);
 }
 
 } // namespace TarnIndex

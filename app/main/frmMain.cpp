@@ -4,6 +4,7 @@
 #include "app/aids/AutoComplete.h"
 #include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
+#include "app/config/IndexV7Config.h"
 #include "app/config/InitFileLocations.h"
 #include "app/config/PreferenceStore.h"
 #include "app/controls/FoundTextCtrl.h"
@@ -16,9 +17,11 @@
 #include "app/frame/Addins.h"
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/BusyState.h"
+#include "app/frame/ConfigPush.h"
 #include "app/frame/DocumentApplications.h"
 #include "app/frame/Folders.h"
 #include "app/frame/Frames3D.h"
+#include "app/frame/GridLayout.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
@@ -28,6 +31,7 @@
 #include "app/frame/StatusBar.h"
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
+#include "app/frame/ViewPositioning.h"
 #include "app/frame/frmTips.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/CommandDispatch.h"
@@ -284,6 +288,18 @@ void frmMain::CreateControls() {
     sources.GridAppending = [this] { return m_grid->Appending(); };
     sources.PaneInitScrollbar = [this] { m_preview->InitScrollbar(); };
     StatusBar::SetSources(std::move(sources));
+    // The views and tables that the routines outside the views reach: positioning and focus,
+    // the configuration push, the grid's layout and the Index menu.
+    Application::Views() = {this,
+                            m_grid,
+                            m_preview,
+                            m_browsePane,
+                            m_revealCodes,
+                            m_picReplace,
+                            m_indexSettings.get(),
+                            m_fonts,
+                            m_colors,
+                            TXT()};
 }
 
 // ---- Start-up
@@ -323,7 +339,10 @@ void frmMain::Form_Load() {
     // Steps 17 on are not guarded one by one; a failure is reported and the window still
     // shows, so the user can reach the index and the menus.
     try {
-        RunSlot(commands.ApplyFontsAndColors);
+        if (commands.ApplyFontsAndColors)
+            RunSlot(commands.ApplyFontsAndColors);
+        else
+            Application::ApplyFontsAndColors();
         Application::UpdateEditMenu();
         const bool pasteTextOnly = ProgramPreferences().PasteTextOnly;
         m_grid->SetPasteTextOnly(pasteTextOnly);
@@ -485,6 +504,13 @@ void frmMain::OpenIndex(const QString& Path) {
                              platform::vbExclamation);
             return;
         }
+        // The index's own configuration, the grid's layout with it; the section groups stay in
+        // the settings' text, as the panes are not given them here.
+        Skipping([&] {
+            MemorySectionGroups groups;
+            IndexV7Config(groups, m_db.get())
+                .GetIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
+        });
         ShowIndexInViews();
         setWindowTitle(Application::MainWindowCaption());
     }
@@ -500,6 +526,14 @@ void frmMain::CloseIndex() {
     } else {
         m_preview->SetDataReady(false);
         m_browsePane->SetDataReady(false);
+        // The grid's layout travels with the index's configuration.
+        Skipping([&] {
+            Application::SaveGridLayout(*m_grid, *m_indexSettings);
+            MemorySectionGroups groups;
+            IndexV7Config config(groups, m_db.get());
+            config.SetSectionGroupsFromText(m_indexSettings->SectionGroupsText);
+            config.SaveIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
+        });
         m_db->CloseDB();
         m_grid->InitFromUserDB();
         setWindowTitle(Application::MainWindowCaption());
@@ -522,6 +556,7 @@ void frmMain::ShowIndexInViews() {
     }
     ResizeToobarHolder();
     m_grid->InitFromUserDB();
+    Skipping([&] { Application::ApplyGridLayout(*m_grid, settings); });
     m_preview->Initialize();
     Application::UpdateStatusBar();
 }
@@ -578,6 +613,7 @@ void frmMain::Form_Unload() {
     StoreWindowPlacement();
     if (!m_loadFailed) Skipping([&] { SavePreferences(); });
     App::SetViewHost(nullptr);
+    Application::Views() = {};
     StatusBar::SetControls(nullptr, nullptr, nullptr);
     StatusBar::SetSources({});
     m_grid->SetHost(nullptr);

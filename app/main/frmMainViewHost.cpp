@@ -3,6 +3,7 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/StatusBar.h"
+#include "app/frame/ViewPositioning.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -127,6 +128,11 @@ void MainViewHost::LayoutPanes() {
 
 void MainViewHost::SetFocusToActiveView() {
     m_window.SetFocusToActiveView();
+}
+
+void MainViewHost::GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel,
+                                     qint32& DatabaseLevel, bool SuppressEvent) {
+    Application::GotoRecordInViews(RecordNumber, HeadingLevel, DatabaseLevel, SuppressEvent);
 }
 
 } // namespace TarnIndex

@@ -43,6 +43,10 @@ public:
     void LayoutPanes() override;
     void SetFocusToActiveView() override;
 
+    // View positioning: the leading view moves to the record.
+    void GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel, qint32& DatabaseLevel,
+                           bool SuppressEvent) override;
+
 private:
     frmMain& m_window;
 };

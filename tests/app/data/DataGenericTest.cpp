@@ -9,6 +9,7 @@
 #include "platform/db/TableDefCollection.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Numbers.h"
+#include "tests/support/RawSql.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -43,18 +44,7 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Runs SQL on the file through a connection of its own, for what the engine's SQL cannot say
-// (triggers that make a statement fail).
-void RawSql(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    const std::string text = message ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << text;
-}
+using tests::RawSql;
 
 // A database file with an acronym table (counter, unique key, expansion) opened as a dynaset.
 class DataGenericTest : public ::testing::Test {

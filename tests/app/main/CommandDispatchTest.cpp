@@ -453,7 +453,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
             const std::string id = entry.Identifier.toStdString();
             if (entry.Slot) {
                 EXPECT_TRUE(entry.Target == QStringLiteral("HelpMenu") ||
-                            entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay"))
+                            entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
+                            // Index menu and sort-method change.
+                            entry.Target == QStringLiteral("IndexMenu") ||
+                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod"))
                     << id;
                 continue;
             }
@@ -474,7 +477,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7);
+    EXPECT_EQ(provided, 7 + 16);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

@@ -16,6 +16,8 @@
 #include "app/main/MainCommands.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/format/Sorting.h"
@@ -539,4 +541,49 @@ TEST_F(MainWindowFixture, GridRefreshUpdatesTheRecordCount) {
                   .FindTool(QStringLiteral("lblRecords"))
                   ->Caption(),
               QStringLiteral("    2 "));
+
+// The indexer rearranges the grid (column order, a hidden column, widths, row height), closes
+// the program and starts it again: the index opens with the grid as it was left, and closing
+// and reopening the index in the same window keeps it too.
+TEST_F(MainWindowFixture, GridLayoutTravelsWithTheIndex) {
+    AddRecords({{"Bears|Black", "4"}});
+    Start({path});
+    Ledger::Ledger* grid = window->Grid();
+    grid->SetColumnOrder(
+        QStringLiteral("12;2;3;4;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
+    grid->SetVisibleColumns(QStringLiteral("0;-1;-1;-1;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+    grid->GetFields().Item(2)->SetWidth(2400);
+    grid->SetRowHeight(grid->RowHeight() * 2);
+    const QString order = grid->GetColumnOrder();
+    const QString visible = grid->GetVisibleColumns();
+    const QString widths = grid->GetColumnWidths();
+    const qint32 height = grid->RowHeight();
+    window->close();
+    window.reset();
+
+    Start({path});
+    grid = window->Grid();
+    EXPECT_EQ(grid->GetColumnOrder(), order);
+    EXPECT_EQ(grid->GetVisibleColumns(), visible);
+    EXPECT_EQ(grid->GetFields().Item(2)->Width(), 2400);
+    EXPECT_EQ(grid->RowHeight(), height);
+
+    window->CloseIndex();
+    window->OpenIndex(path);
+    EXPECT_EQ(grid->GetColumnOrder(), order);
+    EXPECT_EQ(grid->GetColumnWidths(), widths);
+    EXPECT_EQ(grid->RowHeight(), height);
+}
+
+// Views requeried by the data layer put the grid, which leads in the data-entry view, on the
+// record they name.
+TEST_F(MainWindowFixture, RequeriedViewsShowTheRecordInTheGrid) {
+    AddRecords({{"Bears", "4"}, {"Cats", "5"}, {"Dogs", "6"}});
+    Start({path});
+    ASSERT_EQ(window->Preview()->Mode(), Galley::vmSlave);
+    for (const qint32 record : {3, 2}) {
+        qint32 level = Galley::hlMainLevel;
+        window->mDB()->RequeryRecordsets(true, record, Galley::hlMainLevel, level);
+        EXPECT_EQ(window->Grid()->RowBookmark(), record);
+    }
 }

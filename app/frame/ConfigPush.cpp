@@ -1,0 +1,148 @@
+// The push of the open index's configuration into the views, and option changes applied.
+#include "app/frame/ConfigPush.h"
+
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoComplete.h"
+#include "app/config/IndexSettings.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "app/config/SortCharacterClasses.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/frame/IndexMenu.h"
+#include "app/frame/MainMenuHelpers.h"
+#include "app/frame/ViewPositioning.h"
+#include "controls/galley/GalleyEngine.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "core/format/Sorting.h"
+#include "core/text/TarnIndexColors.h"
+#include "core/text/TarnIndexFonts.h"
+#include "platform/runtime/Error.h"
+
+namespace TarnIndex {
+
+int PaneSectionGroups::SecGroupCount() const {
+    return m_engine.SecGroups().Count();
+}
+
+Galley::SectionGroup PaneSectionGroups::SecGroupGet(int index) const {
+    const auto group = m_engine.SecGroupGet(index);
+    return group ? *group : Galley::SectionGroup();
+}
+
+void PaneSectionGroups::SecGroupsClear() {
+    m_engine.SecGroupsClear();
+}
+
+void PaneSectionGroups::SecGroupAdd(const QString& section, const QString& members, bool suppress,
+                                    bool isProtected) {
+    m_engine.SecGroupAdd(section, members, suppress, isProtected);
+}
+
+void PaneSectionGroups::SecGroupCreateDefaultSections() {
+    m_engine.SecGroupCreateDefaultSections();
+}
+
+Galley::SectionGroup MemorySectionGroups::SecGroupGet(int index) const {
+    return index >= 1 && index <= SecGroupCount() ? m_groups[size_t(index - 1)]
+                                                  : Galley::SectionGroup();
+}
+
+void MemorySectionGroups::SecGroupAdd(const QString& section, const QString& members, bool suppress,
+                                      bool isProtected) {
+    m_groups.push_back({section, members, suppress, isProtected});
+}
+
+namespace {
+
+IndexSettings& OpenIndexSettings() {
+    Application::MainViews& views = Application::Views();
+    if (!views.Settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("Initializers"));
+    return *views.Settings;
+}
+
+QString IgnoredWords(const IndexSettings& settings) {
+    return settings.IgnoreWordsList.join(QLatin1Char(','));
+}
+
+// Steps shared by both panes: the settings objects, the fonts and colours, and the options up to
+// the strike-through rule.
+void PushToPane(Galley::GalleyPane& pane) {
+    Application::MainViews& views = Application::Views();
+    IndexSettings& settings = OpenIndexSettings();
+    pane.SetConfig_IndexInfo(settings.IndexInfo());
+    pane.SetConfig_SortingInfo(settings.SortingInfo());
+    pane.SetConfig_LocatorInfo(settings.LocatorInfo());
+    pane.SetConfig_DocumentInfo(settings.DocumentInfo());
+    if (!views.Fonts) views.Fonts = std::make_shared<TarnTextbox::TarnIndexFonts>();
+    if (!views.Colors) views.Colors = std::make_shared<TarnTextbox::TarnIndexColors>();
+    pane.SetFontsAndColors(*views.Fonts, views.Fonts->FontSize(), *views.Colors);
+    const ProgramSettings& program = ProgramPreferences();
+    pane.SetCommasInsideQuotes(program.CommasInsideQuotes);
+    pane.SetIgnoredWordList(IgnoredWords(settings));
+    pane.SetUseIgnoreList(settings.IgnoreWordsUse);
+    pane.SetNotInMainHead(settings.IgnoreWordsNotInMain);
+    pane.SetExpandPageRanges(false);
+    pane.SetUseProgramFont(program.UseProgramFont);
+    pane.SetGenStrikeAsSmallCaps(program.GenerateStrikethruAsSmallCaps);
+}
+
+} // namespace
+
+namespace Initializers {
+
+void ApplyConfigToViews() {
+    Application::MainViews& views = Application::Views();
+    if (Galley::GalleyPane* pane = views.Preview) {
+        PushToPane(*pane);
+        const ProgramSettings& program = ProgramPreferences();
+        pane->SetEditInPlace(program.MustPressF2);
+        pane->SetPasteTextOnly(program.PasteTextOnly);
+        if (App::DB() && App::DB()->IsOpen() && App::GridRS())
+            App::GridRS()->SetMaxKeySize(pane->Engine().SortingObj().MaxKeySize());
+    }
+    ApplyConfigToBrowsePane();
+    ApplyIgnoredWordsToGrid();
+}
+
+void ApplyConfigToBrowsePane() {
+    if (Galley::GalleyPane* pane = Application::Views().BrowsePane) PushToPane(*pane);
+}
+
+void ApplyIgnoredWordsToGrid() {
+    if (Ledger::Ledger* grid = Application::Views().Grid)
+        grid->SetIgnoredWordsList(IgnoredWords(OpenIndexSettings()));
+}
+
+} // namespace Initializers
+
+namespace Application {
+
+void ApplyIndexOptionChanges() {
+    MainViews& views = Views();
+    IndexSettings& settings = OpenIndexSettings();
+    if (views.Preview) {
+        PaneSectionGroups groups(views.Preview->Engine());
+        SaveIndexConfiguration(groups, settings);
+    } else {
+        IndexViewHost none;
+        SaveIndexConfiguration(none, settings);
+    }
+    Initializers::ApplyConfigToViews();
+    AutoComplete& completion = App::AutoCompleteObj();
+    completion.SetIgnoreCase(settings.AutoCompleteIgnoreCase);
+    completion.SetRemoveTrailingParens(settings.AutoCompleteRemoveTrailingParens);
+}
+
+void ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars, const QString& SpaceChars,
+                      const QString& SymbolChars, const QString& FullStopChars) {
+    ChangeSortMethodSettings(OpenIndexSettings().SortingInfo(), SortMethod, IgnoredChars,
+                             SpaceChars, SymbolChars, FullStopChars);
+    ApplyIndexOptionChanges();
+    TheIndexMenu().ResortIndex(false);
+}
+
+} // namespace Application
+} // namespace TarnIndex

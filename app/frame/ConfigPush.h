@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/config/IndexViewHost.h"
+
+#include <vector>
+
+namespace Galley {
+class GalleyEngine;
+}
+
+namespace TarnIndex {
+
+// The index configuration's view of a formatted-index pane: its section groups.
+class PaneSectionGroups : public IndexViewHost {
+public:
+    explicit PaneSectionGroups(Galley::GalleyEngine& engine) : m_engine(engine) {}
+    int SecGroupCount() const override;
+    Galley::SectionGroup SecGroupGet(int index) const override;
+    void SecGroupsClear() override;
+    void SecGroupAdd(const QString& section, const QString& members, bool suppress,
+                     bool isProtected) override;
+    void SecGroupCreateDefaultSections() override;
+
+private:
+    Galley::GalleyEngine& m_engine;
+};
+
+// Section groups held in memory, for loading and saving a configuration without handing its
+// groups to a pane; it makes no default sections.
+class MemorySectionGroups : public IndexViewHost {
+public:
+    int SecGroupCount() const override { return int(m_groups.size()); }
+    Galley::SectionGroup SecGroupGet(int index) const override;
+    void SecGroupsClear() override { m_groups.clear(); }
+    void SecGroupAdd(const QString& section, const QString& members, bool suppress,
+                     bool isProtected) override;
+
+private:
+    std::vector<Galley::SectionGroup> m_groups;
+};
+
+namespace Initializers {
+
+// Pushes the open index's settings, the program's fonts and colours, the ignored words and the
+// editing preferences into the formatted-index pane, then into the browse pane and the grid;
+// with an index open the "Grid" cursor takes the pane's longest sort-key piece. The views are
+// the main window's (Application::Views).
+void ApplyConfigToViews();
+// The same push into the browse pane, without the editing preferences.
+void ApplyConfigToBrowsePane();
+// Gives the grid the ignored-word list.
+void ApplyIgnoredWordsToGrid();
+
+} // namespace Initializers
+
+namespace Application {
+
+// After an option change: saves the configuration into the open index, pushes it to the views
+// and gives auto-completion its options.
+void ApplyIndexOptionChanges();
+// Switches the open index to another sort method with its default character classes (a
+// non-empty text replaces its class), applies the change and resorts without the notice.
+void ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars, const QString& SpaceChars,
+                      const QString& SymbolChars, const QString& FullStopChars);
+
+} // namespace Application
+} // namespace TarnIndex

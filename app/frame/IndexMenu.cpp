@@ -1,0 +1,231 @@
+// The Index menu: generating and opening the finished index, resorting and subheading levels.
+#include "app/frame/IndexMenu.h"
+
+#include "app/commands/CommandServices.h"
+#include "app/config/IndexSettings.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/frame/ConfigPush.h"
+#include "app/frame/DocumentApplications.h"
+#include "app/frame/GridLayout.h"
+#include "app/frame/MenuChecks.h"
+#include "app/frame/StatusBar.h"
+#include "app/frame/ViewPositioning.h"
+#include "controls/galley/GalleyEngine.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "core/format/iDocumentInfo.h"
+#include "core/format/iIndexInfo.h"
+#include "core/format/iStartStopCodes.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
+#include "platform/system/WaitCursor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace TarnIndex {
+
+namespace {
+
+const QString kBand = QStringLiteral("IndexBand");
+constexpr qint64 kRecordsPerTransaction = 2000;
+
+// Runs a step of a command that carries on past failing steps.
+template <typename F> void Skipping(F&& step) {
+    try {
+        step();
+    } catch (const platform::Error&) {
+    }
+}
+
+IndexSettings* Settings() {
+    return Application::Views().Settings;
+}
+
+void SetIndexTool(bool enabled) {
+    if (platform::Tool* tool = Application::GetToolbars()
+                                   .BandByName(QStringLiteral("MainMenu"))
+                                   .FindTool(QStringLiteral("miIndex")))
+        tool->SetEnabled(enabled);
+}
+
+void BeepNotice(const QString& text) {
+    platform::Beep();
+    platform::MsgBox(text, platform::vbOKOnly, QStringLiteral("Notice"));
+}
+
+} // namespace
+
+IndexMenu& TheIndexMenu() {
+    static IndexMenu menu;
+    return menu;
+}
+
+void IndexMenu::Disable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_state.SaveState(toolbars, kBand);
+    SetIndexTool(false);
+    m_state.DisableAll(toolbars, kBand);
+}
+
+void IndexMenu::Enable() {
+    m_state.RestoreState(Application::GetToolbars(), kBand);
+    SetIndexTool(true);
+}
+
+QString IndexMenu::WordProcessorCommand(const QString& OpenString) {
+    QString command = OpenString;
+    command.replace(QStringLiteral("\"%1\""), QStringLiteral("%f"));
+    command.replace(QStringLiteral("%1"), QStringLiteral("%f"));
+    return command;
+}
+
+QString IndexMenu::OutputFilePath() {
+    const std::shared_ptr<TNP7DB>& db = App::DB();
+    const QString path = db ? db->FullPath() : QString();
+    const QFileInfo file(path);
+    const QString base = file.path() + QLatin1Char('/') + file.completeBaseName();
+    QString extension;
+    if (IndexSettings* settings = Settings())
+        if (const auto& codes = settings->DocumentInfo().StartStopCodes())
+            extension = codes->FileExt;
+    return base + QLatin1Char('.') + extension;
+}
+
+void IndexMenu::GenerateIndex(bool ForceGenerate) {
+    Application::MainViews& views = Application::Views();
+    IndexSettings* settings = Settings();
+    Skipping([] { Application::CommitPendingEdits(); });
+    qint32 record = 0;
+    qint32 level = 0;
+    if (views.Preview) {
+        record = views.Preview->CurBookmark();
+        level = views.Preview->Level();
+    }
+    QString status;
+    if (ForceGenerate || (settings && settings->IndexHasChanged)) {
+        if (views.Grid) Skipping([&] { views.Grid->ShowCurrentCell(); });
+        if (views.Preview) {
+            Skipping([&] { views.Preview->Engine().SetFilename(OutputFilePath()); });
+            Skipping([&] { views.Preview->Engine().GenerateForPrint(status); });
+        }
+    }
+    if (views.Preview) Skipping([&] { views.Preview->SetCurrentRecord(record, level, false); });
+    Application::SetFocusToActiveView();
+    if (!status.isEmpty()) {
+        const QString advice =
+            status.startsWith(QLatin1String("70 "))
+                ? QStringLiteral("This is probably because you have left the index open in your "
+                                 "word processor. Please close your word processor and try "
+                                 "again.")
+                : QStringLiteral("The index may be flawed or may not have been generated at all.");
+        platform::MsgBox(QStringLiteral("The following error occurred during index generation:"
+                                        "\r\n\r\n%1\r\n\r\n%2")
+                             .arg(status, advice),
+                         platform::vbInformation, QStringLiteral("Notice"));
+        return;
+    }
+    if (settings) settings->IndexHasChanged = false;
+}
+
+void IndexMenu::EditPrint() {
+    const QString openString = ProgramPreferences().WordProcessorOpenString;
+    if (openString.isEmpty()) {
+        BeepNotice(QStringLiteral("No word processor has been specified. Select 'Specify Word "
+                                  "Processor' from the 'Options' menu to specify your word "
+                                  "processor"));
+        return;
+    }
+    const QString path = OutputFilePath();
+    TheIndexMenu().GenerateIndex(false);
+    if (!QFileInfo::exists(path)) {
+        BeepNotice(QStringLiteral("You have not generated your index yet. Select 'Generate' from "
+                                  "the 'Index' menu to generate your index."));
+        return;
+    }
+    if (!StartDocumentCommand(WordProcessorCommand(openString), QDir::toNativeSeparators(path)))
+        platform::MsgBox(
+            QStringLiteral("An error occured while trying to load your word "
+                           "processor. The error was:\n%1")
+                .arg(QStringLiteral("The program \"%1\" could not be started.").arg(openString)),
+            platform::vbOKOnly);
+}
+
+int IndexMenu::ResortIndex(bool ShowNotice) {
+    Skipping([] { Application::CommitPendingEdits(); });
+    if (ShowNotice)
+        platform::MsgBox(
+            QStringLiteral("The changes you have made to your index configuration require that "
+                           "Tarn Index resort your database. This can take a long time for large "
+                           "index databases, but MUST be performed. This is just a notice for "
+                           "your information.\r\n\r\nClick on OK to continue."),
+            platform::vbOKOnly, QStringLiteral("Notice"));
+    TNP7Recordset* cursor = App::UndoRS().get();
+    qint64 count = 0;
+    if (cursor) Skipping([&] { count = cursor->RecordCount(); });
+    Skipping(
+        [&] { Application::ReportProgress(QStringLiteral("Resorting..."), 0, 0, qint32(count)); });
+    int failed = 0;
+    if (cursor && count > 0) {
+        Skipping([&] { Application::UpdateProgress(qint32(count)); });
+        cursor->StartTransaction();
+        qint64 done = 0;
+        Skipping([&] { cursor->MoveFirst(); });
+        while (!cursor->EOF_()) {
+            ++done;
+            Skipping([&] { Application::UpdateProgress(qint32(done)); });
+            try {
+                cursor->UpdateCurrentRecSortKeys();
+            } catch (const platform::Error&) {
+                ++failed;
+            }
+            cursor->MoveNext();
+            if (done % kRecordsPerTransaction == 0) {
+                Skipping([&] { cursor->EndTransaction(); });
+                cursor->StartTransaction();
+            }
+        }
+        Skipping([&] { cursor->EndTransaction(); });
+    }
+    if (App::DB()) Skipping([] { App::DB()->RecreateRecordsets(true, 0, 0); });
+    Skipping([] { Application::ClearStatus(); });
+    Skipping([] { Application::UpdateSortModePanel(); });
+    Application::SetFocusToActiveView();
+    if (failed > 0)
+        platform::MsgBox(QStringLiteral("%1 of %2 records could not be resorted: their sort keys "
+                                        "are out of date, and they may appear in the wrong place "
+                                        "until the index is resorted again.")
+                             .arg(failed)
+                             .arg(count),
+                         platform::vbExclamation, QStringLiteral("Warning"));
+    return failed;
+}
+
+void IndexMenu::SubheadingLevels(qint16 Levels) {
+    IndexSettings* settings = Settings();
+    if (!settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("IndexMenu"));
+    settings->IndexInfo().SetSubheadingLevels(Levels);
+    Initializers::ApplyConfigToViews();
+    if (Ledger::Ledger* grid = Application::Views().Grid)
+        Application::ShowSubheadingColumns(*grid, *settings,
+                                           settings->IndexInfo().SubheadingLevels());
+    QCoreApplication::processEvents();
+    ResortIndex(true);
+}
+
+void RegisterIndexMenu() {
+    Application::SetMenuRefresh(Application::MenuClass::IndexMenu,
+                                [] { TheIndexMenu().UpdateMenus(); });
+    Services().SetSubheadingLevels = [](qint16 Levels) {
+        TheIndexMenu().SubheadingLevels(Levels);
+        return true;
+    };
+}
+
+} // namespace TarnIndex
