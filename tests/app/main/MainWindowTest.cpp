@@ -541,6 +541,7 @@ TEST_F(MainWindowFixture, GridRefreshUpdatesTheRecordCount) {
                   .FindTool(QStringLiteral("lblRecords"))
                   ->Caption(),
               QStringLiteral("    2 "));
+}
 
 // The indexer rearranges the grid (column order, a hidden column, widths, row height), closes
 // the program and starts it again: the index opens with the grid as it was left, and closing
