@@ -511,6 +511,15 @@ void frmMain::OpenIndex(const QString& Path) {
             IndexV7Config(groups, m_db.get())
                 .GetIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
         });
+        // The index's auto-completion list, which the grid and the pane complete from as the
+        // indexer types.
+        Skipping([&] {
+            AutoComplete& completion = App::AutoCompleteObj();
+            bool rebuild = false;
+            completion.Initialize(Path, rebuild);
+            completion.SetIgnoreCase(m_indexSettings->AutoCompleteIgnoreCase);
+            completion.SetRemoveTrailingParens(m_indexSettings->AutoCompleteRemoveTrailingParens);
+        });
         ShowIndexInViews();
         setWindowTitle(Application::MainWindowCaption());
     }
@@ -534,6 +543,7 @@ void frmMain::CloseIndex() {
             config.SetSectionGroupsFromText(m_indexSettings->SectionGroupsText);
             config.SaveIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
         });
+        Skipping([] { App::AutoCompleteObj().CloseDataSource(); });
         m_db->CloseDB();
         m_grid->InitFromUserDB();
         setWindowTitle(Application::MainWindowCaption());
