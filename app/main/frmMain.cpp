@@ -265,6 +265,9 @@ void frmMain::CreateControls() {
     gridHooks.RevealCodesShown = [this] { return m_flags.RevealCodes; };
     gridHooks.SetRevealCodesText = [this](const QString& Text) { SetRevealCodesText(Text); };
     m_gridSource->SetWindowHooks(std::move(gridHooks));
+    // A resized grid evens out its columns when the index keeps them equal.
+    connect(m_grid, &Ledger::Ledger::Resize, this,
+            [this] { Application::AdjustColumnWidths(*m_grid, *m_indexSettings, false); });
     m_preview->SetHost(m_previewSource.get());
     m_browsePane->SetHost(m_browseSource.get());
     // Edit view: the pane's answers reach the window, and the pane's told events reach them.

@@ -1,3 +1,4 @@
+#include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/GaugeControl.h"
@@ -586,5 +587,19 @@ TEST_F(MainWindowFixture, RequeriedViewsShowTheRecordInTheGrid) {
         qint32 level = Galley::hlMainLevel;
         window->mDB()->RequeryRecordsets(true, record, Galley::hlMainLevel, level);
         EXPECT_EQ(window->Grid()->RowBookmark(), record);
+    }
+}
+
+// With the index keeping its columns at equal widths, resizing the window evens out the grid's
+// columns again; without it, the widths stay as the indexer left them.
+TEST_F(MainWindowFixture, ResizedGridEvensOutItsColumnsWhenTheIndexKeepsThemEqual) {
+    Start({path});
+    Ledger::Ledger* grid = window->Grid();
+    for (const bool keepEqual : {false, true}) {
+        window->IndexConfig().KeepEqualWidthCols = keepEqual;
+        grid->GetFields().Item(2)->SetWidth(grid->GetFields().Item(2)->Width() + 600);
+        window->resize(window->width() + 40, window->height());
+        QApplication::processEvents();
+        EXPECT_EQ(grid->ColumnsAreEqualInWidth() != 0, keepEqual) << keepEqual;
     }
 }
