@@ -18,4 +18,19 @@ enum RecordColumn : int {
     colID = 11,
 };
 
+// The logical field numbers of a record, by which the grid, the panes and the commands address
+// its fields.
+enum GridFieldNo : int {
+    gfRecord = 1,
+    gfMain = 2,
+    gfSub6 = 8,
+    gfPage = 12,
+    gfSortKey = 13,
+    gfLabel = 16,
+    gfCreated = 17,
+    gfEdited = 18,
+    gfCreator = 19,
+    gfEditor = 20,
+};
+
 } // namespace TarnIndex

@@ -1,5 +1,6 @@
 // The grid's layout per index, its subheading columns and the field-entry helpers of grid cells.
 #include "app/frame/GridLayout.h"
+#include "app/data/RecordColumns.h"
 
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
@@ -15,11 +16,6 @@ namespace TarnIndex::Application {
 
 namespace {
 
-constexpr int kRecordField = 1;
-constexpr int kMainField = 2;
-constexpr int kPageField = 12;
-constexpr int kCreatorField = 19;
-constexpr int kEditorField = 20;
 constexpr int kMaxShownLevels = 6;
 
 // The fixed-content columns are as wide as these texts in the grid's font.
@@ -28,8 +24,8 @@ struct FixedWidth {
     const char* text;
 };
 constexpr FixedWidth kFixedWidths[] = {
-    {kRecordField, "Record  "}, {kCreatorField, "Creator  "}, {kEditorField, "Editor  "},
-    {17, "00/00/0000  "},       {18, "00/00/0000  "},
+    {gfRecord, "Record  "}, {gfCreator, "Creator  "}, {gfEditor, "Editor  "},
+    {17, "00/00/0000  "},   {18, "00/00/0000  "},
 };
 
 Ledger::Field& FieldOf(const Ledger::Ledger& grid, int FieldNo) {
@@ -53,7 +49,7 @@ void ApplyGridLayout(Ledger::Ledger& grid, const IndexSettings& settings) {
     grid.SetColumnWidths(settings.ColWidth70);
     grid.SetRowHeight(settings.RowHeight);
     SetFixedColumnWidths(grid);
-    for (int field : {kRecordField, kCreatorField, kEditorField})
+    for (int field : {gfRecord, gfCreator, gfEditor})
         FieldOf(grid, field).SetAllowSizing(false);
 }
 
@@ -66,19 +62,19 @@ void SaveGridLayout(const Ledger::Ledger& grid, IndexSettings& settings) {
 
 void ShowSubheadingColumns(Ledger::Ledger& grid, const IndexSettings& settings, qint32 Levels) {
     int offset = -1;
-    if (FieldOf(grid, kRecordField).Visible()) {
-        FieldOf(grid, kRecordField).SetSkip(true);
+    if (FieldOf(grid, gfRecord).Visible()) {
+        FieldOf(grid, gfRecord).SetSkip(true);
         offset = 0;
     }
-    if (!FieldOf(grid, kMainField).Visible())
-        grid.ShowColumn(kMainField, Ledger::spSpecified, kMainField + offset);
+    if (!FieldOf(grid, gfMain).Visible())
+        grid.ShowColumn(gfMain, Ledger::spSpecified, gfMain + offset);
     bool changed = false;
-    for (int field = kMaxShownLevels + kMainField; field >= Levels + 3; --field)
+    for (int field = kMaxShownLevels + gfMain; field >= Levels + 3; --field)
         if (FieldOf(grid, field).Visible()) {
             grid.HideColumn(field);
             changed = true;
         }
-    for (int field = kMainField + 1; field <= Levels + kMainField; ++field)
+    for (int field = gfMain + 1; field <= Levels + gfMain; ++field)
         if (!FieldOf(grid, field).Visible()) {
             grid.ShowColumn(field, Ledger::spSpecified, field + offset);
             changed = true;
@@ -102,8 +98,8 @@ void AdjustColumnWidths(Ledger::Ledger& grid, const IndexSettings& settings, boo
 }
 
 qint32 FieldToHeadingLevel(int FieldNo) {
-    if (FieldNo >= kMainField && FieldNo <= kMainField + hlSub9Level) return FieldNo - kMainField;
-    if (FieldNo == kPageField) return hlPageLevel;
+    if (FieldNo >= gfMain && FieldNo <= gfMain + hlSub9Level) return FieldNo - gfMain;
+    if (FieldNo == gfPage) return hlPageLevel;
     return hlUnknownLevel;
 }
 
@@ -140,7 +136,7 @@ bool IsWordDelimiter(QChar ch) {
 
 void AutoCapsKeyPress(const IndexSettings& settings, const QString& Text, int SelStart,
                       qint16& KeyAscii, int FieldNo) {
-    const int level = FieldNo - kMainField;
+    const int level = FieldNo - gfMain;
     if (level < 0 || level > kMaxShownLevels) return;
     if (!settings.AutoCapsEnable[size_t(level)]) return;
     bool capitalise = SelStart == 0;

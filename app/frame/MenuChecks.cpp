@@ -1,4 +1,5 @@
 #include "app/frame/MenuChecks.h"
+#include "app/data/RecordColumns.h"
 
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
@@ -35,7 +36,6 @@ constexpr ColumnItem kColumnItems[] = {
 // The subheading-level items "mi0" to "mi6" follow the main heading and subheading columns,
 // fields 2 to 8.
 constexpr int kLevelItems = 7;
-constexpr int kMainHeadingField = 2;
 
 void check(const QString& item, bool value) {
     Application::GetToolbars().ToolByName(item).SetChecked(value);
@@ -89,7 +89,7 @@ void Initializers::UpdateGridColumnMenu(Ledger::Ledger& grid) {
     for (int level = 0; level < kLevelItems; ++level)
         check(levelItem(level), false);
     for (int level = kLevelItems - 1; level >= 0; --level)
-        if (fields.Item(kMainHeadingField + level)->Visible()) {
+        if (fields.Item(gfMain + level)->Visible()) {
             check(levelItem(level), true);
             break;
         }

@@ -1,6 +1,7 @@
 // Moves shared by the commands that run outside the views: committing edits, positioning and
 // focusing the leading view, and handing the font and colour tables to every view.
 #include "app/frame/ViewPositioning.h"
+#include "app/data/RecordColumns.h"
 
 #include "app/controls/CodedTextPanel.h"
 #include "app/data/AppGlobals.h"
@@ -21,8 +22,6 @@
 namespace TarnIndex::Application {
 
 namespace {
-
-constexpr int kPageField = 12;
 
 struct PositioningState {
     qint32 LastEditedRecord = 0;
@@ -76,7 +75,7 @@ void GotoRecordInViews(qint32 RecNo, qint32 Level, qint32 DBLevel, bool Suppress
         views.Grid->SetRowBookmark(RecNo);
         if (DBLevel == Galley::hlUnknownLevel) return;
         if (DBLevel == Galley::hlPageLevel) {
-            views.Grid->MoveMarqueeToField(kPageField);
+            views.Grid->MoveMarqueeToField(gfPage);
             return;
         }
         Ignoring(

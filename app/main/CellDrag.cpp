@@ -2,6 +2,7 @@
 // locator values are swapped or copied between records, or start a new record, as one undoable
 // step "Swap Fields".
 #include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/main/GridSource.h"
@@ -15,7 +16,6 @@ namespace {
 
 // The fields a cell drag takes: the record number, the headings and the page field; the
 // fields after it are not shown. Only the headings and the page field are written.
-constexpr int kRecordField = 1;
 constexpr int kLastDragField = 12;
 
 // Whether the drop swaps the two values rather than copying the dragged one: Shift swaps, Ctrl
@@ -43,7 +43,7 @@ void MainGridHost::HandleGridDragDrop(Ledger::Bookmark& BeginBookMark, int& Begi
     const QVariant end{qint32(EndBookmark)};
     const bool swaps = Swaps(Shift, BeginBookMark == EndBookmark);
     // The record number is never rewritten: a drop onto it, or a swap with it, does nothing.
-    if (EndFieldNo <= kRecordField || (swaps && BeginFieldNo <= kRecordField)) return;
+    if (EndFieldNo <= gfRecord || (swaps && BeginFieldNo <= gfRecord)) return;
 
     Undo& undo = App::UndoObject();
     undo.BeginUndo(uaRecordsEdited, QStringLiteral("Swap Fields"), qint32(m_grid.RowBookmark()), -3,

@@ -2,6 +2,7 @@
 // batch edits: auto-completion while typing, moving the formatted-index pane from the grid's
 // keyboard, following a cross-reference with Ctrl+click, and undo steps for appended rows.
 #include "app/main/GridInput.h"
+#include "app/data/RecordColumns.h"
 #include "app/main/PaneWindow.h"
 
 #include "app/aids/AidObjects.h"
@@ -39,9 +40,6 @@ int& ActiveGrid() {
 
 namespace {
 
-constexpr int kMainField = 2;
-constexpr int kLastAutoCompleteLevelField = 8; // subheading 6
-constexpr int kPageField = 12;
 constexpr int kCtrlAlt = platform::vbCtrlMask | platform::vbAltMask;
 constexpr int kCtrlAltShift = kCtrlAlt | platform::vbShiftMask;
 
@@ -173,10 +171,10 @@ void MainGridHost::KeyUp(int& /*KeyCode*/, int& /*Shift*/) {
     if (DataEntryView() && box) {
         const int field = m_grid.FieldNo();
         AutoComplete& list = App::AutoCompleteObj();
-        if (field >= kMainField && field <= kLastAutoCompleteLevelField &&
-            m_settings.AutoCompleteEnable[size_t(field - kMainField)]) {
+        if (field >= gfMain && field <= gfSub6 &&
+            m_settings.AutoCompleteEnable[size_t(field - gfMain)]) {
             list.KeyUp(*box);
-        } else if (field == kPageField && m_settings.AutoCompleteXrefs) {
+        } else if (field == gfPage && m_settings.AutoCompleteXrefs) {
             list.SetLocator(true);
             list.KeyUp(*box);
             list.SetLocator(false);
@@ -199,7 +197,7 @@ void MainGridHost::MouseUp(int& /*Button*/, int& Shift, float& /*X*/, float& /*Y
     if (m_window.CheckAttributeStatus) m_window.CheckAttributeStatus();
     Application::UpdateEditMenu();
     Application::UpdateGroupMenu();
-    if (m_grid.CellField() == kPageField && Shift == platform::vbCtrlMask &&
+    if (m_grid.CellField() == gfPage && Shift == platform::vbCtrlMask &&
         m_window.FollowCrossReference)
         m_window.FollowCrossReference(m_grid.CellValue().toString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/data/RecordColumns.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -11,19 +13,6 @@ class GalleyPane;
 }
 
 namespace TarnIndex {
-
-// The grid's logical field numbers that the row and cell handlers use.
-enum GridFieldNo : int {
-    gfRecord = 1,
-    gfMain = 2,
-    gfSub6 = 8,
-    gfPage = 12,
-    gfLabel = 16,
-    gfCreated = 17,
-    gfEdited = 18,
-    gfCreator = 19,
-    gfEditor = 20,
-};
 
 // What the grid's row and cell handlers need of the main window besides the grid. Each entry
 // left empty is skipped.

@@ -1,6 +1,7 @@
 // The grid's record source: each data-source event of the grid answered from the "Grid" cursor
 // of the open index.
 #include "app/main/GridSource.h"
+#include "app/data/RecordColumns.h"
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
@@ -20,11 +21,6 @@
 namespace TarnIndex {
 
 namespace {
-
-constexpr int kRecordField = 1;
-constexpr int kMainField = 2;
-constexpr int kLastAutoCompleteLevelField = 8; // subheading 6
-constexpr int kPageField = 12;
 
 // -1, 0 or 1 as `difference` is negative, 0 or positive.
 int Sign(qint64 difference) {
@@ -110,7 +106,7 @@ void MainGridHost::DBQueryAbsolutePosition(qint64& Index) {
 }
 
 void MainGridHost::DBQueryAutoIncrement(int FieldNo, bool& Value) {
-    if (FieldNo == kRecordField) Value = true;
+    if (FieldNo == gfRecord) Value = true;
 }
 
 void MainGridHost::DBQueryBOF(bool& IsBOF) {
@@ -210,7 +206,7 @@ void MainGridHost::DBSaveField(int FieldNo, QVariant& Value) {
     if (stored.isEmpty() && Value.toString().isEmpty()) return;
     const QString oldText = m_grid.Appending() ? QString() : stored;
     cursor->SetFields(field, Value);
-    if (FieldNo < kMainField || FieldNo > kPageField) return;
+    if (FieldNo < gfMain || FieldNo > gfPage) return;
     LearnSavedText(FieldNo, cursor->Fields(field).toString(), oldText);
 }
 
@@ -225,9 +221,9 @@ bool MainGridHost::Editable(int FieldNo) const {
 
 // Subheadings 7 to 9 never take part; the locator field only for its cross-reference target.
 void MainGridHost::LearnSavedText(int FieldNo, const QString& NewText, const QString& OldText) {
-    const bool heading = FieldNo <= kLastAutoCompleteLevelField &&
-                         m_settings.AutoCompleteEnable[size_t(FieldNo - kMainField)];
-    const bool locator = FieldNo == kPageField && m_settings.AutoCompleteXrefs;
+    const bool heading =
+        FieldNo <= gfSub6 && m_settings.AutoCompleteEnable[size_t(FieldNo - gfMain)];
+    const bool locator = FieldNo == gfPage && m_settings.AutoCompleteXrefs;
     if (!heading && !locator) return;
     AutoComplete& list = App::AutoCompleteObj();
     if (m_settings.AutoCompleteControlledVocabulary) {

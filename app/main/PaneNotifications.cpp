@@ -8,6 +8,7 @@
 #include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
@@ -31,8 +32,6 @@ constexpr qint16 kKeyControl = 17;
 constexpr qint16 kKeyMenu = 18;
 constexpr qint16 kShiftAndCtrl = 3;
 // The grid's field numbers: the main heading is 2, the locator field 12.
-constexpr int kFirstHeadingField = 2;
-constexpr int kLocatorField = 12;
 
 } // namespace
 
@@ -84,8 +83,7 @@ void MainPaneHost::NewCurrentRec(qint32& RecNo, gleHeadingLevel& Level, gleHeadi
             try {
                 grid->SetRowBookmark(RecNo);
                 const qint32 level = DBLevel == hlUnknownLevel ? qint32(Level) : qint32(DBLevel);
-                grid->MoveMarqueeToField(level == hlPageLevel ? kLocatorField
-                                                              : level + kFirstHeadingField);
+                grid->MoveMarqueeToField(level == hlPageLevel ? gfPage : level + gfMain);
             } catch (const platform::Error&) {
             }
         }

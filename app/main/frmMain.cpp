@@ -575,12 +575,7 @@ void frmMain::ShowIndexInViews() {
 }
 
 void frmMain::SetFocusToActiveView() {
-    if (Application::Browse().ShowBrowsePane && m_browsePane->isVisible())
-        m_browsePane->setFocus();
-    else if (m_preview->Mode() == Galley::vmMaster || !m_grid->isVisible())
-        m_preview->setFocus();
-    else
-        m_grid->SetFocusToGrid();
+    Application::SetFocusToActiveView();
 }
 
 // ---- Shut-down
