@@ -558,12 +558,10 @@ void frmMain::CloseIndex() {
 // program's fonts and colours.
 void frmMain::ShowIndexInViews() {
     IndexSettings& settings = *m_indexSettings;
+    // The index's settings, fonts and colours go to the panes and the grid as after any
+    // change of the index's options.
+    Initializers::ApplyConfigToViews();
     for (Galley::GalleyPane* pane : {m_preview, m_browsePane}) {
-        pane->SetConfig_IndexInfo(settings.IndexInfo());
-        pane->SetConfig_SortingInfo(settings.SortingInfo());
-        pane->SetConfig_LocatorInfo(settings.LocatorInfo());
-        pane->SetConfig_DocumentInfo(settings.DocumentInfo());
-        pane->SetFontsAndColors(*m_fonts, m_fonts->FontSize(), *m_colors, true);
         pane->SetEnabled(true);
         pane->SetDataReady(true);
     }
