@@ -27,15 +27,17 @@ qint16 SpellCheckRecords(TNP7Recordset& Cursor, SpellChecking& Checker, platform
     TarnTextbox::RTFParser parser;
     parser.SetConvertTabsToSpace(false);
     parser.SetRecognizeTabs(true);
-    const auto show = [&](qint32 record) {
-        if (ShowRecord) ShowRecord(record);
+    const auto show = [&](qint32 number) {
+        if (ShowRecord) ShowRecord(number);
     };
 
     Undo& undo = App::UndoObject();
     UndoScope group(undo, kDescription);
-    Cursor.MoveFirst();
-    if (!Cursor.EOF_()) show(Cursor.Record());
     Checker.AssignTextBox(&Box);
+    // Moving the grid may move the cursor, so it is put back on the record being checked after
+    // anything that shows a record or lets events run.
+    QVariant bookmark;
+    qint32 record = 0;
 
     // Checks one field of the current record; writes a corrected text back as an undo step.
     const auto checkField = [&](const QString& text,
@@ -44,30 +46,30 @@ qint16 SpellCheckRecords(TNP7Recordset& Cursor, SpellChecking& Checker, platform
         QCoreApplication::processEvents();
         Checker.CheckSpelling();
         if (!Checker.Changed()) return;
-        const QVariant bookmark = Cursor.Bookmark();
-        const qint32 record = Cursor.Record();
         show(record);
+        Cursor.GotoBookmark(bookmark);
         UndoScope step(undo, uaRecordsEdited, kDescription, record, kWholeRecord, false);
         undo.AddUndoRecord(record, kWholeRecord, false);
-        Cursor.GotoBookmark(bookmark);
         write(parser.RTFToTarn(Box.TextRTF(), Fonts, Colors));
         step.End();
         show(record);
         Cursor.GotoBookmark(bookmark);
     };
 
-    while (!Cursor.EOF_()) {
-        const QVariant bookmark = Cursor.Bookmark();
+    for (Cursor.MoveFirst(); !Cursor.EOF_(); Cursor.MoveNext()) {
+        bookmark = Cursor.Bookmark();
+        record = Cursor.Record();
+        show(record);
+        Cursor.GotoBookmark(bookmark);
         checkField(Cursor.Entry(), [&](const QString& value) { Cursor.SetEntry(value); });
         if (Checker.Action() == SpellChecking::kCancelled) break;
+        Cursor.GotoBookmark(bookmark);
         const QString page = Cursor.Page();
         if (page.toLower().startsWith(QLatin1String("see "))) {
             checkField(page, [&](const QString& value) { Cursor.SetPage(value); });
             if (Checker.Action() == SpellChecking::kCancelled) break;
         }
         Cursor.GotoBookmark(bookmark);
-        Cursor.MoveNext();
-        if (!Cursor.EOF_()) show(Cursor.Record());
         QCoreApplication::processEvents();
     }
     group.End();

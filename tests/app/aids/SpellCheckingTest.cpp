@@ -229,8 +229,12 @@ TEST_F(SpellCheckingTest, AddPutsTheWordInTheUserDictionary) {
 class SpellCheckRecordsTest : public tests::UndoFixture {
 protected:
     qint16 Run() {
+        // The grid, moved to a record, moves the cursor it reads as well.
         return TarnIndex::SpellCheckRecords(*db->GridRS(), checker, box, fonts, colors,
-                                            [this](qint32 record) { shown.push_back(record); });
+                                            [this](qint32 record) {
+                                                shown.push_back(record);
+                                                db->GridRS()->MoveLast();
+                                            });
     }
     QString EntryOf(qint32 record) {
         auto& rs = *db->PreviewRS();
