@@ -9,6 +9,7 @@
 #include "platform/richtext/RichTextBox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace TarnIndex {
 
@@ -17,6 +18,24 @@ namespace {
 const QString kDescription = QStringLiteral("Spell Check");
 // The restore level of a whole record.
 constexpr qint32 kWholeRecord = -3;
+// Milliseconds between two runs of pending events.
+constexpr qint64 kEventInterval = 50;
+
+// The text of coded text with its codes left out, for a quick look at its words: a text whose
+// words are all known needs no check in the box.
+QString withoutCodes(const QString& coded) {
+    QString text;
+    text.reserve(coded.size());
+    for (qsizetype i = 0; i < coded.size(); ++i) {
+        if (coded[i] == u'/' && i + 3 <= coded.size() &&
+            TarnTextbox::RTFParser::IsTarnCode(QStringView(coded).mid(i, 3))) {
+            i += 2;
+            continue;
+        }
+        text += coded[i];
+    }
+    return text;
+}
 
 } // namespace
 
@@ -39,9 +58,21 @@ qint16 SpellCheckRecords(TNP7Recordset& Cursor, SpellChecking& Checker, platform
     QVariant bookmark;
     qint32 record = 0;
 
-    // Checks one field of the current record; writes a corrected text back as an undo step.
+    // Events run between records now and then, not after every field: a run over a large
+    // index would otherwise spend much of its time there.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    const auto letEventsRun = [&] {
+        if (sinceEvents.elapsed() < kEventInterval) return;
+        QCoreApplication::processEvents();
+        sinceEvents.restart();
+    };
+
+    // Checks one field of the current record; writes a corrected text back as an undo step. A
+    // field whose words are all known is passed over without loading it into the box.
     const auto checkField = [&](const QString& text,
                                 const std::function<void(const QString&)>& write) {
+        if (!Checker.NeedsCheck(withoutCodes(text))) return;
         Box.SetTextRTF(parser.TarnToRTF(text, Fonts, Colors));
         QCoreApplication::processEvents();
         Checker.CheckSpelling();
@@ -70,7 +101,7 @@ qint16 SpellCheckRecords(TNP7Recordset& Cursor, SpellChecking& Checker, platform
             if (Checker.Action() == SpellChecking::kCancelled) break;
         }
         Cursor.GotoBookmark(bookmark);
-        QCoreApplication::processEvents();
+        letEventsRun();
     }
     group.End();
     return Checker.Action();

@@ -22,6 +22,15 @@ void SpellChecking::ClearAll() {
     m_changeAll.clear();
 }
 
+bool SpellChecking::NeedsCheck(QStringView Text) const {
+    for (const platform::SpellWord& found : platform::SpellWords(Text)) {
+        const QString word = Text.mid(found.Start, found.Length).toString();
+        if (m_changeAll.contains(word)) return true;
+        if (!m_ignoreAll.contains(word) && !m_dictionary.Check(word)) return true;
+    }
+    return false;
+}
+
 void SpellChecking::checkEnded(qint16 code) {
     if (code >= 1 && code <= 5) m_action = kChecked;
     if (code == kEndCancelled) m_action = kCancelled;

@@ -60,6 +60,9 @@ public:
     void CheckSpelling();
     // Forgets Ignore All and Change All.
     void ClearAll();
+    // Whether a check of this text would find anything to ask about or change: a word the
+    // dictionary does not know and Ignore All does not cover, or one Change All replaces.
+    bool NeedsCheck(QStringView Text) const;
     qint16 Action() const { return m_action; }
     bool Changed() const { return m_changed; }
 
