@@ -10,6 +10,20 @@
 
 namespace TarnIndex {
 
+namespace {
+
+SpellCheckHandler* installedHandler = nullptr;
+
+} // namespace
+
+void SetSpellCheckHandler(SpellCheckHandler* Handler) {
+    installedHandler = Handler;
+}
+
+SpellCheckHandler* InstalledSpellCheckHandler() {
+    return installedHandler;
+}
+
 SpellChecking::SpellChecking(platform::SpellDictionary& Dictionary, SpellCheckHandler& Handler,
                              QObject* parent)
     : QObject(parent), m_dictionary(Dictionary), m_handler(Handler) {

@@ -38,6 +38,11 @@ public:
                             const QStringList& Suggestions) = 0;
 };
 
+// The handler the spell check of the index asks through instead of its dialog; null (the
+// default) for the dialog. Tests install a scripted one.
+void SetSpellCheckHandler(SpellCheckHandler* Handler);
+SpellCheckHandler* InstalledSpellCheckHandler();
+
 // Checks the text of a rich text box word by word against a dictionary, asking the handler about
 // each unknown word and changing words in place, with the formatting of the word replaced (TABs
 // and the other text stay as they are). Ignore All and Change All hold for every check until

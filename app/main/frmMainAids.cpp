@@ -101,7 +101,8 @@ void frmMain::SpellCheckIndex() {
 
     const SpellCheckRunning running(m_toolbars);
     frmSpellDialog dialog(this);
-    SpellChecking checker(*dictionary, dialog);
+    SpellCheckHandler* handler = InstalledSpellCheckHandler();
+    SpellChecking checker(*dictionary, handler ? *handler : dialog);
     checker.ClearAll();
     connect(&checker, &SpellChecking::WordFound, this,
             [this](const QString& Text, int Start, int Length) {
