@@ -1,6 +1,7 @@
 // The Unicode translation generator and the character map.
 #include "app/aids/UnicodeTranslation.h"
 #include "app/aids/frmCharMap.h"
+#include "app/aids/frmSpellDialog.h"
 #include "app/aids/frmUnicode.h"
 #include "tests/support/ScriptedPrompts.h"
 
@@ -8,8 +9,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +111,44 @@ TEST_F(UnicodeGenerator, CancelAndEscapeGiveAnEmptyResult) {
     form.OKButton()->click();
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.Tag().isEmpty());
+}
+
+// ---- Spell-check dialog
+
+// Clicks the dialog's button of that caption once the dialog is shown.
+void ClickWhenShown(TarnIndex::frmSpellDialog& dialog, const QString& caption) {
+    QTimer::singleShot(0, &dialog, [&dialog, caption] {
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == caption) button->click();
+    });
+}
+
+TEST(SpellDialog, ButtonsGiveTheirAnswersWithTheChosenSuggestion) {
+    TarnIndex::frmSpellDialog dialog;
+    const QString text = QStringLiteral("Raptors\tBrids of prey");
+    const QStringList suggestions = {QStringLiteral("Birds"), QStringLiteral("Brides")};
+    struct Case {
+        const char* caption;
+        TarnIndex::SpellAnswer::Kind kind;
+    };
+    const Case cases[] = {{"&Change", TarnIndex::SpellAnswer::Change},
+                          {"Change A&ll", TarnIndex::SpellAnswer::ChangeAll},
+                          {"I&gnore All", TarnIndex::SpellAnswer::IgnoreAll},
+                          {"&Add", TarnIndex::SpellAnswer::Add},
+                          {"Cancel", TarnIndex::SpellAnswer::Cancel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        ClickWhenShown(dialog, QString::fromLatin1(c.caption));
+        const TarnIndex::SpellAnswer answer = dialog.Ask(text, 8, 5, suggestions);
+        EXPECT_EQ(answer.Action, c.kind);
+        if (c.kind == TarnIndex::SpellAnswer::Change) EXPECT_EQ(answer.Replacement, "Birds");
+    }
+    // A suggestion chosen from the list is the replacement.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.findChild<QListWidget*>(QStringLiteral("lstSuggestions"))->setCurrentRow(1);
+    });
+    ClickWhenShown(dialog, QStringLiteral("&Change"));
+    EXPECT_EQ(dialog.Ask(text, 8, 5, suggestions).Replacement, QStringLiteral("Brides"));
 }
 
 // ---- Character map
