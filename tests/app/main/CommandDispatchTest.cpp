@@ -456,9 +456,15 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
-                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod"))
+                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
+                            // The character map and the spell check, through the services the
+                            // main window fills: without it they say they are not available.
+                            entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
+                            entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck"))
                     << id;
-                continue;
+                if (entry.Target != QStringLiteral("ToolsMenu") ||
+                    entry.Method == QStringLiteral("TipOfTheDay"))
+                    continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
                               (open || anyTime.count(entry.Identifier));
@@ -477,7 +483,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16);
+    EXPECT_EQ(provided, 7 + 16 + 2);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
