@@ -1,5 +1,6 @@
 // The browse pane and the timers through the real main window over an index file, as an
 // indexer uses them.
+#include "app/frame/ConfigPush.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/GridRows.h"
@@ -103,6 +104,11 @@ TEST_F(MainWindowFixture, TheIndexsSectionGroupsGoToThePaneAndBackWithTheIndex) 
     pane.Engine().SecGroupAdd(QStringLiteral("Unspecified"), QStringLiteral("(no members)"), false,
                               false);
     pane.Engine().SecGroupAdd(QStringLiteral("Felines"), QStringLiteral("CcFf"), true, false);
+    // An option change saves them with the rest of the configuration.
+    TarnIndex::Application::ApplyIndexOptionChanges();
+    EXPECT_NE(tests::SqliteDump(path, QStringLiteral("SELECT Data FROM Index_Configuration"))
+                  .find("Felines|CcFf|True|False"),
+              std::string::npos);
     window->CloseIndex();
     EXPECT_EQ(pane.SecGroupCount(), 0);
 
