@@ -371,7 +371,11 @@ TEST_F(GridRowsTest, BlankPageWarnsAndReturnsToTheRow) {
 TEST_F(GridRowsTest, AMissingCrossReferenceTargetIsFixedAddedOrIgnored) {
     TarnIndex::ProgramPreferences().VerifyCrossRefs = true;
     const TarnIndex::CommandServices services = TarnIndex::Services();
-    Records({{"Cats", "12"}});
+    // The last record was deleted: new records are numbered past it, not after the last row.
+    const auto n = Records({{"Cats", "12"}, {"Gone", "1"}});
+    db->Database()->Execute(Q("DELETE FROM Index_70 WHERE Record = %1").arg(n[1]));
+    qint32 level = 0;
+    db->RequeryRecordsets(false, 0, -1, level);
     ShowGrid();
     struct Case {
         const char* answer;
@@ -395,11 +399,14 @@ TEST_F(GridRowsTest, AMissingCrossReferenceTargetIsFixedAddedOrIgnored) {
         grid->LastRow();
         int count = 1;
         grid->NextRow(count);
-        const std::string before = Dump("SELECT max(Record) FROM Index_70");
         TypeRow(c.heading, "", "see Felines");
         EXPECT_EQ(asked, 1);
         EXPECT_FALSE(TarnIndex::EntryChecks().XrefCheckBusy);
-        const qint32 row = std::stoi(before) + 1;
+        const qint32 row = std::stoi(Dump(QStringLiteral("SELECT Record FROM Index_70 WHERE "
+                                                         "Entry LIKE '%1%'")
+                                              .arg(Q(c.heading))
+                                              .toUtf8()
+                                              .constData()));
         if (Q(c.answer) == Q("Fix")) {
             // Back in the page cell of the row just left, where the indexer puts it right.
             EXPECT_EQ(grid->RowBookmark(), row);
