@@ -45,16 +45,6 @@ void PaneSectionGroups::SecGroupCreateDefaultSections() {
     m_engine.SecGroupCreateDefaultSections();
 }
 
-Galley::SectionGroup MemorySectionGroups::SecGroupGet(int index) const {
-    return index >= 1 && index <= SecGroupCount() ? m_groups[size_t(index - 1)]
-                                                  : Galley::SectionGroup();
-}
-
-void MemorySectionGroups::SecGroupAdd(const QString& section, const QString& members, bool suppress,
-                                      bool isProtected) {
-    m_groups.push_back({section, members, suppress, isProtected});
-}
-
 namespace {
 
 IndexSettings& OpenIndexSettings() {

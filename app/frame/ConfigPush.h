@@ -2,8 +2,6 @@
 
 #include "app/config/IndexViewHost.h"
 
-#include <vector>
-
 namespace Galley {
 class GalleyEngine;
 }
@@ -23,20 +21,6 @@ public:
 
 private:
     Galley::GalleyEngine& m_engine;
-};
-
-// Section groups held in memory, for loading and saving a configuration without handing its
-// groups to a pane; it makes no default sections.
-class MemorySectionGroups : public IndexViewHost {
-public:
-    int SecGroupCount() const override { return int(m_groups.size()); }
-    Galley::SectionGroup SecGroupGet(int index) const override;
-    void SecGroupsClear() override { m_groups.clear(); }
-    void SecGroupAdd(const QString& section, const QString& members, bool suppress,
-                     bool isProtected) override;
-
-private:
-    std::vector<Galley::SectionGroup> m_groups;
 };
 
 namespace Initializers {

@@ -130,8 +130,13 @@ void MainGridHost::Grid_AfterAppend() {
     }
 }
 
-// Saves the new row as filled from its defaults and moves on to a further new row.
+// Saves the new row as filled from its defaults and moves on to a further new row. The grid's
+// append asks for the defaults of a new row again before it saves, and an automatic entry's are
+// gone by then: the row's headings and locator count as typed, so its own values are saved.
 void MainGridHost::CommitPendingEntry() {
+    Ledger::Fields& fields = m_grid.GetFields();
+    for (int field = gfMain; field <= gfPage; ++field)
+        fields.Item(field)->SetModified(true);
     m_grid.SetRowModified(true);
     bool cancel = false;
     m_grid.CommitNewRow(cancel);

@@ -43,6 +43,7 @@
 #include "app/main/PaneSource.h"
 #include "app/main/PaneWindow.h"
 #include "app/main/ToolbarEvents.h"
+#include "app/main/frmDataEntryTip.h"
 #include "app/main/frmMainViewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -205,7 +206,10 @@ void frmMain::CreateControls() {
         BrowseWindow{[this] { pnlGridPreviewContainer_Resize(); },
                      [this] { SetFocusToActiveView(); },
                      [this](const QString& caption) { setWindowTitle(caption); },
-                     {},
+                     [](const QString& Text, const QString& Caption, const QString& Key) {
+                         bool shown = false;
+                         frmDataEntryTip::ShowTip(Text, Caption, Key, shown);
+                     },
                      [this]() -> TarnTextbox::TarnText& { return *TXT(); }});
     auto browseSource = std::make_unique<BrowsePaneHost>();
     browseSource->SetBrowse(m_browse.get());
@@ -509,10 +513,10 @@ void frmMain::OpenIndex(const QString& Path) {
                              platform::vbExclamation);
             return;
         }
-        // The index's own configuration, the grid's layout with it; the section groups stay in
-        // the settings' text, as the panes are not given them here.
+        // The index's own configuration, the grid's layout with it; the pane beside the grid
+        // takes the index's section groups, and with them the sorting object that keys records.
         Skipping([&] {
-            MemorySectionGroups groups;
+            PaneSectionGroups groups(m_preview->Engine());
             IndexV7Config(groups, m_db.get())
                 .GetIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
         });
@@ -543,11 +547,11 @@ void frmMain::CloseIndex() {
         // The grid's layout travels with the index's configuration.
         Skipping([&] {
             Application::SaveGridLayout(*m_grid, *m_indexSettings);
-            MemorySectionGroups groups;
-            IndexV7Config config(groups, m_db.get());
-            config.SetSectionGroupsFromText(m_indexSettings->SectionGroupsText);
-            config.SaveIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
+            PaneSectionGroups groups(m_preview->Engine());
+            Application::SaveIndexConfiguration(groups, *m_indexSettings);
         });
+        // The closed index's section groups go with it.
+        m_preview->Engine().SecGroupsClear();
         Skipping([] { App::AutoCompleteObj().CloseDataSource(); });
         m_db->CloseDB();
         m_grid->InitFromUserDB();

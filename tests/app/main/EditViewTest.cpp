@@ -7,6 +7,7 @@
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
+#include "app/aids/Translations.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/TNP7DB.h"
 #include "app/main/GridSource.h"
@@ -84,12 +85,16 @@ TEST_F(EditView, EditActionsAreOneUndoableActionEach) {
         const char* text;
         bool changes;
         bool keepsNewRecNo;
+        const char* undo; // what Undo then offers, for a change
     } cases[] = {
-        {Galley::gecRename, 1, 1, "illnesses", true, false},
-        {Galley::gecToggleSeeSeeAlso, 2, 0, "", true, false},
-        {Galley::gecCopyHeading, 1, 1, "", false, true},
+        {Galley::gecRename, 1, 1, "illnesses", true, false, "Undo Rename Heading"},
+        {Galley::gecToggleSeeSeeAlso, 2, 0, "", true, false, "Undo Toggle See/See Also"},
+        {Galley::gecDuplicate, 2, 0, "", true, false, "Undo Duplicate Heading"},
+        {Galley::gecCopyHeading, 1, 1, "", false, true, nullptr},
         // A main heading cannot be promoted: a beep and nothing else.
-        {Galley::gecPromote, 0, 0, "", false, true},
+        {Galley::gecPromote, 0, 0, "", false, true, nullptr},
+        // The index's deepest level has no subheadings to remove.
+        {Galley::gecRemoveSubsKeepLocators, 1, 3, "", false, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.action));
@@ -106,25 +111,81 @@ TEST_F(EditView, EditActionsAreOneUndoableActionEach) {
             c.changes);
         EXPECT_EQ(newRecNo == -7, c.keepsNewRecNo);
         EXPECT_EQ(focusHost->focused, focusBefore + 1);
+        if (c.undo) EXPECT_EQ(undo().NextUndoActionDescription(), QString::fromUtf8(c.undo));
     }
 }
 
+// A new heading is "<Edit Me>" without a locator, at the main level, at the current heading's
+// level or one below it, under the current record's upper levels, whatever label and locators
+// the pane passes; any other action adds nothing.
 TEST_F(EditView, NewHeadingsAreEditMePlaceholders) {
     const auto r = Records({"Whales / anatomy / fins | 12"});
-    gleHeadingLevel level = gleHeadingLevel(2);
-    qint32 newRecNo = 0;
-    auto action = Galley::ganNewChild;
-    CheckUndo(*db, "child", [&] {
-        preview.CMDAddNew(r[0], newRecNo, action, level, QStringLiteral("label"),
-                          QStringLiteral("99"));
-    });
-    EXPECT_EQ(Text(newRecNo), QStringLiteral("Whales / anatomy / fins / <Edit Me>"));
+    struct Case {
+        Galley::gleAddNewAction action;
+        const char* added;
+    } cases[] = {
+        {Galley::ganNewMain, "<Edit Me>"},
+        {Galley::ganNewSameLevel, "Whales / anatomy / <Edit Me>"},
+        {Galley::ganNewChild, "Whales / anatomy / fins / <Edit Me>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.action));
+        gleHeadingLevel level = gleHeadingLevel(2);
+        qint32 newRecNo = 0;
+        auto action = c.action;
+        CheckUndo(*db, "new", [&] {
+            preview.CMDAddNew(r[0], newRecNo, action, level, QStringLiteral("label"),
+                              QStringLiteral("99"));
+        });
+        EXPECT_EQ(Text(newRecNo), QString::fromUtf8(c.added));
+    }
 
+    gleHeadingLevel level = gleHeadingLevel(2);
     auto other = Galley::gleAddNewAction(7);
-    newRecNo = -1;
+    qint32 newRecNo = -1;
     CheckUndo(
         *db, "other", [&] { preview.CMDAddNew(r[0], newRecNo, other, level, {}, {}); }, false);
     EXPECT_EQ(newRecNo, -1);
+}
+
+// The heading's records, its label and its locators are answered through the heading commands.
+TEST_F(EditView, SelectionLabelAndLocatorAnswers) {
+    const auto r = Records({"cats | 12", "cats / diseases | 15", "dogs | 3"});
+    std::vector<qint32> selected;
+    preview.CMDSelectHeading(r[0], Galley::hlMainLevel, selected);
+    EXPECT_EQ(selected, (std::vector<qint32>{r[0], r[1]}));
+
+    qint32 newRecNo = 0;
+    qint16 label = 2;
+    CheckUndo(*db, "label",
+              [&] { preview.CMDToggleLabel(r[2], Galley::hlMainLevel, newRecNo, label); });
+    EXPECT_EQ(newRecNo, r[2]);
+    ASSERT_TRUE(Grid().FindRecord(r[2]));
+    EXPECT_EQ(Grid().LabelID(), 2);
+
+    newRecNo = 0;
+    CheckUndo(*db, "locators",
+              [&] { preview.CMDRemoveAllLocators(r[0], Galley::hlMainLevel, newRecNo); });
+    EXPECT_NE(newRecNo, 0);
+    // The records of the heading that carry locators go; its subheading stays.
+    EXPECT_EQ(All(), (QStringList{"cats / diseases | 15", "dogs | 3"}));
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Remove all locators"));
+}
+
+// Both panes translate heading and locator texts through the index's translation table.
+TEST_F(EditView, BothPanesTranslateHeadingsAndLocators) {
+    Translations& table = App::TranslationsObj();
+    ASSERT_TRUE(table.Initialize(path));
+    table.AddNew(QStringLiteral("~e"), QStringLiteral("é"), true, false, false);
+    table.AddNew(QStringLiteral("[p]"), QStringLiteral("pp."), false, true, false);
+    for (MainPaneHost* host : {&preview, &browse}) {
+        QString heading = QStringLiteral("caf~e [p]"), locator = heading;
+        host->CMDApplyEntryTranslations(heading, false);
+        host->CMDApplyLocatorTranslations(locator, false);
+        EXPECT_EQ(heading, QStringLiteral("café [p]"));
+        EXPECT_EQ(locator, QStringLiteral("caf~e pp."));
+    }
+    table.CloseDataSource();
 }
 
 // The three record changes of a commit are one undo step each on the "Preview" view.

@@ -51,6 +51,23 @@ TEST_F(EditViewWindow, RenameAndNewLocatorAreOneUndoableAction) {
     EXPECT_EQ(undo.NextUndoActionDescription(), QStringLiteral("Can't Undo"));
 }
 
+// Converting a cross-reference while a heading is open in the in-place editor first commits the
+// open edit, then works on the records as committed.
+TEST_F(EditViewWindow, ConvertingACrossReferenceCommitsTheOpenEditFirst) {
+    StartInEditView();
+    pane().ShowInplaceEditor();
+    ASSERT_TRUE(pane().Editing());
+    Type(editor().HeadingEditor(), QStringLiteral("Felines"), true);
+    // The heading has no cross-reference to convert: the command says so after the commit.
+    prompts.ExpectMessage();
+    Galley::gleHeadingLevel level = Galley::hlMainLevel;
+    bool duplicate = false, group = false;
+    pane().ConvertCrossReference(level, duplicate, group);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
+    EXPECT_EQ(StoredRecords(), "1|Felines/|12\n2|Apes/|3\n");
+}
+
 // A reversed range typed as a locator stops the commit with the warning: nothing is stored and
 // the locator box keeps the typed text; an elided range ("15-9" is 15 to 19) is no reversed
 // range.

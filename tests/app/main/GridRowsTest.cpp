@@ -1,3 +1,4 @@
+#include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -14,6 +15,7 @@
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/data/IndexFixture.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/app/main/TipCloser.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,34 +28,11 @@ namespace {
 
 using TarnIndex::frmDataEntryTip;
 using TarnIndex::MainGridHost;
+using tests::TipCloser;
 
 inline QString Q(const char* text) {
     return QString::fromUtf8(text);
 }
-
-// Closes every data-entry tip that opens while it lives, noting its caption, and checks the
-// "don't show again" box first when asked; closes with Escape instead of OK when asked.
-class TipCloser {
-public:
-    explicit TipCloser(bool checkBox = false, bool escape = false) {
-        QObject::connect(&m_timer, &QTimer::timeout, [this, checkBox, escape] {
-            auto* tip = qobject_cast<frmDataEntryTip*>(QApplication::activeModalWidget());
-            if (!tip || tip->property("closing").toBool()) return;
-            tip->setProperty("closing", true);
-            Captions << tip->windowTitle();
-            tip->chkShowAgain()->setChecked(checkBox);
-            if (escape)
-                QTest::keyClick(tip, Qt::Key_Escape);
-            else
-                tip->cmdClose()->click();
-        });
-        m_timer.start(5);
-    }
-    QStringList Captions;
-
-private:
-    QTimer m_timer;
-};
 
 // An open index with the main window's grid host over a shown grid laid out as Main, Sub1 and
 // Page, and a formatted-index pane as the locator parser.
@@ -384,6 +363,135 @@ TEST_F(GridRowsTest, BlankPageWarnsAndReturnsToTheRow) {
     EXPECT_EQ(grid->RowBookmark(), n[0] + 1);
     EXPECT_EQ(grid->CellField(), 12);
     EXPECT_EQ(settings.AveragePageCount, pagesBefore);
+}
+
+// A cross-reference whose target is missing, checked when the row is left: Fix takes the
+// indexer back into the page cell of that row with its editor open, Add makes the target a new
+// record, Ignore goes on to the new row. The rows a reaction moves through are not checked again.
+TEST_F(GridRowsTest, AMissingCrossReferenceTargetIsFixedAddedOrIgnored) {
+    TarnIndex::ProgramPreferences().VerifyCrossRefs = true;
+    const TarnIndex::CommandServices services = TarnIndex::Services();
+    // The last record was deleted: new records are numbered past it, not after the last row.
+    const auto n = Records({{"Cats", "12"}, {"Gone", "1"}});
+    db->Database()->Execute(Q("DELETE FROM Index_70 WHERE Record = %1").arg(n[1]));
+    qint32 level = 0;
+    db->RequeryRecordsets(false, 0, -1, level);
+    ShowGrid();
+    struct Case {
+        const char* answer;
+        const char* heading;
+        const char* added; // the records the row and the reaction leave
+    };
+    // Add comes last: the target it makes exists for any later row.
+    const Case cases[] = {
+        {"Ignore", "Dogs", "Dogs/|see Felines\n"},
+        {"Fix", "Mice", "Mice/|5\n"},
+        {"Add", "Rats", "Rats/|see Felines\nFelines/|see Felines\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        int asked = 0;
+        TarnIndex::Services().AskBadCrossReference = [&](const QString& message) {
+            ++asked;
+            EXPECT_TRUE(message.contains(Q("/b1Main:/b0 Felines")));
+            return Q(c.answer);
+        };
+        grid->LastRow();
+        int count = 1;
+        grid->NextRow(count);
+        TypeRow(c.heading, "", "see Felines");
+        EXPECT_EQ(asked, 1);
+        EXPECT_FALSE(TarnIndex::EntryChecks().XrefCheckBusy);
+        const qint32 row = std::stoi(Dump(QStringLiteral("SELECT Record FROM Index_70 WHERE "
+                                                         "Entry LIKE '%1%'")
+                                              .arg(Q(c.heading))
+                                              .toUtf8()
+                                              .constData()));
+        if (Q(c.answer) == Q("Fix")) {
+            // Back in the page cell of the row just left, where the indexer puts it right.
+            EXPECT_EQ(grid->RowBookmark(), row);
+            EXPECT_EQ(grid->CellField(), 12);
+            ASSERT_TRUE(grid->Editing());
+            QTest::keyClick(Editor(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(Editor(), Q("5"));
+            QTest::keyClick(Editor(), Qt::Key_Tab);
+            EXPECT_EQ(asked, 1);
+            EXPECT_TRUE(grid->Appending());
+        } else if (Q(c.answer) == Q("Add")) {
+            EXPECT_EQ(grid->RowBookmark(), row + 1);
+            EXPECT_EQ(grid->CellField(), 12);
+        } else {
+            EXPECT_TRUE(grid->Appending());
+        }
+        EXPECT_EQ(Dump(QStringLiteral("SELECT replace(Entry, char(9), '/'), Page FROM Index_70 "
+                                      "WHERE Record >= %1 ORDER BY Record")
+                           .arg(row)
+                           .toUtf8()
+                           .constData()),
+                  c.added);
+    }
+    TarnIndex::Services() = services;
+}
+
+// A record that asks for a second entry (a maiden-name marker, an automatic entry) gets it as a
+// committed record as soon as the new row is reached; the grid ends on a further new row, and the
+// second entry's own appending asks for none.
+TEST_F(GridRowsTest, ASecondEntryIsCommittedOnceWhenTheNewRowIsReached) {
+    const TarnIndex::CommandServices services = TarnIndex::Services();
+    Records({{"Birds", "4"}});
+    ShowGrid();
+    // The services answer for the record just finished, the last of the view, as the aids do:
+    // a maiden name stands between two "@"; "Nelson" asks for an automatic entry, except while
+    // one is being added.
+    const auto lastEntry = [this] {
+        TarnIndex::TNP7Recordset& cursor = *db->GridRS();
+        cursor.MoveLast();
+        return cursor.Entry();
+    };
+    TarnIndex::Services().ParseMaidenNameEntry = [&](QStringList& fields) {
+        if (!lastEntry().contains(u'@')) return false;
+        fields = {Q("Smith, Mary"), Q("letters"), Q(""), Q("12")};
+        return true;
+    };
+    QList<bool> autoCalls;
+    TarnIndex::Services().CheckAutoEntry = [&](bool adding, QStringList& fields) {
+        autoCalls << adding;
+        if (adding || !lastEntry().startsWith(Q("Nelson"))) return false;
+        fields = {Q("Ships"), Q("Victory"), Q(""), Q(""), Q(""), Q(""), Q(""), Q("30")};
+        return true;
+    };
+    struct Case {
+        const char* name;
+        bool maiden;
+        const char* typed;
+        const char* added; // the two records the row leaves
+    };
+    const Case cases[] = {
+        {"maiden name", true, "Jones @Smith@", "Jones @Smith@/|12\nSmith, Mary/letters/|12\n"},
+        {"automatic entry", false, "Nelson", "Nelson/|12\nShips/Victory/|30\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        autoCalls.clear();
+        TarnIndex::ProgramPreferences().MaidenNames = c.maiden;
+        settings.AutoEntryTopic = !c.maiden;
+        grid->LastRow();
+        int count = 1;
+        grid->NextRow(count);
+        const std::string before = Dump("SELECT max(Record) FROM Index_70");
+        TypeRow(c.typed, "", "12");
+        EXPECT_EQ(Dump(QStringLiteral("SELECT replace(Entry, char(9), '/'), Page FROM Index_70 "
+                                      "WHERE Record > %1 ORDER BY Record")
+                           .arg(QString::fromStdString(before).trimmed())
+                           .toUtf8()
+                           .constData()),
+                  c.added);
+        EXPECT_TRUE(grid->Appending());
+        // The automatic entry's own append is marked as being added, and asks for none.
+        if (!c.maiden) EXPECT_TRUE(autoCalls.contains(true));
+    }
+    settings.AutoEntryTopic = false;
+    TarnIndex::Services() = services;
 }
 
 // Through the main window over an index file, as an indexer types.

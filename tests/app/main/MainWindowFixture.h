@@ -10,6 +10,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
+#include "core/format/SectionGroups.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "platform/richtext/RichTextBox.h"
@@ -39,6 +40,10 @@ protected:
         TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
                              QStringLiteral("A. B. Cole"));
         TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
+        // Browsing starts without its tip, as after the indexer switched it off; the test of
+        // the tip switches it on.
+        TarnIndex::WriteText(QStringLiteral("Tips"), QStringLiteral("Browse Instructions"),
+                             QStringLiteral("-1"));
         TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
                                 QStringLiteral("AutoLoad Last Index"), false);
         path = home.File(QStringLiteral("Birds.tr7"));
@@ -46,12 +51,16 @@ protected:
         qint32 error = 0;
         ASSERT_TRUE(maker.CreateIndexDatabase(path, error)) << error;
     }
-    // Adds records ("Main|Sub" and the locator field) to the index file.
+    // Adds records ("Main|Sub" and the locator field) to the index file, keyed under the
+    // default section groups that a new index's configuration gives the window.
     void AddRecords(std::initializer_list<std::pair<const char*, const char*>> records) {
         AddRecords(std::vector<std::pair<const char*, const char*>>(records));
     }
     void AddRecords(const std::vector<std::pair<const char*, const char*>>& records) {
         auto sorting = std::make_shared<Galley::Sorting>();
+        Galley::SectionGroups groups;
+        groups.CreateDefaultSections();
+        sorting->UpdateSectionGroups(groups);
         auto locators = std::make_shared<Galley::cLocators>();
         locators->SetSorting(sorting);
         TarnIndex::TNP7DB db;
