@@ -3,11 +3,13 @@
 #include <QDialog>
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace TarnFindReplace {
@@ -85,6 +87,10 @@ public:
     void cmdClose_Click();
     void cmdOptions_Click();
     void cmdReset_Click();
+    // Draws the tab page's frame in the strip's outline colour with a two-pixel grey shadow
+    // along the bottom and the right; in the page's own coordinates.
+    static void DrawContainerSurround(QPainter& painter, const TarnTabCtrl::Tarn_TabStrip& TabStrip,
+                                      const QWidget& Container);
 
     // The names of the recent lists' entries, for the dialogs that offer them.
     QString LastSearchName() const { return m_lastSearchName; }
@@ -112,9 +118,14 @@ public:
     QPushButton* cmdClose() const { return m_cmdClose; }
     HelpButton* HelpButton1() const { return m_helpButton; }
 
+signals:
+    // Save changed the saved-search table: the saved-search entries of the menus follow it.
+    void SavedSearchesChanged();
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -126,11 +137,24 @@ private:
     void CreateControls();
     void Form_Load();
     void Form_Activate();
-    void EnableReplace();
-    bool EnableReplaceAsked();
+    // False when the user declined to drop the And and Or lines: the dialog is back on Find.
+    bool EnableReplace();
+    // FindDialogMode, and the main window's search state that its layout reads.
+    void SetDialogMode(qint32 value);
+    // The open index's alternate fonts 1 to 9 joined by ",".
+    QString AlternateFontList() const;
+    // The recent list of the current dialog mode and its count.
+    struct RecentLists {
+        std::array<std::shared_ptr<iSearchData>, 20>* list;
+        qint16* count;
+    };
+    RecentLists CurrentRecentList() const;
     void tabsFind_TabClick(qint16 TabNum);
     bool HandleKey(QKeyEvent* event);
+    void SizeWindowAtLoad();
     void LayoutDialog();
+    // The strip straddles the middle of the tab page's top edge.
+    void PlaceTabStrip();
     void CriteriaResized(float AmountOfSizeChange, bool fromFindControl);
     void FillDirectionList();
     void LoadSearch(const iSearchData& SD, bool replaceVariant);
@@ -151,7 +175,6 @@ private:
     bool m_activated = false;
     bool m_firstTabClick = true;
     qint32 m_focusArea = 0;
-    bool m_replaceDeclined = false;
     QString m_tag;
     QString m_lastSearchName;
     QString m_lastReplaceName;
