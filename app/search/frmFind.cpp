@@ -161,13 +161,19 @@ void frmFind::SetCreateMode(bool value) {
 }
 
 void frmFind::ClickFindTab() {
-    m_tabsFind->SetCurrentTab(1);
-    if (m_tabsFind->CurrentTab() != 1) tabsFind_TabClick(1);
+    ChooseTab(1);
 }
 
 void frmFind::ClickReplaceTab() {
-    m_tabsFind->SetCurrentTab(2);
-    if (m_tabsFind->CurrentTab() != 2) tabsFind_TabClick(2);
+    ChooseTab(2);
+}
+
+void frmFind::ChooseTab(qint16 TabNum) {
+    // A strip that did not take the tab gets its handling here; one whose handling went back
+    // to the other tab (the user kept the And and Or lines) is not asked again.
+    const int clicks = m_tabClicks;
+    m_tabsFind->SetCurrentTab(TabNum);
+    if (m_tabsFind->CurrentTab() != TabNum && m_tabClicks == clicks) tabsFind_TabClick(TabNum);
 }
 
 void frmFind::SetDialogMode(qint32 value) {
@@ -242,6 +248,7 @@ bool frmFind::EnableReplace() {
 }
 
 void frmFind::tabsFind_TabClick(qint16 TabNum) {
+    ++m_tabClicks;
     if (m_firstTabClick && TabNum == 1) {
         m_firstTabClick = false;
         if (m_mode == 1) m_tabsFind->SetCurrentTab(2);
@@ -584,8 +591,12 @@ void frmFind::cmdReplace_Click() {
 void frmFind::cmdReplaceAll_Click() {
     Guard("cmdReplaceAll_Click", [this] {
         UpdateButtonStates(1);
-        Application::BusyScope busy;
-        FindReplaceObject().ReplaceAll();
+        {
+            Application::BusyScope busy;
+            FindReplaceObject().ReplaceAll();
+        }
+        // The engine's own searches during the run leave the buttons alone: the run is over.
+        UpdateButtonStates(0);
     });
 }
 

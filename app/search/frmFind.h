@@ -150,6 +150,7 @@ private:
     };
     RecentLists CurrentRecentList() const;
     void tabsFind_TabClick(qint16 TabNum);
+    void ChooseTab(qint16 TabNum);
     bool HandleKey(QKeyEvent* event);
     void SizeWindowAtLoad();
     void LayoutDialog();
@@ -175,6 +176,8 @@ private:
     bool m_activated = false;
     bool m_firstTabClick = true;
     qint32 m_focusArea = 0;
+    // Tab clicks handled so far.
+    int m_tabClicks = 0;
     QString m_tag;
     QString m_lastSearchName;
     QString m_lastReplaceName;
