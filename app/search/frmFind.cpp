@@ -249,10 +249,14 @@ bool frmFind::EnableReplace() {
 
 void frmFind::tabsFind_TabClick(qint16 TabNum) {
     ++m_tabClicks;
-    if (m_firstTabClick && TabNum == 1) {
+    // The strip's own first choice, when it shows: the Find tab is only the default, and a
+    // dialog opened for replacing goes on to the Replace tab.
+    if (m_firstTabClick) {
         m_firstTabClick = false;
-        if (m_mode == 1) m_tabsFind->SetCurrentTab(2);
-        return;
+        if (TabNum == 1) {
+            if (m_mode == 1) m_tabsFind->SetCurrentTab(2);
+            return;
+        }
     }
     if (TabNum == 1) {
         setProperty(HelpButton::HelpContextProperty, kFindHelpContext);

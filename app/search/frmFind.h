@@ -95,6 +95,7 @@ public:
     // The names of the recent lists' entries, for the dialogs that offer them.
     QString LastSearchName() const { return m_lastSearchName; }
     QString LastReplaceName() const { return m_lastReplaceName; }
+    void SetLastSearchName(const QString& value) { m_lastSearchName = value; }
 
     // The dialog's controls, by their names.
     TarnTabCtrl::Tarn_TabStrip* tabsFind() const { return m_tabsFind; }

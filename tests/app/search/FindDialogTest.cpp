@@ -4,6 +4,7 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "app/frame/EscapeFlag.h"
 #include "app/search/SavedSearches.h"
 #include "app/search/SearchObjects.h"
 #include "app/search/frmFind.h"
@@ -12,6 +13,8 @@
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 #include "tests/app/main/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -297,6 +300,162 @@ TEST_F(FindDialog, ChosenRecentSearchShowsEveryLine) {
     EXPECT_EQ(dialog.FindCtrl()->LogicChoice(1), TarnFindReplace::foAnd);
     EXPECT_EQ(dialog.FindCtrl()->LogicChoice(2), TarnFindReplace::foOr);
     EXPECT_TRUE(dialog.chkNot()->isChecked());
+}
+
+// The find-dialog open option: 0 seeds line 1 with the current cell and clears Group Results;
+// 1 seeds it and brings back Group Results as it was at the last Find; 2 restores the last
+// search of the mode, or leaves the dialog cleared when there is none.
+TEST_F(FindDialog, OpenOptionSeedsOrRestoresTheDialog) {
+    StartOnAnimals();
+    const QString seed = window->Grid()->CellValue().toString();
+    ASSERT_FALSE(seed.isEmpty());
+    struct Case {
+        qint32 option;
+        bool searchedBefore;
+        QString line1;
+        bool group;
+    };
+    const Case cases[] = {
+        {0, true, seed, false},
+        {1, true, seed, true},
+        {2, true, QStringLiteral("wild"), true},
+        {2, false, QString(), false},
+    };
+    for (const Case& c : cases) {
+        TarnIndex::ProgramPreferences().FindReplaceOptions = c.option;
+        window->FindDialog().SetLastSearchName({});
+        if (c.searchedBefore) {
+            frmFind& dialog = Open(0);
+            TypeFind(dialog, QStringLiteral("wild"));
+            dialog.chkGroupResults()->setChecked(true);
+            Click(dialog.cmdFind());
+            dialog.UpdateButtonStates(0);
+            dialog.cmdClose_Click();
+            window->Grid()->SetRowBookmark(1);
+            window->Grid()->FirstCell();
+            ASSERT_EQ(TarnIndex::App::UndoObject().NextUndoActionDescription(),
+                      QStringLiteral("Undo Group Find Results"));
+            TarnIndex::App::UndoObject().Undo_();
+        }
+        frmFind& dialog = Open(0);
+        EXPECT_EQ(FindBox(dialog)->text(), c.line1) << c.option;
+        EXPECT_EQ(dialog.chkGroupResults()->isChecked(), c.group) << c.option;
+        dialog.cmdClose_Click();
+    }
+}
+
+// "Find Options" shows the stored option and stores the one chosen at OK; with a stored value
+// outside 0 to 2 none is selected and OK keeps the value.
+TEST_F(FindDialog, FindOptionsDialogStoresTheOpenOption) {
+    StartOnAnimals();
+    TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+    ASSERT_EQ(settings.FindReplaceOptions, 2);
+    {
+        TarnIndex::frmFindOptions options;
+        EXPECT_EQ(options.windowTitle(), QStringLiteral("Find Options"));
+        EXPECT_TRUE(options.optRestoreLastSearch()->isChecked());
+        options.optKeepSettings()->click();
+        options.cmdOK_Click();
+    }
+    EXPECT_EQ(settings.FindReplaceOptions, 1);
+    settings.FindReplaceOptions = 7;
+    TarnIndex::frmFindOptions options;
+    for (QRadioButton* option :
+         {options.optReset(), options.optKeepSettings(), options.optRestoreLastSearch()})
+        EXPECT_FALSE(option->isChecked());
+    options.cmdOK_Click();
+    EXPECT_EQ(settings.FindReplaceOptions, 7);
+}
+
+// Save stores the search in the first slot without a name, as type 2 when it groups, says so
+// and puts it in the preference string; a full table or a refused write stores nothing and
+// says no success; in create mode Save only hands the search back.
+TEST_F(FindDialog, SaveStoresInTheFirstFreeSlotOnlyWhenWritten) {
+    StartOnAnimals();
+    // Opening an index in the main window does not fill the table yet.
+    TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+    ASSERT_TRUE(table.Initialize(path));
+    for (qint16 slot = 1; slot <= 3; ++slot)
+        ASSERT_TRUE(table.EditSearch(slot, QStringLiteral("s%1").arg(slot), 0, false, {}));
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    dialog.chkGroupResults()->click();
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().prompt, QStringLiteral("Your search has been saved."));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Saved"));
+    ASSERT_TRUE(table.LocateByIndex(4));
+    EXPECT_EQ(table.Name(), TarnIndex::SavedSearchScratch().Name());
+    EXPECT_EQ(table.SearchType(), 2);
+    EXPECT_EQ(table.Data(), TarnIndex::SavedSearchScratch().All());
+    EXPECT_TRUE(TarnIndex::ProgramPreferences().SavedSearches.contains(table.Name()));
+
+    // A write the table refuses: the slot keeps its contents and no success is reported.
+    window->mDB()->Database()->Link().Exec(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseSave BEFORE UPDATE OF Data ON SavedSearches "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_NE(prompts.Messages().back().prompt, QStringLiteral("Your search has been saved."));
+    ASSERT_TRUE(table.LocateByIndex(5));
+    EXPECT_EQ(table.Name(), QString());
+    window->mDB()->Database()->Link().Exec(QStringLiteral("DROP TRIGGER RefuseSave"));
+
+    for (qint16 slot = 5; slot <= 20; ++slot)
+        ASSERT_TRUE(table.EditSearch(slot, QStringLiteral("s%1").arg(slot), 0, false, {}));
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("Search list is full. Please use the Saved Search Manager to clear "
+                             "at least one existing search."));
+
+    dialog.SetCreateMode(true);
+    EXPECT_FALSE(dialog.cmdFind()->isEnabled());
+    EXPECT_TRUE(dialog.cmdSave()->isDefault());
+    dialog.SetTag({});
+    Click(dialog.cmdSave());
+    EXPECT_EQ(prompts.Messages().size(), 3u);
+    EXPECT_EQ(dialog.Tag(), QStringLiteral("OK"));
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.SetCreateMode(false);
+}
+
+// Ctrl+G opens the Find tab with Group Results ticked; a search with hits groups the views,
+// hides the dialog and hands control back to the main window; Undo ungroups.
+TEST_F(FindDialog, GroupSearchGroupsTheViewsAndUndoUngroups) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    QTest::keyClick(FindBox(dialog), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_TRUE(dialog.chkGroupResults()->isChecked());
+    const qint64 all = TarnIndex::App::GridRS()->RecordCount();
+    TypeFind(dialog, QStringLiteral("cat"));
+    Click(dialog.cmdFind());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+    EXPECT_EQ(TarnIndex::App::GridRS()->RecordCount(), 3);
+    TarnIndex::App::UndoObject().Undo_();
+    EXPECT_EQ(TarnIndex::App::GridRS()->RecordCount(), all);
+}
+
+// Esc when idle hides the dialog; while a search runs Cancel and Esc only raise the Esc flag
+// and the dialog stays; the title-bar close is refused while Close is disabled.
+TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    dialog.UpdateButtonStates(1);
+    EXPECT_FALSE(dialog.cmdFind()->isEnabled());
+    EXPECT_FALSE(dialog.FindCtrl()->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(TarnIndex::Application::EscapePressed());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.UpdateButtonStates(0);
+    EXPECT_FALSE(TarnIndex::Application::EscapePressed());
+    QTest::keyClick(FindBox(dialog), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
 }
 
 } // namespace
