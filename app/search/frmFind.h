@@ -154,7 +154,8 @@ private:
     void ChooseTab(qint16 TabNum);
     bool HandleKey(QKeyEvent* event);
     void SizeWindowAtLoad();
-    void LayoutDialog();
+    // The new height it sets runs the layout once more, which settles it.
+    void LayoutDialog(bool secondPass = false);
     // The strip straddles the middle of the tab page's top edge.
     void PlaceTabStrip();
     void CriteriaResized(float AmountOfSizeChange, bool fromFindControl);

@@ -162,7 +162,7 @@ void frmFind::SizeWindowAtLoad() {
     m_tabsFind->move(tabsLeft, kMargin);
 }
 
-void frmFind::LayoutDialog() {
+void frmFind::LayoutDialog(bool secondPass) {
     if (m_loading) return;
     const int clientWidth = width();
     const int buttonLeft = clientWidth - m_cmdFind->width() - kMargin;
@@ -189,9 +189,9 @@ void frmFind::LayoutDialog() {
     const int clientHeight = m_picTabContainer->y() + pageHeight + kButtonGap;
     m_picTabContainer->update();
     // The new height places the bottom group once more; that pass finds the height unchanged.
-    if (clientHeight != height()) {
+    if (clientHeight != height() && !secondPass) {
         setFixedHeight(clientHeight);
-        LayoutDialog();
+        LayoutDialog(true);
     }
 }
 

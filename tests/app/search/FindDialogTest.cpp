@@ -2,6 +2,7 @@
 // finds, replaces, groups, reuses recent searches and saves searches.
 #include "app/config/IndexSettings.h"
 #include "app/controls/FoundTextCtrl.h"
+#include "app/controls/HelpButton.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
 #include "app/frame/EscapeFlag.h"
@@ -19,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -456,6 +459,166 @@ TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
     QTest::keyClick(FindBox(dialog), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+}
+
+// The window's width holds the tab page, the button column and 36 pixels of margins; the
+// buttons keep 12 pixels from the right edge, the bottom group stacks up from the bottom, the
+// tab strip straddles the middle of the page's top edge. Each added find line makes the window
+// taller by the line's height, moving the option panel, the page and the bottom group with it;
+// replace mode puts the replace control 12 pixels under the find control.
+TEST_F(FindDialog, LayoutFollowsTheCriteriaControls) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    QWidget& page = *dialog.picTabContainer();
+    QWidget& options = *dialog.picFindOptions();
+    const auto checkFrame = [&] {
+        EXPECT_EQ(dialog.width(), dialog.cmdFind()->width() + page.width() + 36);
+        for (QPushButton* button : {dialog.cmdFind(), dialog.cmdSave(), dialog.cmdClose()})
+            EXPECT_EQ(button->x() + button->width(), dialog.width() - 12);
+        EXPECT_EQ(dialog.cmdClose()->y() + dialog.cmdClose()->height(), dialog.height() - 12);
+        EXPECT_EQ(dialog.cmdReset()->y() + dialog.cmdReset()->height(), dialog.cmdClose()->y() - 6);
+        EXPECT_EQ(page.height(), options.y() + options.height() + 12);
+        EXPECT_EQ(dialog.height(), page.y() + page.height() + 6);
+        const QWidget& strip = *dialog.tabsFind();
+        EXPECT_NEAR(strip.x(), page.x() + (page.width() - strip.width()) / 2.0, 0.5);
+        EXPECT_NEAR(strip.y(), page.y() - strip.height() / 2.0, 0.5);
+    };
+    checkFrame();
+    const QWidget& find = *dialog.FindCtrl();
+    EXPECT_EQ(options.y(), find.y() + find.height() + 12);
+
+    const int height = dialog.height();
+    const int findHeight = find.height();
+    const int findTop = dialog.cmdFind()->y();
+    const int closeTop = dialog.cmdClose()->y();
+    const int optionsTop = options.y();
+    Join(dialog, TarnFindReplace::foPlus, QStringLiteral("x"));
+    const int line = find.height() - findHeight;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(dialog.height(), height + line);
+    EXPECT_EQ(options.y(), optionsTop + line);
+    EXPECT_EQ(dialog.cmdClose()->y(), closeTop + line);
+    EXPECT_EQ(dialog.cmdFind()->y(), findTop);
+    checkFrame();
+
+    dialog.ClickReplaceTab();
+    const QWidget& replace = *dialog.ReplaceCtrl();
+    ASSERT_TRUE(replace.isVisible());
+    EXPECT_EQ(replace.y(), find.y() + find.height() + 12);
+    EXPECT_EQ(replace.x(), find.x());
+    EXPECT_EQ(options.y(), replace.y() + replace.height() + 12);
+    checkFrame();
+    dialog.ClickFindTab();
+    EXPECT_FALSE(replace.isVisible());
+    EXPECT_EQ(options.y(), find.y() + find.height() + 12);
+    checkFrame();
+}
+
+// The tab page's frame: a one-pixel black outline, a two-pixel grey (C0C0C0) shadow along the
+// bottom and the right that starts one and two pixels in, the corners it leaves out untouched.
+// Repeated paints leave the strip where it is. The dialog's picture is kept beside the tests.
+TEST_F(FindDialog, TabPageFrameIsDrawnWithItsShadow) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    QWidget& page = *dialog.picTabContainer();
+    const QPoint strip = dialog.tabsFind()->pos();
+    const QImage image = page.grab().toImage();
+    const int W = image.width();
+    const int H = image.height();
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb shadow = qRgb(0xC0, 0xC0, 0xC0);
+    const QRgb background = image.pixel(W / 2, 3);
+    ASSERT_NE(background, black);
+    ASSERT_NE(background, shadow);
+    struct Probe {
+        int x, y;
+        QRgb color;
+    };
+    const Probe probes[] = {
+        {0, H / 2, black},      {W - 3, H / 2, black},  {W / 4, H - 3, black},
+        {W / 4, 0, black},      {W - 2, H / 2, shadow}, {W - 1, H / 2, shadow},
+        {W / 4, H - 2, shadow}, {W / 4, H - 1, shadow}, {W - 1, 1, background},
+        {0, H - 1, background}, {1, H - 1, background}, {W - 2, 0, background},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.color) << p.x << "," << p.y;
+    page.repaint();
+    page.repaint();
+    EXPECT_EQ(dialog.tabsFind()->pos(), strip);
+
+    QDir().mkpath(QStringLiteral("artefacts"));
+    dialog.grab().save(QStringLiteral("artefacts/find-dialog.png"));
+}
+
+// The edit view searches in the formatted index's order and shows each hit in the pane.
+TEST_F(FindDialog, EditViewShowsTheHitsInThePane) {
+    StartOnAnimals();
+    window->Preview()->SetMode(Galley::vmMaster);
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    std::vector<qint32> shown;
+    Click(dialog.cmdFind());
+    shown.push_back(window->Preview()->CurBookmark());
+    Click(dialog.cmdFind());
+    shown.push_back(window->Preview()->CurBookmark());
+    Click(dialog.cmdFind());
+    shown.push_back(window->Preview()->CurBookmark());
+    EXPECT_EQ(shown, (std::vector<qint32>{3, 1, 5}));
+    EXPECT_TRUE(window->picReplace()->FoundText().contains(QStringLiteral("tle")));
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+}
+
+// A saved search loaded into the dialog shows every find and replace line with its own text,
+// and its run hands control back to the main window.
+TEST_F(FindDialog, SavedSearchLoadsEveryLineAndHandsBack) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    TypeFind(dialog, QStringLiteral("cat"));
+    Join(dialog, TarnFindReplace::foPlus, QStringLiteral("wild"));
+    TypeReplace(dialog, QStringLiteral("dog"));
+    dialog.chkWholeField()->click();
+    TarnIndex::iSearchData saved;
+    dialog.SaveSearch(saved);
+    dialog.cmdClose_Click();
+
+    frmFind& again = Open(0);
+    again.InitWithSavedSearch(saved.All());
+    EXPECT_EQ(again.Mode(), 1);
+    ASSERT_EQ(again.FindCtrl()->ControlCount(), 2);
+    EXPECT_EQ(FindBox(again, 1)->text(), QStringLiteral("cat"));
+    EXPECT_EQ(FindBox(again, 2)->text(), QStringLiteral("wild"));
+    EXPECT_EQ(again.ReplaceCtrl()->Line(0)->TextBox()->text(), QStringLiteral("dog"));
+    EXPECT_TRUE(again.chkWholeField()->isChecked());
+    QApplication::processEvents();
+    EXPECT_EQ(again.height(), again.picTabContainer()->y() + again.picTabContainer()->height() + 6);
+    prompts.ExpectMessage();
+    Click(again.cmdFind());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+}
+
+// The dialog's keys: Ctrl+F and Ctrl+H choose the tabs, Ctrl+R resets, Ctrl+Tab moves between
+// the tab strip and the find lines.
+TEST_F(FindDialog, KeysChooseTabsResetAndMoveTheFocus) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    QApplication::setActiveWindow(&dialog);
+    TypeFind(dialog, QStringLiteral("cat"));
+    dialog.chkNot()->click();
+    QTest::keyClick(FindBox(dialog), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 1);
+    EXPECT_EQ(dialog.HelpButton1()->TopicSuffix(), QStringLiteral("_Replace"));
+    QTest::keyClick(FindBox(dialog), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_EQ(dialog.HelpButton1()->TopicSuffix(), QString());
+    QTest::keyClick(FindBox(dialog), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(FindBox(dialog)->text(), QString());
+    EXPECT_FALSE(dialog.chkNot()->isChecked());
+    FindBox(dialog)->setFocus();
+    QTest::keyClick(FindBox(dialog), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.tabsFind()->hasFocus());
+    QTest::keyClick(dialog.tabsFind(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(FindBox(dialog)->hasFocus());
 }
 
 } // namespace
