@@ -459,6 +459,20 @@ TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
     QTest::keyClick(FindBox(dialog), Qt::Key_Escape);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+
+    // The title-bar close: during a search it only cancels; when idle it closes the dialog,
+    // which comes back cleared.
+    frmFind& again = Open(1);
+    TypeFind(again, QStringLiteral("cat"));
+    again.UpdateButtonStates(1);
+    again.close();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_TRUE(TarnIndex::Application::EscapePressed());
+    again.UpdateButtonStates(0);
+    again.close();
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(TarnIndex::CurrentSearch().SearchType(), 0);
+    EXPECT_EQ(FindBox(again)->text(), QString());
 }
 
 // The window's width holds the tab page, the button column and 36 pixels of margins; the
