@@ -1,10 +1,11 @@
-// A search that misses every one of 100,000 generated records, run through the find dialog of
-// the main window (Find pressed, the message loop served between slices of the search) and by
-// the engine alone in the data-entry view with nothing to yield to.
+// A search that misses every one of 100,000 generated records in the main window's data-entry
+// view: run through the find dialog (Find pressed, the message loop served between slices of the
+// search), and by the engine alone over the same window with the message loop never served.
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/main/frmMain.h"
+#include "app/main/frmMainViewHost.h"
 #include "app/search/FindReplace.h"
 #include "app/search/frmFind.h"
 #include "app/search/iSearchData.h"
@@ -32,63 +33,70 @@ public:
     std::optional<QString> InputBox(const platform::InputRequest&) override { return {}; }
 };
 
-class DataEntryHost : public TarnIndex::DataViewHost {
+// The main window's own answers, with the message loop never served: the engine alone.
+class NoYieldHost : public TarnIndex::MainViewHost {
 public:
-    qint32 PaneMode() const override { return TarnIndex::vmSlave; }
+    using MainViewHost::MainViewHost;
+    void YieldToEvents() override {}
+};
+
+// The main window over the generated index, with the find dialog open on the missing word.
+struct BenchWindow {
+    QTemporaryDir home;
+    std::unique_ptr<TarnIndex::frmMain> window;
+
+    BenchWindow() {
+        const QString path = bench::Generated(100000).path;
+        qputenv("TARN_HOME", home.path().toUtf8());
+        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
+                             QStringLiteral("ABC"));
+        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
+                             QStringLiteral("A. B. Cole"));
+        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
+        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
+                                QStringLiteral("AutoLoad Last Index"), false);
+        window = std::make_unique<TarnIndex::frmMain>();
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+        window->OpenIndex(path);
+        TarnIndex::frmFind& dialog = window->FindDialog();
+        dialog.SetMode(0);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.SetFindWhat(kMissing);
+    }
 };
 
 void BM_FindThroughDialog(benchmark::State& state) {
-    const QString path = bench::Generated(100000).path;
-    QTemporaryDir home;
-    qputenv("TARN_HOME", home.path().toUtf8());
-    TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
-                         QStringLiteral("ABC"));
-    TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
-                         QStringLiteral("A. B. Cole"));
-    TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
-    TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
-                            QStringLiteral("AutoLoad Last Index"), false);
-    auto previous = platform::SetPromptHandler(std::make_shared<QuietPrompts>());
-    auto window = std::make_unique<TarnIndex::frmMain>();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::processEvents();
-    window->OpenIndex(path);
-    TarnIndex::frmFind& dialog = window->FindDialog();
-    dialog.SetMode(0);
-    dialog.show();
-    QApplication::processEvents();
-    dialog.SetFindWhat(kMissing);
+    BenchWindow bench;
+    TarnIndex::frmFind& dialog = bench.window->FindDialog();
     for (auto _ : state) {
         dialog.cmdFind_Click();
         if (dialog.cmdFind()->text() != QStringLiteral("Find"))
             state.SkipWithError("a record matched");
     }
-    dialog.hide();
-    window->CloseIndex();
-    window.reset();
-    platform::SetPromptHandler(previous);
 }
-BENCHMARK(BM_FindThroughDialog)->Unit(benchmark::kMillisecond);
 
 void BM_FindByEngineAlone(benchmark::State& state) {
-    bench::OpenIndex index(100000);
-    TarnIndex::App::SetViewHost(std::make_shared<DataEntryHost>());
-    auto previous = platform::SetPromptHandler(std::make_shared<QuietPrompts>());
+    BenchWindow bench;
+    TarnIndex::App::SetViewHost(std::make_shared<NoYieldHost>(*bench.window));
     TarnIndex::iSearchData search;
     search.SetFindDataCount(1);
     search.FindData(1)->SetFindWhat(kMissing);
     TarnIndex::FindReplace engine;
     for (auto _ : state) {
-        if (engine.Find(search, false, false)) state.SkipWithError("a record matched");
+        if (engine.Find(search, false, true)) state.SkipWithError("a record matched");
     }
-    platform::SetPromptHandler(previous);
-    TarnIndex::App::SetViewHost(nullptr);
 }
+
+// Taken in turns, so that the machine's load falls on both alike.
 BENCHMARK(BM_FindByEngineAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindThroughDialog)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::SetPromptHandler(std::make_shared<QuietPrompts>());
     return bench::RunBenchmarks<QApplication>(argc, argv);
 }
