@@ -1,7 +1,6 @@
 // A search that misses every one of 100,000 generated records in the main window's data-entry
 // view: run through the find dialog (Find pressed, the message loop served between slices of the
 // search), and by the engine alone over the same window with the message loop never served.
-#include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/main/frmMain.h"
@@ -11,12 +10,12 @@
 #include "app/search/iSearchData.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
+#include "bench/main/BenchWindow.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -41,25 +40,9 @@ public:
 };
 
 // The main window over the generated index, with the find dialog open on the missing word.
-struct BenchWindow {
-    QTemporaryDir home;
-    std::unique_ptr<TarnIndex::frmMain> window;
-
-    BenchWindow() {
-        const QString path = bench::Generated(100000).path;
-        qputenv("TARN_HOME", home.path().toUtf8());
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
-                             QStringLiteral("ABC"));
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
-                             QStringLiteral("A. B. Cole"));
-        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
-        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
-                                QStringLiteral("AutoLoad Last Index"), false);
-        window = std::make_unique<TarnIndex::frmMain>();
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
-        window->OpenIndex(path);
+struct DialogWindow : bench::BenchWindow {
+    DialogWindow() {
+        window->OpenIndex(bench::Generated(100000).path);
         TarnIndex::frmFind& dialog = window->FindDialog();
         dialog.SetMode(0);
         dialog.show();
@@ -69,7 +52,7 @@ struct BenchWindow {
 };
 
 void BM_FindThroughDialog(benchmark::State& state) {
-    BenchWindow bench;
+    DialogWindow bench;
     TarnIndex::frmFind& dialog = bench.window->FindDialog();
     for (auto _ : state) {
         dialog.cmdFind_Click();
@@ -79,7 +62,7 @@ void BM_FindThroughDialog(benchmark::State& state) {
 }
 
 void BM_FindByEngineAlone(benchmark::State& state) {
-    BenchWindow bench;
+    DialogWindow bench;
     TarnIndex::App::SetViewHost(std::make_shared<NoYieldHost>(*bench.window));
     TarnIndex::iSearchData search;
     search.SetFindDataCount(1);
