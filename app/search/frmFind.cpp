@@ -46,15 +46,6 @@ bool Ticked(const QCheckBox* box) {
     return box->checkState() != Qt::Unchecked;
 }
 
-// Runs a button's action; a failure is reported and the dialog stays usable.
-template <typename Action> void Guard(const char* procedure, Action action) {
-    try {
-        action();
-    } catch (const platform::Error& e) {
-        Errors::ShowUnexpectedError(e, QStringLiteral("frmFind"), QString::fromLatin1(procedure));
-    }
-}
-
 } // namespace
 
 // What the find control asks of the dialog.
@@ -112,6 +103,16 @@ frmFind::frmFind(frmMain& mainWindow)
 
 frmFind::~frmFind() = default;
 
+void frmFind::Run(const char* procedure, const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const platform::Error& e) {
+        Errors::ShowUnexpectedError(e, QStringLiteral("frmFind"), QString::fromLatin1(procedure));
+        // A run that failed is over: the dialog does not stay with only Cancel.
+        if (m_cmdClose->text() == QStringLiteral("Cancel")) UpdateButtonStates(0);
+    }
+}
+
 QString frmFind::AlternateFontList() const {
     QStringList names;
     const TarnTextbox::TarnIndexFonts& fonts = m_main.IndexConfig().Fonts();
@@ -150,6 +151,8 @@ qint32 frmFind::Mode() const {
 void frmFind::SetMode(qint32 value) {
     Reset(false);
     m_mode = value;
+    // Showing a dialog that is up already raises no show event: it is prepared here.
+    if (isVisible()) Form_Activate();
 }
 
 void frmFind::SetCreateMode(bool value) {
@@ -545,7 +548,7 @@ bool frmFind::CheckPatternGroups() {
 }
 
 void frmFind::cmdFind_Click() {
-    Guard("cmdFind_Click", [this] {
+    Run("cmdFind_Click", [this] {
         m_rememberedGroup = Ticked(m_chkGroupResults);
         FindReplace& engine = FindReplaceObject();
         bool found = false;
@@ -581,7 +584,7 @@ void frmFind::cmdFind_Click() {
 }
 
 void frmFind::cmdReplace_Click() {
-    Guard("cmdReplace_Click", [this] {
+    Run("cmdReplace_Click", [this] {
         {
             Application::BusyScope busy;
             FindReplaceObject().Replace();
@@ -593,7 +596,7 @@ void frmFind::cmdReplace_Click() {
 }
 
 void frmFind::cmdReplaceAll_Click() {
-    Guard("cmdReplaceAll_Click", [this] {
+    Run("cmdReplaceAll_Click", [this] {
         UpdateButtonStates(1);
         {
             Application::BusyScope busy;
@@ -605,7 +608,7 @@ void frmFind::cmdReplaceAll_Click() {
 }
 
 void frmFind::cmdSave_Click() {
-    Guard("cmdSave_Click", [this] {
+    Run("cmdSave_Click", [this] {
         iSearchData& scratch = SavedSearchScratch();
         SaveSearch(scratch);
         if (m_createMode) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -136,6 +137,8 @@ private:
     class Page;
 
     void CreateControls();
+    // Runs a button's action; a failure is reported and the dialog stays usable.
+    void Run(const char* procedure, const std::function<void()>& action);
     void Form_Load();
     void Form_Activate();
     // False when the user declined to drop the And and Or lines: the dialog is back on Find.

@@ -71,6 +71,10 @@ void frmFind::CreateControls() {
     setWindowTitle(QStringLiteral("Find"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // The design's places are for the dialogs' small 8-point type.
+    QFont type = font();
+    type.setPointSizeF(8.25);
+    setFont(type);
 
     m_picTabContainer = Named(new Page(*this), "picTabContainer", {120, 300, 7125, 4395});
 

@@ -111,6 +111,21 @@ TEST_F(FindDialog, FindAndFindNextVisitTheHitsInTheGrid) {
     EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
 }
 
+// The Replace command on a dialog that is already up in find mode puts it in replace mode at
+// once, and Find puts it back.
+TEST_F(FindDialog, ModeOfAShownDialogTakesEffectAtOnce) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    Open(1);
+    EXPECT_EQ(dialog.Mode(), 1);
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 2);
+    EXPECT_TRUE(dialog.cmdReplaceAll()->isVisible());
+    Open(0);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 1);
+    EXPECT_FALSE(dialog.ReplaceCtrl()->isVisible());
+}
+
 // Replace writes the hit and shows the next; Replace All then replaces the rest in one undo
 // step and reports the count of the whole search; one Undo takes Replace All back whole.
 TEST_F(FindDialog, ReplaceThenReplaceAllIsUndoneInOneStep) {
@@ -145,6 +160,32 @@ TEST_F(FindDialog, ReplaceThenReplaceAllIsUndoneInOneStep) {
     EXPECT_EQ(StoredRecords(), afterReplace);
     undo.Undo_();
     EXPECT_EQ(StoredRecords(), before);
+}
+
+// A Replace All whose writes the index refuses is reported, leaves the records as they were and
+// the dialog idle rather than stuck with only Cancel, and later searches show their hits.
+TEST_F(FindDialog, RefusedReplaceAllIsReportedAndTheDialogStaysUsable) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    TypeFind(dialog, QStringLiteral("cat"));
+    TypeReplace(dialog, QStringLiteral("dog"));
+    Click(dialog.cmdFind());
+    const std::string before = StoredRecords();
+    window->mDB()->Database()->Link().Exec(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseEdit BEFORE UPDATE ON Index_70 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdReplaceAll());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Unexpected Error"));
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(dialog.cmdFind()->isEnabled());
+    window->mDB()->Database()->Link().Exec(QStringLiteral("DROP TRIGGER RefuseEdit"));
+    // The failed run is over for the engine too: the next search shows its hit.
+    window->picReplace()->Clear();
+    Click(dialog.cmdFind());
+    EXPECT_FALSE(window->picReplace()->FoundText().isEmpty());
 }
 
 // Entering replace mode with lines joined by And or Or asks once for each such line; No at any
