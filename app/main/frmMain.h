@@ -26,6 +26,7 @@ class Ledger;
 namespace TarnIndex {
 
 class FoundTextCtrl;
+class frmFind;
 class GaugeControl;
 class RevealCodesCtrl;
 class TNP7DB;
@@ -233,6 +234,16 @@ private:
     // Fills and empties the services of the Tools menu's aids.
     void ConnectAids(bool Connect);
     QWidget* m_charMap = nullptr;
+
+    // ---- The find and replace dialog.
+public:
+    // The program's one find dialog, owned by the window and created on first use.
+    frmFind& FindDialog();
+    // The dialog when it has been made, else null.
+    frmFind* FindDialogIfMade() const;
+
+private:
+    std::unique_ptr<frmFind> m_findDialog;
 };
 
 } // namespace TarnIndex

@@ -846,6 +846,9 @@ void FindReplace::ReplaceAll() {
     if (!HitStillThere()) return;
     m_hitFound = true;
     m_replaceAllRunning = true;
+    // A run that fails ends too: later searches show their hits and report again.
+    const std::unique_ptr<bool, void (*)(bool*)> running(&m_replaceAllRunning,
+                                                         [](bool* flag) { *flag = false; });
     const qint32 start = m_hitField == PageFieldIndex ? -2 : m_hitField;
     UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace All"), m_lastFoundRecNo, start,
                    false);

@@ -10,6 +10,7 @@
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "bench/grid/TypingCycle.h"
+#include "bench/main/BenchWindow.h"
 #include "controls/grid/Ledger.h"
 
 #include <QApplication>
@@ -19,30 +20,9 @@
 
 namespace {
 
-// A window started in a home of its own, with no dialog in the way and no index open.
-struct BenchWindow {
-    QTemporaryDir home;
-    std::unique_ptr<TarnIndex::frmMain> window;
-
-    BenchWindow() {
-        qputenv("TARN_HOME", home.path().toUtf8());
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
-                             QStringLiteral("ABC"));
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
-                             QStringLiteral("A. B. Cole"));
-        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
-        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
-                                QStringLiteral("AutoLoad Last Index"), false);
-        window = std::make_unique<TarnIndex::frmMain>();
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
-    }
-};
-
 void BM_OpenIndexToPaintedWindow(benchmark::State& state) {
     const QString path = bench::Generated(int(state.range(0))).path;
-    BenchWindow bench;
+    bench::BenchWindow bench;
     for (auto _ : state) {
         bench.window->OpenIndex(path);
         benchmark::DoNotOptimize(bench.window->grab());
@@ -55,7 +35,7 @@ BENCHMARK(BM_OpenIndexToPaintedWindow)->Arg(100000)->Unit(benchmark::kMillisecon
 
 void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     const QString path = bench::Generated(int(state.range(0))).path;
-    BenchWindow bench;
+    bench::BenchWindow bench;
     bench.window->OpenIndex(path);
     Ledger::Ledger& grid = *bench.window->Grid();
     QWidget* editor = bench::PrepareNewRow(grid);
@@ -79,7 +59,7 @@ void BM_LeaveEditedRowWithChecks(benchmark::State& state) {
                             checks);
     TarnIndex::WriteBoolean(QStringLiteral("Editing Options"), QStringLiteral("Next Page Reminder"),
                             checks);
-    BenchWindow bench;
+    bench::BenchWindow bench;
     bench.window->OpenIndex(path);
     TarnIndex::IndexSettings& settings = bench.window->IndexConfig();
     settings.RepeatFieldsEnable[0] = checks;
