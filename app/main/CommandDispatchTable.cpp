@@ -342,6 +342,8 @@ DispatchTable& TheDispatchTable() {
         fillProvidedCommands(made);
         // Index menu and sort-method change.
         FillIndexMenuCommands(made);
+        // Tools that rewrite the locators of many records, and the spell check.
+        FillRecordToolCommands(made);
         return made;
     }();
     return table;
