@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <set>
 
 // Texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -441,6 +442,11 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
     EXPECT_EQ(ClickAll(dispatch, none), none);
 }
 
+const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"),
+                                        QStringLiteral("ToolsMenu.Repaginate"),
+                                        QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels"),
+                                        QStringLiteral("ToolsMenu.SpellCheck")};
+
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
 // commands and the tip of the day are there already. Without an index the commands that need one
 // say nothing.
@@ -456,7 +462,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
-                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod"))
+                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
+                            // The locator tools and the spell check of all records.
+                            kRecordTools.count(entry.TargetName()))
                     << id;
                 continue;
             }
@@ -477,7 +485,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16);
+    EXPECT_EQ(provided, 7 + 16 + int(kRecordTools.size()));
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
