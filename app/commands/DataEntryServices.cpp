@@ -6,9 +6,14 @@
 #include "app/aids/AutoEntry.h"
 #include "app/commands/CommandServices.h"
 #include "app/commands/MaidenNames.h"
+#include "app/commands/PropagateEdits.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/RecordColumns.h"
+#include "app/frame/StatusBar.h"
 #include "app/frame/ViewPositioning.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/runtime/Error.h"
@@ -62,6 +67,28 @@ bool CheckAutoEntry(bool AddingAutoEntry, QStringList& Fields) {
 }
 
 } // namespace
+
+void PropagateEdit() {
+    Ledger::Ledger* grid = Application::Views().Grid;
+    if (!grid || !grid->Editing() || !grid->EditBox()) return;
+    const int field = grid->FieldNo();
+    if (field < gfMain || field > gfSub6) return;
+    const QString newText = grid->EditBox()->TextTarn();
+    // The editor closes keeping what was typed; the record still holds the levels before it.
+    bool cancel = false;
+    grid->CloseEditBox(cancel);
+    const qint32 record = qint32(grid->RowBookmark());
+    const LevelArray levels = StoredLevels(record);
+    if (levels.isEmpty()) return;
+    Application::SetStatusText(QStringLiteral("Propagating..."));
+    PropagateLevelText(levels, newText, qint16(field), record);
+    grid->SetRowModified(true);
+    grid->GetFields().Item(field)->SetModified(true);
+    grid->Refresh(false);
+    grid->NextCell(false);
+    Application::ResetStatusBar();
+    if (Galley::GalleyPane* pane = Application::Views().Preview) pane->Refresh(true);
+}
 
 void FillDataEntryServices() {
     Services().ParseMaidenNameEntry = ParseMaidenNameEntry;

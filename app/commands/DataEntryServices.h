@@ -6,4 +6,9 @@ namespace TarnIndex {
 // and write the main window's grid row (Application::Views()).
 void FillDataEntryServices();
 
+// Gives the heading text being typed in the grid's cell to every record of the view that
+// shares the row's heading path down to that level (Main to Sub6; nothing while no heading
+// cell is edited), then moves on to the next cell.
+void PropagateEdit();
+
 } // namespace TarnIndex

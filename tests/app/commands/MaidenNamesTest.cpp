@@ -1,6 +1,7 @@
 #include "tests/app/commands/CommandFixture.h"
 
 #include "app/commands/MaidenNames.h"
+#include "app/commands/PropagateEdits.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 
@@ -88,6 +89,54 @@ TEST_F(MaidenNamesTest, AViewWithoutMarkersChangesNothing) {
     const QStringList before = All();
     EXPECT_EQ(ProcessMaidenNames(), 0);
     EXPECT_EQ(All(), before);
+}
+
+// A typed heading level goes to every record that shares the heading path down to it; the
+// levels end at Sub6, and a field beyond them (Sub7, Page) changes nothing.
+TEST_F(MaidenNamesTest, PropagatedTextReachesTheRecordsOfTheSameHeadingPath) {
+    struct Case {
+        qint16 field;
+        const char* levels; // of the edited record, " / " between them
+        const char* text;
+        std::vector<const char*> after;
+    };
+    const std::vector<const char*> before = {"cats / Siamese / kittens | 1",
+                                             "cats / Siamese / care | 2", "cats / Persian | 3",
+                                             "Cats / Siamese | 4", "dogs / Siamese | 5"};
+    const Case cases[] = {
+        {3,
+         "cats / Siamese / kittens",
+         "Siamese cats",
+         {"cats / Siamese cats / kittens | 1", "cats / Siamese cats / care | 2",
+          "cats / Persian | 3", "Cats / Siamese | 4", "dogs / Siamese | 5"}},
+        {2,
+         "cats / Persian",
+         "felines",
+         {"felines / Siamese / kittens | 1", "felines / Siamese / care | 2",
+          "felines / Persian | 3", "Cats / Siamese | 4", "dogs / Siamese | 5"}},
+        {4,
+         "cats / Siamese / care",
+         "grooming",
+         {"cats / Siamese / kittens | 1", "cats / Siamese / grooming | 2", "cats / Persian | 3",
+          "Cats / Siamese | 4", "dogs / Siamese | 5"}},
+        {9, "cats / Siamese / care", "x", before},
+        {12, "cats / Siamese / care", "x", before},
+    };
+    for (const Case& c : cases) {
+        db->CloseDB();
+        CreateAndOpen();
+        std::vector<qint32> numbers = Records(QStringList(before.begin(), before.end()));
+        LevelArray levels = QString::fromUtf8(c.levels).split(QStringLiteral(" / "));
+        while (levels.size() < 7)
+            levels << QString();
+        const bool changes = c.field >= 2 && c.field <= 8;
+        CheckUndo(
+            *db, QStringLiteral("Propagate Edits"),
+            [&] { PropagateLevelText(levels, QString::fromUtf8(c.text), c.field, numbers[0]); },
+            changes);
+        for (size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(Text(numbers[i]), QString::fromUtf8(c.after[i])) << c.field << " " << i;
+    }
 }
 
 } // namespace
