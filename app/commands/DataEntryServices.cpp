@@ -60,7 +60,12 @@ bool CheckAutoEntry(bool AddingAutoEntry, QStringList& Fields) {
         typed << Cell(*grid, field);
     if (!Sub1TakesAutoEntry(typed[2], IgnoreWords())) return false;
     LevelArray levels(gfSub6 - gfMain + 1);
-    if (App::AutoEntryObj().GetSwappedEntry(typed, levels) != 0) return false;
+    // The automatic entries report nothing: a rule table that cannot be read offers none.
+    try {
+        if (App::AutoEntryObj().GetSwappedEntry(typed, levels) != 0) return false;
+    } catch (const platform::Error&) {
+        return false;
+    }
     Fields = levels;
     Fields << Cell(*grid, gfPage);
     return true;

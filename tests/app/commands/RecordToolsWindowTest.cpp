@@ -1,5 +1,6 @@
 // The locator tools through the real main window over a real index file: the Tools menu opens
 // each dialog, which a hook works as the indexer would.
+#include "app/commands/CommandServices.h"
 #include "app/commands/ToolDialog.h"
 #include "app/commands/frmRenumberPages.h"
 #include "app/commands/frmRepaginate.h"
@@ -147,6 +148,60 @@ TEST_F(RecordToolsWindow, VolumeLabelsCancelledMidRun) {
     EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Add Volume/Chapter Label"));
     undo().Undo_();
     EXPECT_EQ(StoredRecords(), before);
+}
+
+// Answers every message box with OK after running a probe.
+class ProbePrompts : public platform::PromptHandler {
+public:
+    explicit ProbePrompts(std::function<void()> probe) : m_probe(std::move(probe)) {}
+    int MessageBox(const platform::MessageRequest&) override {
+        m_probe();
+        return platform::vbOK;
+    }
+    std::optional<QString> InputBox(const platform::InputRequest&) override { return {}; }
+
+private:
+    std::function<void()> m_probe;
+};
+
+// The dialog used to read "Act Upon:" for every record and let Cancel close it under its
+// running loop; now it reads its settings once and takes no input until the run has ended.
+TEST_F(RecordToolsWindow, RenumberDialogTakesNoInputWhileItRuns) {
+    StartOn({{"Cats", "mmmmmmmmmcmxcix"}, {"Apes", "ii"}});
+    Run<frmRenumberPages>("miRenumberPages", [](frmRenumberPages& dialog) {
+        dialog.chkRomanNumerals()->setChecked(true);
+        // The report of the page left alone comes while the run still holds the dialog.
+        bool enabled = true;
+        auto previous = platform::SetPromptHandler(std::make_shared<ProbePrompts>([&] {
+            enabled = dialog.isEnabled();
+            dialog.cboActUpon()->setCurrentIndex(2);
+            static_cast<QDialog&>(dialog).reject();
+        }));
+        QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+        platform::SetPromptHandler(previous);
+        EXPECT_FALSE(enabled);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(StoredRecords(), "1|Cats/|mmmmmmmmmcmxcix\n2|Apes/|iii\n");
+}
+
+// The checks that data entry runs before the grid appends a row read the row just finished.
+TEST_F(RecordToolsWindow, MaidenNameAndAutomaticEntriesFromTheGridRow) {
+    StartOn({{"Smith|Mary @Jones@|wedding", "12"}});
+    Ledger::Ledger& grid = *window->Grid();
+    ASSERT_NE(grid.RowBookmark(), 0);
+    QStringList fields;
+    ASSERT_TRUE(Services().ParseMaidenNameEntry);
+    EXPECT_TRUE(Services().ParseMaidenNameEntry(fields));
+    EXPECT_EQ(fields, QStringList({QStringLiteral("Jones"), QStringLiteral("Mary"),
+                                   QStringLiteral("wedding"), QStringLiteral("12")}));
+    EXPECT_EQ(grid.ColValue(3).toString(), QStringLiteral("Mary (Jones)"));
+    fields.clear();
+    EXPECT_FALSE(Services().ParseMaidenNameEntry(fields));
+    // No automatic-entry rule can be read (the index has none open), and an entry being added
+    // makes none.
+    EXPECT_FALSE(Services().CheckAutoEntry(false, fields));
+    EXPECT_FALSE(Services().CheckAutoEntry(true, fields));
 }
 
 } // namespace
