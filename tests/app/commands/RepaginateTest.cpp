@@ -71,6 +71,9 @@ TEST_F(RepaginateTest, ChaptersAreSizedBeforeTheyArePlaced) {
     // higher than 1 is placed first when it is the lowest there is.
     EXPECT_EQ(Whole({"3;2", "2;6", "2;1"}, true), QStringList({"8", "6", "1"}));
     EXPECT_EQ(Whole({"4;2", "4;9"}, true), QStringList({"2", "9"}));
+    // Chapters and books beyond 32,767 pages.
+    EXPECT_EQ(Whole({"1;40000", "2;1"}, true), QStringList({"40000", "40001"}));
+    EXPECT_EQ(Whole({"40000;3", "40001;1"}, false), QStringList({"3", "5"}));
 }
 
 TEST_F(RepaginateTest, ARunChangesTheViewInOneStepAndKeepsItsOrder) {
