@@ -62,11 +62,10 @@ void BM_VolumeLabels(benchmark::State& state) {
     const bool remove = state.range(0) == 1;
     qint64 changed = 0;
     for (auto _ : state) {
-        if (remove) {
-            state.PauseTiming();
-            AddRemoveLabels(false, 1, QStringLiteral("IV"));
-            state.ResumeTiming();
-        }
+        // Each run starts from the other state, so every locator changes.
+        state.PauseTiming();
+        AddRemoveLabels(!remove, 1, QStringLiteral("IV"));
+        state.ResumeTiming();
         changed = AddRemoveLabels(remove, 1, QStringLiteral("IV")).Changed;
     }
     state.counters["changed"] = double(changed);
