@@ -17,14 +17,6 @@ struct IndexSettings;
 // Record numbers in the order of the formatted index (the selection list and its kin).
 using RecordList = std::vector<qint32>;
 
-// What the spell checker made of one text: the text as it left it, whether the user changed
-// it, and whether the user stopped the check.
-struct SpellCheckOutcome {
-    QString Text;
-    bool Changed = false;
-    bool Stopped = false;
-};
-
 // The services of other subsystems that the record commands call. An entry that no subsystem
 // has filled yet is reported as missing and answered as a cancelled prompt would be.
 struct CommandServices {
@@ -56,15 +48,11 @@ struct CommandServices {
     // just finished asks for; AddingAutoEntry is set while the previous one is being added.
     std::function<bool(bool AddingAutoEntry, QStringList& Fields)> CheckAutoEntry;
 
-    // Spell check of all records, served by the spell checker and its window of the data-entry
-    // aids. SpellCheckSession(true) starts a run: the checker reset with the user dictionary,
-    // the window shown beside the main window with the panes laid out for it, the grid
-    // recognising line breaks; (false) undoes all of that. SpellCheckText checks one text of a
-    // record in the window (a heading path, levels separated by TAB, or with IsPage a
-    // cross-reference) under the caption naming the record's Locator.
-    std::function<void(bool Running)> SpellCheckSession;
-    std::function<SpellCheckOutcome(const QString& Locator, const QString& Text, bool IsPage)>
-        SpellCheckText;
+    // The Tools menu's data-entry aids, which the main window provides.
+    // Shows the character map window.
+    std::function<void()> ShowCharacterMap;
+    // Spell-checks every record of the grid's view.
+    std::function<void()> SpellCheck;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

@@ -67,7 +67,7 @@ DispatchTable& TheDispatchTable();
 // Index menu and sort-method change: fills their slots and registers the menu's refresh.
 void FillIndexMenuCommands(DispatchTable& table);
 
-// The Tools menu's renumbering, repagination, label and spell-check commands.
+// The Tools menu's renumbering, repagination and label commands.
 void FillRecordToolCommands(DispatchTable& table);
 
 // Turns the main window's tool clicks into commands: the table's commands, the add-ins and the

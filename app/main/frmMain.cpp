@@ -281,6 +281,8 @@ void frmMain::CreateControls() {
     };
     // Data entry's maiden-name and automatic-entry checks of the row just finished.
     FillDataEntryServices();
+    // The Tools menu's character map and spell check.
+    ConnectAids(true);
     // Every click of a menu item, toolbar button or status panel runs its command.
     m_dispatch = std::make_unique<CommandDispatch>(
         m_grid, m_preview, [this] { m_toolbarEvents->SetRefreshSkipCount(0); });
@@ -608,6 +610,7 @@ void frmMain::Form_Unload() {
     TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
                                   {});
     TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"), {});
+    ConnectAids(false);
     if (m_db && m_db->IsOpen()) {
         Skipping([&] { m_grid->CommitAll(); });
         Skipping([&] {

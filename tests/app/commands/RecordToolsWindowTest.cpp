@@ -1,5 +1,6 @@
 // The locator tools through the real main window over a real index file: the Tools menu opens
 // each dialog, which a hook works as the indexer would.
+#include "app/aids/SpellChecking.h"
 #include "app/commands/CommandServices.h"
 #include "app/commands/ToolDialog.h"
 #include "app/commands/frmRenumberPages.h"
@@ -8,6 +9,7 @@
 #include "app/controls/GaugeControl.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
@@ -202,6 +204,31 @@ TEST_F(RecordToolsWindow, MaidenNameAndAutomaticEntriesFromTheGridRow) {
     // makes none.
     EXPECT_FALSE(Services().CheckAutoEntry(false, fields));
     EXPECT_FALSE(Services().CheckAutoEntry(true, fields));
+}
+
+// Notes whether the index was held busy when a word was asked about, and stops the check.
+class BusyProbe : public SpellCheckHandler {
+public:
+    SpellAnswer Ask(const QString&, int, int, const QStringList&) override {
+        busy = Application::IsBusy();
+        return {SpellAnswer::Cancel, {}};
+    }
+    bool busy = false;
+};
+
+// The spell check lets the window's messages run between records; the index could be closed
+// under it, so the run holds the busy guard until it ends.
+TEST_F(RecordToolsWindow, SpellCheckHoldsTheIndexBusy) {
+    StartOn({{"Brids", "1"}});
+    BusyProbe probe;
+    SetSpellCheckHandler(&probe);
+    prompts.ExpectMessage();
+    emit window->Toolbars()->ToolClick(QStringLiteral("miSpellCheck"));
+    SetSpellCheckHandler(nullptr);
+    EXPECT_TRUE(probe.busy);
+    EXPECT_FALSE(Application::IsBusy());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].prompt, QStringLiteral("Spell check has been cancelled."));
 }
 
 } // namespace

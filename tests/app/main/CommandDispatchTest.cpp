@@ -444,8 +444,7 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
 
 const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"),
                                         QStringLiteral("ToolsMenu.Repaginate"),
-                                        QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels"),
-                                        QStringLiteral("ToolsMenu.SpellCheck")};
+                                        QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels")};
 
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
 // commands and the tip of the day are there already. Without an index the commands that need one
@@ -463,10 +462,17 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
                             entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
-                            // The locator tools and the spell check of all records.
+                            // The character map and the spell check, through the services the
+                            // main window fills: without it they say they are not available.
+                            entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
+                            entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck") ||
+                            // The locator tools, which open their dialogs.
                             kRecordTools.count(entry.TargetName()))
                     << id;
-                continue;
+                if (entry.Target != QStringLiteral("ToolsMenu") ||
+                    entry.Method == QStringLiteral("TipOfTheDay") ||
+                    kRecordTools.count(entry.TargetName()))
+                    continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
                               (open || anyTime.count(entry.Identifier));
@@ -485,7 +491,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16 + int(kRecordTools.size()));
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()));
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
