@@ -67,6 +67,9 @@ DispatchTable& TheDispatchTable();
 // Index menu and sort-method change: fills their slots and registers the menu's refresh.
 void FillIndexMenuCommands(DispatchTable& table);
 
+// The Tools menu's renumbering, repagination and label commands.
+void FillRecordToolCommands(DispatchTable& table);
+
 // Turns the main window's tool clicks into commands: the table's commands, the add-ins and the
 // acronym buttons. It refreshes no menu state and commits no pending edit: each command does
 // what it needs itself.

@@ -357,6 +357,8 @@ DispatchTable& TheDispatchTable() {
         fillProvidedCommands(made);
         // Index menu and sort-method change.
         FillIndexMenuCommands(made);
+        // Tools that rewrite the locators of many records.
+        FillRecordToolCommands(made);
         return made;
     }();
     return table;

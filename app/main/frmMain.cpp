@@ -3,6 +3,7 @@
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
 #include "app/commands/CommandServices.h"
+#include "app/commands/DataEntryServices.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/IndexV7Config.h"
 #include "app/config/InitFileLocations.h"
@@ -283,6 +284,8 @@ void frmMain::CreateControls() {
     Services().AutoCompleteAdd = [](const QString& NewText, const QString& OldText) {
         App::AutoCompleteObj().Add(NewText, OldText);
     };
+    // Data entry's maiden-name and automatic-entry checks of the row just finished.
+    FillDataEntryServices();
     // The Tools menu's character map and spell check.
     ConnectAids(true);
     // Every click of a menu item, toolbar button or status panel runs its command.

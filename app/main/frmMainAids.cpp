@@ -9,6 +9,7 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/Toolbars.h"
 #include "app/main/CommandDispatch.h"
 #include "app/main/SpellWord.h"
@@ -100,6 +101,8 @@ void frmMain::SpellCheckIndex() {
     }
 
     const SpellCheckRunning running(m_toolbars);
+    // The index stays open under the run: commands that would close it are refused meanwhile.
+    const Application::BusyScope busy;
     frmSpellDialog dialog(this);
     SpellCheckHandler* handler = InstalledSpellCheckHandler();
     SpellChecking checker(*dictionary, handler ? *handler : dialog);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
+#include <set>
 
 // Texts in failure messages.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -441,6 +442,10 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
     EXPECT_EQ(ClickAll(dispatch, none), none);
 }
 
+const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"),
+                                        QStringLiteral("ToolsMenu.Repaginate"),
+                                        QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels")};
+
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
 // commands and the tip of the day are there already. Without an index the commands that need one
 // say nothing.
@@ -460,10 +465,13 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // The character map and the spell check, through the services the
                             // main window fills: without it they say they are not available.
                             entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
-                            entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck"))
+                            entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck") ||
+                            // The locator tools, which open their dialogs.
+                            kRecordTools.count(entry.TargetName()))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
-                    entry.Method == QStringLiteral("TipOfTheDay"))
+                    entry.Method == QStringLiteral("TipOfTheDay") ||
+                    kRecordTools.count(entry.TargetName()))
                     continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -483,7 +491,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16 + 2);
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()));
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

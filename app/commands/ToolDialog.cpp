@@ -1,0 +1,119 @@
+#include "app/commands/ToolDialog.h"
+
+#include "app/controls/HelpButton.h"
+#include "app/frame/ApplicationErrors.h"
+#include "app/frame/HelpDisplay.h"
+#include "app/frame/ViewPositioning.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "platform/runtime/Error.h"
+#include "platform/system/WaitCursor.h"
+
+namespace TarnIndex {
+
+namespace {
+
+ToolDialogHook& Hook() {
+    static ToolDialogHook hook;
+    return hook;
+}
+
+} // namespace
+
+ToolDialog::ToolDialog(const QString& Name, const QString& Caption, QWidget* parent)
+    : QDialog(parent ? parent : QApplication::activeWindow()), m_fields(new QGridLayout),
+      m_cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+      m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
+    setObjectName(Name);
+    setWindowTitle(Caption);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    m_cmdOK->setDefault(true);
+}
+
+void ToolDialog::FinishLayout() {
+    auto* help = new HelpButton(this);
+    help->setObjectName(QStringLiteral("HelpButton1"));
+    help->SetHost(&Help::ButtonHost());
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_cmdCancel);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(help, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    layout->addLayout(m_fields, 1, 0, 1, 2);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+    setFixedSize(sizeHint());
+}
+
+QLineEdit* ToolDialog::AddTextField(const QString& Name, const QString& Text,
+                                    bool SwallowEnterEscape) {
+    auto* field = new QLineEdit(Text, this);
+    field->setObjectName(Name);
+    field->setProperty("swallowEnterEscape", SwallowEnterEscape);
+    field->installEventFilter(this);
+    return field;
+}
+
+bool ToolDialog::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        QMetaObject::invokeMethod(
+            this, [] { Application::SelectActiveText(); }, Qt::QueuedConnection);
+        break;
+    case QEvent::MouseButtonPress:
+        Application::SetSuppressSelectAll(true);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (watched->property("swallowEnterEscape").toBool() &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
+            return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool ToolDialog::RunDisabled(const QString& Procedure, const std::function<void()>& Work) {
+    m_running = true;
+    setEnabled(false);
+    bool done = true;
+    try {
+        platform::WaitCursor wait;
+        Work();
+    } catch (const platform::Error& error) {
+        Errors::ShowUnexpectedError(error, objectName(), Procedure);
+        done = false;
+    }
+    setEnabled(true);
+    m_running = false;
+    return done;
+}
+
+void ToolDialog::keyPressEvent(QKeyEvent* event) {
+    if (Help::HandleHelpKey(this, event)) return;
+    QDialog::keyPressEvent(event);
+}
+
+void SetToolDialogHook(ToolDialogHook hook) {
+    Hook() = std::move(hook);
+}
+
+int ShowToolDialog(QDialog& Dialog) {
+    if (const ToolDialogHook& hook = Hook()) {
+        hook(Dialog);
+        return Dialog.result();
+    }
+    return Dialog.exec();
+}
+
+} // namespace TarnIndex

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+
+namespace TarnIndex {
+
+// The frame of the Tools menu's dialogs: named form with its caption, a grid of fields, OK and
+// Cancel, the help button "HelpButton1" and F1 for the dialog's help topic. Registered text
+// fields select their whole text when entered by the keyboard (a mouse press suppresses that
+// once), and with SwallowEnterEscape they take no Enter or Escape.
+class ToolDialog : public QDialog {
+    Q_OBJECT
+public:
+    ToolDialog(const QString& Name, const QString& Caption, QWidget* parent);
+
+    QPushButton* cmdOK() const { return m_cmdOK; }
+    QPushButton* cmdCancel() const { return m_cmdCancel; }
+
+protected:
+    // Lays the fields out in Fields above the buttons; call when the fields are made.
+    void FinishLayout();
+    QGridLayout& Fields() { return *m_fields; }
+    // A named text field with its initial text.
+    QLineEdit* AddTextField(const QString& Name, const QString& Text,
+                            bool SwallowEnterEscape = false);
+    // Runs the work of a button with the dialog disabled and the wait cursor shown; a failure is
+    // reported (no error leaves a Qt handler) and gives false.
+    bool RunDisabled(const QString& Procedure, const std::function<void()>& Work);
+    bool Running() const { return m_running; }
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QGridLayout* m_fields;
+    QPushButton* m_cmdOK;
+    QPushButton* m_cmdCancel;
+    bool m_running = false;
+};
+
+// Shows a tool dialog modally and gives its result. A test installs a hook that works the
+// dialog instead (sets its fields, clicks its buttons), so no test ever waits on a dialog; an
+// empty hook restores the modal loop.
+using ToolDialogHook = std::function<void(QDialog& Dialog)>;
+void SetToolDialogHook(ToolDialogHook Hook);
+int ShowToolDialog(QDialog& Dialog);
+
+} // namespace TarnIndex
