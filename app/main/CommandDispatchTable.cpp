@@ -1,3 +1,5 @@
+#include "app/commands/FormatMenu.h"
+#include "app/commands/ToolsMenu.h"
 #include "app/config/PreferenceStore.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
@@ -342,6 +344,9 @@ DispatchTable& TheDispatchTable() {
         fillProvidedCommands(made);
         // Index menu and sort-method change.
         FillIndexMenuCommands(made);
+        // The Format menu and the Tools menu's record tools.
+        FillFormatMenuCommands(made);
+        FillToolsMenuCommands(made);
         return made;
     }();
     return table;

@@ -445,6 +445,10 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
 // commands and the tip of the day are there already. Without an index the commands that need one
 // say nothing.
 TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
+    const QStringList kToolsMenuRecordTools = {
+        QStringLiteral("AddPrefix"), QStringLiteral("AddSuffix"),
+        QStringLiteral("ChangePageNumber"), QStringLiteral("UpdateAutoComplete"),
+        QStringLiteral("RemoveDuplicateRecords")};
     CommandDispatch dispatch = Dispatcher();
     const std::map<QString, QString> anyTime = Expected(kAnyTime);
     for (const bool open : {true, false}) {
@@ -456,7 +460,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
-                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod"))
+                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
+                            // The Format menu and the Tools menu's record tools.
+                            entry.Target == QStringLiteral("FormatMenu") ||
+                            kToolsMenuRecordTools.contains(entry.Method))
                     << id;
                 continue;
             }
@@ -477,7 +484,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16);
+    EXPECT_EQ(provided, 7 + 16 + 20 + 5);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
