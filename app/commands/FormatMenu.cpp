@@ -84,17 +84,34 @@ bool GridConversion(Ledger::Ledger& grid, qint32 attr) {
 // Bold to subscript and the colours in the grid's cell editor: switched on (State ssOn) or
 // toggled (ssToggle); case conversions as they are.
 void GridAttribute(Ledger::Ledger& grid, qint32 attr, Ledger::eSelStates state) {
-    using Setter = void (Ledger::Ledger::*)(Ledger::eSelStates);
-    const Setter styles[] = {&Ledger::Ledger::SetSelBold,        &Ledger::Ledger::SetSelItalic,
-                             &Ledger::Ledger::SetSelUnderline,   &Ledger::Ledger::SetSelStrikeOut,
-                             &Ledger::Ledger::SetSelSuperscript, &Ledger::Ledger::SetSelSubscript};
-    if (attr >= taBold && attr <= taSubscript) {
-        (grid.*styles[attr - taBold])(state);
-    } else if (attr >= taIgnore && attr <= taNote) {
+    switch (attr) {
+    case taBold:
+        grid.SetSelBold(state);
+        break;
+    case taItalic:
+        grid.SetSelItalic(state);
+        break;
+    case taUnderline:
+        grid.SetSelUnderline(state);
+        break;
+    case taStrikeThru:
+        grid.SetSelStrikeOut(state);
+        break;
+    case taSuperscript:
+        grid.SetSelSuperscript(state);
+        break;
+    case taSubscript:
+        grid.SetSelSubscript(state);
+        break;
+    case taIgnore:
+    case taHide:
+    case taNote:
         if (state == Ledger::ssOn) grid.SetSelColor(0);
         grid.SetSelColor(attr - taIgnore + 1);
-    } else {
+        break;
+    default:
         GridConversion(grid, attr);
+        break;
     }
 }
 

@@ -1,9 +1,12 @@
 // The Format and Tools commands and the page keys through the real main window over an index
 // file, their dialogs answered by scripts.
+#include "app/commands/FormatMenu.h"
 #include "app/commands/PageSteppingGrid.h"
+#include "app/commands/ToolsMenu.h"
 #include "app/commands/frmEnterLocator.h"
 #include "app/commands/frmPrefixSuffix.h"
 #include "app/commands/frmSelectField.h"
+#include "app/config/ProgramSettings.h"
 #include "app/data/Undo.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
@@ -176,6 +179,100 @@ TEST_F(FormatToolsWindow, ToolsRefuseWithoutMarksOrOutsideDataEntry) {
               u"You must select one or more records to use this function."_s);
     EXPECT_EQ(prompts.Messages()[1].prompt, u"This tool can only be used in Data Entry View."_s);
     EXPECT_EQ(dialogs.Shown(), 0);
+}
+
+// With "Format Replaces Page", Bold on the empty-looking locator cell empties it and types bold;
+// Small Caps does nothing in the cell editor.
+TEST_F(FormatToolsWindow, FormatReplacesThePageOfTheCurrentRow) {
+    AddRecords({{"Cats", "12"}});
+    Open(0);
+    TarnIndex::ProgramSettings& prefs = TarnIndex::ProgramPreferences();
+    const bool saved = prefs.FormatReplacesPage;
+    prefs.FormatReplacesPage = true;
+    Ledger::Ledger& grid = *window->Grid();
+    grid.SetColumnOrder(u"2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"_s);
+    grid.SetVisibleColumns(u"0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"_s);
+    grid.SetRowBookmark(1);
+    grid.FirstCell();
+    // The menus have no Small Caps tool; the command is the Format menu's.
+    TarnIndex::FormatMenuObj().ToggleAttribute(TarnTextbox::taSmallCaps);
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
+    grid.NextCell(true);
+    ASSERT_EQ(grid.FieldNo(), 12);
+    ASSERT_TRUE(Clicks("miBold"));
+    EXPECT_TRUE(grid.Editing());
+    QTest::keyClicks(&grid.EditBox()->CurrentRichTextBox(), u"7"_s);
+    grid.CommitAll();
+    prefs.FormatReplacesPage = saved;
+    EXPECT_EQ(StoredRecords(), "1|Cats/|/b17/b0\n");
+}
+
+// The Select Field dialog: an unknown level is refused and the dialog stays; Promote offers the
+// preference's joining text, Combine always one space.
+TEST_F(FormatToolsWindow, SelectFieldRefusesUnknownLevelsAndGivesTheJoiningText) {
+    Open(3);
+    TarnIndex::ProgramSettings& prefs = TarnIndex::ProgramPreferences();
+    const QString saved = prefs.PromoteSeparator;
+    prefs.PromoteSeparator = u"; "_s;
+    dialogs.Expect([this](QDialog& dialog) {
+        auto& select = dynamic_cast<TarnIndex::frmSelectField&>(dialog);
+        EXPECT_EQ(select.Tag(), u"Cancel"_s);
+        EXPECT_TRUE(select.txtPromoteWith()->isVisible());
+        EXPECT_EQ(select.txtPromoteWith()->text(), u"; "_s);
+        select.cboField()->setEditText(u"Sub7"_s);
+        prompts.ExpectMessage();
+        select.cmdOK()->click();
+        EXPECT_TRUE(select.isVisible());
+        EXPECT_EQ(prompts.Messages().back().title, u"Invalid Entry"_s);
+        select.cboField()->setEditText(u"sub2"_s);
+        select.cmdOK()->click();
+    });
+    QString joining;
+    EXPECT_EQ(TarnIndex::AskForField(u"Promote"_s, window.get(), &joining), 3);
+    EXPECT_EQ(joining, u"; "_s);
+    dialogs.Expect([](QDialog& dialog) {
+        auto& select = dynamic_cast<TarnIndex::frmSelectField&>(dialog);
+        EXPECT_FALSE(select.txtPromoteWith()->isVisible());
+        select.cboField()->setEditText(u"PAGE"_s);
+        select.cmdOK()->click();
+    });
+    EXPECT_EQ(TarnIndex::AskForField(u"All"_s, window.get(), &joining), 11);
+    dialogs.Expect(
+        [](QDialog& dialog) { dynamic_cast<TarnIndex::frmSelectField&>(dialog).cmdOK()->click(); });
+    EXPECT_EQ(TarnIndex::AskForField(u"Combine"_s, window.get(), &joining), 2);
+    EXPECT_EQ(joining, u" "_s);
+    prefs.PromoteSeparator = saved;
+}
+
+// Change Page Number asks for the page, leaves the cross-reference and says so.
+TEST_F(FormatToolsWindow, ChangePageNumberOfMarkedRecords) {
+    AddRecords({{"Cats", "see also Dogs"}, {"Dogs", "12-15"}, {"Eels", "4"}});
+    Open(0);
+    Mark({1, 2});
+    prompts.ExpectInput(u"0"_s);
+    ASSERT_TRUE(Clicks("miChangePageNo"));
+    prompts.ExpectInput(u"7"_s);
+    prompts.ExpectMessage();
+    ASSERT_TRUE(Clicks("miChangePageNo"));
+    EXPECT_EQ(StoredRecords(), "1|Cats/|see also Dogs\n2|Dogs/|7\n3|Eels/|4\n");
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              u"There were cross-references in your selection which were not modified."_s);
+}
+
+// Remove Duplicate Records from the menu; the Spell Check tool is off while a check runs.
+TEST_F(FormatToolsWindow, RemoveDuplicatesAndTheSpellCheckFlag) {
+    AddRecords({{"Cats", "12"}, {"Cats", "12"}, {"Dogs", "3"}});
+    Open(0);
+    prompts.ExpectMessage();
+    ASSERT_TRUE(Clicks("miRemDuplicateRecs"));
+    EXPECT_EQ(prompts.Messages().back().prompt, u"1 duplicates were found and removed."_s);
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n3|Dogs/|3\n");
+    TarnIndex::ToolsMenu& tools = TarnIndex::ToolsMenuObj();
+    platform::CommandBars& bars = *window->Toolbars();
+    tools.SetSpellChecking(true);
+    EXPECT_FALSE(bars.ToolByName(u"miSpellCheck"_s).Enabled());
+    tools.SetSpellChecking(false);
+    EXPECT_TRUE(bars.ToolByName(u"miSpellCheck"_s).Enabled());
 }
 
 } // namespace
