@@ -509,7 +509,7 @@ void AutoComplete::Rebuild(const std::vector<Use>& Uses) {
         platform::db::Transaction transaction;
         DataSrc().Clear();
         for (const Row& row : rows)
-            WriteNewRow(row.Coded, SearchKey(row.Coded), row.Frequency, now, true);
+            WriteNewRow(row.Coded, SearchKey(row.Coded), row.Frequency, now, false);
         transaction.Commit();
     });
     m_candidatesValid = false;

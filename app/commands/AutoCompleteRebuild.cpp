@@ -7,6 +7,7 @@
 #include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
@@ -37,10 +38,10 @@ void UpdateAutoCompleteList(bool Quiet, const IndexSettings& Settings) {
     qint32 count = 1;
     for (cursor->MoveFirst(); !cursor->EOF_(); cursor->MoveNext(), ++count) {
         host.UpdateProgress(count);
-        if (Settings.AutoCompleteEnable[0]) uses.push_back({cursor->Main(), false});
-        for (int level = 1; level <= 6 && level <= levels; ++level)
+        const LevelArray entry = SplitEntry(cursor->Entry(), smTenLevels, 0, 0);
+        for (int level = 0; level <= 6 && level <= levels; ++level)
             if (Settings.AutoCompleteEnable[size_t(level)])
-                uses.push_back({cursor->Sub(level), false});
+                uses.push_back({entry.at(level), false});
         if (Settings.AutoCompleteXrefs) uses.push_back({cursor->Page(), true});
     }
     App::AutoCompleteObj().Rebuild(uses);

@@ -9,6 +9,7 @@
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -92,6 +93,9 @@ frmSelectField::frmSelectField(const QString& Command, QWidget* parent)
 
     connect(m_cmdOK, &QPushButton::clicked, this, &frmSelectField::cmdOK_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmSelectField::cmdCancel_Click);
+    // A double click in the list acts as OK.
+    connect(m_cboField->view(), &QAbstractItemView::doubleClicked, this,
+            &frmSelectField::cmdOK_Click);
 }
 
 QString frmSelectField::JoiningText() const {

@@ -275,4 +275,18 @@ TEST_F(FormatToolsWindow, RemoveDuplicatesAndTheSpellCheckFlag) {
     EXPECT_TRUE(bars.ToolByName(u"miSpellCheck"_s).Enabled());
 }
 
+// On the grid's new row with a row marked, the page keys only report the misuse.
+TEST_F(FormatToolsWindow, PageStepOnTheNewRowWithMarksIsRefused) {
+    Open(0);
+    ASSERT_TRUE(window->Grid()->Appending());
+    Mark({1});
+    prompts.ExpectMessage();
+    const qint32 step = TarnIndex::App::UndoObject().CurrentStep();
+    TarnIndex::PageSteppingGrid::IncDecPage(*window->Grid(), *window->Preview(), 0);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, u"Command Misuse"_s);
+    EXPECT_EQ(StoredRecords(), "");
+    EXPECT_EQ(TarnIndex::App::UndoObject().CurrentStep(), step);
+}
+
 } // namespace
