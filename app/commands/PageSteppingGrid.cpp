@@ -14,6 +14,7 @@
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "core/format/cLocators.h"
+#include "platform/runtime/Strings.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
@@ -76,7 +77,7 @@ void DuplicateWithNewLocator(Ledger::Ledger& Grid) {
     {
         frmEnterLocator dialog(Grid.window());
         platform::ShowModal(dialog);
-        locator = dialog.TextTarn().trimmed();
+        locator = platform::Trim(dialog.TextTarn());
     }
     if (locator.isEmpty()) return;
     RecordList copies;

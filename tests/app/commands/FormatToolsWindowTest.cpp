@@ -219,6 +219,11 @@ TEST_F(FormatToolsWindow, SelectFieldRefusesUnknownLevelsAndGivesTheJoiningText)
         EXPECT_EQ(select.Tag(), u"Cancel"_s);
         EXPECT_TRUE(select.txtPromoteWith()->isVisible());
         EXPECT_EQ(select.txtPromoteWith()->text(), u"; "_s);
+        // A fifth letter is taken back with a beep when its key is released.
+        select.cboField()->lineEdit()->clear();
+        QTest::keyClicks(select.cboField()->lineEdit(), u"sub1x"_s);
+        EXPECT_EQ(select.cboField()->currentText(), u"Sub1"_s);
+        EXPECT_EQ(prompts.Beeps(), 1);
         select.cboField()->setEditText(u"Sub7"_s);
         prompts.ExpectMessage();
         select.cmdOK()->click();
@@ -287,6 +292,19 @@ TEST_F(FormatToolsWindow, PageStepOnTheNewRowWithMarksIsRefused) {
     EXPECT_EQ(prompts.Messages()[0].title, u"Command Misuse"_s);
     EXPECT_EQ(StoredRecords(), "");
     EXPECT_EQ(TarnIndex::App::UndoObject().CurrentStep(), step);
+}
+
+// Without marks the page keys step the current row's locator through the grid.
+TEST_F(FormatToolsWindow, PageStepOfTheCurrentRow) {
+    AddRecords({{"Cats", "xii"}, {"Dogs", "3"}});
+    Open(0);
+    Ledger::Ledger& grid = *window->Grid();
+    grid.SetRowBookmark(1);
+    TarnIndex::PageSteppingGrid::IncDecPage(grid, *window->Preview(), 2);
+    grid.CommitAll();
+    EXPECT_EQ(StoredRecords(), "1|Cats/|xii-xiii\n2|Dogs/|3\n");
+    TarnIndex::App::UndoObject().Undo_();
+    EXPECT_EQ(StoredRecords(), "1|Cats/|xii\n2|Dogs/|3\n");
 }
 
 } // namespace
