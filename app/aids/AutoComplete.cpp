@@ -12,6 +12,7 @@
 #include "platform/runtime/Strings.h"
 #include "platform/system/Prompts.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -470,6 +471,50 @@ QString AutoComplete::StripTrailingParens(const QString& Proposal, int Position)
         }
     }
     return m_text.RTrimStr(m_text.GetTarnText());
+}
+
+void AutoComplete::Rebuild(const std::vector<Use>& Uses) {
+    // The rows Add would make, in the order it would make them: one per distinct text (letter
+    // case counting unless IgnoreCase), the first text seen kept.
+    struct Row {
+        QString Coded;
+        qint32 Frequency;
+    };
+    std::vector<Row> rows;
+    QHash<QString, size_t> positions;
+    for (const Use& use : Uses) {
+        if (use.Text.isEmpty() || use.Text.size() > kMaxText) continue;
+        QString coded, plain;
+        Normalise(use.Text, coded, plain);
+        if (plain.isEmpty()) continue;
+        if (use.IsPageField) {
+            const auto start = TargetStart(platform::LCase(coded.left(9)), Qt::CaseSensitive);
+            if (!start) continue;
+            coded = coded.mid(*start);
+        }
+        coded = coded.left(kMaxText);
+        const QString identity = m_ignoreCase ? coded.toLower() : coded;
+        const auto found = positions.constFind(identity);
+        if (found != positions.cend()) {
+            ++rows[*found].Frequency;
+        } else {
+            positions.insert(identity, rows.size());
+            rows.push_back({coded, 1});
+        }
+    }
+    AidSteps run;
+    run.Step([&] {
+        if (!m_lookup) platform::Raise(platform::errObjectNotSet, kSource);
+        const double now = platform::ToDateSerial(platform::Now());
+        platform::db::Transaction transaction;
+        DataSrc().Clear();
+        for (const Row& row : rows)
+            WriteNewRow(row.Coded, SearchKey(row.Coded), row.Frequency, now, false);
+        transaction.Commit();
+    });
+    m_candidatesValid = false;
+    if (const auto dynaset = DataSrc().RecordsetObj()) run.Step([&] { dynaset->Requery(); });
+    if (run.Failed()) run.Report(1019, kSource);
 }
 
 } // namespace TarnIndex

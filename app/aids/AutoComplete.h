@@ -56,6 +56,15 @@ public:
     // Sets every row's search key from its Text.
     void Resort();
 
+    // The list rebuilt from the index's records: every row removed, then each use recorded as Add
+    // records it (a page field's by its cross-reference target), so that each distinct text is one
+    // row whose frequency counts its uses; written in one transaction, all or nothing.
+    struct Use {
+        QString Text;
+        bool IsPageField = false;
+    };
+    void Rebuild(const std::vector<Use>& Uses);
+
     // The index settings the list reads: "Update Edited Entries" and "Remove Trailing Parens"
     // (the latter copied into RemoveTrailingParens by Initialize).
     void LoadIndexSettings(const IndexSettings& Settings);

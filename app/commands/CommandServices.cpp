@@ -10,6 +10,7 @@
 #include "app/data/Undo.h"
 #include "app/frame/ApplicationErrors.h"
 #include "core/format/iLocatorInfo.h"
+#include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
 namespace TarnIndex {
@@ -117,6 +118,23 @@ RecordList AddRecordCopies(TNP7Recordset& Cursor, const RecordList& Records, qin
         }
     }
     return copies;
+}
+
+ToolCursor::ToolCursor(const QString& Name) {
+    if (const auto& db = App::DB(); db && db->IsOpen())
+        m_cursor = db->OpenTNP7Recordset(Name, rtTable);
+}
+
+bool ToolCursor::Find(qint32 Record) const {
+    return m_cursor && m_cursor->SeekRecord(Record);
+}
+
+ToolCursor::~ToolCursor() {
+    if (!m_cursor) return;
+    try {
+        if (const auto& db = App::DB()) db->CloseRecordset(m_cursor);
+    } catch (const platform::Error&) {
+    }
 }
 
 } // namespace TarnIndex

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace TarnIndex {
@@ -95,5 +96,24 @@ void ShowLevelsNeededMessage(int N, int S);
 // when it was not found or (with Report) its copy failed, which is reported and passed over.
 RecordList AddRecordCopies(TNP7Recordset& Cursor, const RecordList& Records, qint32 SnapshotLevel,
                            qint32 MarkCopyLevel = -1, bool Report = false);
+
+// Tools that change many records: a record cursor of the tool's own over the record table of
+// the open index (never a view the grid or the pane repaints from), closed at the end of scope.
+class ToolCursor {
+public:
+    explicit ToolCursor(const QString& Name);
+    ~ToolCursor();
+    ToolCursor(const ToolCursor&) = delete;
+    ToolCursor& operator=(const ToolCursor&) = delete;
+    // False when the index has no record table to open.
+    explicit operator bool() const { return bool(m_cursor); }
+    // Puts the cursor on a record; false when there is none of that number.
+    bool Find(qint32 Record) const;
+    TNP7Recordset* operator->() const { return m_cursor.get(); }
+    TNP7Recordset& operator*() const { return *m_cursor; }
+
+private:
+    std::shared_ptr<TNP7Recordset> m_cursor;
+};
 
 } // namespace TarnIndex

@@ -1,4 +1,6 @@
 #include "app/commands/CommandServices.h"
+#include "app/commands/FormatMenu.h"
+#include "app/commands/ToolsMenu.h"
 #include "app/config/PreferenceStore.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
@@ -359,6 +361,9 @@ DispatchTable& TheDispatchTable() {
         FillIndexMenuCommands(made);
         // Tools that rewrite the locators of many records.
         FillRecordToolCommands(made);
+        // The Format menu and the Tools menu's record tools.
+        FillFormatMenuCommands(made);
+        FillToolsMenuCommands(made);
         return made;
     }();
     return table;

@@ -22,25 +22,19 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Error.h"
 #include "platform/spell/SpellDictionary.h"
+#include "app/commands/ToolsMenu.h"
 #include "platform/system/Prompts.h"
 
 namespace TarnIndex {
 
 namespace {
 
-// The Spell Check tool is off while a run is under way, so no second run starts inside it.
+// The Tools menu's spell-check flag is set while a run is under way (its tool is off), so no
+// second run starts inside it.
 class SpellCheckRunning {
 public:
-    explicit SpellCheckRunning(platform::CommandBars* toolbars)
-        : m_tool(toolbars ? toolbars->FindTool(QStringLiteral("miSpellCheck")) : nullptr) {
-        if (m_tool) m_tool->SetEnabled(false);
-    }
-    ~SpellCheckRunning() {
-        if (m_tool) m_tool->SetEnabled(true);
-    }
-
-private:
-    platform::Tool* m_tool;
+    SpellCheckRunning() { ToolsMenuObj().SetSpellChecking(true); }
+    ~SpellCheckRunning() { ToolsMenuObj().SetSpellChecking(false); }
 };
 
 } // namespace
@@ -100,7 +94,7 @@ void frmMain::SpellCheckIndex() {
         return;
     }
 
-    const SpellCheckRunning running(m_toolbars);
+    const SpellCheckRunning running;
     // The index stays open under the run: commands that would close it are refused meanwhile.
     const Application::BusyScope busy;
     frmSpellDialog dialog(this);

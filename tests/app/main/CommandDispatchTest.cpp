@@ -450,6 +450,10 @@ const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"
 // commands and the tip of the day are there already. Without an index the commands that need one
 // say nothing.
 TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
+    const QStringList kToolsMenuRecordTools = {
+        QStringLiteral("AddPrefix"), QStringLiteral("AddSuffix"),
+        QStringLiteral("ChangePageNumber"), QStringLiteral("UpdateAutoComplete"),
+        QStringLiteral("RemoveDuplicateRecords")};
     CommandDispatch dispatch = Dispatcher();
     const std::map<QString, QString> anyTime = Expected(kAnyTime);
     for (const bool open : {true, false}) {
@@ -467,11 +471,15 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
                             entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck") ||
                             // The locator tools, which open their dialogs.
-                            kRecordTools.count(entry.TargetName()))
+                            kRecordTools.count(entry.TargetName()) ||
+                            // The Format menu and the Tools menu's record tools.
+                            entry.Target == QStringLiteral("FormatMenu") ||
+                            kToolsMenuRecordTools.contains(entry.Method))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
-                    kRecordTools.count(entry.TargetName()))
+                    kRecordTools.count(entry.TargetName()) ||
+                    kToolsMenuRecordTools.contains(entry.Method))
                     continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -491,7 +499,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()));
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "app/commands/CommandServices.h"
+
+namespace Ledger {
+class Ledger;
+}
+
+namespace TarnIndex {
+
+// The record numbers of the grid's marked rows, in the order of the marks.
+RecordList GridMarkedRecords(const Ledger::Ledger& Grid);
+
+class DispatchTable;
+
+// The commands of the Tools menu that work on the main window's grid and pane: prefixes and
+// suffixes, the page-number change of the marked records, the auto-completion rebuild and the
+// duplicate removal, and the flag that a spell check runs.
+class ToolsMenu {
+public:
+    void AddPrefix();
+    void AddSuffix();
+    void ChangePageNumber();
+    // Commits the grid's pending edit and rebuilds the auto-completion list without asking.
+    void UpdateAutoComplete();
+    void UpdateAutoCompleteList(bool Quiet);
+    void RemoveDuplicateRecords();
+
+    bool SpellChecking() const { return m_spellChecking; }
+    // While a spell check runs its tool is switched off.
+    void SetSpellChecking(bool value);
+
+private:
+    void OpenPrefixDialog(bool Prefix);
+
+    bool m_spellChecking = false;
+};
+
+// The program's Tools menu object, created on first use.
+ToolsMenu& ToolsMenuObj();
+
+// Fills the Tools menu's tools that this class serves in the dispatch table.
+void FillToolsMenuCommands(DispatchTable& Table);
+
+} // namespace TarnIndex
