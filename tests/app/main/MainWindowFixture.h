@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -51,6 +52,14 @@ protected:
         AddRecords(std::vector<std::pair<const char*, const char*>>(records));
     }
     void AddRecords(const std::vector<std::pair<const char*, const char*>>& records) {
+        WriteIndex([&](TarnIndex::TNP7Recordset& grid) {
+            for (const auto& [entry, page] : records)
+                grid.AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
+                              QString::fromUtf8(page));
+        });
+    }
+    // Opens the index file as the program does and hands `write` its "Grid" view.
+    void WriteIndex(const std::function<void(TarnIndex::TNP7Recordset&)>& write) {
         auto sorting = std::make_shared<Galley::Sorting>();
         auto locators = std::make_shared<Galley::cLocators>();
         locators->SetSorting(sorting);
@@ -59,9 +68,7 @@ protected:
         db.SetUserInitials(QStringLiteral("ABC"));
         qint32 error = 0;
         ASSERT_TRUE(db.OpenDB(path, nullptr, error)) << error;
-        for (const auto& [entry, page] : records)
-            db.GridRS()->AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
-                                  QString::fromUtf8(page));
+        write(*db.GridRS());
         db.CloseDB();
     }
 
