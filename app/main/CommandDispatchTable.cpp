@@ -2,6 +2,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/search/SearchMenu.h"
 
 #include <QApplication>
 
@@ -342,6 +343,8 @@ DispatchTable& TheDispatchTable() {
         fillProvidedCommands(made);
         // Index menu and sort-method change.
         FillIndexMenuCommands(made);
+        // Search menu.
+        SearchMenu::FillCommands(made);
         return made;
     }();
     return table;

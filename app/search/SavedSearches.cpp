@@ -172,10 +172,13 @@ void SavedSearches::EditSearch(qint16 Index, const QString& Name, qint32 SearchT
         return;
     }
     if (!LocateByIndex(Index)) return;
+    // A refused write leaves the whole slot as it was.
+    platform::db::Transaction transaction;
     SetName(Name);
     SetData(Data);
     SetExecute(Execute);
     SetSearchType(SearchType);
+    transaction.Commit();
 }
 
 void SavedSearches::SetIndex(qint16 NewSlot) {

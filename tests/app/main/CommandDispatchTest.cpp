@@ -456,7 +456,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
-                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod"))
+                            entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
+                            // Search menu; the go-to dialogs come with the views.
+                            (entry.Target == QStringLiteral("SearchMenu") &&
+                             !entry.Method.startsWith(QStringLiteral("Goto"))))
                     << id;
                 continue;
             }
@@ -477,7 +480,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16);
+    // Help and tips, Index menu and sort methods, Search menu.
+    EXPECT_EQ(provided, 7 + 16 + 4);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

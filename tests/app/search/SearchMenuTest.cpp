@@ -8,15 +8,22 @@
 #include "app/frame/Folders.h"
 #include "app/main/MainTimers.h"
 #include "app/search/FindReplace.h"
+#include "app/search/SavedSearches.h"
+#include "app/search/frmChooseSavedSearch.h"
+#include "app/search/frmSavedSearchManager.h"
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/model/iFindData.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTimer>
+#include <sqlite3.h>
 
 namespace {
 
@@ -181,6 +188,330 @@ TEST_F(SearchWindow, OnlyTheCancelControlAndEscapeActInTheSearchWindow) {
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(TarnIndex::Application::EscapePressed());
     TarnIndex::Application::SetSearchCancelControl(nullptr);
+}
+
+// Runs `act` on the modal dialog that the next step opens.
+void WhenModal(std::function<void(QWidget&)> act) {
+    QTimer::singleShot(0, [act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr) << "no modal dialog opened";
+        act(*modal);
+    });
+}
+
+std::shared_ptr<TarnIndex::iSearchData> Search(const QString& name, qint32 type = 0,
+                                               bool group = false) {
+    auto search = std::make_shared<TarnIndex::iSearchData>();
+    search->SetName(name);
+    search->SetSearchType(type);
+    search->SetGroupResults(group);
+    search->SetFindDataCount(1);
+    search->FindData(1)->SetFindWhat(name.toLower());
+    return search;
+}
+
+// The choice of a previous search: each list newest first after "  Choose...", picking in one
+// list puts the other back on it, OK gives the picked name and Cancel or no pick empty text.
+TEST(ChoosePreviousSearch, ListsNewestFirstAndTheLastPickWins) {
+    using TarnIndex::frmChooseSavedSearch;
+    {
+        frmChooseSavedSearch none({}, {});
+        EXPECT_EQ(none.cboSavedSearches()->count(), 1);
+        EXPECT_EQ(none.cboSavedSearches()->itemText(0), QStringLiteral("  Choose..."));
+        EXPECT_EQ(none.cboSavedReplaces()->count(), 1);
+        none.cmdOK()->click();
+        EXPECT_EQ(none.Tag(), QString());
+    }
+    const QStringList searches = {"A", "B", "C"};
+    const QStringList replaces = {"R1", "R2"};
+    frmChooseSavedSearch choice(searches, replaces);
+    QStringList shown;
+    for (int i = 0; i < choice.cboSavedSearches()->count(); ++i)
+        shown << choice.cboSavedSearches()->itemText(i);
+    EXPECT_EQ(shown, (QStringList{"  Choose...", "C", "B", "A"}));
+    EXPECT_EQ(choice.cboSavedReplaces()->itemText(1), QStringLiteral("R2"));
+
+    const struct {
+        const char* first;  // "s" or "r" and the position picked
+        const char* second; // "" for no second pick
+        const char* result;
+        bool cancel;
+    } cases[] = {
+        {"s2", "", "B", false},  {"s1", "r2", "R1", false}, {"r1", "s3", "A", false},
+        {"r1", "r0", "", false}, {"s1", "", "", true},
+    };
+    for (const auto& c : cases) {
+        frmChooseSavedSearch dialog(searches, replaces);
+        for (const char* pick : {c.first, c.second}) {
+            if (!*pick) continue;
+            QComboBox* list =
+                pick[0] == 's' ? dialog.cboSavedSearches() : dialog.cboSavedReplaces();
+            list->setCurrentIndex(pick[1] - '0');
+        }
+        // The rule: after a pick other than "  Choose..." the other list shows it.
+        if (dialog.cboSavedSearches()->currentIndex() > 0)
+            EXPECT_EQ(dialog.cboSavedReplaces()->currentIndex(), 0) << c.first << c.second;
+        (c.cancel ? dialog.cmdCancel() : dialog.cmdOK())->click();
+        EXPECT_EQ(dialog.Tag(), QString::fromLatin1(c.result)) << c.first << c.second;
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// The manager over the saved-search table of an open index.
+class SavedSearchManager : public SearchWindow {
+protected:
+    void SetUp() override {
+        SearchWindow::SetUp();
+        Start({path});
+        ASSERT_TRUE(TarnIndex::SavedSearchesObject().Initialize(path));
+    }
+    void TearDown() override {
+        manager.reset();
+        TarnIndex::SavedSearchesObject().CloseDataSource();
+        SearchWindow::TearDown();
+    }
+
+    // Names slots with searches of the same name.
+    void Fill(std::initializer_list<std::pair<int, const char*>> named) {
+        for (const auto& [slot, name] : named) {
+            const auto search = Search(QString::fromLatin1(name));
+            TarnIndex::SavedSearchesObject().EditSearch(qint16(slot), search->Name(), 0, false,
+                                                        search->All());
+        }
+    }
+    // The slots' names in slot order, "-" for an empty one, each with its type when not 0.
+    QString Names() {
+        TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+        QStringList names;
+        for (qint16 slot = 1; slot <= TarnIndex::SavedSearchSlots; ++slot) {
+            if (!table.LocateByIndex(slot)) return QStringLiteral("slot %1 missing").arg(slot);
+            QString name = table.Name().isEmpty() ? QStringLiteral("-") : table.Name();
+            if (table.SearchType() != 0)
+                name += QLatin1Char('/') + QString::number(table.SearchType());
+            names << name;
+        }
+        while (names.size() > 1 && names.last() == QLatin1String("-"))
+            names.removeLast();
+        return names.join(QLatin1Char(' '));
+    }
+    // Runs SQL on the table's own connection, for what the engine's SQL cannot say.
+    static void Sql(const char* sql) {
+        sqlite3* db = TarnIndex::SavedSearchesObject().DataSrc().DatabaseObj()->Link().Handle();
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    qint16 CurrentRowSlot() {
+        const Ledger::Bookmark row = manager->Grid()->RowBookmark();
+        TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+        for (bool end = table.MoveFirst(); !end; end = table.MoveNext())
+            if (table.DataSrc().Fields(QStringLiteral("ID")).toLongLong() == row)
+                return table.Index();
+        return 0;
+    }
+    void SelectSlot(int slot) {
+        TarnIndex::SavedSearchesObject().LocateByIndex(qint16(slot));
+        manager->Grid()->SetRowBookmark(
+            TarnIndex::SavedSearchesObject().DataSrc().Fields(QStringLiteral("ID")).toLongLong());
+        ASSERT_EQ(CurrentRowSlot(), slot);
+    }
+    void Open() {
+        manager = std::make_unique<TarnIndex::frmSavedSearchManager>(services);
+        manager->show();
+        QApplication::processEvents();
+    }
+
+    TarnIndex::SavedSearchManagerServices services;
+    std::unique_ptr<TarnIndex::frmSavedSearchManager> manager;
+    int changes = 0;
+};
+
+// New takes the first empty slot and keeps the grid's row; a grouping search is stored as
+// Group, a replacement as Replace; closing the find dialog without saving writes nothing.
+TEST_F(SavedSearchManager, NewFillsTheFirstEmptySlot) {
+    Fill({{2, "Birds"}, {4, "Fish"}});
+    std::shared_ptr<TarnIndex::iSearchData> defined;
+    services.DefineNewSearch = [&] { return defined.get(); };
+    services.SavedSearchesChanged = [&] { ++changes; };
+    Open();
+    SelectSlot(2);
+    defined = Search(QStringLiteral("Cats"), 0, true);
+    manager->cmdNew()->click();
+    defined = Search(QStringLiteral("Dogs"), 1);
+    manager->cmdNew()->click();
+    defined = nullptr;
+    manager->cmdNew()->click();
+    EXPECT_EQ(Names(), QStringLiteral("Cats/2 Birds Dogs/1 Fish"));
+    EXPECT_EQ(CurrentRowSlot(), 2);
+    EXPECT_EQ(changes, 3);
+}
+
+// With every slot named, New asks to replace the search of the grid's row: No keeps the table,
+// Yes replaces that search. A write the table refuses is reported and keeps the slot whole.
+TEST_F(SavedSearchManager, NewIntoAFullTableAsksAndARefusedWriteKeepsTheSlot) {
+    for (int slot = 1; slot <= 20; ++slot)
+        Fill({{slot, QStringLiteral("S%1").arg(slot).toLatin1().constData()}});
+    const auto cats = Search(QStringLiteral("Cats"));
+    services.DefineNewSearch = [&] { return cats.get(); };
+    Open();
+    SelectSlot(3);
+    const QString full = Names();
+    prompts.ExpectMessage(platform::vbNo);
+    manager->cmdNew()->click();
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("Replace the current search 'S3' with your new search?"));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Please Confirm"));
+    EXPECT_EQ(Names(), full);
+
+    // The table refuses the search record: the name written before it is taken back.
+    Sql("CREATE TEMP TRIGGER refuse BEFORE UPDATE OF Data ON SavedSearches WHEN NEW.Data <> '' "
+        "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END");
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectMessage();
+    manager->cmdNew()->click();
+    EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(
+        QStringLiteral("The search could not be saved: ")));
+    EXPECT_EQ(Names(), full);
+    Sql("DROP TRIGGER refuse");
+
+    prompts.ExpectMessage(platform::vbYes);
+    manager->cmdNew()->click();
+    EXPECT_EQ(Names(), QString(full).replace(QStringLiteral(" S3 "), QStringLiteral(" Cats ")));
+    EXPECT_EQ(CurrentRowSlot(), 3);
+}
+
+// Delete empties a slot in place; a move swaps a search with its neighbour and the grid's row
+// follows it; the first slot does not move up nor the last down. Revert brings back every slot
+// as the dialog opened with it.
+TEST_F(SavedSearchManager, DeleteMovesAndRevert) {
+    Fill({{1, "A"}, {2, "B"}, {4, "D"}, {5, "E"}, {20, "T"}});
+    Open();
+    const QString opened = Names();
+    SelectSlot(5);
+    manager->cmdMoveUp()->click();
+    EXPECT_EQ(Names().left(9), QStringLiteral("A B - E D"));
+    EXPECT_EQ(CurrentRowSlot(), 4);
+    SelectSlot(1);
+    manager->cmdMoveUp()->click();
+    EXPECT_EQ(CurrentRowSlot(), 1);
+    SelectSlot(20);
+    manager->cmdMoveDown()->click();
+    EXPECT_EQ(CurrentRowSlot(), 20);
+    SelectSlot(2);
+    manager->cmdDelete()->click();
+    EXPECT_EQ(Names().left(9), QStringLiteral("A - - E D"));
+    EXPECT_EQ(CurrentRowSlot(), 2);
+    manager->cmdRevert()->click();
+    EXPECT_EQ(Names(), opened);
+}
+
+// Cancel, Escape and the close box give up every change since the dialog opened and store
+// nothing; OK stores the table in the saved-search list string and the settings file.
+TEST_F(SavedSearchManager, CancelGivesUpEveryChangeAndOKStoresThem) {
+    Fill({{1, "A"}, {2, "B"}});
+    TarnIndex::ProgramPreferences().SavedSearches.clear();
+    const QString opened = Names();
+    const std::function<void(TarnIndex::frmSavedSearchManager&)> closings[] = {
+        [](auto& dialog) { dialog.cmdCancel()->click(); },
+        [](auto& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+        [](auto& dialog) { dialog.close(); },
+    };
+    for (const auto& close : closings) {
+        Open();
+        SelectSlot(1);
+        manager->cmdDelete()->click();
+        SelectSlot(2);
+        manager->cmdMoveDown()->click();
+        ASSERT_NE(Names(), opened);
+        close(*manager);
+        EXPECT_FALSE(manager->isVisible());
+        EXPECT_EQ(Names(), opened);
+        EXPECT_TRUE(TarnIndex::ProgramPreferences().SavedSearches.isEmpty());
+    }
+
+    Open();
+    SelectSlot(1);
+    manager->cmdMoveDown()->click();
+    manager->cmdOK()->click();
+    EXPECT_FALSE(manager->isVisible());
+    EXPECT_EQ(Names(), QStringLiteral("B A"));
+    const QString stored = TarnIndex::ProgramPreferences().SavedSearches;
+    EXPECT_EQ(stored, TarnIndex::SavedSearchesObject().ConvertTableToString());
+    const QStringList lines = stored.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1<::>B<::>0<::>False<::>b")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("2<::>A<::>0<::>False<::>a")));
+    EXPECT_EQ(lines[2], QStringLiteral("3<::><::>0<::>False<::>"));
+    TarnIndex::PreferenceReader reader;
+    EXPECT_EQ(
+        reader.Text(QStringLiteral("Editing Options"), QStringLiteral("SavedSearches"), QString()),
+        stored);
+}
+
+// A name typed over in the grid is saved with its row and sets the edit flag, so Cancel puts it
+// back; a name typed into a slot that holds no search is taken back as the cell is left.
+TEST_F(SavedSearchManager, GridEditsOfNames) {
+    Fill({{1, "A"}, {2, "B"}});
+    Open();
+    SelectSlot(2);
+    manager->cmdDelete()->click(); // slot 2: name and search record empty
+    Ledger::Ledger& grid = *manager->Grid();
+    const auto type = [&](int slot, const QString& text) {
+        SelectSlot(slot);
+        grid.FirstCell();
+        QTest::keyClicks(grid.picGrid(), text.left(1));
+        QTest::keyClicks(&grid.EditBox()->CurrentRichTextBox(), text.mid(1));
+        QTest::keyClick(&grid.EditBox()->CurrentRichTextBox(), Qt::Key_Down);
+    };
+    type(1, QStringLiteral("Zed"));
+    EXPECT_TRUE(manager->EditFlag());
+    type(2, QStringLiteral("Nothing"));
+    // Leaving a row whose name is empty empties the slot and marks it with type -1.
+    EXPECT_EQ(Names(), QStringLiteral("Zed -/-1"));
+    manager->cmdCancel()->click();
+    EXPECT_EQ(Names(), QStringLiteral("A B"));
+}
+
+// Choose stores a recent search in the first empty slot; with none empty it asks to replace the
+// search of the grid's row. A name in both recent lists is stored as the replacement.
+TEST_F(SavedSearchManager, ChooseStoresARecentSearch) {
+    Fill({{1, "A"}});
+    const auto cats = Search(QStringLiteral("Cats"));
+    const auto catsReplace = Search(QStringLiteral("Cats"), 1);
+    const auto dogs = Search(QStringLiteral("Dogs"));
+    services.RecentSearches = [&] {
+        return std::vector<const TarnIndex::iSearchData*>{dogs.get(), cats.get()};
+    };
+    services.RecentReplaces = [&] {
+        return std::vector<const TarnIndex::iSearchData*>{catsReplace.get()};
+    };
+    Open();
+    const auto pick = [](int list, int index) {
+        WhenModal([list, index](QWidget& modal) {
+            auto* choice = qobject_cast<TarnIndex::frmChooseSavedSearch*>(&modal);
+            ASSERT_NE(choice, nullptr);
+            (list == 0 ? choice->cboSavedSearches() : choice->cboSavedReplaces())
+                ->setCurrentIndex(index);
+            choice->cmdOK()->click();
+        });
+    };
+    pick(0, 2); // Dogs
+    manager->cmdChoose()->click();
+    pick(0, 1); // Cats: the replacement of that name is stored
+    manager->cmdChoose()->click();
+    EXPECT_EQ(Names(), QStringLiteral("A Dogs Cats/1"));
+    pick(0, 0); // no choice
+    manager->cmdChoose()->click();
+    EXPECT_EQ(Names(), QStringLiteral("A Dogs Cats/1"));
+
+    for (int slot = 4; slot <= 20; ++slot)
+        Fill({{slot, "Full"}});
+    SelectSlot(2);
+    pick(0, 1);
+    prompts.ExpectMessage(platform::vbYes);
+    manager->cmdChoose()->click();
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("There are no empty searches. Do you want to replace the current "
+                             "search 'Dogs' with your new search?"));
+    EXPECT_TRUE(Names().startsWith(QStringLiteral("A Cats/1 Cats/1 Full")));
 }
 
 } // namespace

@@ -1,0 +1,152 @@
+#include "app/search/SearchMenu.h"
+
+#include "app/commands/CommandServices.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/frame/ViewPositioning.h"
+#include "app/main/CommandDispatch.h"
+#include "app/search/SavedSearches.h"
+#include "app/search/frmSavedSearchManager.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/system/Prompts.h"
+
+#include <QApplication>
+
+namespace TarnIndex {
+
+namespace {
+
+const QString kSearchBand = QStringLiteral("SearchBand");
+const QString kEmptyPage = QStringLiteral("<empty>");
+// The Search band carries saved searches 1 to 9; the saved-searches toolbar all twenty.
+constexpr qint16 kMenuSavedSearches = 9;
+constexpr int kMenuNameLength = 30;
+
+bool InDataEntryView() {
+    const Galley::GalleyPane* pane = Application::Views().Preview;
+    return pane && pane->Mode() == Galley::vmSlave;
+}
+
+std::shared_ptr<TNP7DB> OpenIndex() {
+    const std::shared_ptr<TNP7DB>& db = App::DB();
+    return db && db->IsOpen() ? db : nullptr;
+}
+
+} // namespace
+
+void SearchMenu::Disable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_menuState.SaveState(toolbars, kSearchBand);
+    if (platform::Tool* menu =
+            toolbars.BandByName(QStringLiteral("MainMenu")).FindTool(QStringLiteral("miSearch")))
+        menu->SetEnabled(false);
+    m_menuState.DisableAll(toolbars, kSearchBand);
+}
+
+void SearchMenu::Enable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_menuState.RestoreState(toolbars, kSearchBand);
+    if (platform::Tool* menu =
+            toolbars.BandByName(QStringLiteral("MainMenu")).FindTool(QStringLiteral("miSearch")))
+        menu->SetEnabled(true);
+}
+
+bool SearchMenu::CollectPagesForEntry(PagesForEntry& Pages) {
+    Ledger::Ledger* grid = Application::Views().Grid;
+    Galley::GalleyPane* pane = Application::Views().Preview;
+    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    if (!grid || !pane || !db) return false;
+    grid->CommitAll();
+    QApplication::processEvents();
+    if (!db->GridRS() || db->GridRS()->RecordCount() == 0) return false;
+    TNP7Recordset& view = *db->PreviewRS();
+    if (!view.FindRecord(pane->CurBookmark())) return false;
+    Pages = {};
+    Pages.Current = grid->ColValue(gfPage).toString();
+    if (Pages.Current.isEmpty()) Pages.Current = kEmptyPage;
+    const QStringList heading = view.Entry().split(QLatin1Char('\t'));
+    Pages.Items << QStringLiteral("<Cancel>");
+    Pages.Records << 0;
+    for (; !view.EOF_(); view.MoveNext()) {
+        const QStringList levels = view.Entry().split(QLatin1Char('\t'));
+        if (levels.size() > heading.size()) break;
+        bool same = true;
+        for (qsizetype i = 0; i < levels.size() && same; ++i)
+            same = levels.at(i) == heading.at(i);
+        if (!same) break;
+        const QString page = view.Page();
+        Pages.Items << (page.isEmpty() ? kEmptyPage : page);
+        Pages.Records << view.Record();
+    }
+    return true;
+}
+
+void SearchMenu::FindAllPagesForEntry() {
+    if (!InDataEntryView()) {
+        platform::Beep();
+        return;
+    }
+    PagesForEntry pages;
+    if (!CollectPagesForEntry(pages)) return;
+    // The pages window comes with the views; until then the list has nowhere to show.
+    ReportMissingService(QStringLiteral("frmPages"));
+}
+
+void SearchMenu::ReturnToLastEdited() {
+    Ledger::Ledger* grid = Application::Views().Grid;
+    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    if (!grid || !db || !db->GridRS()) return;
+    TNP7Recordset& view = *db->GridRS();
+    if (view.FindRecord(Application::LastEditedRecord())) grid->SetRowBookmark(view.Record());
+}
+
+void SearchMenu::UpdateSavedSearchesToolbar(bool Enable) {
+    platform::Band& band = Application::GetToolbars().BandByName(kSearchBand);
+    SavedSearches& table = SavedSearchesObject();
+    for (qint16 n = 1; n <= kMenuSavedSearches; ++n) {
+        platform::Tool* tool = band.FindTool(QStringLiteral("stSearch") + QString::number(n));
+        if (!tool) continue;
+        if (!Enable) {
+            tool->SetEnabled(false);
+            continue;
+        }
+        if (!table.LocateByIndex(n)) continue;
+        const QString name = table.Name();
+        if (!name.isEmpty())
+            tool->SetCaption(QStringLiteral("&%1 %2").arg(n).arg(name.left(kMenuNameLength)));
+        tool->SetEnabled(!name.isEmpty());
+        tool->SetVisible(!name.isEmpty());
+    }
+}
+
+void SearchMenu::ManageSearches() {
+    SavedSearchManagerServices services;
+    services.SavedSearchesChanged = [this] { UpdateSavedSearchesToolbar(true); };
+    frmSavedSearchManager manager(std::move(services), Application::Views().Window);
+    manager.exec();
+}
+
+void SearchMenu::FillCommands(DispatchTable& table) {
+    const QString target = QStringLiteral("SearchMenu");
+    const auto command = [&](const char* method, auto&& run) {
+        table.SetCommand(target, QLatin1String(method),
+                         [run](const CommandArguments& args) { run(TheSearchMenu(), args); });
+    };
+    command("FindAllPagesForEntry",
+            [](SearchMenu& menu, const CommandArguments&) { menu.FindAllPagesForEntry(); });
+    command("ManageSearches",
+            [](SearchMenu& menu, const CommandArguments&) { menu.ManageSearches(); });
+    command("ReturnToLastEdited",
+            [](SearchMenu& menu, const CommandArguments&) { menu.ReturnToLastEdited(); });
+}
+
+SearchMenu& TheSearchMenu() {
+    static SearchMenu menu;
+    return menu;
+}
+
+} // namespace TarnIndex
