@@ -40,20 +40,24 @@ void Application::DrawTabStripSurround(QPainter& painter, const QSize& picture,
     const int H = picture.height();
     const QColor outline = platform::ToQColor(OutlineColor);
     const QColor shadow(176, 176, 176);
-    struct Line {
-        int x1, y1, x2, y2;
-        const QColor& color;
-    };
-    const Line lines[] = {
-        {0, 0, W - 3, 0, outline},         {0, 0, 0, H - 3, outline},
-        {0, H - 4, W - 3, H - 4, outline}, {W - 4, 0, W - 4, H - 4, outline},
-        {2, H - 3, W - 2, H - 3, shadow},  {2, H - 2, W - 1, H - 2, shadow},
-        {2, H - 1, W, H - 1, shadow},      {W - 3, 3, W - 3, H - 3, shadow},
-        {W - 2, 3, W - 2, H - 2, shadow},  {W - 1, 3, W - 1, H - 1, shadow},
-    };
+    DrawFrameLines(painter, {
+                                {0, 0, W - 3, 0, outline},
+                                {0, 0, 0, H - 3, outline},
+                                {0, H - 4, W - 3, H - 4, outline},
+                                {W - 4, 0, W - 4, H - 4, outline},
+                                {2, H - 3, W - 2, H - 3, shadow},
+                                {2, H - 2, W - 1, H - 2, shadow},
+                                {2, H - 1, W, H - 1, shadow},
+                                {W - 3, 3, W - 3, H - 3, shadow},
+                                {W - 2, 3, W - 2, H - 2, shadow},
+                                {W - 1, 3, W - 1, H - 1, shadow},
+                            });
+}
+
+void Application::DrawFrameLines(QPainter& painter, const std::vector<FrameLine>& lines) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const Line& line : lines)
+    for (const FrameLine& line : lines)
         platform::DrawPixelLine(painter, line.x1, line.y1, line.x2, line.y2, line.color);
     painter.restore();
 }

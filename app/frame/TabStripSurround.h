@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QtGlobal>
+#include <vector>
 
 class QPainter;
 class QWidget;
@@ -19,5 +21,12 @@ void PlaceTabStrip(const QWidget& picture, QWidget& strip, qint32 Style);
 // Draws the picture box's frame in the strip's outline colour, with a grey shadow below and to
 // the right; in the picture's own coordinates, from its paint event.
 void DrawTabStripSurround(QPainter& painter, const QSize& picture, quint32 OutlineColor);
+
+// One line of a drawn frame: whole pixels from the first point up to, not including, the second.
+struct FrameLine {
+    int x1, y1, x2, y2;
+    QColor color;
+};
+void DrawFrameLines(QPainter& painter, const std::vector<FrameLine>& lines);
 
 } // namespace TarnIndex::Application

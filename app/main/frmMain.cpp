@@ -44,6 +44,7 @@
 #include "app/main/PaneWindow.h"
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmMainViewHost.h"
+#include "app/search/frmFind.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "core/text/TarnIndexColors.h"
@@ -884,6 +885,17 @@ bool frmMain::ChildEvent(QObject* watched, QEvent* event) {
         break;
     }
     return false;
+}
+
+// ---- The find and replace dialog
+
+frmFind& frmMain::FindDialog() {
+    if (!m_findDialog) m_findDialog = std::make_unique<frmFind>(*this);
+    return *m_findDialog;
+}
+
+frmFind* frmMain::FindDialogIfMade() const {
+    return m_findDialog.get();
 }
 
 } // namespace TarnIndex

@@ -26,6 +26,7 @@ class Ledger;
 namespace TarnIndex {
 
 class FoundTextCtrl;
+class frmFind;
 class GaugeControl;
 class RevealCodesCtrl;
 class TNP7DB;
@@ -219,6 +220,16 @@ private:
     // index-has-changed flag and the mouse wheel over the grid and the panes.
     void ConnectGridInput();
     class WheelFilter;
+
+    // ---- The find and replace dialog.
+public:
+    // The program's one find dialog, owned by the window and created on first use.
+    frmFind& FindDialog();
+    // The dialog when it has been made, else null.
+    frmFind* FindDialogIfMade() const;
+
+private:
+    std::unique_ptr<frmFind> m_findDialog;
 };
 
 } // namespace TarnIndex

@@ -5,6 +5,9 @@
 #include "app/frame/StatusBar.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/frmMain.h"
+#include "app/search/SearchObjects.h"
+#include "app/search/frmFind.h"
+#include "controls/findreplace/TarnFindControl.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 
@@ -133,6 +136,27 @@ void MainViewHost::SetFocusToActiveView() {
 void MainViewHost::GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel,
                                      qint32& DatabaseLevel, bool SuppressEvent) {
     Application::GotoRecordInViews(RecordNumber, HeadingLevel, DatabaseLevel, SuppressEvent);
+}
+
+// ---- The find dialog
+
+void MainViewHost::UpdateFindButtonStates(qint32 State) {
+    if (frmFind* dialog = m_window.FindDialogIfMade()) dialog->UpdateButtonStates(State);
+}
+
+qint32 MainViewHost::FindDialogMode() const {
+    return TarnIndex::FindDialogMode();
+}
+
+void MainViewHost::FocusFindCriteria() {
+    frmFind* dialog = m_window.FindDialogIfMade();
+    if (!dialog || !dialog->isVisible()) return;
+    dialog->activateWindow();
+    dialog->FindCtrl()->SetControlIndex(dialog->FindCtrl()->ControlIndex());
+}
+
+void MainViewHost::HideFindDialog() {
+    if (frmFind* dialog = m_window.FindDialogIfMade()) dialog->hide();
 }
 
 } // namespace TarnIndex

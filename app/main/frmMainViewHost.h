@@ -43,6 +43,12 @@ public:
     void LayoutPanes() override;
     void SetFocusToActiveView() override;
 
+    // The find dialog's buttons, mode, focus and hiding, for the search engine.
+    void UpdateFindButtonStates(qint32 State) override;
+    qint32 FindDialogMode() const override;
+    void FocusFindCriteria() override;
+    void HideFindDialog() override;
+
     // View positioning: the leading view moves to the record.
     void GotoRecordInViews(qint32 RecordNumber, qint32 HeadingLevel, qint32& DatabaseLevel,
                            bool SuppressEvent) override;

@@ -164,21 +164,22 @@ bool SavedSearches::LocateByIndex(qint16 Slot) {
     return false;
 }
 
-void SavedSearches::EditSearch(qint16 Index, const QString& Name, qint32 SearchType, bool Execute,
+bool SavedSearches::EditSearch(qint16 Index, const QString& Name, qint32 SearchType, bool Execute,
                                const QString& Data) {
     if (!InSlotRange(Index)) {
         platform::MsgBox(
             QStringLiteral("Search index is out of bounds. Must be between 1 and 20."));
-        return;
+        return false;
     }
-    if (!LocateByIndex(Index)) return;
-    // A refused write leaves the whole slot as it was.
+    if (!LocateByIndex(Index)) return false;
+    // All four columns or none: a refused write leaves the slot as it was.
     platform::db::Transaction transaction;
     SetName(Name);
     SetData(Data);
     SetExecute(Execute);
     SetSearchType(SearchType);
     transaction.Commit();
+    return true;
 }
 
 void SavedSearches::SetIndex(qint16 NewSlot) {

@@ -33,9 +33,10 @@ public:
     Data_Generic& DataSrc();
 
     // Writes a whole slot: the name (cut to 30 characters), the search record, the execute flag
-    // and the type, in one transaction: a write the table refuses raises its error and leaves
-    // the slot as it was. A slot outside 1 to 20 is refused with a message.
-    void EditSearch(qint16 Index, const QString& Name, qint32 SearchType, bool Execute,
+    // and the type, in one transaction. True when the slot was written; a slot outside 1 to 20
+    // is refused with a message. A refused write raises the database layer's error and leaves
+    // the slot as it was.
+    bool EditSearch(qint16 Index, const QString& Name, qint32 SearchType, bool Execute,
                     const QString& Data);
     bool LocateByIndex(qint16 Slot);
     // Moves the current row's search to another slot and renumbers the slots between, in one

@@ -1,0 +1,461 @@
+// The find and replace dialog through the real main window over a real index file: an indexer
+// finds, replaces, groups, reuses recent searches and saves searches.
+#include "app/config/IndexSettings.h"
+#include "app/controls/FoundTextCtrl.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/Undo.h"
+#include "app/frame/EscapeFlag.h"
+#include "app/search/SavedSearches.h"
+#include "app/search/SearchObjects.h"
+#include "app/search/frmFind.h"
+#include "app/search/frmFindOptions.h"
+#include "app/search/iSearchData.h"
+#include "controls/findreplace/TarnFindControl.h"
+#include "controls/findreplace/TarnReplaceCtrl.h"
+#include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "tests/app/main/MainWindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+namespace {
+
+using TarnFindReplace::fLogicOptions;
+using TarnIndex::frmFind;
+
+class FindDialog : public MainWindowFixture {
+protected:
+    // Cats, dogs and birds; "cat" is in records 1, 3 and 5.
+    void StartOnAnimals() {
+        AddRecords({{"Cats|wild", "12"},
+                    {"Apes", "3"},
+                    {"Bobcats", "7"},
+                    {"Dogs", "9"},
+                    {"Cattle", "20"}});
+        Start({path});
+        ASSERT_TRUE(window->mDB()->IsOpen());
+    }
+    // The dialog as the Find and Replace commands open it: mode set, shown, find text selected.
+    frmFind& Open(qint32 mode) {
+        frmFind& dialog = window->FindDialog();
+        dialog.tabsFind()->SetStartupTab(qint16(mode + 1));
+        dialog.SetMode(mode);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.SelectAll();
+        return dialog;
+    }
+    QLineEdit* FindBox(frmFind& dialog, int line = 1) {
+        return dialog.FindCtrl()->Line(line - 1)->TextBox();
+    }
+    void TypeFind(frmFind& dialog, const QString& text, int line = 1) {
+        QLineEdit* box = FindBox(dialog, line);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void TypeReplace(frmFind& dialog, const QString& text) {
+        QLineEdit* box = dialog.ReplaceCtrl()->Line(0)->TextBox();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // Adds a find line joined to the last one.
+    void Join(frmFind& dialog, fLogicOptions join, const QString& text) {
+        TarnFindReplace::TarnFindControl& find = *dialog.FindCtrl();
+        const int last = find.ControlCount();
+        find.SetLogicChoice(last, join);
+        ASSERT_EQ(find.ControlCount(), last + 1);
+        TypeFind(dialog, text, last + 1);
+    }
+    static void Click(QPushButton* button) {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled())
+            << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    qint32 GridRecord() { return window->Grid()->RowBookmark(); }
+    TarnIndex::IndexSettings& Settings() { return window->IndexConfig(); }
+};
+
+// Find shows the first hit in the grid and the found-text panel; Find Next moves on; past the
+// last hit the engine's "Notice" tells the end of the index, and the buttons return to idle.
+TEST_F(FindDialog, FindAndFindNextVisitTheHitsInTheGrid) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find"));
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 1);
+    TypeFind(dialog, QStringLiteral("cat"));
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 1);
+    EXPECT_TRUE(window->picReplace()->FoundText().contains(QStringLiteral("Cat")));
+    EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+    EXPECT_TRUE(dialog.cmdSave()->isEnabled());
+
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 3);
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 5);
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
+    EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find"));
+    EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+}
+
+// Replace writes the hit and shows the next; Replace All then replaces the rest in one undo
+// step and reports the count of the whole search; one Undo takes Replace All back whole.
+TEST_F(FindDialog, ReplaceThenReplaceAllIsUndoneInOneStep) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 2);
+    EXPECT_EQ(dialog.lblPreviousSearches()->text(), QStringLiteral("Pre&vious Replacements:"));
+    TypeFind(dialog, QStringLiteral("cat"));
+    TypeReplace(dialog, QStringLiteral("dog"));
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 1);
+    const std::string before = StoredRecords();
+    Click(dialog.cmdReplace());
+    EXPECT_EQ(StoredRecords(),
+              "1|Dogs/wild/|12\n2|Apes/|3\n3|Bobcats/|7\n4|Dogs/|9\n5|Cattle/|20\n");
+    EXPECT_EQ(GridRecord(), 3);
+    const std::string afterReplace = StoredRecords();
+
+    prompts.ExpectMessage();
+    Click(dialog.cmdReplaceAll());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().prompt, QStringLiteral("3 replacements were made."));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Replace All"));
+    EXPECT_EQ(StoredRecords(),
+              "1|Dogs/wild/|12\n2|Apes/|3\n3|Bobdogs/|7\n4|Dogs/|9\n5|Dogtle/|20\n");
+    // The run is over: the dialog is idle again, not stuck with only Cancel.
+    EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(dialog.cmdFind()->isEnabled());
+
+    TarnIndex::Undo& undo = TarnIndex::App::UndoObject();
+    undo.Undo_();
+    EXPECT_EQ(StoredRecords(), afterReplace);
+    undo.Undo_();
+    EXPECT_EQ(StoredRecords(), before);
+}
+
+// Entering replace mode with lines joined by And or Or asks once for each such line; No at any
+// question leaves the dialog on the Find tab with every line, Yes to all keeps only line 1.
+// Plus joins ask nothing.
+TEST_F(FindDialog, ReplaceTabAsksBeforeDroppingAndOrLines) {
+    StartOnAnimals();
+    struct Case {
+        std::vector<fLogicOptions> joins;
+        std::vector<int> answers;
+        bool replaceMode;
+        int lines;
+    };
+    using TarnFindReplace::foAnd;
+    using TarnFindReplace::foOr;
+    using TarnFindReplace::foPlus;
+    const Case cases[] = {
+        {{foAnd, foAnd}, {platform::vbYes, platform::vbYes}, true, 1},
+        {{foAnd, foAnd}, {platform::vbNo}, false, 3},
+        {{foAnd, foAnd}, {platform::vbYes, platform::vbNo}, false, 3},
+        {{foOr}, {platform::vbYes}, true, 1},
+        {{foPlus, foPlus}, {}, true, 3},
+    };
+    for (const Case& c : cases) {
+        frmFind& dialog = Open(0);
+        TypeFind(dialog, QStringLiteral("cat"));
+        for (fLogicOptions join : c.joins)
+            Join(dialog, join, QStringLiteral("x"));
+        const size_t asked = prompts.Messages().size();
+        for (int answer : c.answers)
+            prompts.ExpectMessage(answer);
+        QTest::keyClick(FindBox(dialog), Qt::Key_H, Qt::ControlModifier);
+        ASSERT_EQ(prompts.Messages().size(), asked + c.answers.size());
+        for (size_t i = asked; i < prompts.Messages().size(); ++i) {
+            const platform::MessageRequest& message = prompts.Messages()[i];
+            EXPECT_EQ(message.title, QStringLiteral("Important Notice"));
+            EXPECT_EQ(message.buttons, platform::vbYesNo + platform::vbExclamation);
+            EXPECT_TRUE(message.prompt.endsWith(QStringLiteral("\r\n\r\nContinue with replace?")));
+        }
+        EXPECT_EQ(dialog.Mode(), c.replaceMode ? 1 : 0) << c.joins.size();
+        EXPECT_EQ(TarnIndex::FindDialogMode(), c.replaceMode ? 2 : 1);
+        EXPECT_EQ(dialog.FindCtrl()->ControlCount(), c.lines);
+        EXPECT_EQ(dialog.ReplaceCtrl()->isVisible(), c.replaceMode);
+        dialog.cmdClose_Click();
+    }
+}
+
+// In replace mode with pattern matching and two or more find lines, a line whose first "{" is
+// its first character or stands unescaped is refused before any search; only the first "{" of
+// a line is examined, so "[{]" before a later brace passes.
+TEST_F(FindDialog, PatternGroupsAreRefusedInTheFindPartOfAReplace) {
+    StartOnAnimals();
+    struct Case {
+        const char* second;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"{wild}", true},
+        {"w{ild}", true},
+        {"w[{]i{ld}", false},
+        {"wild", false},
+    };
+    for (const Case& c : cases) {
+        frmFind& dialog = Open(1);
+        TypeFind(dialog, QStringLiteral("cat"));
+        Join(dialog, TarnFindReplace::foPlus, QString::fromUtf8(c.second));
+        dialog.chkUsePatterns()->click();
+        prompts.ExpectMessage();
+        Click(dialog.cmdFind());
+        ASSERT_FALSE(prompts.Messages().empty());
+        const QString prompt = prompts.Messages().back().prompt;
+        EXPECT_EQ(
+            prompt.startsWith(QStringLiteral("You cannot use pattern groups in find portion "
+                                             "of a find/replace operation if it includes "
+                                             "AND, OR or PLUS.\r\n\r\nPlease create a group")),
+            c.refused)
+            << c.second;
+        if (c.refused) {
+            EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find"));
+            EXPECT_EQ(Settings().RecentReplaceCount, 0);
+        }
+        dialog.cmdClose_Click();
+    }
+}
+
+// Twenty-one searches keep the newest twenty, listed newest first; a search whose name is in
+// the list already takes that entry's place; replacements are listed apart.
+TEST_F(FindDialog, RecentListsKeepTheNewestTwentyOfEachMode) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    EXPECT_EQ(dialog.cboPreviousSearches()->count(), 1);
+    EXPECT_EQ(dialog.cboPreviousSearches()->currentText(), QStringLiteral("<Current>"));
+    QStringList names;
+    for (int n = 1; n <= 21; ++n) {
+        TypeFind(dialog, QStringLiteral("word%1").arg(n));
+        prompts.ExpectMessage();
+        Click(dialog.cmdFind());
+        names << TarnIndex::CurrentSearch().Name();
+    }
+    ASSERT_EQ(Settings().RecentSearchCount, 20);
+    QComboBox& list = *dialog.cboPreviousSearches();
+    ASSERT_EQ(list.count(), 21);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(list.itemText(i), names[21 - i]) << i;
+    EXPECT_EQ(list.findText(names[0]), -1);
+
+    // The same name again: updated in place, with the direction it now has.
+    TypeFind(dialog, QStringLiteral("word5"));
+    dialog.SetDirection(1);
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+    EXPECT_EQ(Settings().RecentSearchCount, 20);
+    EXPECT_EQ(list.itemText(17), names[4]);
+    EXPECT_EQ(Settings().RecentSearches[3]->Direction(), 1);
+
+    dialog.ClickReplaceTab();
+    EXPECT_EQ(list.count(), 1);
+    TypeFind(dialog, QStringLiteral("word1"));
+    TypeReplace(dialog, QStringLiteral("x"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+    EXPECT_EQ(Settings().RecentReplaceCount, 1);
+    EXPECT_EQ(Settings().RecentSearchCount, 20);
+    EXPECT_EQ(list.count(), 2);
+    dialog.ClickFindTab();
+    EXPECT_EQ(list.count(), 21);
+}
+
+// A recent search chosen from the list comes back with every line's own text, join and option
+// boxes; "<Current>" restores nothing.
+TEST_F(FindDialog, ChosenRecentSearchShowsEveryLine) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    Join(dialog, TarnFindReplace::foAnd, QStringLiteral("wild"));
+    Join(dialog, TarnFindReplace::foOr, QStringLiteral("dog"));
+    dialog.chkNot()->click();
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 2);
+    const QString name = TarnIndex::CurrentSearch().Name();
+
+    dialog.Reset(true);
+    ASSERT_EQ(dialog.FindCtrl()->ControlCount(), 1);
+    QComboBox& list = *dialog.cboPreviousSearches();
+    list.setCurrentIndex(0);
+    emit list.activated(0);
+    EXPECT_EQ(dialog.FindCtrl()->ControlCount(), 1);
+    const int item = list.findText(name);
+    ASSERT_GT(item, 0);
+    list.setCurrentIndex(item);
+    emit list.activated(item);
+    ASSERT_EQ(dialog.FindCtrl()->ControlCount(), 3);
+    EXPECT_EQ(FindBox(dialog, 1)->text(), QStringLiteral("cat"));
+    EXPECT_EQ(FindBox(dialog, 2)->text(), QStringLiteral("wild"));
+    EXPECT_EQ(FindBox(dialog, 3)->text(), QStringLiteral("dog"));
+    EXPECT_EQ(dialog.FindCtrl()->LogicChoice(1), TarnFindReplace::foAnd);
+    EXPECT_EQ(dialog.FindCtrl()->LogicChoice(2), TarnFindReplace::foOr);
+    EXPECT_TRUE(dialog.chkNot()->isChecked());
+}
+
+// The find-dialog open option: 0 seeds line 1 with the current cell and clears Group Results;
+// 1 seeds it and brings back Group Results as it was at the last Find; 2 restores the last
+// search of the mode, or leaves the dialog cleared when there is none.
+TEST_F(FindDialog, OpenOptionSeedsOrRestoresTheDialog) {
+    StartOnAnimals();
+    const QString seed = window->Grid()->CellValue().toString();
+    ASSERT_FALSE(seed.isEmpty());
+    struct Case {
+        qint32 option;
+        bool searchedBefore;
+        QString line1;
+        bool group;
+    };
+    const Case cases[] = {
+        {0, true, seed, false},
+        {1, true, seed, true},
+        {2, true, QStringLiteral("wild"), true},
+        {2, false, QString(), false},
+    };
+    for (const Case& c : cases) {
+        TarnIndex::ProgramPreferences().FindReplaceOptions = c.option;
+        window->FindDialog().SetLastSearchName({});
+        if (c.searchedBefore) {
+            frmFind& dialog = Open(0);
+            TypeFind(dialog, QStringLiteral("wild"));
+            dialog.chkGroupResults()->setChecked(true);
+            Click(dialog.cmdFind());
+            dialog.UpdateButtonStates(0);
+            dialog.cmdClose_Click();
+            window->Grid()->SetRowBookmark(1);
+            window->Grid()->FirstCell();
+            ASSERT_EQ(TarnIndex::App::UndoObject().NextUndoActionDescription(),
+                      QStringLiteral("Undo Group Find Results"));
+            TarnIndex::App::UndoObject().Undo_();
+        }
+        frmFind& dialog = Open(0);
+        EXPECT_EQ(FindBox(dialog)->text(), c.line1) << c.option;
+        EXPECT_EQ(dialog.chkGroupResults()->isChecked(), c.group) << c.option;
+        dialog.cmdClose_Click();
+    }
+}
+
+// "Find Options" shows the stored option and stores the one chosen at OK; with a stored value
+// outside 0 to 2 none is selected and OK keeps the value.
+TEST_F(FindDialog, FindOptionsDialogStoresTheOpenOption) {
+    StartOnAnimals();
+    TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+    ASSERT_EQ(settings.FindReplaceOptions, 2);
+    {
+        TarnIndex::frmFindOptions options;
+        EXPECT_EQ(options.windowTitle(), QStringLiteral("Find Options"));
+        EXPECT_TRUE(options.optRestoreLastSearch()->isChecked());
+        options.optKeepSettings()->click();
+        options.cmdOK_Click();
+    }
+    EXPECT_EQ(settings.FindReplaceOptions, 1);
+    settings.FindReplaceOptions = 7;
+    TarnIndex::frmFindOptions options;
+    for (QRadioButton* option :
+         {options.optReset(), options.optKeepSettings(), options.optRestoreLastSearch()})
+        EXPECT_FALSE(option->isChecked());
+    options.cmdOK_Click();
+    EXPECT_EQ(settings.FindReplaceOptions, 7);
+}
+
+// Save stores the search in the first slot without a name, as type 2 when it groups, says so
+// and puts it in the preference string; a full table or a refused write stores nothing and
+// says no success; in create mode Save only hands the search back.
+TEST_F(FindDialog, SaveStoresInTheFirstFreeSlotOnlyWhenWritten) {
+    StartOnAnimals();
+    // Opening an index in the main window does not fill the table yet.
+    TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+    ASSERT_TRUE(table.Initialize(path));
+    for (qint16 slot = 1; slot <= 3; ++slot)
+        ASSERT_TRUE(table.EditSearch(slot, QStringLiteral("s%1").arg(slot), 0, false, {}));
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    dialog.chkGroupResults()->click();
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().prompt, QStringLiteral("Your search has been saved."));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Saved"));
+    ASSERT_TRUE(table.LocateByIndex(4));
+    EXPECT_EQ(table.Name(), TarnIndex::SavedSearchScratch().Name());
+    EXPECT_EQ(table.SearchType(), 2);
+    EXPECT_EQ(table.Data(), TarnIndex::SavedSearchScratch().All());
+    EXPECT_TRUE(TarnIndex::ProgramPreferences().SavedSearches.contains(table.Name()));
+
+    // A write the table refuses: the slot keeps its contents and no success is reported.
+    window->mDB()->Database()->Link().Exec(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseSave BEFORE UPDATE OF Data ON SavedSearches "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_NE(prompts.Messages().back().prompt, QStringLiteral("Your search has been saved."));
+    ASSERT_TRUE(table.LocateByIndex(5));
+    EXPECT_EQ(table.Name(), QString());
+    window->mDB()->Database()->Link().Exec(QStringLiteral("DROP TRIGGER RefuseSave"));
+
+    for (qint16 slot = 5; slot <= 20; ++slot)
+        ASSERT_TRUE(table.EditSearch(slot, QStringLiteral("s%1").arg(slot), 0, false, {}));
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("Search list is full. Please use the Saved Search Manager to clear "
+                             "at least one existing search."));
+
+    dialog.SetCreateMode(true);
+    EXPECT_FALSE(dialog.cmdFind()->isEnabled());
+    EXPECT_TRUE(dialog.cmdSave()->isDefault());
+    dialog.SetTag({});
+    Click(dialog.cmdSave());
+    EXPECT_EQ(prompts.Messages().size(), 3u);
+    EXPECT_EQ(dialog.Tag(), QStringLiteral("OK"));
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.SetCreateMode(false);
+}
+
+// Ctrl+G opens the Find tab with Group Results ticked; a search with hits groups the views,
+// hides the dialog and hands control back to the main window; Undo ungroups.
+TEST_F(FindDialog, GroupSearchGroupsTheViewsAndUndoUngroups) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    QTest::keyClick(FindBox(dialog), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_TRUE(dialog.chkGroupResults()->isChecked());
+    const qint64 all = TarnIndex::App::GridRS()->RecordCount();
+    TypeFind(dialog, QStringLiteral("cat"));
+    Click(dialog.cmdFind());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+    EXPECT_EQ(TarnIndex::App::GridRS()->RecordCount(), 3);
+    TarnIndex::App::UndoObject().Undo_();
+    EXPECT_EQ(TarnIndex::App::GridRS()->RecordCount(), all);
+}
+
+// Esc when idle hides the dialog; while a search runs Cancel and Esc only raise the Esc flag
+// and the dialog stays; the title-bar close is refused while Close is disabled.
+TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    dialog.UpdateButtonStates(1);
+    EXPECT_FALSE(dialog.cmdFind()->isEnabled());
+    EXPECT_FALSE(dialog.FindCtrl()->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(TarnIndex::Application::EscapePressed());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.UpdateButtonStates(0);
+    EXPECT_FALSE(TarnIndex::Application::EscapePressed());
+    QTest::keyClick(FindBox(dialog), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+}
+
+} // namespace
