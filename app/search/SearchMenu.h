@@ -29,6 +29,17 @@ public:
     void Enable();
     void UpdateMenus() {}
 
+    // The find dialog, modeless, for finding (on the Find tab) or replacing (on the Replace
+    // tab), with its find text selected; the views' pending edits are committed first.
+    void Find();
+    void Replace();
+    // The next or previous hit of the current search from the active view's record; a notice
+    // when no search has been run yet.
+    void FindNext();
+    void FindPrevious();
+    // Loads saved search n into the find dialog and runs it when it is marked to run at once.
+    void RunSavedSearch(qint32 n);
+
     // The pages of the records that share the current heading, for the user to jump to one:
     // only in the data-entry view (a beep elsewhere), nothing for an empty view.
     void FindAllPagesForEntry();
@@ -46,6 +57,9 @@ public:
     static void FillCommands(DispatchTable& table);
 
 private:
+    void FindInDirection(qint32 Direction);
+    void ShowFindDialog(qint16 Tab, qint32 Mode);
+
     MenuState m_menuState;
 };
 

@@ -318,7 +318,8 @@ void frmSavedSearchManager::RedrawAtSlot(qint16 Slot) {
 
 bool frmSavedSearchManager::WriteSlot(qint16 Slot, const iSearchData& Search, const QString& Name) {
     try {
-        SavedSearchesObject().EditSearch(Slot, Name, SlotType(Search), false, Search.All());
+        if (!SavedSearchesObject().EditSearch(Slot, Name, SlotType(Search), false, Search.All()))
+            return false;
     } catch (const platform::Error& error) {
         ClearPendingError();
         platform::MsgBox(QStringLiteral("The search could not be saved: ") + error.Description(),

@@ -480,8 +480,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    // Help and tips, Index menu and sort methods, Search menu.
-    EXPECT_EQ(provided, 7 + 16 + 4);
+    // Help and tips, Index menu and sort methods, Search menu (its 20 saved-search tools
+    // among them).
+    EXPECT_EQ(provided, 7 + 16 + 28);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

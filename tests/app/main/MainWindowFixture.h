@@ -58,6 +58,14 @@ protected:
                               QString::fromUtf8(page));
         });
     }
+    // Cats, dogs and birds: "cat" is in records 1, 3 and 5.
+    void AddAnimals() {
+        AddRecords({{"Cats|wild", "12"},
+                    {"Apes", "3"},
+                    {"Bobcats", "7"},
+                    {"Dogs", "9"},
+                    {"Cattle", "20"}});
+    }
     // Opens the index file as the program does and hands `write` its "Grid" view.
     void WriteIndex(const std::function<void(TarnIndex::TNP7Recordset&)>& write) {
         auto sorting = std::make_shared<Galley::Sorting>();

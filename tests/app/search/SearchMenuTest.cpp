@@ -2,17 +2,24 @@
 // the choice of a previous search, through the real main window over an index file.
 #include "tests/app/main/MainWindowFixture.h"
 
+#include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/Folders.h"
+#include "app/frame/ViewPositioning.h"
 #include "app/main/MainTimers.h"
 #include "app/search/FindReplace.h"
 #include "app/search/SavedSearches.h"
+#include "app/search/SearchMenu.h"
+#include "app/search/SearchObjects.h"
 #include "app/search/frmChooseSavedSearch.h"
+#include "app/search/frmFind.h"
 #include "app/search/frmSavedSearchManager.h"
 #include "app/search/iSearchData.h"
+#include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/model/iFindData.h"
+#include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -21,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <sqlite3.h>
@@ -42,6 +50,20 @@ public:
     QStringList messages;
 };
 
+// Runs `act` on the next modal dialog that opens over `over` (none: any), as soon as it does.
+void WhenModal(std::function<void(QWidget&)> act, QWidget* over = nullptr) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, over, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == over || !modal->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        act(*modal);
+    });
+    poll->start();
+}
+
 class SearchWindow : public MainWindowFixture {
 protected:
     // Adds `count` records "Heading n" / "sub n mod 7" with page n, in one transaction.
@@ -61,6 +83,198 @@ protected:
                                                       "Index_70"));
     }
 };
+
+// The Search menu's commands on cats, dogs and birds: "cat" is in records 1, 3 and 5.
+class SearchCommands : public SearchWindow {
+protected:
+    void StartOnAnimals() {
+        AddAnimals();
+        Start({path});
+        ASSERT_TRUE(window->mDB()->IsOpen());
+        ASSERT_TRUE(TarnIndex::SavedSearchesObject().Initialize(path));
+    }
+    void TearDown() override {
+        TarnIndex::SavedSearchesObject().CloseDataSource();
+        SearchWindow::TearDown();
+    }
+    bool Click(const char* tool) {
+        platform::CommandBars& bars = *window->Toolbars();
+        return bars.Click(bars.ToolByName(QString::fromLatin1(tool)));
+    }
+    qint32 GridRecord() { return qint32(window->Grid()->RowBookmark()); }
+};
+
+// Before any search, Find Next and Find Previous only say that none is defined. Find opens the
+// dialog on its Find tab, Replace on its Replace tab; after a search the menu's Find Next and
+// Find Previous move through the hits from the grid's row, and past the last hit the end of the
+// index is noticed.
+TEST_F(SearchCommands, FindNextAndPreviousFromTheMenu) {
+    StartOnAnimals();
+    ASSERT_FALSE(TarnIndex::FindReplaceObject().SearchDefined()) << "runs first in its program";
+    for (const char* tool : {"miFindNext", "miFindPrevious"}) {
+        prompts.ExpectMessage();
+        ASSERT_TRUE(Click(tool));
+        EXPECT_EQ(prompts.Messages().back().prompt,
+                  QStringLiteral("No search has been defined yet. Please define a search by "
+                                 "choosing Search>Find."));
+        EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
+    }
+    EXPECT_EQ(GridRecord(), 1);
+
+    ASSERT_TRUE(Click("miReplace"));
+    TarnIndex::frmFind& dialog = window->FindDialog();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Mode(), 1);
+    EXPECT_EQ(dialog.tabsFind()->StartupTab(), 2);
+    QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+    ASSERT_TRUE(Click("miFind"));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_EQ(dialog.tabsFind()->StartupTab(), 1);
+    QLineEdit* box = dialog.FindCtrl()->Line(0)->TextBox();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("cat"));
+    QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
+    EXPECT_EQ(GridRecord(), 1);
+
+    ASSERT_TRUE(Click("miFindNext"));
+    EXPECT_EQ(GridRecord(), 3);
+    EXPECT_TRUE(window->picReplace()->ShowCloseButton());
+    EXPECT_TRUE(window->picReplace()->FoundText().contains(QStringLiteral("cat")));
+    ASSERT_TRUE(Click("miFindNext"));
+    EXPECT_EQ(GridRecord(), 5);
+    ASSERT_TRUE(Click("miFindPrevious"));
+    EXPECT_EQ(GridRecord(), 3);
+    ASSERT_TRUE(Click("miFindNext"));
+    EXPECT_EQ(GridRecord(), 5);
+    prompts.ExpectMessage();
+    ASSERT_TRUE(Click("miFindNext"));
+    EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(
+        QStringLiteral("The end of the index has been reached")))
+        << prompts.Messages().back().prompt.toStdString();
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
+}
+
+// A saved search's entry runs it: a search marked to run at once shows its first hit, one that
+// is not only loads into the dialog; an empty slot does nothing. The Search band shows saved
+// searches 1 to 9 by name and hides the empty ones; Disable and Enable give each Search-band
+// tool back its earlier state.
+TEST_F(SearchCommands, SavedSearchEntriesAndTheSearchBand) {
+    StartOnAnimals();
+    TarnIndex::iSearchData bobcat;
+    bobcat.SetName(QStringLiteral("Bobcats"));
+    bobcat.SetFindDataCount(1);
+    bobcat.FindData(1)->SetFindWhat(QStringLiteral("bobcat"));
+    TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+    table.EditSearch(2, bobcat.Name(), 0, true, bobcat.All());
+    table.EditSearch(3, QStringLiteral("Loaded only"), 0, false, bobcat.All());
+    TarnIndex::SearchMenu& menu = TarnIndex::TheSearchMenu();
+    menu.UpdateSavedSearchesToolbar(true);
+    platform::Band& band = window->Toolbars()->BandByName(QStringLiteral("SearchBand"));
+    platform::Tool& second = *band.FindTool(QStringLiteral("stSearch2"));
+    EXPECT_EQ(second.Caption(), QStringLiteral("&2 Bobcats"));
+    EXPECT_TRUE(second.Visible() && second.Enabled());
+    EXPECT_FALSE(band.FindTool(QStringLiteral("stSearch1"))->Visible());
+    EXPECT_FALSE(band.FindTool(QStringLiteral("stSearch1"))->Enabled());
+
+    ASSERT_TRUE(Click("stSearch2"));
+    EXPECT_EQ(GridRecord(), 3);
+    EXPECT_TRUE(window->FindDialog().isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+    window->Grid()->SetRowBookmark(1);
+    menu.RunSavedSearch(3);
+    EXPECT_EQ(GridRecord(), 1);
+    EXPECT_EQ(window->FindDialog().FindCtrl()->Line(0)->TextBox()->text(),
+              QStringLiteral("bobcat"));
+    menu.RunSavedSearch(7);
+    EXPECT_EQ(GridRecord(), 1);
+
+    platform::Tool& find = *band.FindTool(QStringLiteral("miFind"));
+    platform::Tool& next = *band.FindTool(QStringLiteral("miFindNext"));
+    next.SetEnabled(false);
+    menu.Disable();
+    EXPECT_FALSE(find.Enabled());
+    EXPECT_FALSE(window->Toolbars()
+                     ->BandByName(QStringLiteral("MainMenu"))
+                     .FindTool(QStringLiteral("miSearch"))
+                     ->Enabled());
+    menu.Enable();
+    EXPECT_TRUE(find.Enabled());
+    EXPECT_FALSE(next.Enabled());
+    EXPECT_TRUE(second.Enabled());
+    menu.UpdateSavedSearchesToolbar(false);
+    EXPECT_FALSE(second.Enabled());
+}
+
+// Through the menu: the manager's New defines a search in the find dialog and stores it in the
+// first free slot; OK stores the list string, and the Search band's entry then loads it.
+TEST_F(SearchCommands, ManagerNewDefinesASearchInTheFindDialog) {
+    StartOnAnimals();
+    bool defined = false;
+    WhenModal([&](QWidget& managerWindow) {
+        auto* manager = qobject_cast<TarnIndex::frmSavedSearchManager*>(&managerWindow);
+        ASSERT_NE(manager, nullptr);
+        WhenModal(
+            [&](QWidget& findWindow) {
+                auto* dialog = qobject_cast<TarnIndex::frmFind*>(&findWindow);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_TRUE(dialog->CreateMode());
+                QLineEdit* box = dialog->FindCtrl()->Line(0)->TextBox();
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("dogs"));
+                QTest::mouseClick(dialog->cmdSave(), Qt::LeftButton);
+                defined = true;
+            },
+            manager);
+        manager->cmdNew()->click();
+        manager->cmdOK()->click();
+    });
+    ASSERT_TRUE(Click("miManageSavedSearches"));
+    ASSERT_TRUE(defined);
+    EXPECT_FALSE(window->FindDialog().CreateMode());
+    const QString name = TarnIndex::SavedSearchScratch().Name();
+    ASSERT_FALSE(name.isEmpty());
+    TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+    ASSERT_TRUE(table.LocateByIndex(1));
+    EXPECT_EQ(table.Name(), name);
+    EXPECT_TRUE(TarnIndex::ProgramPreferences().SavedSearches.startsWith(
+        QStringLiteral("1<::>") + name + QStringLiteral("<::>")));
+    platform::Tool& first = window->Toolbars()->ToolByName(QStringLiteral("stSearch1"));
+    EXPECT_TRUE(first.Visible());
+    ASSERT_TRUE(Click("stSearch1"));
+    EXPECT_EQ(window->FindDialog().FindCtrl()->Line(0)->TextBox()->text(), QStringLiteral("dogs"));
+}
+
+// The pages of the current heading, as the pages window would list them: only the records of
+// exactly that heading, in view order, after "<Cancel>", an empty page as "<empty>". Outside
+// the data-entry view the command beeps; the window itself comes with the views.
+TEST_F(SearchCommands, AllPagesOfTheCurrentEntry) {
+    AddRecords(
+        {{"Birds", "4"}, {"Birds", ""}, {"Birds", "2"}, {"Birds|nests", "8"}, {"Bees", "1"}});
+    Start({path});
+    Galley::GalleyPane& pane = *window->Preview();
+    window->Grid()->SetRowBookmark(3);
+    pane.RedisplayRecord(3, Galley::hlMainLevel);
+    TarnIndex::PagesForEntry pages;
+    ASSERT_TRUE(TarnIndex::TheSearchMenu().CollectPagesForEntry(pages));
+    EXPECT_EQ(pages.Current, QStringLiteral("2"));
+    EXPECT_EQ(pages.Items.first(), QStringLiteral("<Cancel>"));
+    QStringList listed = pages.Items.mid(1);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"2", "4", "<empty>"}));
+    EXPECT_EQ(pages.Records.size(), pages.Items.size());
+    EXPECT_FALSE(pages.Records.mid(1).contains(4)) << "Birds, nests is another heading";
+
+    prompts.ExpectMessage();
+    ASSERT_TRUE(Click("miFindAllPages"));
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("This command needs frmPages, which is not available."));
+    pane.SetMode(Galley::vmMaster);
+    const int beeps = prompts.Beeps();
+    TarnIndex::TheSearchMenu().FindAllPagesForEntry();
+    EXPECT_EQ(prompts.Beeps(), beeps + 1);
+    pane.SetMode(Galley::vmSlave);
+}
 
 // While a search of 100,000 records runs, nothing the user or a client does reaches the index:
 // every tool (each refused with the busy notice), Undo's key, typing into the grid, closing the
@@ -188,15 +402,6 @@ TEST_F(SearchWindow, OnlyTheCancelControlAndEscapeActInTheSearchWindow) {
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(TarnIndex::Application::EscapePressed());
     TarnIndex::Application::SetSearchCancelControl(nullptr);
-}
-
-// Runs `act` on the modal dialog that the next step opens.
-void WhenModal(std::function<void(QWidget&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr) << "no modal dialog opened";
-        act(*modal);
-    });
 }
 
 std::shared_ptr<TarnIndex::iSearchData> Search(const QString& name, qint32 type = 0,
