@@ -245,6 +245,16 @@ TEST_F(SearchCommands, ManagerNewDefinesASearchInTheFindDialog) {
     EXPECT_EQ(window->FindDialog().FindCtrl()->Line(0)->TextBox()->text(), QStringLiteral("dogs"));
 }
 
+// Return to last edited moves the grid back to the remembered record while it is in the view.
+TEST_F(SearchCommands, ReturnToTheLastEditedRecord) {
+    StartOnAnimals();
+    window->Grid()->SetRowBookmark(3);
+    TarnIndex::Application::RememberCurrentRecord();
+    window->Grid()->SetRowBookmark(1);
+    ASSERT_TRUE(Click("miReturnToLast"));
+    EXPECT_EQ(GridRecord(), 3);
+}
+
 // The pages of the current heading, as the pages window would list them: only the records of
 // exactly that heading, in view order, after "<Cancel>", an empty page as "<empty>". Outside
 // the data-entry view the command beeps; the window itself comes with the views.
@@ -454,8 +464,9 @@ TEST(ChoosePreviousSearch, ListsNewestFirstAndTheLastPickWins) {
             list->setCurrentIndex(pick[1] - '0');
         }
         // The rule: after a pick other than "  Choose..." the other list shows it.
-        if (dialog.cboSavedSearches()->currentIndex() > 0)
+        if (dialog.cboSavedSearches()->currentIndex() > 0) {
             EXPECT_EQ(dialog.cboSavedReplaces()->currentIndex(), 0) << c.first << c.second;
+        }
         (c.cancel ? dialog.cmdCancel() : dialog.cmdOK())->click();
         EXPECT_EQ(dialog.Tag(), QString::fromLatin1(c.result)) << c.first << c.second;
         EXPECT_FALSE(dialog.isVisible());
