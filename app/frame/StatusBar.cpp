@@ -111,9 +111,31 @@ bool InActiveModalWindow(QObject* watched) {
     return false;
 }
 
+// During a search, the window that holds the search's cancel control and, within it, the control.
+bool InSearchWindow(QObject* watched, QWidget* cancel) {
+    if (auto* window = qobject_cast<QWindow*>(watched))
+        return window == cancel->window()->windowHandle();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && widget->window() == cancel->window();
+}
+
 bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     if (!IsUserInput(*event) || !(S().progress || Application::IsBusy()))
         return QObject::eventFilter(watched, event);
+    // A running search: in the window of its cancel control (modal or not) only that control
+    // and Escape act, and both stop the search; a window opened on top still takes its input.
+    auto* cancel = qobject_cast<QWidget*>(Application::SearchCancelControl());
+    if (Application::SearchRunning() && cancel && InSearchWindow(watched, cancel)) {
+        const bool stop = (IsEscape(*event) && event->type() == QEvent::KeyPress) ||
+                          (watched == cancel && event->type() == QEvent::MouseButtonRelease);
+        if (stop) Application::SetEscapePressed();
+        // Mouse events reach the dialog's window first and are sorted out at its controls.
+        const bool mouse = event->type() == QEvent::MouseButtonPress ||
+                           event->type() == QEvent::MouseButtonRelease;
+        if (mouse && qobject_cast<QWindow*>(watched)) return false;
+        event->setAccepted(event->type() == QEvent::ShortcutOverride);
+        return true;
+    }
     // A modal window's own Escape answers it and stops nothing.
     if (InActiveModalWindow(watched)) return false;
     if (IsEscape(*event)) {

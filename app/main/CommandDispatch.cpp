@@ -82,16 +82,21 @@ CommandDispatch::CommandDispatch(Ledger::Ledger* Grid, Galley::GalleyPane* Pane,
 
 void CommandDispatch::ToolClick(const QString& ToolName) {
     try {
-        if (ToolName.startsWith(kAddinPrefix)) {
+        // A running search holds positions in the records and an open undo step: no tool
+        // runs, add-ins and pop-ups included.
+        if (Application::SearchRunning()) {
+            reportBusy();
+        } else if (ToolName.startsWith(kAddinPrefix)) {
             launchAddin(ToolName);
             return;
+        } else {
+            const DispatchEntry* entry = m_table.Find(ToolName);
+            const bool open = indexIsOpen();
+            if (entry && (!entry->NeedsIndex || open))
+                run(*entry);
+            else if (!entry && open && ToolName.startsWith(kAcronymPrefix))
+                insertAcronym(ToolName.mid(kAcronymPrefix.size()));
         }
-        const DispatchEntry* entry = m_table.Find(ToolName);
-        const bool open = indexIsOpen();
-        if (entry && (!entry->NeedsIndex || open))
-            run(*entry);
-        else if (!entry && open && ToolName.startsWith(kAcronymPrefix))
-            insertAcronym(ToolName.mid(kAcronymPrefix.size()));
     } catch (const platform::Error& error) {
         Errors::ShowUnexpectedError(error, QStringLiteral("frmMain"),
                                     QStringLiteral("Toolbars_ToolClick"));
@@ -113,16 +118,19 @@ void CommandDispatch::run(const DispatchEntry& entry) {
     // A long operation works on the open index until it ends; taking the index from under it
     // would leave it reading a closed database.
     if (entry.TakesIndexAway && Application::IsBusy()) {
-        platform::MsgBox(QStringLiteral("Tarn Index is busy with a long operation. Wait until it "
-                                        "has finished, or press Esc to stop it, and then try "
-                                        "again."),
-                         platform::vbOKOnly | platform::vbInformation, QStringLiteral("Notice"));
+        reportBusy();
         return;
     }
     if (entry.Slot)
         entry.Slot(entry.Arguments);
     else
         ReportMissingService(entry.TargetName());
+}
+
+void CommandDispatch::reportBusy() {
+    platform::MsgBox(QStringLiteral("Tarn Index is busy with a long operation. Wait until it "
+                                    "has finished, or press Esc to stop it, and then try again."),
+                     platform::vbOKOnly | platform::vbInformation, QStringLiteral("Notice"));
 }
 
 void CommandDispatch::launchAddin(const QString& ToolName) {

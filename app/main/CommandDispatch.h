@@ -87,6 +87,7 @@ public:
 
 private:
     void run(const DispatchEntry& entry);
+    static void reportBusy();
     void launchAddin(const QString& ToolName);
     void insertAcronym(const QString& Acronym);
 

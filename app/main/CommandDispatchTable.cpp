@@ -5,6 +5,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/search/SearchMenu.h"
 
 #include <QApplication>
 
@@ -364,6 +365,8 @@ DispatchTable& TheDispatchTable() {
         // The Format menu and the Tools menu's record tools.
         FillFormatMenuCommands(made);
         FillToolsMenuCommands(made);
+        // Search menu.
+        SearchMenu::FillCommands(made);
         return made;
     }();
     return table;

@@ -46,6 +46,7 @@
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmDataEntryTip.h"
 #include "app/main/frmMainViewHost.h"
+#include "app/search/SearchMenu.h"
 #include "app/search/frmFind.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -67,6 +68,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 namespace TarnIndex {
@@ -900,7 +902,14 @@ bool frmMain::ChildEvent(QObject* watched, QEvent* event) {
 // ---- The find and replace dialog
 
 frmFind& frmMain::FindDialog() {
-    if (!m_findDialog) m_findDialog = std::make_unique<frmFind>(*this);
+    if (!m_findDialog) {
+        m_findDialog = std::make_unique<frmFind>(*this);
+        // The Search menu's saved-search entries follow a save, and the dialog's Cancel stops
+        // a running search.
+        connect(m_findDialog.get(), &frmFind::SavedSearchesChanged, this,
+                [] { TheSearchMenu().UpdateSavedSearchesToolbar(true); });
+        Application::SetSearchCancelControl(m_findDialog->cmdClose());
+    }
     return *m_findDialog;
 }
 

@@ -8,6 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
+#include "app/frame/BusyState.h"
 #include "app/search/ReplaceText.h"
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
@@ -58,6 +59,7 @@ FindReplace::~FindReplace() = default;
 
 bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32 Direction,
                        qint32 StartRecNo) {
+    const Application::SearchScope running;
     m_searchDefined = true;
     m_search = &Search;
     m_fromMenu = FromMenu;
@@ -832,6 +834,7 @@ void FindReplace::WriteReplacement() {
 }
 
 bool FindReplace::Replace() {
+    const Application::SearchScope running;
     if (!HitStillThere()) return false;
     UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace"), m_lastFoundRecNo,
                    Undo::RestoreLevelGivenFieldChoice(std::min<qint32>(m_hitField, PageFieldIndex)),
@@ -843,6 +846,7 @@ bool FindReplace::Replace() {
 }
 
 void FindReplace::ReplaceAll() {
+    const Application::SearchScope running;
     if (!HitStillThere()) return;
     m_hitFound = true;
     m_replaceAllRunning = true;

@@ -474,7 +474,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             kRecordTools.count(entry.TargetName()) ||
                             // The Format menu and the Tools menu's record tools.
                             entry.Target == QStringLiteral("FormatMenu") ||
-                            kToolsMenuRecordTools.contains(entry.Method))
+                            kToolsMenuRecordTools.contains(entry.Method) ||
+                            // Search menu; the go-to dialogs come with the views.
+                            (entry.Target == QStringLiteral("SearchMenu") &&
+                             !entry.Method.startsWith(QStringLiteral("Goto"))))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
@@ -499,7 +502,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5);
+    // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
+    // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
+    // saved-search tools among them).
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 28);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

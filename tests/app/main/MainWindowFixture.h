@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -57,6 +58,22 @@ protected:
         AddRecords(std::vector<std::pair<const char*, const char*>>(records));
     }
     void AddRecords(const std::vector<std::pair<const char*, const char*>>& records) {
+        WriteIndex([&](TarnIndex::TNP7Recordset& grid) {
+            for (const auto& [entry, page] : records)
+                grid.AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
+                              QString::fromUtf8(page));
+        });
+    }
+    // Cats, dogs and birds: "cat" is in records 1, 3 and 5.
+    void AddAnimals() {
+        AddRecords({{"Cats|wild", "12"},
+                    {"Apes", "3"},
+                    {"Bobcats", "7"},
+                    {"Dogs", "9"},
+                    {"Cattle", "20"}});
+    }
+    // Opens the index file as the program does and hands `write` its "Grid" view.
+    void WriteIndex(const std::function<void(TarnIndex::TNP7Recordset&)>& write) {
         auto sorting = std::make_shared<Galley::Sorting>();
         Galley::SectionGroups groups;
         groups.CreateDefaultSections();
@@ -68,9 +85,7 @@ protected:
         db.SetUserInitials(QStringLiteral("ABC"));
         qint32 error = 0;
         ASSERT_TRUE(db.OpenDB(path, nullptr, error)) << error;
-        for (const auto& [entry, page] : records)
-            db.GridRS()->AddEntry(QString::fromUtf8(entry).replace(u'|', u'\t'),
-                                  QString::fromUtf8(page));
+        write(*db.GridRS());
         db.CloseDB();
     }
 

@@ -37,11 +37,7 @@ class FindDialog : public MainWindowFixture {
 protected:
     // Cats, dogs and birds; "cat" is in records 1, 3 and 5.
     void StartOnAnimals() {
-        AddRecords({{"Cats|wild", "12"},
-                    {"Apes", "3"},
-                    {"Bobcats", "7"},
-                    {"Dogs", "9"},
-                    {"Cattle", "20"}});
+        AddAnimals();
         Start({path});
         ASSERT_TRUE(window->mDB()->IsOpen());
     }

@@ -1,0 +1,267 @@
+#include "app/search/SearchMenu.h"
+
+#include "app/commands/CommandServices.h"
+#include "app/config/IndexSettings.h"
+#include "app/controls/FoundTextCtrl.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/frame/ViewPositioning.h"
+#include "app/main/CommandDispatch.h"
+#include "app/main/frmMain.h"
+#include "app/search/FindReplace.h"
+#include "app/search/SavedSearches.h"
+#include "app/search/SearchObjects.h"
+#include "app/search/frmFind.h"
+#include "app/search/frmSavedSearchManager.h"
+#include "app/search/iSearchData.h"
+#include "controls/galley/widgets/GalleyPane.h"
+#include "controls/grid/Ledger.h"
+#include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/system/Prompts.h"
+
+#include <QApplication>
+
+namespace TarnIndex {
+
+namespace {
+
+const QString kSearchBand = QStringLiteral("SearchBand");
+const QString kEmptyPage = QStringLiteral("<empty>");
+// The Search band carries saved searches 1 to 9; the saved-searches toolbar all twenty.
+constexpr qint16 kMenuSavedSearches = 9;
+constexpr int kMenuNameLength = 30;
+
+bool InDataEntryView() {
+    const Galley::GalleyPane* pane = Application::Views().Preview;
+    return pane && pane->Mode() == Galley::vmSlave;
+}
+
+frmMain* MainWindow() {
+    return qobject_cast<frmMain*>(Application::Views().Window);
+}
+
+// The entries of a recent list in list order.
+std::vector<const iSearchData*> Entries(const IndexSettings::RecentList& list, qint16 count) {
+    std::vector<const iSearchData*> entries;
+    for (qint16 i = 0; i < count && i < IndexSettings::RecentSlots; ++i)
+        if (list[size_t(i)]) entries.push_back(list[size_t(i)].get());
+    return entries;
+}
+
+std::shared_ptr<TNP7DB> OpenIndex() {
+    const std::shared_ptr<TNP7DB>& db = App::DB();
+    return db && db->IsOpen() ? db : nullptr;
+}
+
+} // namespace
+
+void SearchMenu::Disable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_menuState.SaveState(toolbars, kSearchBand);
+    if (platform::Tool* menu =
+            toolbars.BandByName(QStringLiteral("MainMenu")).FindTool(QStringLiteral("miSearch")))
+        menu->SetEnabled(false);
+    m_menuState.DisableAll(toolbars, kSearchBand);
+}
+
+void SearchMenu::Enable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_menuState.RestoreState(toolbars, kSearchBand);
+    if (platform::Tool* menu =
+            toolbars.BandByName(QStringLiteral("MainMenu")).FindTool(QStringLiteral("miSearch")))
+        menu->SetEnabled(true);
+}
+
+void SearchMenu::ShowFindDialog(qint16 Tab, qint32 Mode) {
+    frmMain* window = MainWindow();
+    if (!window) return;
+    frmFind& dialog = window->FindDialog();
+    dialog.tabsFind()->SetStartupTab(Tab);
+    dialog.SetMode(Mode);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    dialog.SelectAll();
+}
+
+void SearchMenu::Find() {
+    const Application::MainViews& views = Application::Views();
+    if (!InDataEntryView() && views.Preview) {
+        bool canceled = false;
+        views.Preview->CheckForChanges(canceled);
+    }
+    if (InDataEntryView() && views.Grid) views.Grid->CommitAll();
+    ShowFindDialog(1, 0);
+}
+
+void SearchMenu::Replace() {
+    if (Ledger::Ledger* grid = Application::Views().Grid) grid->CommitAll();
+    ShowFindDialog(2, 1);
+}
+
+void SearchMenu::FindInDirection(qint32 Direction) {
+    FindReplace& engine = FindReplaceObject();
+    if (!engine.SearchDefined()) {
+        platform::MsgBox(QStringLiteral("No search has been defined yet. Please define a search "
+                                        "by choosing Search>Find."),
+                         platform::vbInformation, QStringLiteral("Notice"));
+    } else {
+        if (frmMain* window = MainWindow()) window->picReplace()->SetShowCloseButton(true);
+        const Application::MainViews& views = Application::Views();
+        const qint32 record =
+            InDataEntryView() ? qint32(views.Grid->RowBookmark()) : views.Preview->CurBookmark();
+        engine.Find(CurrentSearch(), true, true, Direction, record);
+    }
+    Application::SetFocusToActiveView();
+}
+
+void SearchMenu::FindNext() {
+    FindInDirection(1);
+}
+
+void SearchMenu::FindPrevious() {
+    FindInDirection(2);
+}
+
+void SearchMenu::RunSavedSearch(qint32 n) {
+    SavedSearches& table = SavedSearchesObject();
+    // An empty slot holds no search to load.
+    if (!table.LocateByIndex(qint16(n)) || table.Name().isEmpty()) return;
+    const QString data = table.Data();
+    const bool execute = table.Execute();
+    frmMain* window = MainWindow();
+    if (!window) return;
+    frmFind& dialog = window->FindDialog();
+    dialog.show();
+    dialog.InitWithSavedSearch(data);
+    if (execute) dialog.cmdFind_Click();
+    SetFindDialogMode(0);
+}
+
+bool SearchMenu::CollectPagesForEntry(PagesForEntry& Pages) {
+    Ledger::Ledger* grid = Application::Views().Grid;
+    Galley::GalleyPane* pane = Application::Views().Preview;
+    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    if (!grid || !pane || !db) return false;
+    grid->CommitAll();
+    QApplication::processEvents();
+    if (!db->GridRS() || db->GridRS()->RecordCount() == 0) return false;
+    TNP7Recordset& view = *db->PreviewRS();
+    if (!view.FindRecord(pane->CurBookmark())) return false;
+    Pages = {};
+    Pages.Current = grid->ColValue(gfPage).toString();
+    if (Pages.Current.isEmpty()) Pages.Current = kEmptyPage;
+    const QStringList heading = view.Entry().split(QLatin1Char('\t'));
+    Pages.Items << QStringLiteral("<Cancel>");
+    Pages.Records << 0;
+    for (; !view.EOF_(); view.MoveNext()) {
+        const QStringList levels = view.Entry().split(QLatin1Char('\t'));
+        if (levels.size() > heading.size()) break;
+        bool same = true;
+        for (qsizetype i = 0; i < levels.size() && same; ++i)
+            same = levels.at(i) == heading.at(i);
+        if (!same) break;
+        const QString page = view.Page();
+        Pages.Items << (page.isEmpty() ? kEmptyPage : page);
+        Pages.Records << view.Record();
+    }
+    return true;
+}
+
+void SearchMenu::FindAllPagesForEntry() {
+    if (!InDataEntryView()) {
+        platform::Beep();
+        return;
+    }
+    PagesForEntry pages;
+    if (!CollectPagesForEntry(pages)) return;
+    // The pages window comes with the views; until then the list has nowhere to show.
+    ReportMissingService(QStringLiteral("frmPages"));
+}
+
+void SearchMenu::ReturnToLastEdited() {
+    Ledger::Ledger* grid = Application::Views().Grid;
+    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    if (!grid || !db || !db->GridRS()) return;
+    TNP7Recordset& view = *db->GridRS();
+    if (view.FindRecord(Application::LastEditedRecord())) grid->SetRowBookmark(view.Record());
+}
+
+void SearchMenu::UpdateSavedSearchesToolbar(bool Enable) {
+    platform::Band& band = Application::GetToolbars().BandByName(kSearchBand);
+    SavedSearches& table = SavedSearchesObject();
+    for (qint16 n = 1; n <= kMenuSavedSearches; ++n) {
+        platform::Tool* tool = band.FindTool(QStringLiteral("stSearch") + QString::number(n));
+        if (!tool) continue;
+        if (!Enable) {
+            tool->SetEnabled(false);
+            continue;
+        }
+        if (!table.LocateByIndex(n)) continue;
+        const QString name = table.Name();
+        if (!name.isEmpty())
+            tool->SetCaption(QStringLiteral("&%1 %2").arg(n).arg(name.left(kMenuNameLength)));
+        tool->SetEnabled(!name.isEmpty());
+        tool->SetVisible(!name.isEmpty());
+    }
+}
+
+void SearchMenu::ManageSearches() {
+    SavedSearchManagerServices services;
+    services.SavedSearchesChanged = [this] { UpdateSavedSearchesToolbar(true); };
+    services.RecentSearches = [] {
+        const IndexSettings* settings = Application::Views().Settings;
+        return settings ? Entries(settings->RecentSearches, settings->RecentSearchCount)
+                        : std::vector<const iSearchData*>{};
+    };
+    services.RecentReplaces = [] {
+        const IndexSettings* settings = Application::Views().Settings;
+        return settings ? Entries(settings->RecentReplaces, settings->RecentReplaceCount)
+                        : std::vector<const iSearchData*>{};
+    };
+    // The find dialog in create mode hands the search it saves back in the scratch search.
+    services.DefineNewSearch = []() -> const iSearchData* {
+        frmMain* window = MainWindow();
+        if (!window) return nullptr;
+        frmFind& dialog = window->FindDialog();
+        dialog.SetTag(QString());
+        dialog.SetCreateMode(true);
+        dialog.exec();
+        dialog.SetCreateMode(false);
+        dialog.hide();
+        return dialog.Tag() == QLatin1String("OK") ? &SavedSearchScratch() : nullptr;
+    };
+    frmSavedSearchManager manager(std::move(services), Application::Views().Window);
+    manager.exec();
+}
+
+void SearchMenu::FillCommands(DispatchTable& table) {
+    const QString target = QStringLiteral("SearchMenu");
+    const auto command = [&](const char* method, auto&& run) {
+        table.SetCommand(target, QLatin1String(method),
+                         [run](const CommandArguments& args) { run(TheSearchMenu(), args); });
+    };
+    command("Find", [](SearchMenu& menu, const CommandArguments&) { menu.Find(); });
+    command("Replace", [](SearchMenu& menu, const CommandArguments&) { menu.Replace(); });
+    command("FindNext", [](SearchMenu& menu, const CommandArguments&) { menu.FindNext(); });
+    command("FindPrevious", [](SearchMenu& menu, const CommandArguments&) { menu.FindPrevious(); });
+    command("RunSavedSearch", [](SearchMenu& menu, const CommandArguments& args) {
+        menu.RunSavedSearch(args.value(0).toInt());
+    });
+    command("FindAllPagesForEntry",
+            [](SearchMenu& menu, const CommandArguments&) { menu.FindAllPagesForEntry(); });
+    command("ManageSearches",
+            [](SearchMenu& menu, const CommandArguments&) { menu.ManageSearches(); });
+    command("ReturnToLastEdited",
+            [](SearchMenu& menu, const CommandArguments&) { menu.ReturnToLastEdited(); });
+}
+
+SearchMenu& TheSearchMenu() {
+    static SearchMenu menu;
+    return menu;
+}
+
+} // namespace TarnIndex
