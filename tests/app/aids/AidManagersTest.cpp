@@ -1,0 +1,331 @@
+#include "app/aids/frmAcronymManager.h"
+#include "app/aids/frmAutoCompleteManager.h"
+#include "tests/app/aids/ManagerFixture.h"
+#include "tests/support/WordProcessor.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+using namespace TarnIndex;
+
+// Prints the dialog's list into a PDF file and reads it back with pdftotext: its text, or
+// nothing when pdftotext is missing and external checks may be skipped.
+std::optional<std::string> Printed(AidManager& dialog, const QString& pdf) {
+    AidManager::SetPrintFile(pdf);
+    dialog.cmdPrint_Click();
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (program.isEmpty()) {
+        if (tests::ExternalChecksMaySkip()) return std::nullopt;
+        return "pdftotext (poppler-utils) reads the printed file back";
+    }
+    QProcess process;
+    process.start(program, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return "pdftotext failed: " + process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+}
+
+class AcronymManagerTest : public tests::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        Execute(
+            {QStringLiteral("INSERT INTO Acronyms (Acronym, Expansion) VALUES ('ny', 'New York')"),
+             QStringLiteral("INSERT INTO Acronyms (Acronym, Expansion) VALUES ('ca', 'Café')")});
+    }
+    std::string Rows() {
+        return Dump(QStringLiteral(
+            "SELECT Acronym, Expansion FROM Acronyms ORDER BY Acronym COLLATE BINARY, ID"));
+    }
+};
+
+TEST_F(AcronymManagerTest, RevertCancelAndOkKeepOrRestoreTheTable) {
+    const std::string opened = "ca|Café\nny|New York\n";
+    {
+        frmAcronymManager dialog;
+        Show(dialog);
+        EXPECT_EQ(dialog.Grid().ColValue(2).toString().toStdString(), "ca");
+        Type(dialog, 3, QStringLiteral("California"));
+        EXPECT_TRUE(dialog.Changed());
+        EXPECT_EQ(Rows(), "ca|California\nny|New York\n");
+        dialog.cmdRevert_Click();
+        EXPECT_EQ(Rows(), opened);
+        EXPECT_TRUE(dialog.Changed()); // Revert leaves the flag set, so Cancel still asks
+
+        Type(dialog, 3, QStringLiteral("Canada"));
+        prompts.ExpectMessage(platform::vbNo);
+        dialog.cmdCancel_Click();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Rows(), "ca|Canada\nny|New York\n");
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_EQ(prompts.Messages()[0].title.toStdString(), "Are you sure?");
+        EXPECT_EQ(prompts.Messages()[0].prompt.toStdString(),
+                  "Are you sure you want to abandon all changes/additions?");
+
+        prompts.ExpectMessage(platform::vbYes);
+        dialog.cmdCancel_Click();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(Rows(), opened);
+    }
+    {
+        frmAcronymManager dialog;
+        Show(dialog);
+        Type(dialog, 3, QStringLiteral("Canada"));
+        dialog.cmdOK_Click(); // no question
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Changed());
+        EXPECT_EQ(Rows(), "ca|Canada\nny|New York\n");
+    }
+    {
+        frmAcronymManager dialog; // nothing changed: Cancel closes at once
+        Show(dialog);
+        dialog.cmdCancel_Click();
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// The editing commands follow the grid that has the focus; a closed manager's grid must not
+// keep them.
+TEST_F(AcronymManagerTest, ClosingHandsTheEditingCommandsBackToTheMainGrid) {
+    frmAcronymManager dialog;
+    Show(dialog);
+    dialog.activateWindow();
+    dialog.Grid().SetFocus();
+    QCoreApplication::processEvents();
+    Application::ActiveGrid() = 1; // as the grid's focus sets it
+    dialog.cmdOK_Click();
+    EXPECT_EQ(Application::ActiveGrid(), 0);
+}
+
+TEST_F(AcronymManagerTest, ExportThenImportCarriesTheRowsInUtf8AndReadsWindows1252) {
+    frmAcronymManager dialog;
+    Show(dialog);
+    const QString list = home.File(QStringLiteral("list.acr"));
+    prompts.ExpectSaveFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdExport_Click();
+    ASSERT_EQ(prompts.SaveRequests().size(), 1u);
+    EXPECT_EQ(prompts.SaveRequests()[0].title.toStdString(), "Save Acronyms");
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(), "Export Complete");
+    EXPECT_EQ(ReadFile(list).toStdString(), "ca\tCaf\xc3\xa9\r\nny\tNew York\r\n");
+
+    Execute({QStringLiteral("DELETE FROM Acronyms")});
+    prompts.ExpectOpenFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdImport_Click();
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(), "2 acronyms were imported.");
+    EXPECT_EQ(Rows(), "ca|Café\nny|New York\n");
+    EXPECT_TRUE(dialog.Changed());
+
+    // A file of the Windows version: Windows-1252, acronyms in capitals (lower-cased, a space
+    // kept).
+    const QString old =
+        WriteFile(QStringLiteral("old.acr"), "NB\tNota bene \x96 na\xefve\r\nA B\tab\r\n");
+    prompts.ExpectOpenFile(old);
+    prompts.ExpectMessage();
+    dialog.cmdImport_Click();
+    EXPECT_EQ(Rows(), "a b|ab\nnb|Nota bene – naïve\n");
+
+    prompts.ExpectMessage(platform::vbYes); // the imports are abandoned
+    dialog.cmdCancel_Click();
+    EXPECT_EQ(Rows(), "ca|Café\nny|New York\n");
+}
+
+// "Export Complete" stood also after an export that wrote nothing.
+TEST_F(AcronymManagerTest, AnExportThatWritesNothingSaysSo) {
+    const QString blocked = home.File(QStringLiteral("no such folder/list.acr"));
+    struct Case {
+        const char* name;
+        bool empty;
+        QString path;
+    } cases[] = {{"empty table", true, home.File(QStringLiteral("empty.acr"))},
+                 {"unwritable file", false, blocked}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.empty) Execute({QStringLiteral("DELETE FROM Acronyms")});
+        frmAcronymManager dialog;
+        Show(dialog);
+        prompts.ExpectSaveFile(c.path);
+        prompts.ExpectMessage();
+        dialog.cmdExport_Click();
+        EXPECT_NE(prompts.Messages().back().prompt.toStdString(), "Export Complete");
+        EXPECT_EQ(prompts.Messages().back().buttons & 0x70, platform::vbExclamation);
+        EXPECT_FALSE(QFile::exists(c.path));
+        dialog.cmdOK_Click();
+        Execute({QStringLiteral("INSERT INTO Acronyms (Acronym, Expansion) VALUES ('ny', 'x')")});
+    }
+}
+
+TEST_F(AcronymManagerTest, MergeAddsOnlyAbsentAcronymsAndLeavesTheFlag) {
+    frmAcronymManager dialog;
+    Show(dialog);
+    const QString list = WriteFile(QStringLiteral("more.acr"), "ny\tNot taken\r\ntx\tTexas\r\n");
+    prompts.ExpectOpenFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdMerge_Click();
+    EXPECT_EQ(prompts.FileRequests().back().title.toStdString(), "Select File to Merge");
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+              "Merge Complete.\r\n\r\n1 records were merged");
+    EXPECT_EQ(Rows(), "ca|Café\nny|New York\ntx|Texas\n");
+    EXPECT_FALSE(dialog.Changed());
+
+    prompts.ExpectOpenFile(std::nullopt);
+    prompts.ExpectMessage();
+    dialog.cmdMerge_Click();
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+              "Merge Complete.\r\n\r\n0 records were merged");
+}
+
+TEST_F(AcronymManagerTest, PrintsTheListUnderItsTitle) {
+    frmAcronymManager dialog;
+    Show(dialog);
+    const auto printed = Printed(dialog, home.File(QStringLiteral("acronyms.pdf")));
+    if (!printed) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string& text = *printed;
+    EXPECT_NE(text.find("Acronyms for Birds.tr7"), std::string::npos) << text;
+    EXPECT_NE(text.find("ca Café"), std::string::npos) << text;
+    EXPECT_LT(text.find("ca Café"), text.find("ny New York")) << text;
+}
+
+TEST_F(AcronymManagerTest, TypedAcronymsAreLowerCaseWithoutSpaces) {
+    frmAcronymManager dialog;
+    Show(dialog);
+    struct Case {
+        const char* typed;
+        const char* stored;
+        bool message;
+    } cases[] = {{"N Y C", "nyc", true}, {"USA", "usa", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QVariant value = QString::fromUtf8(c.typed);
+        const size_t before = prompts.Messages().size();
+        if (c.message) prompts.ExpectMessage();
+        dialog.ExitEdit(2, value);
+        EXPECT_EQ(value.toString().toStdString(), c.stored);
+        EXPECT_EQ(prompts.Messages().size(), before + (c.message ? 1 : 0));
+    }
+    QVariant expansion = QStringLiteral("A B");
+    dialog.ExitEdit(3, expansion);
+    EXPECT_EQ(expansion.toString().toStdString(), "A B");
+}
+
+TEST_F(AcronymManagerTest, ColourKeysWorkOnlyInTheExpansion) {
+    frmAcronymManager dialog;
+    Show(dialog);
+    dialog.Grid().MoveMarqueeToField(2);
+    int key = 'K', shift = 2;
+    dialog.KeyDown(key, shift);
+    EXPECT_EQ(key, 'K'); // not taken in the acronym column
+    EXPECT_FALSE(dialog.Changed());
+
+    dialog.Grid().MoveMarqueeToField(3);
+    bool cancel = false;
+    dialog.Grid().OpenEditBox(cancel, -1, -1);
+    dialog.Grid().SetSelStart(0);
+    dialog.Grid().SetSelLength(4);
+    dialog.KeyDown(key, shift);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(dialog.Grid().SelColor(), 1);
+    EXPECT_TRUE(dialog.Changed());
+    key = 'K';
+    dialog.KeyDown(key, shift);
+    EXPECT_EQ(dialog.Grid().SelColor(), 0);
+    key = 'S';
+    dialog.KeyDown(key, shift);
+    EXPECT_EQ(key, 'S'); // Ctrl+S does nothing in the expansion column
+}
+
+// ---- The auto-completion manager
+
+class AutoCompleteManagerTest : public tests::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        AutoComplete& list = App::AutoCompleteObj();
+        list.AddWithoutCheck(QStringLiteral("Apples"), 3, Now());
+        list.AddWithoutCheck(QStringLiteral("/b1Birds/b0"), 1, Now());
+    }
+    double Now() const { return platform::ToDateSerial(clock); }
+    std::string Rows() {
+        return Dump(QStringLiteral("SELECT Text, Frequency, SearchKey FROM AutoComplete ORDER BY "
+                                   "SearchKey COLLATE BINARY"));
+    }
+};
+
+TEST_F(AutoCompleteManagerTest, TheSearchKeyFollowsTheTextAndOnlyTextAndFrequencyShow) {
+    frmAutoCompleteManager dialog;
+    Show(dialog);
+    Ledger::Ledger& grid = dialog.Grid();
+    EXPECT_EQ(grid.GetVisibleColumns().toStdString(), "0;-1;-1;0;0"); // Text and Freq.
+    EXPECT_EQ(grid.GetFields().Item(2)->Name().toStdString(), "Text");
+    EXPECT_EQ(grid.GetFields().Item(3)->Name().toStdString(), "Freq.");
+
+    Type(dialog, 2, QStringLiteral("Cherries"));
+    EXPECT_TRUE(dialog.Changed());
+    Type(dialog, 3, QStringLiteral("7"));
+    EXPECT_EQ(Rows(), "/b1Birds/b0|1|birds\nCherries|7|cherries\n");
+    EXPECT_TRUE(App::AutoCompleteObj().ExactMatch(QStringLiteral("Cherries"), false));
+
+    dialog.cmdRevert_Click(); // gives back the list and clears the flag: Cancel asks nothing
+    EXPECT_FALSE(dialog.Changed());
+    dialog.cmdCancel_Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Rows(), "Apples|3|apples\n/b1Birds/b0|1|birds\n");
+}
+
+// An import left the flag unset, so Cancel kept the imported list without asking.
+TEST_F(AutoCompleteManagerTest, AnImportIsAbandonedByCancelAfterTheQuestion) {
+    frmAutoCompleteManager dialog;
+    Show(dialog);
+    const QString list = WriteFile(QStringLiteral("list.acl"), "Zebras\t2\t\r\n");
+    prompts.ExpectOpenFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdImport_Click();
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+              "1 AutoComplete entries were imported.");
+    EXPECT_EQ(Rows(), "Zebras|2|zebras\n"); // the search key set by the resort
+    EXPECT_TRUE(dialog.Changed());
+    prompts.ExpectMessage(platform::vbYes);
+    dialog.cmdCancel_Click();
+    EXPECT_EQ(Rows(), "Apples|3|apples\n/b1Birds/b0|1|birds\n");
+}
+
+TEST_F(AutoCompleteManagerTest, MergeCountsEveryLineAndLeavesOutUnreadableOnes) {
+    frmAutoCompleteManager dialog;
+    Show(dialog);
+    const QString date = DateTimeText(clock);
+    const QString list =
+        WriteFile(QStringLiteral("more.acl"),
+                  (QStringLiteral("Apples\t2\t%1\r\nCherries\t1\t%1\r\nDates\r\nEggs\tmany\t%1\r\n"
+                                  "Figs\t1\tyesterday\r\n")
+                       .arg(date))
+                      .toUtf8());
+    prompts.ExpectOpenFile(list);
+    qint32 skipped = 0;
+    EXPECT_EQ(dialog.Merge(&skipped), 5);
+    EXPECT_EQ(skipped, 2);
+    EXPECT_EQ(Rows(), "Apples|5|apples\n/b1Birds/b0|1|birds\nCherries|1|cherries\nDates|0|dates\n");
+    EXPECT_FALSE(dialog.Changed());
+
+    prompts.ExpectOpenFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdMerge_Click();
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+              "Merge Complete.\r\n\r\n5 records were merged\r\n\r\n2 lines were left out "
+              "because their frequency or date did not read.");
+}
+
+TEST_F(AutoCompleteManagerTest, PrintsTextFrequencyAndLastUse) {
+    frmAutoCompleteManager dialog;
+    Show(dialog);
+    const auto printed = Printed(dialog, home.File(QStringLiteral("list.pdf")));
+    if (!printed) GTEST_SKIP() << "pdftotext is not installed";
+    const std::string& text = *printed;
+    for (const char* expected : {"AutoComplete list for Birds.tr7", "Text", "Freq.", "Last Use",
+                                 "Apples", "Birds", "3 5 Mar 2024 10:30:00"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+}
+
+} // namespace
