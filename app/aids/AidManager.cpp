@@ -94,15 +94,15 @@ AidManager::AidManager(Description description, QWidget* parent)
     HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
     HelpButton1->SetHost(&Help::ButtonHost());
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(HelpButton1, 0, Qt::AlignRight);
+    m_buttons = new QVBoxLayout;
+    m_buttons->addWidget(HelpButton1, 0, Qt::AlignRight);
     for (QPushButton* b :
          {cmdOK, cmdCancel, cmdRevert, cmdRefresh, cmdImport, cmdExport, cmdMerge, cmdPrint})
-        buttons->addWidget(b);
-    buttons->addStretch();
+        m_buttons->addWidget(b);
+    m_buttons->addStretch();
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_grid, 0, 0);
-    layout->addLayout(buttons, 0, 1);
+    layout->addLayout(m_buttons, 0, 1);
     layout->setColumnStretch(0, 1);
     resize(640, 400);
 
@@ -145,6 +145,10 @@ AidManager::~AidManager() {
     disconnect(qApp, nullptr, this, nullptr);
     m_grid->SetHost(nullptr);
     if (!m_closing) Application::ActiveGrid() = 0;
+}
+
+void AidManager::AddButton(QPushButton* button) {
+    m_buttons->insertWidget(m_buttons->count() - 1, button);
 }
 
 void AidManager::SetPrintFile(const QString& path) {
@@ -426,7 +430,7 @@ void AidManager::keyPressEvent(QKeyEvent* event) {
 }
 
 void AidManager::KeyDown(int& KeyCode, int& Shift) {
-    if (Shift != kCtrl || !RowKeysApply()) return;
+    if (Shift != kCtrl || !RowKeyApplies(KeyCode)) return;
     if (KeyCode == kKeyS) {
         m_grid->SelectCurrent(Ledger::srMarkKeyboard, Ledger::srForward);
         KeyCode = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPushButton;
+class QVBoxLayout;
 
 namespace Ledger {
 class Field;
@@ -137,8 +138,9 @@ protected:
     virtual void Grid_CellChange(int FieldNo);
     // The buttons whose tab stops the grid switches off and Ctrl+Tab switches on.
     virtual QList<QPushButton*> TabButtons() const;
-    // Whether the Ctrl+S, Ctrl+Insert and Ctrl+; keys of the grid apply in the current column.
-    virtual bool RowKeysApply() const { return true; }
+    // Whether a row key of the grid (Ctrl+S, Ctrl+Insert or Ctrl+;, by key code) applies in the
+    // current column.
+    virtual bool RowKeyApplies(int /*KeyCode*/) const { return true; }
 
     // The colour keys of a coded-text column: Ctrl+K ignored text (1), Ctrl+T hidden text (2),
     // Ctrl+Alt+N note text (3) switch the colour of the selection on or off and set the changed
@@ -150,6 +152,8 @@ protected:
     Ledger::Field& GridField(int FieldNo) const;
 
     void SetChanged(bool value) { m_changed = value; }
+    // Puts a manager's own button below the frame's.
+    void AddButton(QPushButton* button);
     // Hourglass, the rows of the table through the wrapper, the caller's step per row.
     void ForEachRow(const std::function<void()>& row);
     // Runs a print job on the system printer (or the print file); a failure is shown.
@@ -175,6 +179,7 @@ private:
 
     Description m_description;
     Ledger::Ledger* m_grid;
+    QVBoxLayout* m_buttons;
     bool m_changed = false;
     bool m_loaded = false;
     bool m_closing = false;

@@ -122,7 +122,7 @@ void frmAcronymManager::KeyDown(int& KeyCode, int& Shift) {
     AidManager::KeyDown(KeyCode, Shift);
 }
 
-bool frmAcronymManager::RowKeysApply() const {
+bool frmAcronymManager::RowKeyApplies(int) const {
     return Grid().CellField() != kExpansionField;
 }
 

@@ -36,7 +36,7 @@ protected:
     void AfterOK() override;
     void AfterImport() override;
     void Grid_Setup() override;
-    bool RowKeysApply() const override;
+    bool RowKeyApplies(int KeyCode) const override;
 
 private:
     std::unique_ptr<Acronyms> m_acronyms;

@@ -1,5 +1,7 @@
 #include "app/aids/frmAcronymManager.h"
 #include "app/aids/frmAutoCompleteManager.h"
+#include "app/aids/frmAutoEntryManager.h"
+#include "app/aids/frmTranslationManager.h"
 #include "tests/app/aids/ManagerFixture.h"
 #include "tests/support/WordProcessor.h"
 
@@ -326,6 +328,178 @@ TEST_F(AutoCompleteManagerTest, PrintsTextFrequencyAndLastUse) {
     for (const char* expected : {"AutoComplete list for Birds.tr7", "Text", "Freq.", "Last Use",
                                  "Apples", "Birds", "3 5 Mar 2024 10:30:00"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in " << text;
+}
+
+// ---- The automatic-entry manager
+
+class AutoEntryManagerTest : public tests::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        Execute({QStringLiteral("INSERT INTO AutoEntry (Heading, Action, PromoteChar) VALUES "
+                                "('Smith', 0, ', '), ('Smith', 1, ' '), ('', 0, ', ')")});
+    }
+    std::string Rows() {
+        return Dump(QStringLiteral("SELECT Heading, Action, PromoteChar FROM AutoEntry ORDER BY "
+                                   "Heading COLLATE BINARY, Action"));
+    }
+    const std::string opened = "|0|, \nSmith|0|, \nSmith|1| \n";
+};
+
+// Restoring through the add-or-change routine merged the rows that share a heading and dropped
+// the one without a heading.
+TEST_F(AutoEntryManagerTest, RevertAndCancelRestoreTheRowsExactly) {
+    frmAutoEntryManager dialog;
+    Show(dialog);
+    Type(dialog, 1, QStringLiteral("Jones"));
+    EXPECT_TRUE(dialog.Changed());
+    dialog.cmdRevert_Click();
+    EXPECT_EQ(Rows(), opened);
+    EXPECT_FALSE(dialog.Changed()); // Cancel right after Revert closes without asking
+
+    Type(dialog, 1, QStringLiteral("Jones"));
+    prompts.ExpectMessage(platform::vbYes);
+    dialog.cmdCancel_Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Rows(), opened);
+}
+
+TEST_F(AutoEntryManagerTest, ExportedRulesReadBackByImport) {
+    frmAutoEntryManager dialog;
+    Show(dialog);
+    const QString list = home.File(QStringLiteral("rules.ae"));
+    prompts.ExpectSaveFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdExport_Click();
+    EXPECT_EQ(prompts.SaveRequests().back().title.toStdString(), "Save AutoEntry");
+    Execute({QStringLiteral("DELETE FROM AutoEntry")});
+    prompts.ExpectOpenFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdImport_Click();
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(), "3 automatic entries were imported.");
+    EXPECT_EQ(Rows(), opened);
+    EXPECT_TRUE(dialog.Changed());
+}
+
+TEST_F(AutoEntryManagerTest, PrintsTheProgramWideRules) {
+    frmAutoEntryManager dialog;
+    Show(dialog);
+    const auto printed = Printed(dialog, home.File(QStringLiteral("rules.pdf")));
+    if (!printed) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected : {"AutoEntry list for Birds.tr7", "Promote Char",
+                                 "Duplicate, Swap, and Promote", "[comma+space]", "[space]"})
+        EXPECT_NE(printed->find(expected), std::string::npos) << expected << " in " << *printed;
+}
+
+// ---- The translation manager
+
+class TranslationManagerTest : public tests::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        Execute(
+            {QStringLiteral("INSERT INTO Translations ([Text], Translation, [In Entry Fields], "
+                            "[In Page Field], [Allow RTF]) VALUES ('~e', 'é', 1, 0, 0), "
+                            "('~x', '', 1, 1, 0), ('', 'lost', 1, 1, 0), ('~a', 'à', 0, 1, 0)")});
+    }
+    std::string Rows() {
+        return Dump(QStringLiteral("SELECT [Text], Translation, [In Entry Fields] <> 0, [In Page "
+                                   "Field] <> 0, [Allow RTF] <> 0 FROM Translations "
+                                   "ORDER BY ID"));
+    }
+    const std::string kept = "~e|é|1|0|0\n~a|à|0|1|0\n";
+};
+
+TEST_F(TranslationManagerTest, HalfFilledRowsGoAndCancelRestoresWithoutAsking) {
+    frmTranslationManager dialog;
+    Show(dialog);
+    EXPECT_EQ(Rows(), kept);
+    Type(dialog, 3, QStringLiteral("e-acute"));
+    EXPECT_TRUE(dialog.Changed());
+    dialog.cmdCancel_Click(); // no question
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(dialog.Changed());
+    EXPECT_EQ(Rows(), kept);
+}
+
+TEST_F(TranslationManagerTest, OkKeepsTheChangedFlagForTheOpeningCommand) {
+    frmTranslationManager dialog;
+    Show(dialog);
+    Type(dialog, 3, QStringLiteral("e-acute"));
+    dialog.cmdOK_Click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(Rows(), "~e|e-acute|1|0|0\n~a|à|0|1|0\n");
+}
+
+// A translation added from the Unicode generator left the flag unset, so Cancel kept it.
+TEST_F(TranslationManagerTest, AnAddedUnicodeTranslationIsTakenBackByCancel) {
+    frmTranslationManager dialog;
+    Show(dialog);
+    dialog.AddUnicodeTranslation(QStringLiteral("no tab here"));
+    EXPECT_FALSE(dialog.Changed());
+    dialog.AddUnicodeTranslation(QStringLiteral("{20AC}\t{\\u8364 ?}"));
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_EQ(Rows(), kept + "{20AC}|{\\u8364 ?}|1|1|1\n");
+    dialog.cmdCancel_Click();
+    EXPECT_EQ(Rows(), kept);
+}
+
+TEST_F(TranslationManagerTest, ReservedTriggersAreRefused) {
+    const struct {
+        const char* text;
+        bool reserved;
+    } cases[] = {{"b1", true},  {"/y2", true},  {"3", true},  {"/f0", true},
+                 {"B1", false}, {"b1x", false}, {"4", false}, {"/y4", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(frmTranslationManager::ReservedTrigger(QString::fromLatin1(c.text)), c.reserved)
+            << c.text;
+
+    frmTranslationManager dialog;
+    Show(dialog);
+    dialog.Grid().MoveMarqueeToField(2);
+    dialog.Grid().SetCellValue(QStringLiteral("/y2"));
+    bool cancel = false;
+    prompts.ExpectMessage();
+    dialog.ExitCell(cancel, 2);
+    EXPECT_TRUE(cancel);
+    EXPECT_EQ(prompts.Messages().back().title.toStdString(), "Illegal Translation Text");
+}
+
+// An RTF translation with unpaired braces broke every file the index was written to.
+TEST_F(TranslationManagerTest, AnRtfTranslationWithUnpairedBracesIsRefused) {
+    frmTranslationManager dialog;
+    Show(dialog);
+    Ledger::Ledger& grid = dialog.Grid();
+    grid.SetColValue(6, true);
+    const struct {
+        const char* translation;
+        bool refused;
+    } cases[] = {{"{\\b bold", true}, {"{\\b bold}", false}, {"\\{ literal", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.translation);
+        grid.SetColValue(3, QString::fromLatin1(c.translation));
+        if (c.refused) prompts.ExpectMessage();
+        bool cancel = false;
+        dialog.ExitCell(cancel, 3);
+        EXPECT_EQ(cancel, c.refused);
+    }
+}
+
+TEST_F(TranslationManagerTest, ARowInNeitherFieldKindIsPutInEntries) {
+    frmTranslationManager dialog;
+    Show(dialog);
+    Ledger::Ledger& grid = dialog.Grid();
+    grid.SetColValue(4, false);
+    grid.SetColValue(5, false);
+    prompts.ExpectMessage();
+    bool cancel = false;
+    dialog.BeforeRowChange(0, cancel);
+    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(grid.ColValue(4).toBool());
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+              "You cannot leave both 'In Entries' and 'In Page' unchecked. 'In Entries' has been "
+              "checked for you.");
 }
 
 } // namespace
