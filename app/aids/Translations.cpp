@@ -1,5 +1,7 @@
 #include "app/aids/Translations.h"
 
+#include "app/aids/UnicodeTranslation.h"
+
 #include "controls/galley/OutputCodes.h"
 #include "core/text/StyleDecoder.h"
 #include "platform/db/Connection.h"
@@ -234,7 +236,8 @@ QString Translations::HandleXMLTranslations(const QString& Text, bool IsPageFiel
 
 void Translations::ConvertUnicodeCharToTranslation(QString& Text, int Position) {
     if (Position < 1 || Position > Text.size()) platform::Raise(platform::errInvalidProcedureCall);
-    const QString code = QString::number(qint16(Text[Position - 1].unicode()));
+    const char16_t character = Text[Position - 1].unicode();
+    const QString code = UnicodeEscapeNumber(character);
     const QString escape = QStringLiteral("\\u") + code;
     for (const Row& row : Rows()) {
         // The whole code: "\u12" is no escape of the code 12 when a digit follows it.
@@ -247,8 +250,10 @@ void Translations::ConvertUnicodeCharToTranslation(QString& Text, int Position) 
         }
     }
     const QString trigger = QStringLiteral("[u") + code + u']';
-    AddNew(trigger, QStringLiteral("/y1{\\u") + code + QStringLiteral(" ?}/y0/y2?/y0{[?]}"), true,
-           true, true);
+    AddNew(trigger,
+           ComposeUnicodeTranslation(character, QStringLiteral("?"), QStringLiteral("?"),
+                                     QStringLiteral("[?]")),
+           true, true, true);
     Text.replace(Position - 1, 1, trigger);
 }
 

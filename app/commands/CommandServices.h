@@ -47,6 +47,12 @@ struct CommandServices {
     // True with the automatic entry (main heading to subheading 6, locator) that the record
     // just finished asks for; AddingAutoEntry is set while the previous one is being added.
     std::function<bool(bool AddingAutoEntry, QStringList& Fields)> CheckAutoEntry;
+
+    // The Tools menu's data-entry aids, which the main window provides.
+    // Shows the character map window.
+    std::function<void()> ShowCharacterMap;
+    // Spell-checks every record of the grid's view.
+    std::function<void()> SpellCheck;
 };
 CommandServices& Services();
 // The "Notice" that a service the command needs is not available.

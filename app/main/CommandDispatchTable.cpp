@@ -1,3 +1,4 @@
+#include "app/commands/CommandServices.h"
 #include "app/config/PreferenceStore.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
@@ -332,6 +333,20 @@ void fillProvidedCommands(DispatchTable& table) {
                          frmTips tips(ProgramPreferences(), {}, QApplication::activeWindow());
                          tips.exec();
                      });
+    // The Tools menu's aids run the services that the main window provides.
+    const std::pair<const char*, std::function<void()> CommandServices::*> aids[] = {
+        {"CharacterMap", &CommandServices::ShowCharacterMap},
+        {"SpellCheck", &CommandServices::SpellCheck},
+    };
+    for (const auto& [method, service] : aids)
+        table.SetCommand(QStringLiteral("ToolsMenu"), QString::fromLatin1(method),
+                         [method = method, service = service](const CommandArguments&) {
+                             if (const auto& run = Services().*service)
+                                 run();
+                             else
+                                 ReportMissingService(QStringLiteral("ToolsMenu.") +
+                                                      QLatin1String(method));
+                         });
 }
 
 } // namespace

@@ -278,6 +278,8 @@ void frmMain::CreateControls() {
     Services().AutoCompleteAdd = [](const QString& NewText, const QString& OldText) {
         App::AutoCompleteObj().Add(NewText, OldText);
     };
+    // The Tools menu's character map and spell check.
+    ConnectAids(true);
     // Every click of a menu item, toolbar button or status panel runs its command.
     m_dispatch = std::make_unique<CommandDispatch>(
         m_grid, m_preview, [this] { m_toolbarEvents->SetRefreshSkipCount(0); });
@@ -605,6 +607,7 @@ void frmMain::Form_Unload() {
     TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
                                   {});
     TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"), {});
+    ConnectAids(false);
     if (m_db && m_db->IsOpen()) {
         Skipping([&] { m_grid->CommitAll(); });
         Skipping([&] {

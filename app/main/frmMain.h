@@ -219,6 +219,20 @@ private:
     // index-has-changed flag and the mouse wheel over the grid and the panes.
     void ConnectGridInput();
     class WheelFilter;
+
+    // ---- The Tools menu's data-entry aids: the character map and the spell check.
+public:
+    // Shows the character map, made on first use and kept (hidden by its Close) until the
+    // window ends.
+    void ShowCharacterMap();
+    // Spell-checks every record of the grid's view with the spell-check dialog, reporting each
+    // word asked about in the found-text panel; the corrections form one undo group.
+    void SpellCheckIndex();
+
+private:
+    // Fills and empties the services of the Tools menu's aids.
+    void ConnectAids(bool Connect);
+    QWidget* m_charMap = nullptr;
 };
 
 } // namespace TarnIndex

@@ -3,6 +3,7 @@
 #include "app/main/GridInput.h"
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
+#include "app/aids/frmCharMap.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/Undo.h"
 #include "app/frame/MenuChecks.h"
@@ -446,6 +447,33 @@ TEST_F(GridInput, CharacterMapTextIsInsertedInTheChosenFontIntoTheCell) {
     EXPECT_EQ(box.SelStart(), 1);
     EXPECT_EQ(box.SelLength(), 0);
     EXPECT_EQ(box.SelFontName(), Q("Liberation Serif"));
+    box.SetSelStart(0);
+    box.SetSelLength(1);
+    EXPECT_EQ(box.SelText(), Q("\u00e9"));
+    EXPECT_EQ(box.SelFontName(), Q("Liberation Mono"));
+}
+
+// The character map's Insert puts the marked character into the grid's edit box in the font
+// chosen in the map.
+TEST_F(GridInput, TheCharacterMapInsertsIntoTheGridsEditBox) {
+    const auto r = Show({{"Apes", "1"}});
+    grid->SetRowBookmark(r[0]);
+    ASSERT_TRUE(grid->MoveMarqueeToField(2));
+    TarnTextbox::TarnIndexFonts fonts;
+    fonts.SetDefaultFont(Q("Liberation Serif"));
+    fonts.SetFont(1, Q("Liberation Sans"));
+    fonts.SetFont(2, Q("Liberation Mono"));
+    fonts.SetFont(3, Q("Liberation Serif"));
+    grid->SetFontsAndColors(fonts, 10, TarnTextbox::TarnIndexColors());
+    TarnIndex::frmCharMap map({fonts.DefaultFont(), fonts.Font(1), fonts.Font(2), fonts.Font(3)},
+                              [&](const QString& Text, int FontIndex) {
+                                  TarnIndex::MainServices::InsertCharMapText(
+                                      {grid.get(), pane.get(), nullptr}, fonts, Text, FontIndex);
+                              });
+    QTest::mouseClick(map.picChars(), Qt::LeftButton, {}, QPoint(9 * 22 + 5, 12 * 22 + 5));
+    map.cmdInsert_Click();
+    ASSERT_TRUE(grid->Editing());
+    TarnTextbox::TarnTextbox& box = *grid->EditBox();
     box.SetSelStart(0);
     box.SetSelLength(1);
     EXPECT_EQ(box.SelText(), Q("\u00e9"));
