@@ -226,15 +226,22 @@ void AidManager::cmdOK_Click() {
     m_grid->CommitAll();
     try {
         Application::SaveOpenIndexConfiguration();
+        AfterOK();
     } catch (const platform::Error& e) {
         platform::MsgBox(e.Description(), platform::vbExclamation);
     }
-    AfterOK();
     m_changed = false;
     accept();
 }
 
 void AidManager::cmdCancel_Click() {
+    reject();
+}
+
+void AidManager::RevertAndClose() {
+    m_grid->CommitAll();
+    if (m_changed) cmdRevert_Click();
+    m_changed = false;
     reject();
 }
 

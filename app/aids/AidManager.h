@@ -152,6 +152,9 @@ protected:
     Ledger::Field& GridField(int FieldNo) const;
 
     void SetChanged(bool value) { m_changed = value; }
+    // Cancel of the managers that close without asking: the rows of the moment the dialog
+    // opened come back when anything was changed.
+    void RevertAndClose();
     // Puts a manager's own button below the frame's.
     void AddButton(QPushButton* button);
     // Hourglass, the rows of the table through the wrapper, the caller's step per row.

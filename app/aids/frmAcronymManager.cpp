@@ -1,7 +1,9 @@
 #include "app/aids/frmAcronymManager.h"
 
 #include "app/aids/Acronyms.h"
+#include "app/aids/AidObjects.h"
 #include "app/data/Data_Generic.h"
+#include "app/frame/AidToolbars.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Ledger.h"
 #include "platform/db/Recordset.h"
@@ -69,7 +71,12 @@ void frmAcronymManager::RestoreSnapshot() {
         m_acronyms->AddNew(row.Acronym, row.Expansion, true);
 }
 
-void frmAcronymManager::AfterOK() {}
+// The program's acronym object reads the table on a connection of its own: it reads it again so
+// that expansion and the toolbar see the rows as the dialog left them.
+void frmAcronymManager::AfterOK() {
+    if (const auto rows = App::AcronymsObj().DataSrc().RecordsetObj()) rows->Requery();
+    Initializers::BuildAcronymToolbar();
+}
 
 // Imported acronyms are stored in lower case; a row that cannot be changed keeps its acronym.
 void frmAcronymManager::AfterImport() {

@@ -2,6 +2,7 @@
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/Translations.h"
+#include "app/aids/frmUnicode.h"
 #include "app/data/Data_Generic.h"
 #include "app/frame/PrintRoutines.h"
 #include "controls/grid/Field.h"
@@ -97,13 +98,12 @@ void frmTranslationManager::cmdOK_Click() {
 }
 
 void frmTranslationManager::cmdCancel_Click() {
-    Grid().CommitAll();
-    if (Changed()) cmdRevert_Click();
-    SetChanged(false);
-    reject();
+    RevertAndClose();
 }
 
-void frmTranslationManager::cmdAddUnicode_Click() {}
+void frmTranslationManager::cmdAddUnicode_Click() {
+    AddUnicodeTranslation(ShowUnicodeGenerator(this));
+}
 
 void frmTranslationManager::AddUnicodeTranslation(const QString& Result) {
     const QStringList parts = Result.split(u'\t');

@@ -1,7 +1,12 @@
 #include "app/aids/frmAcronymManager.h"
 #include "app/aids/frmAutoCompleteManager.h"
 #include "app/aids/frmAutoEntryManager.h"
+#include "app/aids/frmMacroManager.h"
 #include "app/aids/frmTranslationManager.h"
+#include "app/config/ConfigValues.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "platform/jet/FakeJetDatabase.h"
 #include "tests/app/aids/ManagerFixture.h"
 #include "tests/support/WordProcessor.h"
 
@@ -70,12 +75,14 @@ TEST_F(AcronymManagerTest, RevertCancelAndOkKeepOrRestoreTheTable) {
         dialog.cmdCancel_Click();
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_EQ(Rows(), opened);
+        EXPECT_EQ(bars.FindTool(QStringLiteral("acronym_ca")), nullptr); // no rebuild on Cancel
     }
     {
         frmAcronymManager dialog;
         Show(dialog);
         Type(dialog, 3, QStringLiteral("Canada"));
-        dialog.cmdOK_Click(); // no question
+        dialog.cmdOK_Click();                                            // no question
+        EXPECT_NE(bars.FindTool(QStringLiteral("acronym_ca")), nullptr); // the bar is rebuilt
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.Changed());
         EXPECT_EQ(Rows(), "ca|Canada\nny|New York\n");
@@ -500,6 +507,147 @@ TEST_F(TranslationManagerTest, ARowInNeitherFieldKindIsPutInEntries) {
     EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
               "You cannot leave both 'In Entries' and 'In Page' unchecked. 'In Entries' has been "
               "checked for you.");
+}
+
+// ---- The macro manager
+
+class MacroManagerTest : public tests::ManagerFixture {
+protected:
+    void SetUp() override {
+        ManagerFixture::SetUp();
+        saved = ProgramPreferences();
+        TarnIndex::Macros& macros = App::MacrosObj();
+        macros.SetMacro(1, QStringLiteral("alpha"));
+        macros.SetMacro(2, QStringLiteral("beta"));
+        macros.SetHint(2, QStringLiteral("B hint"));
+        macros.SetHint(3, QStringLiteral("orphan"));
+    }
+    void TearDown() override {
+        ProgramPreferences() = saved;
+        ManagerFixture::TearDown();
+    }
+    // The shortcuts with a macro or a hint, as "key=macro/hint", and the number of rows.
+    std::string Shortcuts() {
+        return Dump(QStringLiteral("SELECT FuncKey || '=' || ifnull(Macro, '') || '/' || "
+                                   "ifnull(Hint, '') FROM Macros WHERE ifnull(Macro, '') <> '' OR "
+                                   "ifnull(Hint, '') <> '' ORDER BY ID")) +
+               Dump(QStringLiteral("SELECT count(*) FROM Macros NOT INDEXED"));
+    }
+    const std::string opened =
+        "Alt+Shift+A=alpha/\nAlt+Shift+B=beta/B hint\nAlt+Shift+C=/orphan\n26\n";
+    ProgramSettings saved;
+};
+
+TEST_F(MacroManagerTest, ATypedMacroGetsAHintProposed) {
+    frmMacroManager dialog;
+    Show(dialog);
+    Ledger::Ledger& grid = dialog.Grid();
+    bool cancel = false;
+    grid.SetColValue(4, QString());
+    dialog.ExitCell(cancel, 3);
+    EXPECT_EQ(grid.ColValue(4).toString().toStdString(), "Macro Alt+Shift+A");
+    grid.SetColValue(4, QStringLiteral("mine"));
+    dialog.ExitCell(cancel, 3);
+    EXPECT_EQ(grid.ColValue(4).toString().toStdString(), "mine");
+}
+
+// Shortcuts were row positions: deleting a row moved the later macros to earlier shortcuts.
+TEST_F(MacroManagerTest, DeletingARowClearsItsMacroAndShiftsNothing) {
+    frmMacroManager dialog;
+    Show(dialog);
+    bool current = true;
+    dialog.Grid().DeleteSelectedRecords(current);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Shortcuts(), "Alt+Shift+B=beta/B hint\nAlt+Shift+C=/orphan\n26\n");
+    EXPECT_TRUE(dialog.Changed());
+}
+
+TEST_F(MacroManagerTest, RevertAndCancelBringBackTheOpeningMacros) {
+    frmMacroManager dialog;
+    Show(dialog);
+    Type(dialog, 3, QStringLiteral("changed"));
+    EXPECT_TRUE(dialog.Changed());
+    dialog.cmdRevert_Click();
+    EXPECT_EQ(Shortcuts(), opened);
+    Type(dialog, 3, QStringLiteral("changed"));
+    dialog.cmdCancel_Click(); // no question
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(Shortcuts(), opened);
+}
+
+TEST_F(MacroManagerTest, OkClearsTheHintsOfEmptyMacros) {
+    frmMacroManager dialog;
+    Show(dialog);
+    dialog.cmdOK_Click();
+    EXPECT_EQ(Shortcuts(), "Alt+Shift+A=alpha/\nAlt+Shift+B=beta/B hint\n26\n");
+}
+
+// A short ".mac" file left fewer than 26 rows, and OK read past the last one.
+TEST_F(MacroManagerTest, AMacFilePlacesEachLineByItsShortcut) {
+    frmMacroManager dialog;
+    Show(dialog);
+    const QString list = WriteFile(QStringLiteral("short.mac"),
+                                   "alt+shift+z\tzed\tZ hint\r\nF5\tnot a shortcut\t\r\n"
+                                   "Alt+Shift+C\tsee\t\r\n");
+    prompts.ExpectOpenFile(list);
+    prompts.ExpectMessage();
+    dialog.cmdImport_Click();
+    EXPECT_EQ(prompts.FileRequests().back().filters.toStdString(),
+              "TN7 Macros:*.mac\tTN6 Macros:*.trx;*.tpl");
+    EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+              "2 Macros were imported.\r\n\r\n1 lines were refused because they name no "
+              "shortcut from Alt+Shift+A to Alt+Shift+Z.");
+    EXPECT_EQ(Shortcuts(), "Alt+Shift+C=see/\nAlt+Shift+Z=zed/Z hint\n26\n");
+    dialog.cmdOK_Click(); // no message about shortcuts out of range
+    EXPECT_EQ(Shortcuts(), "Alt+Shift+C=see/\nAlt+Shift+Z=zed/Z hint\n26\n");
+}
+
+TEST_F(MacroManagerTest, VersionSixMacrosFillTheFirstTwentyShortcuts) {
+    frmMacroManager dialog;
+    QStringList macros, hints;
+    for (int i = 1; i <= 20; ++i) {
+        macros << QStringLiteral("m%1").arg(i);
+        if (i <= 2) hints << QStringLiteral("h%1").arg(i);
+    }
+    platform::FakeJetDatabase v6;
+    v6.AddTable(QStringLiteral("Index_Configuration"),
+                {platform::JetColumn{QStringLiteral("Data"), platform::JetType::Memo, 0}});
+    v6.AddRow(QStringLiteral("Index_Configuration"),
+              {platform::JetValue::OfText(QStringLiteral("[Macros]\r\nMacros=") +
+                                          macros.join(u'\t') + QStringLiteral("\r\nHints=") +
+                                          hints.join(u'\t') + QStringLiteral("\r\n"))});
+    ASSERT_TRUE(dialog.GetV6Macros(v6));
+    const QList<MacroRecord> records = SplitMacroList(ProgramPreferences().Macros);
+    EXPECT_EQ(records[0], (MacroRecord{QStringLiteral("m1"), QStringLiteral("h1")}));
+    EXPECT_EQ(records[2], (MacroRecord{QStringLiteral("m3"), QString()}));
+    EXPECT_EQ(records[19].Macro.toStdString(), "m20");
+    EXPECT_EQ(records[20], MacroRecord{});
+}
+
+// A file that is no version-6 database, or one without its configuration table, is refused
+// and left as it was.
+TEST_F(MacroManagerTest, AFileWithoutVersionSixMacrosIsRefusedUnchanged) {
+    const QString before = ProgramPreferences().Macros;
+    const QString notJet = WriteFile(QStringLiteral("notes.trx"), "just text\r\n");
+    const QString jetCopy = home.File(QStringLiteral("other.tpl"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb"), jetCopy));
+    const QByteArray jetBytes = ReadFile(jetCopy);
+    for (const QString& file : {notJet, jetCopy}) {
+        SCOPED_TRACE(file.toStdString());
+        frmMacroManager dialog;
+        Show(dialog);
+        const int beeps = prompts.Beeps();
+        prompts.ExpectOpenFile(file);
+        prompts.ExpectMessage();
+        dialog.cmdImport_Click();
+        EXPECT_EQ(prompts.Beeps(), beeps + 1);
+        EXPECT_EQ(prompts.Messages().back().prompt.toStdString(),
+                  "Tarn Index was unable to import your macros.");
+        EXPECT_EQ(ProgramPreferences().Macros, before);
+        EXPECT_EQ(Shortcuts(), opened);
+        dialog.cmdCancel_Click();
+    }
+    EXPECT_EQ(ReadFile(jetCopy), jetBytes);
 }
 
 } // namespace

@@ -9,13 +9,16 @@
 #include "app/aids/Macros.h"
 #include "app/aids/Translations.h"
 #include "app/config/IndexSettings.h"
+#include "app/frame/Toolbars.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/GridInput.h"
+#include "app/main/MainBands.h"
 #include "app/search/SavedSearches.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
+#include "platform/commandbars/CommandBars.h"
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/data/IndexFixture.h"
@@ -41,6 +44,8 @@ protected:
         bool upgraded = false;
         ASSERT_TRUE(TarnIndex::Initializers::InitIndexTables(upgraded));
         TarnIndex::Application::ActiveGrid() = 0;
+        TarnIndex::MainBands::Build(bars);
+        TarnIndex::Application::SetToolbars(&bars);
     }
     void TearDown() override {
         TarnIndex::App::AcronymsObj().CloseDataSource();
@@ -52,6 +57,7 @@ protected:
         TarnIndex::Application::Views().Settings = nullptr;
         TarnIndex::App::DB().reset();
         TarnIndex::AidManager::SetPrintFile({});
+        TarnIndex::Application::UnsetToolbars(&bars);
         IndexFixture::TearDown();
     }
 
@@ -97,6 +103,7 @@ protected:
     }
 
     TarnIndex::IndexSettings settings;
+    platform::CommandBars bars;
 };
 
 } // namespace tests
