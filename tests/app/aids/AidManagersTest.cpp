@@ -6,6 +6,7 @@
 #include "app/config/ConfigValues.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "platform/db/Transaction.h"
 #include "platform/jet/FakeJetDatabase.h"
 #include "tests/app/aids/ManagerFixture.h"
 #include "tests/support/WordProcessor.h"
@@ -282,6 +283,32 @@ TEST_F(AutoCompleteManagerTest, TheSearchKeyFollowsTheTextAndOnlyTextAndFrequenc
     dialog.cmdCancel_Click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Rows(), "Apples|3|apples\n/b1Birds/b0|1|birds\n");
+}
+
+// Row positions were 16-bit: rows past 32,767 could not be reached. A stale bookmark is not
+// found and leaves no failure behind.
+TEST_F(AutoCompleteManagerTest, ReachesRowsPast32767AndPassesOverStaleBookmarks) {
+    {
+        platform::db::Transaction transaction;
+        for (int n = 0; n < 33000; ++n)
+            App::AutoCompleteObj().AddWithoutCheck(QStringLiteral("h%1").arg(n, 5, 10, QChar(u'0')),
+                                                   1, Now());
+        transaction.Commit();
+    }
+    frmAutoCompleteManager dialog;
+    Show(dialog);
+    qint64 index = 32900, at = -1;
+    dialog.DBGotoAbsolutePosition(index);
+    dialog.DBQueryAbsolutePosition(at);
+    EXPECT_EQ(at, 32900);
+    QVariant text;
+    dialog.DBQueryField(2, text);
+    EXPECT_EQ(text.toString().toStdString(), "h32898"); // after "Apples" and "Birds"
+
+    bool found = false;
+    dialog.DBGotoBookmark(0x7fffffff, found);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(PendingError().Number, 0);
 }
 
 // An import left the flag unset, so Cancel kept the imported list without asking.
