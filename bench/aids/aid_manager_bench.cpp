@@ -8,6 +8,7 @@
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -58,5 +59,7 @@ BENCHMARK(BM_OpenAutoCompleteManager)->Unit(benchmark::kMillisecond)->Iterations
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: date conversions need not read the zone file each time.
+    platform::CacheLocalTimeZone();
     return bench::RunBenchmarks<QApplication>(argc, argv);
 }
