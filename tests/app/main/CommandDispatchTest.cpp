@@ -454,6 +454,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
             if (entry.Slot) {
                 EXPECT_TRUE(entry.Target == QStringLiteral("HelpMenu") ||
                             entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
+                            // The character map and the spell check, through the services.
+                            entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
+                            entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck") ||
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
                             entry.TargetName() == QStringLiteral("Application.ChangeSortMethod"))
@@ -477,7 +480,7 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     int provided = 0;
     for (const DispatchEntry& entry : table.Entries())
         provided += entry.Slot ? 1 : 0;
-    EXPECT_EQ(provided, 7 + 16);
+    EXPECT_EQ(provided, 7 + 16 + 2);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
