@@ -122,6 +122,9 @@ public:
     // Replaces the table's rows by the file's lines; the number of lines, or a negative number
     // when anything failed. A file that cannot be read leaves the table as it was.
     qint32 ImportFromTabDelimitedTextFile(const QString& Filename, const QString& FieldNames);
+    // The lines of a list file (UTF-8 when valid, otherwise Windows-1252); a file that cannot be
+    // read raises its failure.
+    static QStringList ReadListFile(const QString& Filename);
     // Lets the user choose a list file and appends the lines whose key (the piece of
     // `MatchField`) no row has yet, comparing exactly; the number of lines appended.
     qint32 Merge(const QString& DialogTitle, const QString& FileExt,

@@ -118,6 +118,10 @@ qint32 Data_Generic::ImportFromTabDelimitedTextFile(const QString& Filename,
     return failure == 0 ? count : NegativeNumber(failure);
 }
 
+QStringList Data_Generic::ReadListFile(const QString& Filename) {
+    return TarnIndex::ReadListFile(Filename);
+}
+
 qint32 Data_Generic::Merge(const QString& DialogTitle, const QString& FileExt,
                            const QString& FilesOfTypeString,
                            const QString& SemicolonDelimitedFields, const QString& MatchField) {

@@ -16,6 +16,14 @@ QString ShowOpenFileDialog(const QString& Title, qint32 Flags, const QString& De
                            const QString& HelpFile, qint32 HelpCommand, qint32 HelpContext,
                            const QString& HelpKey, const QString& OKCaption);
 
+// Shows the program's save dialog modally and returns the full path to save to, or "" when the
+// user cancels; the arguments are those of the open dialog, `SaveCaption` captioning its button.
+QString ShowSaveFileDialog(const QString& Title, qint32 Flags, const QString& DefaultExt,
+                           const QString& StartFolder, const QString& FileName,
+                           const QString& FileTypes, qint32 FilterIndex, const QString& HelpFile,
+                           qint32 HelpCommand, qint32 HelpContext, const QString& HelpKey,
+                           const QString& SaveCaption);
+
 // When not empty, the file dialog opens in this folder instead of its start folder; a confirmed
 // choice stores the folder of the chosen file.
 const QString& RememberedFolder();

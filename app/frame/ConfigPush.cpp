@@ -110,16 +110,20 @@ void ApplyIgnoredWordsToGrid() {
 
 namespace Application {
 
-void ApplyIndexOptionChanges() {
-    MainViews& views = Views();
+void SaveOpenIndexConfiguration() {
     IndexSettings& settings = OpenIndexSettings();
-    if (views.Preview) {
-        PaneSectionGroups groups(views.Preview->Engine());
+    if (Galley::GalleyPane* pane = Views().Preview) {
+        PaneSectionGroups groups(pane->Engine());
         SaveIndexConfiguration(groups, settings);
     } else {
         IndexViewHost none;
         SaveIndexConfiguration(none, settings);
     }
+}
+
+void ApplyIndexOptionChanges() {
+    IndexSettings& settings = OpenIndexSettings();
+    SaveOpenIndexConfiguration();
     Initializers::ApplyConfigToViews();
     AutoComplete& completion = App::AutoCompleteObj();
     completion.SetIgnoreCase(settings.AutoCompleteIgnoreCase);

@@ -42,6 +42,9 @@ namespace Application {
 // After an option change: saves the configuration into the open index, pushes it to the views
 // and gives auto-completion its options.
 void ApplyIndexOptionChanges();
+// Saves the open index's configuration (the formatted-index pane's section groups and the
+// index's settings) into the open index.
+void SaveOpenIndexConfiguration();
 // Switches the open index to another sort method with its default character classes (a
 // non-empty text replaces its class), applies the change and resorts without the notice.
 void ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars, const QString& SpaceChars,

@@ -93,11 +93,23 @@ void DialogPrompts::Beep() {
 }
 
 std::optional<QString> DialogPrompts::OpenFile(const FileRequest& r) {
+    return ChooseFile(r, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> DialogPrompts::SaveFile(const FileRequest& r) {
+    return ChooseFile(r, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> DialogPrompts::ChooseFile(const FileRequest& r, int acceptMode) {
     if (!haveGui()) return std::nullopt;
     QFileDialog dialog(nullptr, r.title, r.startFolder);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(r.flags & fdAllowMultiSelect ? QFileDialog::ExistingFiles
-                                                    : QFileDialog::ExistingFile);
+    const auto mode = QFileDialog::AcceptMode(acceptMode);
+    dialog.setAcceptMode(mode);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setFileMode(QFileDialog::AnyFile);
+    else
+        dialog.setFileMode(r.flags & fdAllowMultiSelect ? QFileDialog::ExistingFiles
+                                                        : QFileDialog::ExistingFile);
     const QStringList filters = nameFilters(r.filters);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);

@@ -12,6 +12,12 @@ public:
     std::optional<QString> InputBox(const InputRequest& request) override;
     void Beep() override;
     std::optional<QString> OpenFile(const FileRequest& request) override;
+    // The save dialog asks before a file is replaced.
+    std::optional<QString> SaveFile(const FileRequest& request) override;
+
+private:
+    // acceptMode: QFileDialog::AcceptOpen or AcceptSave.
+    static std::optional<QString> ChooseFile(const FileRequest& request, int acceptMode);
 };
 
 } // namespace platform

@@ -74,6 +74,10 @@ QString GetOpenFileName(const FileRequest& request) {
     return handlerSlot()->OpenFile(request).value_or(QString());
 }
 
+QString GetSaveFileName(const FileRequest& request) {
+    return handlerSlot()->SaveFile(request).value_or(QString());
+}
+
 std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler) {
     auto previous = handlerSlot();
     handlerSlot() = handler ? std::move(handler) : std::make_shared<ConsolePrompts>();

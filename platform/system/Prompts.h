@@ -52,7 +52,7 @@ enum FileDialogFlags : int {
     fdAllowMultiSelect = 0x200, // several files; their paths come back joined by TAB
 };
 
-// A request to choose a file to open.
+// A request to choose a file to open, or a file to save to.
 struct FileRequest {
     QString title;
     // "Description:*.ext" entries (several patterns joined by ";") separated by TAB.
@@ -76,6 +76,8 @@ public:
     virtual void Beep() {}
     // The chosen file's full path, or nothing when the dialog was cancelled.
     virtual std::optional<QString> OpenFile(const FileRequest&) { return std::nullopt; }
+    // The full path of the file to save to, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> SaveFile(const FileRequest&) { return std::nullopt; }
 };
 
 // The default handler, for code that runs without a window system: a message box is written to
@@ -99,6 +101,7 @@ QString InputBox(const QString& prompt, const QString& title = {}, const QString
 void Beep();
 // The chosen file's full path; "" when cancelled.
 QString GetOpenFileName(const FileRequest& request);
+QString GetSaveFileName(const FileRequest& request);
 
 // The buttons of a box of this style, in their order on the box.
 QList<int> ButtonsOf(int buttons);

@@ -33,22 +33,35 @@ public:
     void Beep() override { ++beeps; }
 
     std::optional<QString> OpenFile(const platform::FileRequest& r) override {
-        files.push_back(r);
-        if (fileAnswers.empty()) {
-            ADD_FAILURE() << "Unexpected file dialog \"" << r.title.toStdString() << "\"";
+        return Answer(r, files, fileAnswers, "file dialog");
+    }
+
+    std::optional<QString> SaveFile(const platform::FileRequest& r) override {
+        return Answer(r, saves, saveAnswers, "save dialog");
+    }
+
+    static std::optional<QString> Answer(const platform::FileRequest& r,
+                                         std::vector<platform::FileRequest>& requests,
+                                         std::deque<std::optional<QString>>& answers,
+                                         const char* kind) {
+        requests.push_back(r);
+        if (answers.empty()) {
+            ADD_FAILURE() << "Unexpected " << kind << " \"" << r.title.toStdString() << "\"";
             return std::nullopt;
         }
-        auto answer = fileAnswers.front();
-        fileAnswers.pop_front();
+        auto answer = answers.front();
+        answers.pop_front();
         return answer;
     }
 
     std::deque<int> messageAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
     std::vector<platform::MessageRequest> messages;
     std::vector<platform::InputRequest> inputs;
     std::vector<platform::FileRequest> files;
+    std::vector<platform::FileRequest> saves;
     int beeps = 0;
 };
 
@@ -60,6 +73,7 @@ ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_TRUE(m_handler->messageAnswers.empty()) << "Prepared message answers were not used";
     EXPECT_TRUE(m_handler->inputAnswers.empty()) << "Prepared input answers were not used";
     EXPECT_TRUE(m_handler->fileAnswers.empty()) << "Prepared file dialog answers were not used";
+    EXPECT_TRUE(m_handler->saveAnswers.empty()) << "Prepared save dialog answers were not used";
     platform::SetPromptHandler(m_previous);
 }
 
@@ -72,6 +86,9 @@ void ScriptedPrompts::ExpectInput(std::optional<QString> text) {
 void ScriptedPrompts::ExpectOpenFile(std::optional<QString> path) {
     m_handler->fileAnswers.push_back(std::move(path));
 }
+void ScriptedPrompts::ExpectSaveFile(std::optional<QString> path) {
+    m_handler->saveAnswers.push_back(std::move(path));
+}
 const std::vector<platform::MessageRequest>& ScriptedPrompts::Messages() const {
     return m_handler->messages;
 }
@@ -80,6 +97,9 @@ const std::vector<platform::InputRequest>& ScriptedPrompts::Inputs() const {
 }
 const std::vector<platform::FileRequest>& ScriptedPrompts::FileRequests() const {
     return m_handler->files;
+}
+const std::vector<platform::FileRequest>& ScriptedPrompts::SaveRequests() const {
+    return m_handler->saves;
 }
 int ScriptedPrompts::Beeps() const {
     return m_handler->beeps;

@@ -26,10 +26,13 @@ public:
     void ExpectInput(std::optional<QString> text);
     // The next file dialog is answered with `path`, or cancelled when it is empty.
     void ExpectOpenFile(std::optional<QString> path);
+    // The next save dialog is answered with `path`, or cancelled when it is empty.
+    void ExpectSaveFile(std::optional<QString> path);
 
     const std::vector<platform::MessageRequest>& Messages() const;
     const std::vector<platform::InputRequest>& Inputs() const;
     const std::vector<platform::FileRequest>& FileRequests() const;
+    const std::vector<platform::FileRequest>& SaveRequests() const;
     int Beeps() const;
 
     // Installs a handler with no answers for the whole test run.
