@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 namespace Ledger {
 class Ledger;
 }
@@ -196,6 +198,10 @@ private:
     void CommitPendingEntry();
     void RequeryPreview();
     void FollowTypedHeading();
+    // Puts the write that follows into the row's write group, which ends when the row is left,
+    // at the next key, or as soon as the event loop runs again.
+    void GroupRowWrites();
+    std::unique_ptr<QTimer> m_writeGroupEnd;
     GridRowState m_rows;
     GridWindowHooks m_hooks;
     QMetaObject::Connection m_afterAppend;
