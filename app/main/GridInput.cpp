@@ -138,7 +138,7 @@ void MainGridHost::Grid_GotFocus() {
 
 void MainGridHost::KeyDown(int& KeyCode, int& Shift) {
     // The writes of the key before are on the disk before this key makes any.
-    EndWriteGroup();
+    BeginKeyWrites();
     if (Browsing()) return;
     if (DataEntryView()) {
         if (TarnTextbox::TarnTextbox* box = m_grid.EditBox())

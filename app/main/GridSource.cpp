@@ -63,14 +63,26 @@ TNP7Recordset* MainGridHost::Cursor() {
     return cursor && cursor->IsOpen() ? cursor : nullptr;
 }
 
+void MainGridHost::BeginKeyWrites() {
+    EndWriteGroup();
+    m_keyWrites = true;
+    ArmWriteGroupEnd();
+}
+
 void MainGridHost::GroupRowWrites() {
-    JoinWriteGroup();
+    if (m_keyWrites) JoinWriteGroup();
+}
+
+void MainGridHost::ArmWriteGroupEnd() {
     if (!m_writeGroupEnd) {
         m_writeGroupEnd = std::make_unique<QTimer>();
         m_writeGroupEnd->setSingleShot(true);
         // A transaction opened inside the group (a dialog's) is waited for.
         QObject::connect(m_writeGroupEnd.get(), &QTimer::timeout, [this] {
-            if (!EndWriteGroup()) m_writeGroupEnd->start(50);
+            if (EndWriteGroup())
+                m_keyWrites = false;
+            else
+                m_writeGroupEnd->start(50);
         });
     }
     if (!m_writeGroupEnd->isActive()) m_writeGroupEnd->start(0);

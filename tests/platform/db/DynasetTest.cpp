@@ -224,6 +224,19 @@ TEST_F(DynasetTest, RequeryShowsChangesAnotherProgramCommitted) {
     EXPECT_EQ(labelled->Fields(QStringLiteral("Record")).Value().toInt(), 2);
 }
 
+// A new key order (a changed sort method) reaches an open set at its requery, though only one
+// row changed through the record sets since it read its keys.
+TEST_F(DynasetTest, RequeryTakesANewKeyOrder) {
+    AddRecord(6, QStringLiteral("new"), QStringLiteral("foxtrot"));
+    DBEngine::RegisterCollation(KeyCollationName.toString(), [](QStringView a, QStringView b) {
+        return -CompareTextNoCase(a, b);
+    });
+    rs->Requery();
+    const std::vector<int> reversed = Walk();
+    DBEngine::RegisterCollation(KeyCollationName.toString(), PlaceholderKeyCompare);
+    EXPECT_EQ(reversed, (std::vector<int>{6, 1, 2, 3, 4, 5}));
+}
+
 TEST_F(DynasetTest, ARowDeletedElsewhereReportsItself) {
     db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 5"));
     EXPECT_EQ(ErrorOf([&] { Record(); }), dbErrRecordDeleted);
