@@ -3,6 +3,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
+#include "app/data/WriteGroup.h"
 #include "core/format/CompareKeys.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
@@ -290,6 +291,8 @@ bool TNP7DB::IndexTableMissing() {
 
 void TNP7DB::CloseDB() {
     if (!m_isOpen) return;
+    // The row written last reaches the disk before the file closes.
+    EndWriteGroup();
     while (m_views.Count() > 0)
         CloseRecordset(m_views.Item(1));
     if (!m_secondary && !m_readOnly) {

@@ -3,6 +3,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
+#include "app/data/WriteGroup.h"
 #include "app/frame/ApplicationErrors.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
@@ -350,11 +351,7 @@ void Undo::CommitAction() {
         m_positions = m_actionStart;
         m_currentStep = m_actionStartStep;
         RestoreViews(m_actionStartViews);
-        platform::MsgBox(QStringLiteral("The last change could not be saved, so the index was "
-                                        "left as it was before it.\r\n\r\nThe following error "
-                                        "occured: %1")
-                             .arg(e.Description()),
-                         platform::vbExclamation, QStringLiteral("Error"));
+        ReportUnsavedChange(e);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
+#include "app/data/WriteGroup.h"
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
@@ -136,6 +137,8 @@ void MainGridHost::Grid_GotFocus() {
 }
 
 void MainGridHost::KeyDown(int& KeyCode, int& Shift) {
+    // The writes of the key before are on the disk before this key makes any.
+    BeginKeyWrites();
     if (Browsing()) return;
     if (DataEntryView()) {
         if (TarnTextbox::TarnTextbox* box = m_grid.EditBox())

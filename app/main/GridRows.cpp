@@ -12,6 +12,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
+#include "app/data/WriteGroup.h"
 #include "app/frame/StatusBar.h"
 #include "app/main/PaneSource.h"
 #include "app/main/frmDataEntryTip.h"
@@ -98,6 +99,7 @@ void MainGridHost::BeforeRowChange(Ledger::Bookmark CurrentRow, bool& /*Cancel*/
     m_rows.mRowPageText = page.Buffer().toString();
     m_rows.mRowRecNo = fields.Item(gfRecord)->Buffer().toInt();
     if (!m_grid.RowModified() || m_grid.Appending()) return;
+    GroupRowWrites();
     for (int field = gfMain; field <= gfPage; ++field) {
         if (!fields.Item(field)->Modified()) continue;
         JournalFieldEdit(CurrentRow, field);
@@ -107,6 +109,8 @@ void MainGridHost::BeforeRowChange(Ledger::Bookmark CurrentRow, bool& /*Cancel*/
 }
 
 void MainGridHost::AfterRowChange(bool& Cancel) {
+    // The row left is on the disk before any check of it asks the indexer anything.
+    EndWriteGroup();
     if (mGridRefreshing || !Cursor()) return;
     bool refreshPane = true;
     bool continueChecks = true;

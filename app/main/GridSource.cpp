@@ -8,6 +8,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/WriteGroup.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
+#include <QTimer>
 #include <limits>
 
 namespace TarnIndex {
@@ -47,6 +49,7 @@ MainGridHost::MainGridHost(Ledger::Ledger& Grid, IndexSettings& Settings)
 }
 
 MainGridHost::~MainGridHost() {
+    EndWriteGroup();
     QObject::disconnect(m_setup);
     for (const QMetaObject::Connection& connection : m_transferConnections)
         QObject::disconnect(connection);
@@ -60,8 +63,36 @@ TNP7Recordset* MainGridHost::Cursor() {
     return cursor && cursor->IsOpen() ? cursor : nullptr;
 }
 
+void MainGridHost::BeginKeyWrites() {
+    EndWriteGroup();
+    m_keyWrites = true;
+    ArmWriteGroupEnd();
+}
+
+void MainGridHost::GroupRowWrites() {
+    if (m_keyWrites) JoinWriteGroup();
+}
+
+void MainGridHost::ArmWriteGroupEnd() {
+    if (!m_writeGroupEnd) {
+        m_writeGroupEnd = std::make_unique<QTimer>();
+        m_writeGroupEnd->setSingleShot(true);
+        // A transaction opened inside the group (a dialog's) is waited for.
+        QObject::connect(m_writeGroupEnd.get(), &QTimer::timeout, [this] {
+            if (EndWriteGroup())
+                m_keyWrites = false;
+            else
+                m_writeGroupEnd->start(50);
+        });
+    }
+    if (!m_writeGroupEnd->isActive()) m_writeGroupEnd->start(0);
+}
+
 void MainGridHost::DBAppendBlank() {
-    if (TNP7Recordset* cursor = Cursor()) cursor->AppendBlank();
+    TNP7Recordset* cursor = Cursor();
+    if (!cursor) return;
+    GroupRowWrites();
+    cursor->AppendBlank();
 }
 
 void MainGridHost::DBDeleteCurrentRec() {
@@ -205,6 +236,7 @@ void MainGridHost::DBSaveField(int FieldNo, QVariant& Value) {
     // of a new record this way, and each write would be a commit of its own.
     if (stored.isEmpty() && Value.toString().isEmpty()) return;
     const QString oldText = m_grid.Appending() ? QString() : stored;
+    GroupRowWrites();
     cursor->SetFields(field, Value);
     if (FieldNo < gfMain || FieldNo > gfPage) return;
     LearnSavedText(FieldNo, cursor->Fields(field).toString(), oldText);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class QTimer;
+
 namespace Ledger {
 class Ledger;
 }
@@ -196,6 +198,15 @@ private:
     void CommitPendingEntry();
     void RequeryPreview();
     void FollowTypedHeading();
+    // The writes a key makes in the row go to the disk together: from the key's first write
+    // until the row is left, the next key or the event loop running again. Writes made outside
+    // the grid's key handling stay durable one by one.
+    void BeginKeyWrites();
+    // Puts the write that follows into the key's write group.
+    void GroupRowWrites();
+    void ArmWriteGroupEnd();
+    std::unique_ptr<QTimer> m_writeGroupEnd;
+    bool m_keyWrites = false;
     GridRowState m_rows;
     GridWindowHooks m_hooks;
     QMetaObject::Connection m_afterAppend;

@@ -250,6 +250,7 @@ void Connection::Configure(bool created, const QString& encoding) {
     Exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     if (created) Exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
     Exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    NoteOtherWriters();
     for (int level = 1; level <= WorkspaceDepth(); ++level)
         Exec(QStringLiteral("SAVEPOINT t%1").arg(level));
     m_savepoints = WorkspaceDepth();
@@ -265,8 +266,10 @@ void Connection::RegisterCollation(const QString& name, const CollationFunction&
     Collations().insert(name, compare);
     for (const auto& connection : Live()) {
         connection->InstallCollation(name, compare);
-        // Indexes ordered by the collation are rebuilt in its new order.
+        // Indexes ordered by the collation are rebuilt in its new order, and record sets read
+        // their keys again.
         connection->Exec(QStringLiteral("REINDEX ") + QuoteIdentifier(name));
+        connection->TouchAll();
     }
 }
 
@@ -364,6 +367,17 @@ void Connection::TouchAll() {
     m_allVersion = ++m_counter;
     m_schemas.clear();
     m_logs.clear();
+}
+
+void Connection::NoteOtherWriters() {
+    quint64 seen = 0;
+    for (const QString& schema : QStringList{QStringLiteral("main")} + m_attached) {
+        Statement statement =
+            Prepare(QStringLiteral("PRAGMA %1.data_version").arg(QuoteIdentifier(schema)));
+        if (statement.Step()) seen = seen * 1000003 + quint64(statement.Int64(0));
+    }
+    if (seen != m_dataVersion) TouchAll();
+    m_dataVersion = seen;
 }
 
 bool Connection::ReadOnly() const {

@@ -105,6 +105,9 @@ public:
     quint64 ChangeCounter() const { return m_counter; }
     void Touch(const QString& table);
     void TouchAll();
+    // Another connection (another program) that committed to the file or an attached one since
+    // the last look makes every version move: what it changed is not known here.
+    void NoteOtherWriters();
 
     // The table's name as stored, or nothing when there is no such table.
     std::optional<QString> ResolveTable(const QString& name);
@@ -158,6 +161,7 @@ private:
     QHash<QString, ChangeLog> m_logs;
     quint64 m_counter = 0;
     quint64 m_allVersion = 0;
+    quint64 m_dataVersion = 0; // SQLite's data versions of the files, as last seen
     QHash<QString, TableSchema> m_schemas;
     std::optional<Error> m_callbackError;
     int m_savepoints = 0;

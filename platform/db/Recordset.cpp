@@ -157,6 +157,34 @@ QString FetchSql(const QString& table, const std::vector<FieldDef>& fields, quin
         .arg(columns.join(u", "), QuoteIdentifier(table), marks.join(u", "));
 }
 
+// Whether a translated condition or order list gives each row a value of its own alone: no
+// subquery reads other rows and every function it calls gives the same result for the same row
+// each time (a call of another function, such as one that reads the clock, is taken as not).
+bool DependsOnRowAlone(const QString& sql) {
+    // Never destroyed: an index closed at exit still uses them.
+    static const QRegularExpression& quoted =
+        *new QRegularExpression(QStringLiteral("\"(?:[^\"]|\"\")*\""));
+    static const QRegularExpression& call =
+        *new QRegularExpression(QStringLiteral("\\b([A-Za-z_][A-Za-z0-9_]*)\\s*\\("));
+    static const QSet<QString>& pure = *new QSet<QString>{
+        QStringLiteral("and"),     QStringLiteral("or"),       QStringLiteral("not"),
+        QStringLiteral("in"),      QStringLiteral("is"),       QStringLiteral("like"),
+        QStringLiteral("between"), QStringLiteral("lower"),    QStringLiteral("upper"),
+        QStringLiteral("instr"),   QStringLiteral("substr"),   QStringLiteral("length"),
+        QStringLiteral("abs"),     QStringLiteral("coalesce"), QStringLiteral("ifnull"),
+        QStringLiteral("nullif"),  QStringLiteral("trim"),     QStringLiteral("ltrim"),
+        QStringLiteral("rtrim"),   QStringLiteral("replace"),  QStringLiteral("round"),
+        QStringLiteral("typeof"),  QStringLiteral("iif"),      QStringLiteral("min"),
+        QStringLiteral("max"),     QStringLiteral("hex"),      QStringLiteral("unicode"),
+    };
+    QString bare = sql;
+    bare.replace(quoted, QStringLiteral("\"\""));
+    if (bare.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) return false;
+    for (auto it = call.globalMatch(bare); it.hasNext();)
+        if (!pure.contains(it.next().captured(1).toLower())) return false;
+    return true;
+}
+
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<Connection> connection, int type, QString source)
@@ -193,6 +221,7 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
     rs->m_where = query.Where;
     rs->m_orderBy = query.OrderBy;
     rs->m_leadingColumn = query.LeadingColumn;
+    rs->m_rowLocal = DependsOnRowAlone(query.Where.Sql) && DependsOnRowAlone(query.OrderBy.Sql);
     rs->BuildKeyset();
     rs->GoTo(0);
     return rs;
@@ -230,6 +259,47 @@ void Recordset::BuildKeyset() {
     m_keys.Assign(std::move(keys));
     m_sortedCount = Size();
     m_keysVersion = version;
+    m_queryVersion = version;
+}
+
+// Dynaset: the keys made the query's result again from the rows changed since they last were
+// (through this set or any other of the connection): each changed row leaves its place, then
+// the ones that still meet the condition are placed in the set's order. False, with the keys as
+// they were, when the changes are not all known or reading every key again costs less.
+bool Recordset::FollowChanges() {
+    if (m_type != dbOpenDynaset || !m_rowLocal) return false;
+    m_connection->NoteOtherWriters();
+    const auto changes = m_connection->ChangesSince(m_tableKey, m_queryVersion);
+    if (!changes) return false;
+    std::vector<qint64> rows;
+    QSet<qint64> seen;
+    for (const Connection::RowChange& change : *changes)
+        if (!seen.contains(change.Rowid)) {
+            seen.insert(change.Rowid);
+            rows.push_back(change.Rowid);
+        }
+    // Placing a row costs a few statements per doubling of the set; reading a key costs little.
+    if (qint64(rows.size()) > 64 + Size() / 512) return false;
+    const quint64 version = TableVersion();
+    for (const qint64 rowid : rows)
+        if (const qint64 position = PositionOf(rowid); position >= 0) m_keys.Erase(position);
+    m_sortedCount = Size();
+    for (const qint64 rowid : rows)
+        if (Matches(rowid)) PlaceInOrder(rowid);
+    m_keysVersion = version;
+    m_queryVersion = version;
+    return true;
+}
+
+bool Recordset::Matches(qint64 rowid) {
+    if (m_where.Sql.isEmpty()) return RowExists(rowid);
+    if (m_matchSql.isEmpty())
+        m_matchSql = QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ? AND (%2)")
+                         .arg(QuoteIdentifier(m_table), m_where.Sql);
+    auto statement = m_connection->Prepare(m_matchSql, dbErrSyntaxInExpression);
+    statement.Bind(1, rowid);
+    statement.Bind(m_where.Params, 2);
+    return statement.Step();
 }
 
 quint64 Recordset::TableVersion() const {
@@ -889,11 +959,25 @@ void Recordset::ClearCache() {
     m_blobs.clear();
 }
 
-// Table type: puts a row added or re-keyed through the set in its place among the keys, so the
-// set stays current without reading its keys again. Returns the row's position.
+// Puts a row in its place among the keys, found by halving (a table's: a row added or re-keyed
+// through it; a dynaset's: a changed row on a requery), so the set stays current without reading
+// its keys again. Returns the row's position.
 qint64 Recordset::PlaceInOrder(qint64 rowid) {
+    if (m_type == dbOpenDynaset && m_firstOfSql.isEmpty() && !m_orderBy.Sql.isEmpty())
+        m_firstOfSql = QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (?, ?) ORDER BY %2, "
+                                      "rowid LIMIT 1")
+                           .arg(QuoteIdentifier(m_table), m_orderBy.Sql);
     const auto precedes = [&](qint64 position) {
         const qint64 other = m_keys.At(position);
+        if (m_type == dbOpenDynaset) {
+            if (m_firstOfSql.isEmpty()) return other < rowid;
+            // SQLite orders the two rows itself, by the very list the keys were read in.
+            auto statement = m_connection->Prepare(m_firstOfSql, dbErrSyntaxInExpression);
+            statement.Bind(1, other);
+            statement.Bind(2, rowid);
+            statement.Bind(m_orderBy.Params, 3);
+            return statement.Step() && statement.Int64(0) == other;
+        }
         if (m_indexColumns.isEmpty()) return other < rowid;
         auto statement = m_connection->Prepare(m_precedesSql);
         statement.Bind(1, other);
@@ -991,8 +1075,10 @@ bool Recordset::RowExists(qint64 rowid) {
 void Recordset::Requery() {
     CheckOpen();
     LeaveEdit();
-    ClearCache();
-    BuildKeyset();
+    if (!FollowChanges()) {
+        ClearCache();
+        BuildKeyset();
+    }
     GoTo(0);
 }
 

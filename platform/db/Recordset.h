@@ -123,6 +123,8 @@ private:
     void RequireCurrent();
     void LeaveEdit();
     void BuildKeyset();
+    bool FollowChanges();
+    bool Matches(qint64 rowid);
     void Sync();
     void Follow(const Connection::RowChange& change);
     void ResolvePosition();
@@ -169,6 +171,13 @@ private:
     KeyList m_keys;
     qint64 m_sortedCount = 0;  // keys in query order; rows added through a dynaset follow
     quint64 m_keysVersion = 0; // the table version the keys are known to be in order for
+    // Dynaset: the table version the keys were the query's exact result at, before the changes
+    // made through the set since; and whether a row's membership and place depend on its own
+    // values alone, so a requery can follow the changed rows instead of reading every key.
+    quint64 m_queryVersion = 0;
+    bool m_rowLocal = false;
+    QString m_matchSql;   // whether row ? meets the set's condition
+    QString m_firstOfSql; // which of rows ? and ? comes first in the set's order
 
     At m_at = At::Eof;
     qint64 m_pos = -1; // index into m_keys; -2 while unknown (after a table seek)

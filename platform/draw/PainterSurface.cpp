@@ -4,6 +4,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 
 namespace platform {
@@ -22,6 +23,19 @@ void RequireFonts() {
         Raise(errObjectNotSet, Source,
               QStringLiteral("Text cannot be measured or drawn without a "
                              "graphical session."));
+}
+
+// A line's width in pixels, remembered by font, device resolution and text: the formatted index
+// measures the same headings and locators again on every redraw, and shaping text is slow.
+double LineWidth(const QFont& font, QPaintDevice* device, const QString& text) {
+    thread_local QHash<QString, double> widths;
+    const QString key = font.key() + u'\x1f' + QString::number(device->logicalDpiX()) + u'\x1f' +
+                        QString::number(device->logicalDpiY()) + u'\x1f' + text;
+    if (const auto it = widths.constFind(key); it != widths.constEnd()) return *it;
+    if (widths.size() >= 20000) widths.clear();
+    const double width = QFontMetricsF(font, device).horizontalAdvance(text);
+    widths.insert(key, width);
+    return width;
 }
 
 } // namespace
@@ -64,13 +78,13 @@ QPainter* PainterSurface::ActivePainter() {
 
 double PainterSurface::TextWidth(QStringView text) {
     RequireFonts();
-    const QFontMetricsF metrics(MakeFont(Font()), m_device);
+    const QFont font = MakeFont(Font());
     double widest = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i == text.size() || text[i] == u'\r' || text[i] == u'\n') {
             widest =
-                std::max(widest, metrics.horizontalAdvance(text.mid(start, i - start).toString()));
+                std::max(widest, LineWidth(font, m_device, text.mid(start, i - start).toString()));
             start = i + 1;
         }
     }

@@ -525,6 +525,7 @@ void GalleyPane::LayoutBorder() {
 }
 
 void GalleyPane::SurfaceResized() {
+    DrawPendingLines();
     m_image->Resize(m_preview->width(), m_preview->height(), m_preview->devicePixelRatioF(),
                     platform::ResolveColor(m_backgroundColor));
     m_labelImage->Resize(LabelStripWidth, m_preview->height(), m_preview->devicePixelRatioF(),
@@ -578,10 +579,12 @@ QWidget* GalleyPane::Preview() const {
 }
 
 const QImage& GalleyPane::PreviewImage() {
+    DrawPendingLines();
     return m_image->Image();
 }
 
 const QImage& GalleyPane::LabelImage() {
+    DrawPendingLines();
     return m_labelImage->Image();
 }
 

@@ -420,6 +420,12 @@ private:
     qint32 ValidLines() const;
     void PaintLine(qint32 Index, quint32 Back, quint32 Fore);
     void HighlightCurrentLine(int Mode);
+    // The current line's highlight (every selected line's, with records selected).
+    void PaintHighlight();
+    // A redraw leaves its lines to be drawn when the picture is shown or read, so redraws that
+    // follow one another before it shows draw it once; any other drawing on the picture draws
+    // the pending lines first.
+    void DrawPendingLines();
     void HighlightRecord(qint32 RecNo);
     void ClearBelowLastLine();
     void ClearSelection();
@@ -545,6 +551,7 @@ private:
     bool m_drawing = false;
     bool m_rebuilding = false;
     bool m_painting = false;
+    bool m_linesPending = false;
     bool m_deferPainted = false;
     bool m_scrollbarUpdating = false;
     bool m_scrollBusy = false;

@@ -60,6 +60,7 @@ void GalleyPane::RefreshPreviewArray() {
         m_s.mCurRec = m_s.mCurPos.RecNo = m_s.mTopRecNo;
     }
     if (m_s.mPreview.size() <= 1) {
+        DrawPendingLines();
         m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
                            platform::ResolveColor(m_backgroundColor));
         m_labels->update();
@@ -92,6 +93,7 @@ void GalleyPane::SetDataReady(bool value) {
             m_scroll->setRange(0, 0);
         }
         m_s.mPreview.assign(2, LineRecord());
+        DrawPendingLines();
         m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
                            platform::ResolveColor(m_backgroundColor));
         m_preview->update();

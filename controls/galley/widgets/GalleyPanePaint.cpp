@@ -72,19 +72,30 @@ void GalleyPane::RedrawGalley(bool Update, bool Quiet) {
     }
     const qint32 valid = ValidLines();
     m_s.mTopRecNo = valid > 0 ? m_s.mPreview[1].RecNo : 0;
-    for (qint32 i = 1; i <= valid; ++i) {
+    m_linesPending = true;
+    m_labels->update();
+    m_preview->update();
+    InitScrollbar();
+    SyncScrollbar();
+    HighlightCurrentLine(1);
+}
+
+void GalleyPane::DrawPendingLines() {
+    if (!m_linesPending) return;
+    m_linesPending = false;
+    PreviewLines& preview = m_engine.Preview();
+    for (qint32 i = 1; i <= ValidLines(); ++i) {
         if (preview.IsSelectedLine(i))
             PaintLine(i, platform::vbHighlight, platform::vbHighlightText);
         else
             PaintLine(i, m_backgroundColor, platform::vbWindowText);
     }
     ClearBelowLastLine();
-    InitScrollbar();
-    SyncScrollbar();
-    HighlightCurrentLine(1);
+    PaintHighlight();
 }
 
 void GalleyPane::PaintLine(qint32 Index, quint32 Back, quint32 Fore) {
+    DrawPendingLines();
     const LineRecord& line = m_s.mPreview.at(size_t(Index));
     platform::BackingImage& image = *m_image;
     if (image.Width() <= 0 || image.Height() <= 0) return;
@@ -158,6 +169,15 @@ void GalleyPane::HighlightCurrentLine(int Mode) {
     const LineRecord& line = m_s.mPreview[size_t(current)];
     m_s.mCurPos.RecNo = m_s.mCurRec = line.RecNo;
     m_s.mCurLevel = line.Level;
+    // Pending lines are drawn with the highlight.
+    if (!m_linesPending) PaintHighlight();
+    m_strip->SetPainting(m_painting);
+    m_strip->LoadEditBoxes();
+}
+
+void GalleyPane::PaintHighlight() {
+    const qint32 current = m_s.mCurPos.LineIndex;
+    if (current <= 0 || current > ValidLines()) return;
     // With records selected every line of them is highlighted, not the current line alone.
     if (m_s.mSelectedRecs.size() < 2) {
         PaintLine(current, platform::vbHighlight, platform::vbHighlightText);
@@ -167,8 +187,6 @@ void GalleyPane::HighlightCurrentLine(int Mode) {
                 PaintLine(i, platform::vbHighlight, platform::vbHighlightText);
         }
     }
-    m_strip->SetPainting(m_painting);
-    m_strip->LoadEditBoxes();
 }
 
 void GalleyPane::HighlightRecord(qint32 RecNo) {
@@ -212,6 +230,7 @@ void GalleyPane::Refresh(bool TimeDelayed) {
     // The editor strip shows in edit view without in-place editing.
     LayoutBorder();
     if (!m_s.mDataReady && m_s.mEnabled) {
+        DrawPendingLines();
         m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
                            ResolveColor(m_backgroundColor));
     } else if (m_s.mPreview.size() > 1) {
@@ -225,6 +244,7 @@ void GalleyPane::Refresh(bool TimeDelayed) {
 void GalleyPane::Reset() {
     m_s.mPainted = false;
     Refresh(false);
+    DrawPendingLines();
     m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
                        ResolveColor(m_backgroundColor));
     m_preview->update();

@@ -28,6 +28,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -35,7 +36,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -467,6 +470,31 @@ TEST_F(MainWindowFixture, TypedRecordReachesTheIndexAndThePane) {
     EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
     window->Preview()->RedisplayRecord(1, Galley::hlMainLevel);
     EXPECT_EQ(PaneLines(), QStringList{QStringLiteral("Cats, 12")});
+}
+
+// The child half of the kill test below: run in a process of its own, it types a record into the
+// index it is given, leaves the row, says so and waits, with no event loop running, to be killed.
+TEST_F(MainWindowFixture, LeaveRowChild) {
+    const QString index = qEnvironmentVariable("TARN_ROW_CHILD_INDEX");
+    if (index.isEmpty()) GTEST_SKIP() << "run by ARowLeftSurvivesAKill";
+    Start({index});
+    TypeCats12();
+    QTest::keyClick(&window->Grid()->EditBox()->CurrentRichTextBox(), Qt::Key_Down);
+    std::printf("left\n");
+    std::fflush(stdout);
+    QThread::sleep(300);
+}
+
+// A row's writes go to the disk together, and all of them are there once the row is left: a
+// process killed right after leaving the row keeps the record whole.
+TEST_F(MainWindowFixture, ARowLeftSurvivesAKill) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TARN_ROW_CHILD_INDEX"), path);
+    const QByteArray output = tests::KillWhenOutputHolds(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--gtest_filter=MainWindowFixture.LeaveRowChild")}, "left\n", environment);
+    ASSERT_TRUE(output.contains("left\n")) << output.toStdString();
+    EXPECT_EQ(StoredRecords(), "1|Cats/|12\n");
 }
 
 // Closing the window while a row is being typed saves the row before the index closes.

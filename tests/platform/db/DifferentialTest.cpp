@@ -185,3 +185,128 @@ TEST_P(DynasetDifferentialTest, RandomOperationsAgreeWithTheModel) {
 INSTANTIATE_TEST_SUITE_P(SetSizes, DynasetDifferentialTest, ::testing::Values(30, 400));
 
 } // namespace
+
+// A requery after changes made through the set, through another set and by statements gives
+// exactly what a set opened afresh gives: the same rows in the same order (sorted, page order,
+// descending, filtered and grouped sets alike, and one whose condition reads other rows), the
+// same values, and positions and bookmarks that agree.
+class RequeryDifferentialTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RequeryDifferentialTest, RequeryAgreesWithASetOpenedAfresh) {
+    const QString query = QString::fromUtf8(GetParam());
+    QTemporaryDir dir;
+    auto db = DBEngine::CreateDatabase(dir.filePath(QStringLiteral("r.tr7")));
+    db->Execute(tests::kRecordTable);
+    db->Execute(tests::kRecordIndex);
+    Transaction round; // no file syncs
+    QRandomGenerator random{7};
+    int next = 1;
+    const auto fill = [&](Recordset& into) {
+        into.Fields(QStringLiteral("Sort Key")).SetValue(QString::number(random.bounded(60)));
+        into.Fields(QStringLiteral("Page Key")).SetValue(QString::number(random.bounded(60)));
+        into.Fields(QStringLiteral("Label")).SetValue(int(random.bounded(4)));
+        into.Fields(QStringLiteral("Selected")).SetValue(random.bounded(2) == 1);
+    };
+    // Another record set of the program, live over the whole table.
+    auto other = db->OpenRecordset(QStringLiteral("Index_70"), dbOpenTable);
+    for (int i = 0; i < 300; ++i) {
+        other->AddNew();
+        other->Fields(QStringLiteral("Record")).SetValue(next++);
+        fill(*other);
+        other->Update();
+    }
+    // Each row in the set's order: its bookmark and the values that place it.
+    const auto rows = [](Recordset& set) {
+        std::vector<QStringList> out;
+        if (set.RecordCount() == 0) return out;
+        for (set.MoveFirst(); !set.EOF_(); set.MoveNext()) {
+            QStringList row{QString::fromLatin1(set.Bookmark().toHex())};
+            for (const char* field : {"Record", "Sort Key", "Page Key", "Label", "Selected"})
+                row << set.Fields(QString::fromLatin1(field)).Value().toString();
+            out.push_back(row);
+        }
+        return out;
+    };
+    auto rs = db->OpenRecordset(query);
+    for (int step = 0; step < 400; ++step) {
+        const std::string where = "step " + std::to_string(step);
+        const qint64 count = other->RecordCount();
+        switch (random.bounded(10)) {
+        case 0: // added through the set, shown at its end until the requery
+            rs->AddNew();
+            rs->Fields(QStringLiteral("Record")).SetValue(next++);
+            fill(*rs);
+            rs->Update();
+            break;
+        case 1:
+            other->AddNew();
+            other->Fields(QStringLiteral("Record")).SetValue(next++);
+            fill(*other);
+            other->Update();
+            break;
+        case 2: // edited through the set: the row moves in the order, or leaves or joins it
+        case 3:
+            if (rs->RecordCount() == 0) break;
+            rs->SetAbsolutePosition(random.bounded(int(rs->RecordCount())));
+            // The set still shows a row deleted elsewhere until the requery.
+            if (const int error = ErrorOf([&] { rs->Edit(); })) {
+                ASSERT_EQ(error, dbErrRecordDeleted) << where;
+                break;
+            }
+            fill(*rs);
+            rs->Update();
+            break;
+        case 4:
+        case 5:
+            if (count == 0) break;
+            other->SetAbsolutePosition(random.bounded(int(count)));
+            other->Edit();
+            fill(*other);
+            other->Update();
+            break;
+        case 6:
+            if (rs->RecordCount() == 0) break;
+            rs->SetAbsolutePosition(random.bounded(int(rs->RecordCount())));
+            rs->Delete();
+            break;
+        case 7:
+            if (count == 0) break;
+            other->SetAbsolutePosition(random.bounded(int(count)));
+            other->Delete();
+            break;
+        case 8: // a statement: which rows it changed is not known
+            if (random.bounded(4) == 0)
+                db->Execute(QStringLiteral("UPDATE Index_70 SET Label = 3 WHERE Record Mod 17 = %1")
+                                .arg(random.bounded(17)));
+            break;
+        default: { // the requery, checked against a fresh set
+            rs->Requery();
+            auto fresh = db->OpenRecordset(query);
+            const auto expected = rows(*fresh);
+            ASSERT_EQ(rows(*rs), expected) << where;
+            if (expected.empty()) break;
+            const int at = int(random.bounded(int(expected.size())));
+            fresh->SetAbsolutePosition(at);
+            rs->SetBookmark(fresh->Bookmark());
+            ASSERT_EQ(rs->AbsolutePosition(), at) << where;
+            const QString key = fresh->Fields(QStringLiteral("Record")).Value().toString();
+            rs->FindFirst(QStringLiteral("[Record] = ") + key);
+            ASSERT_EQ(rs->AbsolutePosition(), at) << where;
+            break;
+        }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, RequeryDifferentialTest,
+    ::testing::Values("SELECT * FROM Index_70 ORDER BY [Sort Key], [Page Key]",
+                      "SELECT * FROM Index_70 ORDER BY [Page Key], [Record]",
+                      "SELECT * FROM Index_70 ORDER BY [Sort Key] DESC, Label",
+                      "SELECT * FROM Index_70",
+                      "SELECT * FROM Index_70 WHERE (Label = 1 OR Label = 2) OR ([ID] > 320) "
+                      "ORDER BY [Record]",
+                      "SELECT * FROM Index_70 WHERE [Selected] = -1 OR ([ID] > 300) ORDER BY "
+                      "[Sort Key], [Page Key]",
+                      "SELECT * FROM Index_70 WHERE Record IN (SELECT Record FROM Index_70 "
+                      "WHERE Label = 0) ORDER BY [Sort Key]"));

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace platform::db;
 using tests::ErrorOf;
@@ -201,6 +202,39 @@ TEST_F(DynasetTest, RequeryShowsChangesMadeElsewhere) {
     AddRecord(6, QStringLiteral("new"), QStringLiteral("zulu"));
     rs->Requery();
     EXPECT_EQ(Walk(), (std::vector<int>{4, 3, 2, 1, 6}));
+}
+
+// A requery follows the rows changed through this program's own record sets; a change another
+// program committed to the file is seen too, as it reads every key again.
+TEST_F(DynasetTest, RequeryShowsChangesAnotherProgramCommitted) {
+    auto labelled = db->OpenRecordset(
+        QStringLiteral("SELECT * FROM [Index_70] WHERE [Label] = 7 ORDER BY [Record]"));
+    EXPECT_EQ(labelled->RecordCount(), 0);
+    rs->Requery(); // follows nothing: no change yet
+    sqlite3* writer = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(Path(QStringLiteral("index.tr7")).toUtf8().constData(), &writer,
+                              SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer, "UPDATE Index_70 SET Label = 7 WHERE Record IN (2, 4)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    labelled->Requery();
+    EXPECT_EQ(labelled->RecordCount(), 2);
+    EXPECT_EQ(labelled->Fields(QStringLiteral("Record")).Value().toInt(), 2);
+}
+
+// A new key order (a changed sort method) reaches an open set at its requery, though only one
+// row changed through the record sets since it read its keys.
+TEST_F(DynasetTest, RequeryTakesANewKeyOrder) {
+    AddRecord(6, QStringLiteral("new"), QStringLiteral("foxtrot"));
+    DBEngine::RegisterCollation(KeyCollationName.toString(), [](QStringView a, QStringView b) {
+        return -CompareTextNoCase(a, b);
+    });
+    rs->Requery();
+    const std::vector<int> reversed = Walk();
+    DBEngine::RegisterCollation(KeyCollationName.toString(), PlaceholderKeyCompare);
+    EXPECT_EQ(reversed, (std::vector<int>{6, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(DynasetTest, ARowDeletedElsewhereReportsItself) {

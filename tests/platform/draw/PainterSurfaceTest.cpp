@@ -69,6 +69,25 @@ TEST(PainterSurface, ScreenPixelsAreFifteenTwips) {
     EXPECT_EQ(surface.TextWidth(u"ab\r\nabcd"), surface.TextWidth(u"abcd"));
 }
 
+// Widths are remembered per font: a text measured in one style and size is measured afresh in
+// another, and measures the same when its first style comes back.
+TEST(PainterSurface, EachFontMeasuresItsOwnWidth) {
+    QImage image = WhiteImage(10, 10);
+    PainterSurface surface(&image);
+    surface.SetFontName(QStringLiteral("Arial"));
+    surface.SetFontSize(10);
+    const double regular = surface.TextWidth(u"Wide words");
+    surface.SetFontBold(true);
+    const double bold = surface.TextWidth(u"Wide words");
+    surface.SetFontBold(false);
+    surface.SetFontSize(20);
+    const double large = surface.TextWidth(u"Wide words");
+    surface.SetFontSize(10);
+    EXPECT_GT(bold, regular);
+    EXPECT_GT(large, 1.5 * regular);
+    EXPECT_EQ(surface.TextWidth(u"Wide words"), regular);
+}
+
 TEST(PainterSurface, PrintDrawsAtTheCurrentPositionInTheForeColour) {
     QImage image = WhiteImage(200, 80);
     double width = 0;
