@@ -463,9 +463,6 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
             if (entry.Slot) {
                 EXPECT_TRUE(entry.Target == QStringLiteral("HelpMenu") ||
                             entry.TargetName() == QStringLiteral("ToolsMenu.TipOfTheDay") ||
-                            // The character map and the spell check, through the services.
-                            entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
-                            entry.TargetName() == QStringLiteral("ToolsMenu.SpellCheck") ||
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
                             entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
