@@ -846,7 +846,7 @@ bool FindReplace::Replace() {
 }
 
 void FindReplace::ReplaceAll() {
-    const Application::SearchScope running;
+    const Application::SearchScope searching;
     if (!HitStillThere()) return;
     m_hitFound = true;
     m_replaceAllRunning = true;

@@ -204,6 +204,8 @@ TEST_F(FormatToolsWindow, FormatReplacesThePageOfTheCurrentRow) {
     QTest::keyClicks(&grid.EditBox()->CurrentRichTextBox(), u"7"_s);
     grid.CommitAll();
     prefs.FormatReplacesPage = saved;
+    // A typed key's writes reach the file together once control returns to the event loop.
+    QCoreApplication::processEvents();
     EXPECT_EQ(StoredRecords(), "1|Cats/|/b17/b0\n");
 }
 
