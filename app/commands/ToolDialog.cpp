@@ -17,15 +17,6 @@
 
 namespace TarnIndex {
 
-namespace {
-
-ToolDialogHook& Hook() {
-    static ToolDialogHook hook;
-    return hook;
-}
-
-} // namespace
-
 ToolDialog::ToolDialog(const QString& Name, const QString& Caption, QWidget* parent)
     : QDialog(parent ? parent : QApplication::activeWindow()), m_fields(new QGridLayout),
       m_cmdOK(new QPushButton(QStringLiteral("OK"), this)),
@@ -58,29 +49,43 @@ QLineEdit* ToolDialog::AddTextField(const QString& Name, const QString& Text,
     field->setObjectName(Name);
     field->setProperty("swallowEnterEscape", SwallowEnterEscape);
     field->installEventFilter(this);
+    SelectWholeTextOnFocus(*field);
     return field;
 }
 
 bool ToolDialog::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        QMetaObject::invokeMethod(
-            this, [] { Application::SelectActiveText(); }, Qt::QueuedConnection);
-        break;
-    case QEvent::MouseButtonPress:
-        Application::SetSuppressSelectAll(true);
-        break;
-    case QEvent::KeyPress: {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (watched->property("swallowEnterEscape").toBool() &&
             (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
             return true;
-        break;
-    }
-    default:
-        break;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+// The selection is made after the focus has settled, so that the box's own focus handling
+// (which may place the caret) does not undo it.
+class WholeTextSelector : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            QMetaObject::invokeMethod(
+                watched, [] { Application::SelectActiveText(); }, Qt::QueuedConnection);
+        else if (event->type() == QEvent::MouseButtonPress)
+            Application::SetSuppressSelectAll(true);
+        return false;
+    }
+};
+
+} // namespace
+
+void SelectWholeTextOnFocus(QWidget& Field) {
+    Field.installEventFilter(new WholeTextSelector(&Field));
 }
 
 bool ToolDialog::RunDisabled(const QString& Procedure, const std::function<void()>& Work) {
@@ -102,18 +107,6 @@ bool ToolDialog::RunDisabled(const QString& Procedure, const std::function<void(
 void ToolDialog::keyPressEvent(QKeyEvent* event) {
     if (Help::HandleHelpKey(this, event)) return;
     QDialog::keyPressEvent(event);
-}
-
-void SetToolDialogHook(ToolDialogHook hook) {
-    Hook() = std::move(hook);
-}
-
-int ShowToolDialog(QDialog& Dialog) {
-    if (const ToolDialogHook& hook = Hook()) {
-        hook(Dialog);
-        return Dialog.result();
-    }
-    return Dialog.exec();
 }
 
 } // namespace TarnIndex

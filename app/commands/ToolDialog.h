@@ -42,11 +42,8 @@ private:
     bool m_running = false;
 };
 
-// Shows a tool dialog modally and gives its result. A test installs a hook that works the
-// dialog instead (sets its fields, clicks its buttons), so no test ever waits on a dialog; an
-// empty hook restores the modal loop.
-using ToolDialogHook = std::function<void(QDialog& Dialog)>;
-void SetToolDialogHook(ToolDialogHook Hook);
-int ShowToolDialog(QDialog& Dialog);
+// Makes Field (a text box or an editable list) select its whole text when it gets the focus by
+// the keyboard; a mouse press in it suppresses that once. Every tool dialog's text fields do.
+void SelectWholeTextOnFocus(QWidget& Field);
 
 } // namespace TarnIndex

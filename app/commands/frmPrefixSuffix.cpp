@@ -1,6 +1,7 @@
 #include "app/commands/frmPrefixSuffix.h"
 
 #include "app/commands/FieldComboTypeAhead.h"
+#include "app/commands/ToolDialog.h"
 #include "app/commands/ToolsMenu.h"
 #include "app/controls/HelpButton.h"
 #include "app/data/AppGlobals.h"
@@ -77,6 +78,8 @@ frmSuffixPrefix::frmSuffixPrefix(const QString& Tag, Ledger::Ledger& Grid, QWidg
     lblPrefix->setObjectName(QStringLiteral("lblPrefix"));
     lblPrefix->setBuddy(m_txtPrefix);
     new FieldComboTypeAhead(*m_cboField);
+    SelectWholeTextOnFocus(*m_txtPrefix);
+    SelectWholeTextOnFocus(*m_cboField);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_help, 0, 2, Qt::AlignRight | Qt::AlignTop);

@@ -3,6 +3,7 @@
 #include "app/commands/RenumberPages.h"
 #include "app/frame/ViewPositioning.h"
 #include "controls/grid/Ledger.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
 #include <QCheckBox>
@@ -83,7 +84,7 @@ void frmRenumberPages::reject() {
 void frmRenumberPages::Show() {
     Application::CommitPendingEdits();
     frmRenumberPages dialog;
-    ShowToolDialog(dialog);
+    platform::ShowModal(dialog);
     if (Ledger::Ledger* grid = Application::Views().Grid) grid->ShowCurrentCell();
 }
 

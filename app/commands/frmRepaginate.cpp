@@ -2,6 +2,7 @@
 
 #include "app/commands/Repaginate.h"
 #include "app/frame/ViewPositioning.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -58,7 +59,7 @@ void frmRepaginate::reject() {
 void frmRepaginate::Show() {
     Application::CommitPendingEdits();
     frmRepaginate dialog;
-    ShowToolDialog(dialog);
+    platform::ShowModal(dialog);
 }
 
 } // namespace TarnIndex

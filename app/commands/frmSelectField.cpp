@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandServices.h"
 #include "app/commands/FieldComboTypeAhead.h"
+#include "app/commands/ToolDialog.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
@@ -76,6 +77,7 @@ frmSelectField::frmSelectField(const QString& Command, QWidget* parent)
     help->setObjectName(QStringLiteral("HelpButton1"));
     help->SetHost(&Help::ButtonHost());
     new FieldComboTypeAhead(*m_cboField);
+    SelectWholeTextOnFocus(*m_txtPromoteWith);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(help, 0, 2, Qt::AlignRight | Qt::AlignTop);

@@ -5,6 +5,7 @@
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/ViewPositioning.h"
 #include "platform/runtime/Error.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,7 +113,7 @@ void frmVolumeLabels::reject() {
 void frmVolumeLabels::Show() {
     Application::CommitPendingEdits();
     frmVolumeLabels dialog;
-    ShowToolDialog(dialog);
+    platform::ShowModal(dialog);
 }
 
 } // namespace TarnIndex

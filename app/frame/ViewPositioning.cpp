@@ -16,6 +16,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -160,7 +161,11 @@ void SetSuppressSelectAll(bool value) {
 
 void SelectActiveText() {
     if (std::exchange(State().SuppressSelectAll, false)) return;
-    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget())) edit->selectAll();
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus))
+        edit->selectAll();
+    else if (auto* list = qobject_cast<QComboBox*>(focus); list && list->lineEdit())
+        list->lineEdit()->selectAll();
 }
 
 void DeferMacro(qint16 MacroNumber) {

@@ -3,6 +3,7 @@
 #include "app/aids/frmCharMap.h"
 #include "app/aids/frmSpellDialog.h"
 #include "app/commands/CommandServices.h"
+#include "app/commands/ToolsMenu.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -22,7 +23,6 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Error.h"
 #include "platform/spell/SpellDictionary.h"
-#include "app/commands/ToolsMenu.h"
 #include "platform/system/Prompts.h"
 
 namespace TarnIndex {

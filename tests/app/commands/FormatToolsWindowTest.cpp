@@ -164,6 +164,35 @@ TEST_F(FormatToolsWindow, SuffixDialogAddsToTheChosenLevel) {
     EXPECT_EQ(StoredRecords(), "1|Cats/Siamese/|12\n2|Dogs/|3\n3|Eels/x/|4\n");
 }
 
+// The prefix box and the field list select their whole text whenever they get the focus other
+// than by the mouse (Qt itself selects only on Tab); a mouse press leaves the caret where put.
+TEST_F(FormatToolsWindow, PrefixDialogFieldsSelectTheirTextWhenEnteredByTheKeyboard) {
+    AddRecords({{"Cats", "12"}});
+    Open(0);
+    Mark({1});
+    dialogs.Expect([](QDialog& dialog) {
+        auto& prefix = dynamic_cast<TarnIndex::frmSuffixPrefix&>(dialog);
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        const auto enter = [](QWidget* field, Qt::FocusReason reason) {
+            field->setFocus(reason);
+            QCoreApplication::processEvents();
+        };
+        prefix.txtPrefix()->setText(u"abc"_s);
+        enter(prefix.cboField(), Qt::OtherFocusReason);
+        EXPECT_EQ(prefix.cboField()->lineEdit()->selectedText(), u"Main"_s);
+        enter(prefix.txtPrefix(), Qt::OtherFocusReason);
+        EXPECT_EQ(prefix.txtPrefix()->selectedText(), u"abc"_s);
+        enter(prefix.cboField(), Qt::OtherFocusReason);
+        QTest::mouseClick(prefix.txtPrefix(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(prefix.txtPrefix()->hasFocus());
+        EXPECT_EQ(prefix.txtPrefix()->selectedText(), QString());
+        prefix.cmdCancel()->click();
+    });
+    ASSERT_TRUE(Clicks("miAddPrefix"));
+}
+
 // Without marks, Add Suffix only says so; in edit view Change Page Number only says so.
 TEST_F(FormatToolsWindow, ToolsRefuseWithoutMarksOrOutsideDataEntry) {
     AddRecords({{"Cats", "12"}});

@@ -12,6 +12,7 @@
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/system/ModalDialogs.h"
 #include "tests/app/main/MainWindowFixture.h"
 
 #include <QCheckBox>
@@ -29,7 +30,7 @@ using namespace TarnIndex;
 class RecordToolsWindow : public MainWindowFixture {
 protected:
     void TearDown() override {
-        SetToolDialogHook({});
+        platform::SetDialogHandler({});
         MainWindowFixture::TearDown();
     }
     // Opens the index and recognises volume labels in it.
@@ -42,7 +43,7 @@ protected:
     // Clicks a tool; the hook works the dialog it opens, which must be of type D.
     template <typename D> void Run(const char* tool, const std::function<void(D&)>& work) {
         int shown = 0;
-        SetToolDialogHook([&](QDialog& dialog) {
+        const auto answer = [&](QDialog& dialog) {
             ++shown;
             // Shown modally, as the modal loop would, so only the dialog takes input.
             dialog.setWindowModality(Qt::ApplicationModal);
@@ -51,6 +52,10 @@ protected:
             ASSERT_NE(form, nullptr);
             EXPECT_NE(form->template findChild<QWidget*>(QStringLiteral("HelpButton1")), nullptr);
             work(*form);
+        };
+        platform::SetDialogHandler([&](QDialog& dialog) {
+            answer(dialog);
+            return dialog.result();
         });
         emit window->Toolbars()->ToolClick(QString::fromLatin1(tool));
         EXPECT_EQ(shown, 1) << tool;
