@@ -1,4 +1,5 @@
 #include "app/search/SearchMenu.h"
+#include "app/frame/AidToolbars.h"
 
 #include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
@@ -207,6 +208,8 @@ void SearchMenu::UpdateSavedSearchesToolbar(bool Enable) {
         tool->SetEnabled(!name.isEmpty());
         tool->SetVisible(!name.isEmpty());
     }
+    // The saved-searches toolbar carries all twenty.
+    Initializers::BuildSavedSearchToolbar();
 }
 
 void SearchMenu::ManageSearches() {

@@ -176,6 +176,9 @@ TEST_F(SearchCommands, SavedSearchEntriesAndTheSearchBand) {
     EXPECT_TRUE(second.Visible() && second.Enabled());
     EXPECT_FALSE(band.FindTool(QStringLiteral("stSearch1"))->Visible());
     EXPECT_FALSE(band.FindTool(QStringLiteral("stSearch1"))->Enabled());
+    // The saved-searches toolbar is rebuilt with them.
+    platform::Band& bar = window->Toolbars()->BandByName(QStringLiteral("tbSavedSearches"));
+    EXPECT_EQ(bar.FindTool(QStringLiteral("stSearch2"))->Caption(), QStringLiteral("2. Bobcats"));
 
     ASSERT_TRUE(Click("stSearch2"));
     EXPECT_EQ(GridRecord(), 3);
