@@ -241,7 +241,8 @@ void GalleyPane::SurfaceFocus(bool In) {
             return;
         }
         if (!m_s.mEnabled) return;
-        HighlightCurrentLine(1);
+        // A pending rebuild highlights the current line when it runs.
+        if (!m_rebuildPending) HighlightCurrentLine(1);
         if (In) RestoreFocus();
     } catch (const std::exception& e) {
         TarnTextbox::ReportEventError(e);
