@@ -164,7 +164,9 @@ void MainGridHost::FollowTypedHeading() {
     PaneFollowFlags& flags = FollowFlags();
     flags.PaneMovedByGrid = true;
     try {
-        m_hooks.Pane->Refresh();
+        // The move below builds the lines again when it finds the heading, so the refresh's own
+        // rebuild waits and is dropped then.
+        m_hooks.Pane->Refresh(true);
         qint32 level = current <= gfSub6 ? current - gfMain : 0;
         m_hooks.Pane->GotoSpecificEntry(path.join(u'\t'), level);
     } catch (...) {

@@ -228,6 +228,10 @@ void MainGridHost::Grid_NewRecordCount(int Reason) {
         }
         break;
     case Ledger::rcrCommitNew:
+        // The pane's lines are built again before it is next shown or read; a move of the pane
+        // that follows (to the heading being typed) builds them once for both.
+        if (m_window.Pane) m_window.Pane->Refresh(true);
+        break;
     case Ledger::rcrPasteRecords:
         if (m_window.Pane) m_window.Pane->RedrawGalley(true, false);
         break;

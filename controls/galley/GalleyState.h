@@ -125,6 +125,9 @@ struct GalleyState : private SortingHost {
     qint32 mLineTarget = 2;
     qint32 mLineCount = 0;
     bool mFilling = false;
+    // Counts the times the lines were built from the records, so a rebuild left for later can
+    // tell whether the lines were built again since.
+    quint64 mFills = 0;
     // The record of the current line, the bookmarked record (0: none) and the selected records
     // (a single element selects nothing).
     qint32 mCurRec = 0;

@@ -209,6 +209,7 @@ qint32 PreviewLines::EntryLineCount(qint32 RecNo, qint32 Level, bool XrefLine) {
 void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Direction, bool FillUp) {
     if (m_s.mFilling) return;
     m_s.mFilling = true;
+    ++m_s.mFills;
     struct Done {
         bool& flag;
         ~Done() { flag = false; }

@@ -255,6 +255,7 @@ void GalleyPane::SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, flo
 }
 
 void GalleyPane::SetEnabled(bool value) {
+    SettleLines();
     m_s.mEnabled = value;
 }
 
@@ -264,6 +265,7 @@ void GalleyPane::SetEditInPlace(bool value) {
 }
 
 void GalleyPane::SetMode(gleViewModes value) {
+    SettleLines();
     if (value == m_s.mMode) return;
     m_s.mMode = value;
     Refresh(false);
@@ -415,19 +417,23 @@ qint32 GalleyPane::PreviewHeight() const {
     return m_preview->height();
 }
 
-int GalleyPane::ScrollMax() const {
+int GalleyPane::ScrollMax() {
+    SettleLines();
     return m_scroll->maximum();
 }
 
-int GalleyPane::ScrollMin() const {
+int GalleyPane::ScrollMin() {
+    SettleLines();
     return m_scroll->minimum();
 }
 
-int GalleyPane::ScrollValue() const {
+int GalleyPane::ScrollValue() {
+    SettleLines();
     return m_scroll->value();
 }
 
 void GalleyPane::SetScrollValue(int value) {
+    SettleLines();
     m_scroll->setValue(value);
 }
 
@@ -534,6 +540,11 @@ void GalleyPane::SurfaceResized() {
 }
 
 void GalleyPane::SizePreview() {
+    MeasurePreview();
+    RedrawGalley(true, false);
+}
+
+void GalleyPane::MeasurePreview() {
     const int pw = m_preview->width();
     const int ph = m_preview->height();
     const int bar = m_scroll->sizeHint().width();
@@ -560,7 +571,6 @@ void GalleyPane::SizePreview() {
     m_s.mPictureHeight = ph;
     // The full usable width: up to the line beside the scroll bar.
     m_s.mColumnWidth = qMax(0, pw - (bar + 1));
-    RedrawGalley(true, false);
 }
 
 qint32 GalleyPane::LineHeight(const QString& FontName, float FontSize) {
@@ -579,11 +589,13 @@ QWidget* GalleyPane::Preview() const {
 }
 
 const QImage& GalleyPane::PreviewImage() {
+    SettleLines();
     DrawPendingLines();
     return m_image->Image();
 }
 
 const QImage& GalleyPane::LabelImage() {
+    SettleLines();
     DrawPendingLines();
     return m_labelImage->Image();
 }

@@ -52,7 +52,11 @@ public:
 
     // The host that answers the record-source events; null answers nothing. Not owned.
     void SetHost(GalleyHost* host);
-    GalleyEngine& Engine() { return m_engine; }
+    // The engine, its lines brought up to date first.
+    GalleyEngine& Engine() {
+        SettleLines();
+        return m_engine;
+    }
 
     // Persisted properties: the defaults of a pane placed for the first time, and the host
     // form's stored values, read and written in one fixed order.
@@ -115,7 +119,10 @@ public:
     QString IgnoredWordList() const { return m_s.mSorting->IgnoredWordList(); }
     void SetIgnoredWordList(const QString& value);
     Sorting& SortingObj() { return *m_s.mSorting; }
-    qint32 TopRecNo() const { return m_s.mTopRecNo; }
+    qint32 TopRecNo() {
+        SettleLines();
+        return m_s.mTopRecNo;
+    }
     void SetTopRecNo(qint32 value);
     bool UseIgnoreList() const { return m_useIgnoreList; }
     void SetUseIgnoreList(bool value);
@@ -139,9 +146,9 @@ public:
     void SetLabelColor(int Index, quint32 value);
     qint32 PreviewWidth() const;
     qint32 PreviewHeight() const;
-    int ScrollMax() const;
-    int ScrollMin() const;
-    int ScrollValue() const;
+    int ScrollMax();
+    int ScrollMin();
+    int ScrollValue();
     void SetScrollValue(int value);
     bool UseProgramFont() const { return m_s.mUseProgramFont; }
     void SetUseProgramFont(bool value);
@@ -181,6 +188,10 @@ public:
     void DrawPreview(qint32 Level, gleDirections Direction, bool IsTopXref, qint32 HighLightRecNo);
     // Repaints the built lines; Update first rebuilds them from their first line's record.
     void RedrawGalley(bool Update, bool Quiet);
+    // Lays the pane out again and rebuilds its lines. TimeDelayed, when the size stays, leaves
+    // the rebuild for later: it joins the next rebuild, or runs when the event loop next runs or
+    // the pane is painted or read, whichever comes first; lines built afresh before then (a move
+    // to another record) replace it.
     void Refresh(bool TimeDelayed = false);
     void Reset();
     // The height in pixels of a text in the preview's font.
@@ -203,13 +214,19 @@ public:
     void GotoSpecificEntry(const QString& TabDelimitedEntry, qint32& Level);
     // After an edit: the host requeries and RecNo is shown again.
     void RedisplayRecord(qint32 RecNo, qint32 Level);
-    qint32 CurBookmark() { return m_engine.Positioning().CurBookmark(); }
+    qint32 CurBookmark() { return Engine().Positioning().CurBookmark(); }
     // The current record number, whole.
-    qint32 CurRec() const { return m_s.mCurRec; }
-    qint32 CurLevel() const { return m_s.mCurLevel; }
-    qint32 Level() { return m_engine.Positioning().Level(); }
+    qint32 CurRec() {
+        SettleLines();
+        return m_s.mCurRec;
+    }
+    qint32 CurLevel() {
+        SettleLines();
+        return m_s.mCurLevel;
+    }
+    qint32 Level() { return Engine().Positioning().Level(); }
     qint32 LevelAdjustedForMergedHeadings() {
-        return m_engine.Positioning().LevelAdjustedForMergedHeadings();
+        return Engine().Positioning().LevelAdjustedForMergedHeadings();
     }
 
     // The current entry.
@@ -224,7 +241,10 @@ public:
     QString GetCurrentEntry(qint32 Level);
     // Gives the focus to Editor, or to the preview when none is given.
     void RestoreFocus(QWidget* Editor = nullptr);
-    qint32 LineIndex() const { return m_s.mCurPos.LineIndex; }
+    qint32 LineIndex() {
+        SettleLines();
+        return m_s.mCurPos.LineIndex;
+    }
 
     // Keys: each is told to the host first, which may clear it (KeyCode 0); then the pane's own
     // key map acts. KeyCode is a Windows virtual-key code, Shift the shift mask.
@@ -255,7 +275,7 @@ public:
     // The same, but "" on a line that shows only cross-references.
     QString GetCurrentHeading();
     // The display text of the current line; "" when there is none.
-    QString CurHeadingText() const;
+    QString CurHeadingText();
     // Fills the preview lines again from the top record after the records changed, keeping the
     // current line; from the first record when the top record is gone.
     void RefreshPreviewArray();
@@ -267,7 +287,7 @@ public:
     void SetDontShowAlhpaSeps(bool value) { m_s.mDontShowAlhpaSeps = value; }
     // -1, or a width beyond the usable width, sets the usable width.
     void SetColumnWidth(qint32 value);
-    qint32 CurIdx() const { return m_s.mCurPos.LineIndex; }
+    qint32 CurIdx() { return LineIndex(); }
     qint32 SecGroupCount() const { return m_s.mSecGroups.Count(); }
     bool IncludeSectionBreaks() const { return m_s.mIncludeSectionBreaks; }
     void SetIncludeSectionBreaks(bool value);
@@ -276,7 +296,7 @@ public:
     bool EntriesMatchToLevel(const QString& Entry1, const QString& Entry2, qint32 Level) const;
     // The first preview line whose top and bottom enclose Y (both included): its level and
     // record; the record is 0 when no line does.
-    void LineAtY(float Y, qint32& Level, qint32& RecNo) const;
+    void LineAtY(float Y, qint32& Level, qint32& RecNo);
     // The last level of an entry (seven levels) before its first empty one; -1 when the main
     // heading is empty, 9 when no level is.
     static qint32 DeepestLevelOfEntry(const QString& Entry);
@@ -415,6 +435,8 @@ private:
     // Layout: the strips and the preview, then the lines that fit.
     void LayoutBorder();
     void SizePreview();
+    // The scroll bar's place, the lines that fit and the column width for the preview's size.
+    void MeasurePreview();
 
     // Painting.
     qint32 ValidLines() const;
@@ -426,6 +448,9 @@ private:
     // follow one another before it shows draw it once; any other drawing on the picture draws
     // the pending lines first.
     void DrawPendingLines();
+    // Runs the rebuild a time-delayed refresh left, or only the redraw when the lines were
+    // built afresh since.
+    void SettleLines();
     void HighlightRecord(qint32 RecNo);
     void ClearBelowLastLine();
     void ClearSelection();
@@ -552,6 +577,8 @@ private:
     bool m_rebuilding = false;
     bool m_painting = false;
     bool m_linesPending = false;
+    bool m_rebuildPending = false;
+    quint64 m_fillsAtDefer = 0;
     bool m_deferPainted = false;
     bool m_scrollbarUpdating = false;
     bool m_scrollBusy = false;

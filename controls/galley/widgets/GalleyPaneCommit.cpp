@@ -28,6 +28,7 @@ bool GalleyPane::CheckForChanges() {
 }
 
 void GalleyPane::CheckForChanges(bool& Canceled) {
+    SettleLines();
     RecordSource& src = m_s.source;
     GalleyHost& host = src.Host();
     // An empty index shows no lines, only "<Edit Me>" in the heading box, which may be named.

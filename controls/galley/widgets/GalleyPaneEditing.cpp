@@ -92,6 +92,7 @@ void GalleyPane::PositionInPlaceEditor() {
 }
 
 void GalleyPane::Clear() {
+    SettleLines();
     m_clearing = true;
     SkipFailure([&] {
         m_strip->txtHeading().SetText(QString());

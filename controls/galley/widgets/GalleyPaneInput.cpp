@@ -37,6 +37,7 @@ void GalleyPane::QuietMove(void (GalleyPane::*Move)()) {
 }
 
 void GalleyPane::KeyDown(qint16& KeyCode, qint16& Shift) {
+    SettleLines();
     m_s.source.Host().KeyDown(KeyCode, Shift);
     if (KeyCode == 0) return;
     m_lastShift = Shift;
@@ -189,6 +190,7 @@ void GalleyPane::AnnounceCurrentRecord() {
 }
 
 void GalleyPane::KeyPress(qint16& KeyAscii) {
+    SettleLines();
     if (!Active()) return;
     m_s.source.Host().KeyPress(KeyAscii);
     // Backslash, Enter, Tab, Esc and Ctrl+backslash never reach a box.
@@ -222,6 +224,7 @@ void GalleyPane::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void GalleyPane::SurfaceMousePress(int Button, float Y) {
+    SettleLines();
     try {
         if (m_ignoreMouse) return;
         SelectLineAtY(Y);
@@ -238,7 +241,8 @@ void GalleyPane::SurfaceFocus(bool In) {
             return;
         }
         if (!m_s.mEnabled) return;
-        HighlightCurrentLine(1);
+        // A pending rebuild highlights the current line when it runs.
+        if (!m_rebuildPending) HighlightCurrentLine(1);
         if (In) RestoreFocus();
     } catch (const std::exception& e) {
         TarnTextbox::ReportEventError(e);
@@ -248,6 +252,7 @@ void GalleyPane::SurfaceFocus(bool In) {
 // Wheel turns add up, so a fine-grained wheel scrolls too and a fast turn of two notches
 // scrolls twice: three lines for each whole notch.
 void GalleyPane::WheelTurned(int Delta) {
+    SettleLines();
     if (!m_reactToMouseWheel) return;
     try {
         m_wheelDelta += Delta;

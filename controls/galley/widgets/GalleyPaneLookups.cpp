@@ -16,6 +16,7 @@
 namespace Galley {
 
 QString GalleyPane::CurrentHeading() {
+    SettleLines();
     const qint32 index = m_s.mCurPos.LineIndex;
     if (index < 1 || size_t(index) >= m_s.mPreview.size()) return QString();
     qint32 rec = 0;
@@ -25,6 +26,7 @@ QString GalleyPane::CurrentHeading() {
 }
 
 QString GalleyPane::GetCurrentHeading() {
+    SettleLines();
     const qint32 index = m_s.mCurPos.LineIndex;
     if (index < 1 || size_t(index) >= m_s.mPreview.size()) return QString();
     const LineRecord& line = m_s.mPreview[size_t(index)];
@@ -32,13 +34,15 @@ QString GalleyPane::GetCurrentHeading() {
     return CurrentHeading();
 }
 
-QString GalleyPane::CurHeadingText() const {
+QString GalleyPane::CurHeadingText() {
+    SettleLines();
     const qint32 index = m_s.mCurPos.LineIndex;
     if (ValidLines() == 0 || index < 1 || index > ValidLines()) return QString();
     return m_s.mPreview[size_t(index)].Text;
 }
 
 void GalleyPane::RefreshPreviewArray() {
+    SettleLines();
     const qint32 current = m_s.mCurRec;
     const qint32 index = m_s.mCurPos.LineIndex;
     const qint32 kept = m_s.mCurPos.RecNo;
@@ -85,6 +89,7 @@ qint32 GalleyPane::GotoBookmark() {
 }
 
 void GalleyPane::SetDataReady(bool value) {
+    SettleLines();
     m_s.mDataReady = value;
     if (!value) {
         {
@@ -137,7 +142,8 @@ bool GalleyPane::EntriesMatchToLevel(const QString& Entry1, const QString& Entry
     return true;
 }
 
-void GalleyPane::LineAtY(float Y, qint32& Level, qint32& RecNo) const {
+void GalleyPane::LineAtY(float Y, qint32& Level, qint32& RecNo) {
+    SettleLines();
     RecNo = 0;
     for (qint32 i = 1; i <= ValidLines(); ++i) {
         const LineRecord& line = m_s.mPreview[size_t(i)];

@@ -15,22 +15,27 @@ namespace Galley {
 // Scrolling: the engine rebuilds the lines and its drawing notification repaints them.
 
 void GalleyPane::ScrollToTop() {
+    SettleLines();
     m_engine.Scrolling().ScrollToTop();
 }
 
 void GalleyPane::ScrollToBottom() {
+    SettleLines();
     m_engine.Scrolling().ScrollToBottom();
 }
 
 void GalleyPane::ScrollForward(gleMoveMethod Method) {
+    SettleLines();
     m_engine.Scrolling().ScrollForward(Method);
 }
 
 void GalleyPane::ScrollBackward(gleMoveMethod Method, qint32 ScrollCount) {
+    SettleLines();
     m_engine.Scrolling().ScrollBackward(Method, ScrollCount);
 }
 
 void GalleyPane::PreviousEntry() {
+    SettleLines();
     if (!EnsureCurrentShown()) return;
     HighlightCurrentLine(0);
     m_engine.Scrolling().PreviousEntry();
@@ -38,6 +43,7 @@ void GalleyPane::PreviousEntry() {
 }
 
 void GalleyPane::PreviousPage() {
+    SettleLines();
     if (!EnsureCurrentShown()) return;
     HighlightCurrentLine(0);
     qint32& current = m_s.mCurPos.LineIndex;
@@ -85,6 +91,7 @@ void GalleyPane::PreviousPage() {
 }
 
 void GalleyPane::MoveToFirst() {
+    SettleLines();
     if (m_s.source.QueryRecordCount() == 0) {
         if (m_s.mMode == vmMaster && !m_editInPlace && m_strip) m_strip->ShowEmptyIndex();
         return;
@@ -100,6 +107,7 @@ void GalleyPane::MoveToFirst() {
 }
 
 void GalleyPane::MoveToLast() {
+    SettleLines();
     if (!CommitBeforeMove()) return;
     HighlightCurrentLine(0);
     ScrollToBottom();
@@ -265,6 +273,7 @@ void GalleyPane::RedisplayRecord(qint32 RecNo, qint32 Level) {
 // The current entry.
 
 bool GalleyPane::CommitBeforeMove() {
+    SettleLines();
     if (!CheckForChanges()) return false;
     // The commit may have opened the editor on the next placeholder; it does not stay over a
     // line that is no longer current.
@@ -273,6 +282,7 @@ bool GalleyPane::CommitBeforeMove() {
 }
 
 bool GalleyPane::EnsureCurrentShown() {
+    SettleLines();
     const qint32 rec = m_s.mCurPos.RecNo;
     const qint32 level = m_s.mCurLevel;
     if (!CommitBeforeMove()) return false;
@@ -292,6 +302,7 @@ bool GalleyPane::EnsureCurrentShown() {
 }
 
 void GalleyPane::NextEntry() {
+    SettleLines();
     const qint32 oldIndex = m_s.mCurPos.LineIndex;
     if (oldIndex < 0 || oldIndex >= qint32(m_s.mPreview.size()))
         platform::Raise(platform::errSubscriptOutOfRange);
@@ -367,6 +378,7 @@ void GalleyPane::MoveToNextLine(qint32 Rec, qint32 Level, bool Xref) {
 }
 
 void GalleyPane::NextPage() {
+    SettleLines();
     if (!EnsureCurrentShown()) return;
     HighlightCurrentLine(0);
     PreviewLines& preview = m_engine.Preview();
@@ -435,12 +447,14 @@ void GalleyPane::GotoRecord(qint32 RecNo, qint32& Level, bool Center, bool MakeC
 }
 
 bool GalleyPane::FindAndHighlight(qint32 RecNo, qint32 Level) {
+    SettleLines();
     if (!m_engine.Positioning().FindEntryGivenRecNoAndLevel(RecNo, Level, true)) return false;
     if (m_s.source.FindRecord(RecNo)) HighlightCurrentLine(1);
     return true;
 }
 
 bool GalleyPane::MakeRecordCurrent(qint32 RecNo, qint32 Level, bool SearchAgain) {
+    SettleLines();
     if (!m_s.mDataReady || !m_s.mEnabled) return false;
     if (m_s.mLineCount == 0) RedrawGalley(true, false);
     HighlightCurrentLine(0);
@@ -464,6 +478,7 @@ void GalleyPane::SetCurrentEntry(qint32 RecNo, qint32 Level, gleHeadingLevel DBL
 }
 
 void GalleyPane::CenterCurrentRec() {
+    SettleLines();
     const qint32 index = m_s.mCurPos.LineIndex;
     if (index < 1 || index >= qint32(m_s.mPreview.size())) return;
     const LineRecord line = m_s.mPreview[size_t(index)];
@@ -472,6 +487,7 @@ void GalleyPane::CenterCurrentRec() {
 }
 
 void GalleyPane::SelectHeading() {
+    SettleLines();
     const qint32 index = m_s.mCurPos.LineIndex;
     if (index < 1 || index >= qint32(m_s.mPreview.size())) return;
     const LineRecord& line = m_s.mPreview[size_t(index)];

@@ -12,6 +12,7 @@
 #include "platform/system/SystemColors.h"
 
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ qint32 GalleyPane::ValidLines() const {
 
 void GalleyPane::DrawPreview(qint32 Level, gleDirections Direction, bool IsTopXref,
                              qint32 HighLightRecNo) {
+    SettleLines();
     if (!m_s.mEnabled) return;
     if (m_drawing) {
         platform::Beep();
@@ -55,6 +57,12 @@ void GalleyPane::DrawPreview(qint32 Level, gleDirections Direction, bool IsTopXr
 
 void GalleyPane::RedrawGalley(bool Update, bool Quiet) {
     (void)Quiet;
+    if (m_rebuildPending) {
+        // A redraw without a rebuild is left to the rebuild that is pending, unless the lines
+        // were built afresh since it was left.
+        if (!Update && m_s.mFills == m_fillsAtDefer) return;
+        m_rebuildPending = false;
+    }
     if (!m_s.mDataReady || !m_s.mEnabled) return;
     if (m_s.source.QueryRecordCount() == 0) m_s.mLineCount = 0;
     PreviewLines& preview = m_engine.Preview();
@@ -159,6 +167,7 @@ void GalleyPane::DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 To
 }
 
 void GalleyPane::HighlightCurrentLine(int Mode) {
+    SettleLines();
     qint32& current = m_s.mCurPos.LineIndex;
     current = qMin(current, ValidLines());
     if (current <= 0) return;
@@ -224,15 +233,30 @@ void GalleyPane::ClearSelection() {
     RedrawGalley(false, false);
 }
 
-void GalleyPane::Refresh(bool TimeDelayed) {
-    (void)TimeDelayed;
+void GalleyPane::SettleLines() {
+    // Not inside a build of the lines, which a host's answer may read the pane from.
+    if (!m_rebuildPending || m_s.mFilling) return;
     ScopeFlag painting(m_painting);
+    RedrawGalley(m_s.mFills == m_fillsAtDefer, false);
+}
+
+void GalleyPane::Refresh(bool TimeDelayed) {
+    ScopeFlag painting(m_painting);
+    const quint64 fills = m_s.mFills;
     // The editor strip shows in edit view without in-place editing.
     LayoutBorder();
     if (!m_s.mDataReady && m_s.mEnabled) {
         DrawPendingLines();
         m_image->FilledBox(0, 0, m_image->Width() - 1, m_image->Height() - 1,
                            ResolveColor(m_backgroundColor));
+    } else if (TimeDelayed && m_s.mPreview.size() > 1 && m_s.mDataReady && m_s.mEnabled) {
+        // A new size has rebuilt the lines already; otherwise the rebuild waits.
+        if (m_s.mFills == fills) {
+            MeasurePreview();
+            if (!m_rebuildPending) QTimer::singleShot(0, this, [this] { SettleLines(); });
+            m_rebuildPending = true;
+            m_fillsAtDefer = m_s.mFills;
+        }
     } else if (m_s.mPreview.size() > 1) {
         Resize();
         RedrawGalley(false, false);

@@ -214,6 +214,49 @@ TEST(Pane, PositioningOnARecord) {
     EXPECT_EQ(x.announced.back().first, x.recs[124]);
 }
 
+// A time-delayed refresh leaves the rebuild of the lines for later: a move to a heading that
+// follows builds them once for both; alone, the lines are built again, showing a record added
+// since, when the pane is next read or the event loop runs, and only once.
+TEST(Pane, TimeDelayedRefresh) {
+    Pane x(60);
+    GalleyState& state = x.State();
+    const quint64 start = state.mFills;
+    x.pane.Refresh(true);
+    qint32 level = 0;
+    x.pane.GotoSpecificEntry(QStringLiteral("Heading 030"), level);
+    EXPECT_EQ(x.Current().RecNo, x.recs[30]);
+    EXPECT_EQ(state.mFills, start + 1);
+
+    const auto shows = [&x](qint32 RecNo) {
+        for (qint32 i = 1; i <= x.Lines(); ++i)
+            if (x.Line(i).RecNo == RecNo) return true;
+        return false;
+    };
+    x.pane.MoveToFirst();
+    const qint32 added = x.host.Add(QStringLiteral("Heading 001a"), QStringLiteral("7"));
+    x.host.Sort(x.pane.Engine());
+    ASSERT_FALSE(shows(added));
+
+    struct Case {
+        const char* name;
+        bool eventLoop;
+    };
+    for (const Case& c : {Case{"read", false}, Case{"event loop", true}}) {
+        SCOPED_TRACE(c.name);
+        const quint64 before = state.mFills;
+        x.pane.Refresh(true);
+        x.pane.Refresh(true);
+        EXPECT_EQ(state.mFills, before);
+        if (c.eventLoop) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(state.mFills, before + 1);
+        }
+        EXPECT_TRUE(shows(added));
+        EXPECT_EQ(state.mFills, before + 1);
+        EXPECT_EQ(x.pane.CurRec(), x.Current().RecNo);
+    }
+}
+
 // Down and Up move the current line and tell the host; at the bottom of the picture Down
 // scrolls just far enough for the next line; at the last line of the index it stays.
 TEST(Pane, EntryKeys) {
