@@ -275,6 +275,24 @@ TEST_F(SearchCommands, FindCurrentSearchesForTheWordAtTheCaret) {
         << records.Entry().toStdString();
 }
 
+// In the edit view Find Current takes the text of the pane's current heading line and searches
+// every field for it.
+TEST_F(SearchCommands, FindCurrentInTheEditViewTakesTheCurrentHeading) {
+    StartOnAnimals();
+    Galley::GalleyPane& pane = *window->Preview();
+    pane.SetMode(Galley::vmMaster);
+    pane.RedisplayRecord(1, Galley::hlMainLevel);
+    // Its hits lie before Cats in the pane's order, so going on past it reaches the end.
+    prompts.ExpectMessage();
+    ASSERT_TRUE(Click("miFindCurrent"));
+    const TarnIndex::iSearchData& search = TarnIndex::CurrentSearch();
+    ASSERT_EQ(search.FindDataCount(), 1);
+    EXPECT_EQ(search.FindData(1)->FindWhat(), QStringLiteral("Cats"));
+    EXPECT_EQ(search.FindData(1)->Field(), TarnFindReplace::ffcAny);
+    EXPECT_TRUE(TarnIndex::FindReplaceObject().SearchDefined());
+    pane.SetMode(Galley::vmSlave);
+}
+
 // Return to last edited moves the grid back to the remembered record while it is in the view.
 TEST_F(SearchCommands, ReturnToTheLastEditedRecord) {
     StartOnAnimals();
