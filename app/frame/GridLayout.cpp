@@ -1,5 +1,6 @@
 // The grid's layout per index, its subheading columns and the field-entry helpers of grid cells.
 #include "app/frame/GridLayout.h"
+#include "app/commands/TypingAids.h"
 #include "app/data/RecordColumns.h"
 
 #include "app/config/IndexSettings.h"
@@ -126,12 +127,6 @@ void CopyFieldFromPreviousRecord(Ledger::Ledger& grid, qint16 FieldNo, bool Move
         grid.CommitNewRow(cancel);
     }
     if (MoveNext) grid.NextCell(false);
-}
-
-bool IsWordDelimiter(QChar ch) {
-    static const QString delimiters =
-        QStringLiteral(" \"',:;`~()*&^%$#@!{}[]|\\/?.<>") + QChar(0x201C) + QChar(0x2018);
-    return delimiters.contains(ch);
 }
 
 void AutoCapsKeyPress(const IndexSettings& settings, const QString& Text, int SelStart,

@@ -40,8 +40,6 @@ void CopyFieldFromPreviousRecord(Ledger::Ledger& grid, qint16 FieldNo, bool Move
 // delimiter. SelStart is the caret position (0 at the start) in Text.
 void AutoCapsKeyPress(const IndexSettings& settings, const QString& Text, int SelStart,
                       qint16& KeyAscii, int FieldNo);
-// Whether a character separates words for the automatic capitals.
-bool IsWordDelimiter(QChar ch);
 
 } // namespace Application
 } // namespace TarnIndex

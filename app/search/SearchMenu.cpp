@@ -2,6 +2,7 @@
 #include "app/frame/AidToolbars.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/commands/TypingAids.h"
 #include "app/config/IndexSettings.h"
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
@@ -20,6 +21,8 @@
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "controls/textbox/TarnTextbox.h"
+#include "core/text/TarnText.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/system/Prompts.h"
 
@@ -125,6 +128,41 @@ void SearchMenu::FindNext() {
 
 void SearchMenu::FindPrevious() {
     FindInDirection(2);
+}
+
+void SearchMenu::FindCurrent() {
+    frmMain* window = MainWindow();
+    const Application::MainViews& views = Application::Views();
+    if (!window || !views.Grid || !views.Preview) return;
+    Ledger::Ledger& grid = *views.Grid;
+    Galley::GalleyPane& pane = *views.Preview;
+    QString current;
+    if (InDataEntryView()) {
+        current = grid.Editing() && grid.EditBox() ? Application::GetWordAtCursor(*grid.EditBox())
+                                                   : grid.CellValue().toString();
+    } else {
+        TarnTextbox::TarnTextbox* box = pane.Editing() ? pane.ActiveEditBoxObj() : nullptr;
+        current = box ? Application::GetWordAtCursor(*box) : pane.CurHeadingText();
+    }
+    TarnTextbox::TarnText& text = *window->TXT();
+    text.SetTarnText(current);
+    const QString plain = text.GetTarnText(TarnTextbox::dfPlain, false, false);
+
+    grid.CommitAll();
+    window->picReplace()->SetShowCloseButton(true);
+    // Find line 1 keeps its case, whole-word, style, font and special-text settings.
+    iSearchData& search = CurrentSearch();
+    search.Clear();
+    search.SetFindDataCount(1);
+    const std::shared_ptr<TarnFindReplace::iFindData> line = search.FindData(1);
+    line->SetField(TarnFindReplace::ffcAny);
+    line->SetFindWhat(plain);
+    line->SetEndOffset(qint16(plain.size()));
+    search.SetDirection(1);
+    search.SetLastFoundField(grid.CellField() - 2);
+    FindReplaceObject().Find(search, false, true, -1, 0);
+    FindNext();
+    Application::SetFocusToActiveView();
 }
 
 void SearchMenu::RunSavedSearch(qint32 n) {
@@ -249,6 +287,7 @@ void SearchMenu::FillCommands(DispatchTable& table) {
     };
     command("Find", [](SearchMenu& menu, const CommandArguments&) { menu.Find(); });
     command("Replace", [](SearchMenu& menu, const CommandArguments&) { menu.Replace(); });
+    command("FindCurrent", [](SearchMenu& menu, const CommandArguments&) { menu.FindCurrent(); });
     command("FindNext", [](SearchMenu& menu, const CommandArguments&) { menu.FindNext(); });
     command("FindPrevious", [](SearchMenu& menu, const CommandArguments&) { menu.FindPrevious(); });
     command("RunSavedSearch", [](SearchMenu& menu, const CommandArguments& args) {

@@ -37,6 +37,10 @@ public:
     // when no search has been run yet.
     void FindNext();
     void FindPrevious();
+    // Searches every field from the start of the view for the text at the cursor (the word at the
+    // caret of the box being edited, else the current cell or heading), then finds its next hit
+    // from the current record.
+    void FindCurrent();
     // Loads saved search n into the find dialog and runs it when it is marked to run at once.
     void RunSavedSearch(qint32 n);
 

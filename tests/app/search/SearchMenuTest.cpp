@@ -4,6 +4,9 @@
 
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/Folders.h"
@@ -19,7 +22,9 @@
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/model/iFindData.h"
+#include "controls/grid/Ledger.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "controls/textbox/TarnTextbox.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
@@ -246,6 +251,49 @@ TEST_F(SearchCommands, ManagerNewDefinesASearchInTheFindDialog) {
     EXPECT_TRUE(first.Visible());
     ASSERT_TRUE(Click("stSearch1"));
     EXPECT_EQ(window->FindDialog().FindCtrl()->Line(0)->TextBox()->text(), QStringLiteral("dogs"));
+}
+
+// Find Current with the caret in a cell being edited commits the edit, searches every field for
+// the word at the caret (not the whole cell) and goes on to its next hit after the current record.
+TEST_F(SearchCommands, FindCurrentSearchesForTheWordAtTheCaret) {
+    StartOnAnimals();
+    Ledger::Ledger& grid = *window->Grid();
+    grid.SetRowBookmark(1);
+    bool cancel = false;
+    grid.OpenEditBox(cancel, -1, TarnIndex::gfMain);
+    ASSERT_TRUE(grid.Editing());
+    grid.EditBox()->SetText(QStringLiteral("big Cats"));
+    grid.EditBox()->SetSelStart(5);
+    ASSERT_TRUE(Click("miFindCurrent"));
+    const TarnIndex::iSearchData& search = TarnIndex::CurrentSearch();
+    ASSERT_EQ(search.FindDataCount(), 1);
+    EXPECT_EQ(search.FindData(1)->FindWhat(), QStringLiteral("Cats"));
+    EXPECT_EQ(search.FindData(1)->Field(), TarnFindReplace::ffcAny);
+    EXPECT_EQ(GridRecord(), 3) << "Bobcats, the next record holding it";
+    EXPECT_TRUE(window->picReplace()->ShowCloseButton());
+    EXPECT_TRUE(TarnIndex::FindReplaceObject().SearchDefined());
+    TarnIndex::TNP7Recordset& records = *window->mDB()->GridRS();
+    ASSERT_TRUE(records.FindRecord(1));
+    EXPECT_TRUE(records.Entry().startsWith(QStringLiteral("big Cats\twild")))
+        << records.Entry().toStdString();
+}
+
+// In the edit view Find Current takes the text of the pane's current heading line and searches
+// every field for it.
+TEST_F(SearchCommands, FindCurrentInTheEditViewTakesTheCurrentHeading) {
+    StartOnAnimals();
+    Galley::GalleyPane& pane = *window->Preview();
+    pane.SetMode(Galley::vmMaster);
+    pane.RedisplayRecord(1, Galley::hlMainLevel);
+    // Its hits lie before Cats in the pane's order, so going on past it reaches the end.
+    prompts.ExpectMessage();
+    ASSERT_TRUE(Click("miFindCurrent"));
+    const TarnIndex::iSearchData& search = TarnIndex::CurrentSearch();
+    ASSERT_EQ(search.FindDataCount(), 1);
+    EXPECT_EQ(search.FindData(1)->FindWhat(), QStringLiteral("Cats"));
+    EXPECT_EQ(search.FindData(1)->Field(), TarnFindReplace::ffcAny);
+    EXPECT_TRUE(TarnIndex::FindReplaceObject().SearchDefined());
+    pane.SetMode(Galley::vmSlave);
 }
 
 // Return to last edited moves the grid back to the remembered record while it is in the view.
