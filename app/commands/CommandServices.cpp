@@ -120,9 +120,9 @@ RecordList AddRecordCopies(TNP7Recordset& Cursor, const RecordList& Records, qin
     return copies;
 }
 
-ToolCursor::ToolCursor(const QString& Name) {
+ToolCursor::ToolCursor(const QString& Name, qint32 RecordsetType) {
     if (const auto& db = App::DB(); db && db->IsOpen())
-        m_cursor = db->OpenTNP7Recordset(Name, rtTable);
+        m_cursor = db->OpenTNP7Recordset(Name, RecordsetType);
 }
 
 bool ToolCursor::Find(qint32 Record) const {

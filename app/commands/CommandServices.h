@@ -98,10 +98,11 @@ RecordList AddRecordCopies(TNP7Recordset& Cursor, const RecordList& Records, qin
                            qint32 MarkCopyLevel = -1, bool Report = false);
 
 // Tools that change many records: a record cursor of the tool's own over the record table of
-// the open index (never a view the grid or the pane repaints from), closed at the end of scope.
+// the open index, or over a view when given its type (never a cursor the grid or the pane
+// repaints from), closed at the end of scope.
 class ToolCursor {
 public:
-    explicit ToolCursor(const QString& Name);
+    explicit ToolCursor(const QString& Name, qint32 RecordsetType = 2 /* rtTable */);
     ~ToolCursor();
     ToolCursor(const ToolCursor&) = delete;
     ToolCursor& operator=(const ToolCursor&) = delete;
@@ -109,6 +110,7 @@ public:
     explicit operator bool() const { return bool(m_cursor); }
     // Puts the cursor on a record; false when there is none of that number.
     bool Find(qint32 Record) const;
+    TNP7Recordset* get() const { return m_cursor.get(); }
     TNP7Recordset* operator->() const { return m_cursor.get(); }
     TNP7Recordset& operator*() const { return *m_cursor; }
 

@@ -23,34 +23,25 @@ Galley::cLocators& IndexLocators() {
     return *db->LocatorsObj();
 }
 
-LocatorRun::LocatorRun(const QString& ViewName, qint32 SortMethod) {
-    const auto& db = App::DB();
-    if (!db || !db->IsOpen()) return;
-    m_view = db->OpenTNP7Recordset(ViewName, rtQueryView);
-    if (m_view && SortMethod != m_view->SortMethod()) m_view->SetSortMethod(SortMethod);
+LocatorRun::LocatorRun(const QString& ViewName, qint32 SortMethod)
+    : m_cursor(ViewName, rtQueryView) {
+    if (m_cursor && SortMethod != m_cursor->SortMethod()) m_cursor->SetSortMethod(SortMethod);
 }
 
-LocatorRun::~LocatorRun() {
-    if (!m_view) return;
-    try {
-        if (const auto& db = App::DB()) db->CloseRecordset(m_view);
-    } catch (const platform::Error&) {
-        // The view was closed with its index.
-    }
-}
+LocatorRun::~LocatorRun() = default;
 
 void LocatorRun::ForEachPage(const std::function<void(const QString& Page)>& Visit) {
-    if (!m_view) return;
-    for (m_view->MoveFirst(); !m_view->EOF_(); m_view->MoveNext())
-        Visit(m_view->Page());
+    if (!m_cursor) return;
+    for (m_cursor->MoveFirst(); !m_cursor->EOF_(); m_cursor->MoveNext())
+        Visit(m_cursor->Page());
 }
 
 LocatorRunResult LocatorRun::Rewrite(const LocatorRunOptions& Options, const LocatorRule& Rule) {
     LocatorRunResult result;
-    if (!m_view) return result;
+    if (!m_cursor) return result;
     Application::BusyScope busy;
     DataViewHost& host = App::ViewHost();
-    TNP7Recordset& view = *m_view;
+    TNP7Recordset& view = *m_cursor;
     const qint64 count = view.RecordCount();
     host.ReportProgress(Options.ProgressText, 0, -1, qint32(qMin<qint64>(count, INT_MAX)));
     Undo& undo = App::UndoObject();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/commands/CommandServices.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -48,9 +50,9 @@ public:
     LocatorRun(const LocatorRun&) = delete;
     LocatorRun& operator=(const LocatorRun&) = delete;
 
-    bool IsOpen() const { return m_view != nullptr; }
+    bool IsOpen() const { return bool(m_cursor); }
     // The private view; none when it could not be opened.
-    TNP7Recordset* View() const { return m_view.get(); }
+    TNP7Recordset* View() const { return m_cursor.get(); }
     // Calls Visit with the Page of each record, in the view's order.
     void ForEachPage(const std::function<void(const QString& Page)>& Visit);
     // One undo step of records edited: each record the rule changes is snapshotted and its new
@@ -59,7 +61,7 @@ public:
     LocatorRunResult Rewrite(const LocatorRunOptions& Options, const LocatorRule& Rule);
 
 private:
-    std::shared_ptr<TNP7Recordset> m_view;
+    ToolCursor m_cursor;
 };
 
 } // namespace TarnIndex

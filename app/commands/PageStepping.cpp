@@ -1,5 +1,6 @@
 // Locator rewrites of the page tools: stepping a page number and replacing it.
 #include "app/commands/PageStepping.h"
+#include "app/commands/LocatorRun.h"
 
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
@@ -152,7 +153,7 @@ QString ReplacePageNumber(const QString& NewPage, const QString& OldPage,
 }
 
 bool ChangePageNumbers(const RecordList& Records, const QString& NewPage) {
-    Galley::cLocators& locators = *App::DB()->LocatorsObj();
+    Galley::cLocators& locators = IndexLocators();
     Undo& undo = App::UndoObject();
     DataViewHost& host = App::ViewHost();
     UndoScope step(undo, uaRecordsEdited, QStringLiteral("Change Page Number"));

@@ -1,5 +1,6 @@
 // The page keys on the main window's grid: stepping locators and duplicating with a new one.
 #include "app/commands/PageSteppingGrid.h"
+#include "app/commands/LocatorRun.h"
 
 #include "app/commands/CommandServices.h"
 #include "app/commands/EditFunctionsGrid.h"
@@ -43,7 +44,7 @@ void IncDecPage(Ledger::Ledger& Grid, const Galley::GalleyPane& Pane, qint32 Cod
         }
         Grid.CommitNewRow(cancel);
     }
-    Galley::cLocators& locators = *App::DB()->LocatorsObj();
+    Galley::cLocators& locators = IndexLocators();
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaRecordsEdited, QStringLiteral("Inc/Dec Locator"), FirstMarked(Grid), 0,
                    true);
