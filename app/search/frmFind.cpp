@@ -5,7 +5,6 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/HelpButton.h"
 #include "app/frame/ApplicationErrors.h"
-#include "app/frame/BusyState.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/HelpDisplay.h"
@@ -559,10 +558,8 @@ void frmFind::cmdFind_Click() {
             SaveSearch(search);
             AddToRecentSearches(search);
             InitRecentSearches();
-            {
-                Application::BusyScope busy;
-                found = engine.Find(search, false, false, -1, 0);
-            }
+            // The engine holds the program busy while it searches.
+            found = engine.Find(search, false, false, -1, 0);
             if ((search.GroupResults() && found) || m_runFromSavedSearch) {
                 SetDialogMode(0);
                 m_runFromSavedSearch = false;
@@ -573,10 +570,7 @@ void frmFind::cmdFind_Click() {
             }
         } else {
             UpdateButtonStates(1);
-            {
-                Application::BusyScope busy;
-                found = engine.Find(CurrentSearch(), true, false, -1, 0);
-            }
+            found = engine.Find(CurrentSearch(), true, false, -1, 0);
             activateWindow();
         }
         if (found) UpdateButtonStates(2);
@@ -585,10 +579,7 @@ void frmFind::cmdFind_Click() {
 
 void frmFind::cmdReplace_Click() {
     Run("cmdReplace_Click", [this] {
-        {
-            Application::BusyScope busy;
-            FindReplaceObject().Replace();
-        }
+        FindReplaceObject().Replace();
         cmdFind_Click();
         activateWindow();
         UpdateButtonStates(2);
@@ -598,10 +589,7 @@ void frmFind::cmdReplace_Click() {
 void frmFind::cmdReplaceAll_Click() {
     Run("cmdReplaceAll_Click", [this] {
         UpdateButtonStates(1);
-        {
-            Application::BusyScope busy;
-            FindReplaceObject().ReplaceAll();
-        }
+        FindReplaceObject().ReplaceAll();
         // The engine's own searches during the run leave the buttons alone: the run is over.
         UpdateButtonStates(0);
     });
