@@ -133,12 +133,16 @@ void MainGridHost::AfterRowChange(bool& Cancel) {
             QStringLiteral("Expanded Page Range"), QStringLiteral("expand page range"), shown);
     }
     if (refreshPane) {
+        // The pane's reads share one lock of the file; the group ends with them, so nothing
+        // written after this row change waits for the key's end.
+        GroupRowWrites();
         RequeryPreview();
         m_rows.PreviewFresh = true;
         if (!m_grid.ColValue(gfMain).toString().isEmpty() && !EntryChecks().PaneMovedByKeys &&
             m_hooks.RestartPaneFollow)
             m_hooks.RestartPaneFollow();
         Application::UpdateLabelStatus(false);
+        EndWriteGroup();
     }
     m_rows.mPageRangeExpanded = false;
     EntryChecks().PaneMovedByKeys = false;

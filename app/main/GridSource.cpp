@@ -66,6 +66,8 @@ TNP7Recordset* MainGridHost::Cursor() {
 void MainGridHost::BeginKeyWrites() {
     EndWriteGroup();
     m_keyWrites = true;
+    // The key's reads share the group too: one lock of the file for all of them, not one each.
+    JoinWriteGroup();
     ArmWriteGroupEnd();
 }
 
