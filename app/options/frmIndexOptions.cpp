@@ -5,6 +5,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/controls/HelpButton.h"
 #include "app/controls/SpinTextbox.h"
+#include "app/frame/ApplicationErrors.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
@@ -47,20 +48,36 @@ constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kPageTop = 18;
 
-// The frame's strips and picture box draw their page frame like the find dialog's.
+// Runs a button's handler: a failure is reported and the dialog stays open.
+template <typename Step> void Guarded(const QWidget& form, const char* procedure, Step step) {
+    try {
+        step();
+    } catch (const platform::Error& e) {
+        Errors::ShowUnexpectedError(e, form.objectName(), QString::fromLatin1(procedure));
+    }
+}
+
+// A page frame: black, with a two-line grey shadow at the right and bottom.
 class FramedPicture : public QWidget {
 public:
-    FramedPicture(QWidget* parent, TarnTabCtrl::Tarn_TabStrip* strip)
-        : QWidget(parent), m_strip(strip) {}
+    using QWidget::QWidget;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        Application::DrawTabStripSurround(painter, size(), m_strip ? m_strip->OutlineColor() : 0);
+        const int W = width();
+        const int H = height();
+        const QColor black(Qt::black);
+        const QColor grey(0xB0, 0xB0, 0xB0);
+        Application::DrawFrameLines(painter, {{0, 0, W - 2, 0, black},
+                                              {0, 0, 0, H - 2, black},
+                                              {0, H - 3, W - 2, H - 3, black},
+                                              {W - 3, 0, W - 3, H - 3, black},
+                                              {1, H - 2, W - 1, H - 2, grey},
+                                              {2, H - 1, W, H - 1, grey},
+                                              {W - 2, 1, W - 2, H - 2, grey},
+                                              {W - 1, 2, W - 1, H - 1, grey}});
     }
-
-private:
-    TarnTabCtrl::Tarn_TabStrip* m_strip;
 };
 
 } // namespace
@@ -117,7 +134,7 @@ void frmIndexOptions::CreateFrame() {
          {QStringLiteral("TabSpacing"), 9}});
     tabOptions->ReadProperties(design);
 
-    auto* picOptions = new FramedPicture(this, tabOptions);
+    auto* picOptions = new FramedPicture(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
     picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
     picOptions->lower();
@@ -161,9 +178,11 @@ void frmIndexOptions::CreateFrame() {
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
-    connect(cmdOK, &QPushButton::clicked, this, &frmIndexOptions::cmdOK_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &frmIndexOptions::cmdCancel_Click);
-    connect(cmdRevert, &QPushButton::clicked, this, &frmIndexOptions::cmdRevert_Click);
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { Guarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &frmIndexOptions::reject);
+    connect(cmdRevert, &QPushButton::clicked, this,
+            [this] { Guarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::Initialized, this,
             &frmIndexOptions::tabOptions_Initialized);
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
@@ -355,7 +374,7 @@ void frmIndexOptions::cmdCancel_Click() {
 }
 
 void frmIndexOptions::reject() {
-    cmdCancel_Click();
+    Guarded(*this, "cmdCancel_Click", [this] { cmdCancel_Click(); });
 }
 
 // Copies the index's settings back into the working copies, tab by tab, and refills the tab
