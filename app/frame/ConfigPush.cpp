@@ -57,14 +57,23 @@ QString IgnoredWords(const IndexSettings& settings) {
     return settings.IgnoreWordsList.join(QLatin1Char(','));
 }
 
-// Steps shared by both panes: the settings objects, the fonts and colours, and the options up to
-// the strike-through rule.
 void PushToPane(Galley::GalleyPane& pane) {
+    IndexSettings& settings = OpenIndexSettings();
+    Initializers::PushSettingsToPane(pane, settings.IndexInfo(), settings.SortingInfo(),
+                                     settings.LocatorInfo());
+}
+
+} // namespace
+
+namespace Initializers {
+
+void PushSettingsToPane(Galley::GalleyPane& pane, const Galley::iIndexInfo& Index,
+                        const Galley::iSortingInfo& Sorting, const Galley::iLocatorInfo& Locators) {
     Application::MainViews& views = Application::Views();
     IndexSettings& settings = OpenIndexSettings();
-    pane.SetConfig_IndexInfo(settings.IndexInfo());
-    pane.SetConfig_SortingInfo(settings.SortingInfo());
-    pane.SetConfig_LocatorInfo(settings.LocatorInfo());
+    pane.SetConfig_IndexInfo(Index);
+    pane.SetConfig_SortingInfo(Sorting);
+    pane.SetConfig_LocatorInfo(Locators);
     pane.SetConfig_DocumentInfo(settings.DocumentInfo());
     if (!views.Fonts) views.Fonts = std::make_shared<TarnTextbox::TarnIndexFonts>();
     if (!views.Colors) views.Colors = std::make_shared<TarnTextbox::TarnIndexColors>();
@@ -78,10 +87,6 @@ void PushToPane(Galley::GalleyPane& pane) {
     pane.SetUseProgramFont(program.UseProgramFont);
     pane.SetGenStrikeAsSmallCaps(program.GenerateStrikethruAsSmallCaps);
 }
-
-} // namespace
-
-namespace Initializers {
 
 void ApplyConfigToViews() {
     Application::MainViews& views = Application::Views();

@@ -4,7 +4,11 @@
 
 namespace Galley {
 class GalleyEngine;
-}
+class GalleyPane;
+class iIndexInfo;
+class iLocatorInfo;
+class iSortingInfo;
+} // namespace Galley
 
 namespace TarnIndex {
 
@@ -32,6 +36,11 @@ namespace Initializers {
 void ApplyConfigToViews();
 // The same push into the browse pane, without the editing preferences.
 void ApplyConfigToBrowsePane();
+// Gives a pane the given index, sorting and locator settings with the open index's document
+// settings, the program's fonts and colours, the index's ignored words and the editing
+// preferences up to the strike-through rule; page ranges are not expanded.
+void PushSettingsToPane(Galley::GalleyPane& pane, const Galley::iIndexInfo& Index,
+                        const Galley::iSortingInfo& Sorting, const Galley::iLocatorInfo& Locators);
 // Gives the grid the ignored-word list.
 void ApplyIgnoredWordsToGrid();
 

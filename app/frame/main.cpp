@@ -1,6 +1,8 @@
 #include "app/frame/HelpDisplay.h"
+#include "app/main/CommandDispatch.h"
 #include "app/main/frmMain.h"
 #include "app/main/frmSplash.h"
+#include "app/options/OptionsMenu.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/DialogPrompts.h"
@@ -17,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::SetPromptHandler(std::make_shared<platform::DialogPrompts>());
     TarnIndex::Help::InstallHelpViewer();
+    TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
     QApplication::setOrganizationName(QStringLiteral("Tarn Software"));
     QApplication::setApplicationName(QStringLiteral("Tarn Index"));
     // The splash window closes before the main window shows: that must not end the program.

@@ -56,7 +56,7 @@ QString MarkEmptyLevels(const QString& Entry) {
 
 MainPaneHost::MainPaneHost(PaneRole Role) : m_role(Role) {}
 
-TNP7Recordset* MainPaneHost::View() {
+TNP7Recordset* MainPaneHost::View() const {
     return App::PreviewRS().get();
 }
 

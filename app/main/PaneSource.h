@@ -18,7 +18,8 @@ class TNP7Recordset;
 class PaneWindow;
 
 // The main window's two formatted-index panes: the pane beside the grid and the type-ahead
-// browse pane shown over the same place.
+// browse pane shown over the same place. Another window's preview of the index answers as the
+// browse pane does, through a view of its own (View).
 enum class PaneRole { Preview, BrowsePane };
 
 // The record source of one formatted-index pane of the main window. Both panes read and move the
@@ -138,7 +139,7 @@ public:
 
 protected:
     // The "Preview" view of the open index; none while no index is open.
-    static TNP7Recordset* View();
+    virtual TNP7Recordset* View() const;
     bool IsPreview() const { return m_role == PaneRole::Preview; }
 
 private:

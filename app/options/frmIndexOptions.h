@@ -338,6 +338,8 @@ private:
     int m_previewRebuilds = 0;
 
     friend class OptionsPreviewHost;
+    // The tests reach the working copies and guards.
+    friend struct IndexOptionsProbe;
 };
 
 } // namespace TarnIndex
