@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -79,6 +80,7 @@ void frmIndexOptions::StoreOnText(QLineEdit* Box, std::function<void(const QStri
 }
 
 Galley::iHeadingStyleInfo* frmIndexOptions::HeadingStyleOfTab(int Tab) const {
+    if (!IndexConfig) return nullptr;
     if (Tab == SepTab) return IndexConfig->SepStyle().get();
     if (Tab >= FirstLevelTab && Tab <= LastLevelTab)
         return IndexConfig->HeadingStyle(Tab - FirstLevelTab).get();
@@ -92,6 +94,7 @@ Galley::iHeadingStyleInfo* frmIndexOptions::CurrentHeadingStyle() const {
 void frmIndexOptions::BuildHeadingStyleTab() {
     picFonts = new QWidget(this);
     picFonts->setObjectName(QStringLiteral("picFonts"));
+    picFonts->resize(460, 440);
     auto* outer = new QVBoxLayout(picFonts);
 
     tabsHeadingStyle = new TarnTabCtrl::Tarn_TabStrip(picFonts);
@@ -312,6 +315,9 @@ void frmIndexOptions::FillFontLists() {
     if (Application::ScreenFontList.isEmpty()) Application::LoadScreenFonts();
     QStringList fonts = Application::ScreenFontList;
     fonts.sort(Qt::CaseInsensitive);
+    // Filling a list chooses nothing.
+    const QSignalBlocker fontBlocker(cboTopicFont);
+    const QSignalBlocker sizeBlocker(cboTopicFontSize);
     cboTopicFont->clear();
     cboTopicFont->addItems(fonts);
     cboTopicFontSize->clear();

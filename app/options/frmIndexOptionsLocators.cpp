@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -92,6 +93,7 @@ int frmIndexOptions::ChosenSection() const {
 void frmIndexOptions::BuildLocatorsTab() {
     picLocators = new QWidget(this);
     picLocators->setObjectName(QStringLiteral("picLocators"));
+    picLocators->resize(460, 440);
     auto* outer = new QVBoxLayout(picLocators);
     auto* upper = new QHBoxLayout;
     outer->addLayout(upper);
@@ -377,6 +379,10 @@ QWidget* frmIndexOptions::BuildSectionSheet() {
 }
 
 void frmIndexOptions::FillLocatorLists() {
+    // Filling a list chooses nothing.
+    const QSignalBlocker separatorBlocker(cboRunSeparator);
+    const QSignalBlocker styleBlocker(cboCombineOptions);
+    const QSignalBlocker typeBlocker(cboSecDataType);
     cboRunSeparator->clear();
     cboRunSeparator->addItems(
         {QStringLiteral("Hyphen"), QStringLiteral("En dash"), QStringLiteral("To")});
