@@ -182,8 +182,10 @@ void frmIndexOptions::BuildHeadingStyleTab() {
     auto* cases = new QVBoxLayout(capitalization);
     optCapitalization = MakeCaseButtons(
         capitalization, {"&None", "Initial &Cap", "&Upper case", "&Lower case", "&Title case"});
-    for (QRadioButton* button : optCapitalization)
-        cases->addWidget(button);
+    for (size_t i = 0; i < optCapitalization.size(); ++i) {
+        optCapitalization[i]->setObjectName(QStringLiteral("optCapitalization%1").arg(i));
+        cases->addWidget(optCapitalization[i]);
+    }
     chkDontApplyToIgnoredWords =
         new QCheckBox(QStringLiteral("&Don't apply to Ignored Words"), capitalization);
     cases->addWidget(chkDontApplyToIgnoredWords);
@@ -277,11 +279,13 @@ void frmIndexOptions::BuildHeadingStyleTab() {
         spin->SetHost(m_spinHosts.back().get());
     }
 
+    // Only the indexer's choice of mode recomputes: a fill that shows the stored mode leaves the
+    // indents as stored (recomputing them in single precision would change unchanged values).
     connect(optFixed, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optFixed_Click();
+        if (on && !UpdatingIndents) optFixed_Click();
     });
     connect(optIncremental, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optIncremental_Click();
+        if (on && !UpdatingIndents) optIncremental_Click();
     });
     connect(cmdMoreOptions, &QPushButton::clicked, this, [this] { cmdMoreOptions_Click(); });
     connect(cmdAll, &QPushButton::clicked, this, [this] { cmdAll_Click(); });
@@ -359,14 +363,9 @@ void frmIndexOptions::LoadHeadingStyleControls() {
     UpdatingIndents = true;
     optFixed->setChecked(IndexConfig->FixedIndents());
     optIncremental->setChecked(!IndexConfig->FixedIndents());
-    // A fixed button that changes runs its handler, which reloads the level and lowers the
-    // guard on its way out; the guard holds again for the rest of the fill.
-    UpdatingIndents = true;
     chkMergeOrphans->setChecked(IndexConfig->AutoMergeOrphans());
-    if (tabsHeadingStyle->CurrentTab() == SepTab)
-        spnTurnover->SetEnabled(false);
-    else if (optFixed->isChecked())
-        spnTurnover->SetEnabled(true);
+    // The Turnover box is free only for a level's own turnover.
+    spnTurnover->SetEnabled(tabsHeadingStyle->CurrentTab() != SepTab && optFixed->isChecked());
     LoadHeadingLevel(tabsHeadingStyle->CurrentTab());
     UpdatingIndents = false;
 }

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 namespace TarnIndex {
@@ -191,6 +192,9 @@ void frmIndexOptions::BuildLocatorsTab() {
     connect(tabsLocatorOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
             [this](qint16 TabNum) {
                 if (TabNum == 1 || TabNum == 2) LoadVolumeChapterSeparators(TabNum);
+                // The Sections sheet shows its section afresh too: sections 1 and 2 may have
+                // changed on their own sheets, and the sheet is saved back on leaving.
+                if (TabNum == SectionsSheetTab) LoadSectionSheet(ChosenSection());
             });
     connect(tabsLocatorOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
             [this](qint16 TabNum) { tabsLocatorOptions_TabClick(TabNum); });
@@ -494,6 +498,9 @@ void frmIndexOptions::LoadVolumeChapterSeparators(int Section) {
     const VolumeChapterSheet& sheet = m_sheets[size_t(Section - 1)];
     const Galley::iSectionInfo& section = *LocatorConfig().SectionInfo(Section);
     sheet.NewSeparator->setText(section.Separator());
+    // One character is what can be typed; a longer delimiter stored from the Sections sheet is
+    // shown whole and kept.
+    sheet.Input->setMaxLength(std::max(1, int(section.InputDelim().size())));
     sheet.Input->setText(section.InputDelim());
     sheet.Output->setText(section.OutputDelim());
     sheet.Recognize->setChecked(section.Enabled());

@@ -3,6 +3,7 @@
 // open.
 #include "app/config/IndexSettings.h"
 #include "app/controls/SpinTextbox.h"
+#include "app/frame/ConfigPush.h"
 #include "app/frame/Folders.h"
 #include "app/options/OptionSubDialogs.h"
 #include "app/options/frmIndexOptions.h"
@@ -10,6 +11,7 @@
 #include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSectionInfo.h"
+#include "platform/runtime/Numbers.h"
 #include "tests/app/options/IndexOptionsFixture.h"
 
 #include <QCheckBox>
@@ -19,11 +21,198 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <array>
 
 using TarnIndex::frmIndexOptions;
 using TarnIndex::SpinTextbox;
 
 namespace {
+
+using TarnIndex::IndexSettings;
+using tests::ControlCase;
+
+QString Flag(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+// The Heading Style tab's rows of the control table, on the "Main" tab: each value differs from
+// a new index's.
+std::vector<ControlCase> HeadingStyleCases() {
+    constexpr int tab = frmIndexOptions::tabHeadingStyle;
+    const auto main = [](auto get) {
+        return [get](IndexSettings& s) { return get(*s.IndexInfo().HeadingStyle(0)); };
+    };
+    const auto font = [&](bool (TarnTextbox::iStyle::*get)() const) {
+        return main([get](const Galley::iHeadingStyleInfo& x) { return Flag((*x.Font().*get)()); });
+    };
+    const auto length = [](int level, float (Galley::iParagraphInfo::*get)() const) {
+        return [level, get](IndexSettings& s) {
+            return platform::SingleToText((*s.IndexInfo().HeadingStyle(level)->Paragraph().*get)());
+        };
+    };
+    using P = Galley::iParagraphInfo;
+    using H = Galley::iHeadingStyleInfo;
+    return {
+        {{{"txtStyleName", QStringLiteral("Entry")}},
+         tab,
+         main([](const H& x) { return x.Paragraph()->StyleName(); }),
+         "Entry"},
+        {{{"cboTopicFont", 0}},
+         tab,
+         main([](const H& x) { return x.Font()->Name(); }),
+         "DejaVu Sans"},
+        {{{"cboTopicFontSize", 4}},
+         tab,
+         main([](const H& x) { return platform::SingleToText(x.Font()->Size()); }),
+         "10"},
+        {{{"spnSpaceBefore", 0.25}}, tab, length(0, &P::SpaceBefore), "0.25"},
+        {{{"spnSpaceAfter", 0.5}}, tab, length(0, &P::SpaceAfter), "0.5"},
+        {{{"chkBold", true}}, tab, font(&TarnTextbox::iStyle::Bold), "True"},
+        {{{"chkItalic", true}}, tab, font(&TarnTextbox::iStyle::Italic), "True"},
+        {{{"chkUnderline", true}}, tab, font(&TarnTextbox::iStyle::Underline), "True"},
+        {{{"chkSmallCaps", true}}, tab, font(&TarnTextbox::iStyle::SmallCaps), "True"},
+        {{{"chkStrikeThrough", true}}, tab, font(&TarnTextbox::iStyle::StrikeThru), "True"},
+        {{{"optCapitalization4", true}},
+         tab,
+         main([](const H& x) { return QString::number(x.Capitalization()); }),
+         "4"},
+        {{{"chkDontApplyToIgnoredWords", false}},
+         tab,
+         main([](const H& x) { return Flag(x.NotInIgnoredWords()); }),
+         "False"},
+        {{{"chkMergeOrphans", false}},
+         tab,
+         [](IndexSettings& s) { return Flag(s.IndexInfo().AutoMergeOrphans()); },
+         "False"},
+        // Incremental indents: the Indent box is the step, Sub1's indent.
+        {{{"optIncremental", true}, {"spnIndent", 0.2}}, tab, length(3, &P::Indent), "0.6"},
+        {{{"optFixed", true}},
+         tab,
+         [](IndexSettings& s) { return Flag(s.IndexInfo().FixedIndents()); },
+         "True"},
+        {{{"optFixed", true}, {"spnIndent", 0.5}}, tab, length(0, &P::Indent), "0.5"},
+        {{{"optFixed", true}, {"spnTurnover", 0.3}}, tab, length(0, &P::Turnover), "0.3"},
+    };
+}
+
+// The Locators tab's rows: the locator settings, the Volumes and Chapters sheets (sections 1
+// and 2) and then the Sections sheet on its first tab (section 1), each value differing from
+// what the rows before left. Changes of a section's input
+// delimiter, enabled flag or data type need a resort.
+std::vector<ControlCase> LocatorsCases() {
+    constexpr int tab = frmIndexOptions::tabLocators;
+    using L = Galley::iLocatorInfo;
+    using S = Galley::iSectionInfo;
+    const auto locators = [](auto get) {
+        return [get](IndexSettings& s) { return get(s.LocatorInfo()); };
+    };
+    const auto text = [&](const QString& (L::*get)() const) {
+        return locators([get](const L& x) { return (x.*get)(); });
+    };
+    const auto flag = [&](bool (L::*get)() const) {
+        return locators([get](const L& x) { return Flag((x.*get)()); });
+    };
+    const auto section = [](int n, auto get) {
+        return [n, get](IndexSettings& s) { return get(*s.LocatorInfo().SectionInfo(n)); };
+    };
+    const auto sectionText = [&](int n, const QString& (S::*get)() const) {
+        return section(n, [get](const S& x) { return (x.*get)(); });
+    };
+    const auto sectionFlag = [&](int n, bool (S::*get)() const) {
+        return section(n, [get](const S& x) { return Flag((x.*get)()); });
+    };
+    const auto style = [&](int n, bool (TarnTextbox::iStyle::*get)() const) {
+        return section(n, [get](const S& x) { return Flag((*x.Format().*get)()); });
+    };
+    const auto textCase = [&](int n) {
+        return section(n, [](const S& x) { return QString::number(int(x.Capitalization())); });
+    };
+    using St = TarnTextbox::iStyle;
+    std::vector<ControlCase> cases = {
+        {{{"txtPageSeparator", QStringLiteral("; ")}}, tab, text(&L::Separator), "; "},
+        {{{"txtPagePrefix", QStringLiteral("p. ")}}, tab, text(&L::Prefix), "p. "},
+        {{{"txtPageSuffix", QStringLiteral(".")}}, tab, text(&L::Suffix), "."},
+        {{{"txtPageLeader", QStringLiteral(" ")}}, tab, text(&L::Leader), " "},
+        {{{"chkRightAligned", true}}, tab, flag(&L::RightAlignLocators), "True"},
+        {{{"chkRemoveDuplicates", false}}, tab, flag(&L::IgnoreDuplicates), "False"},
+        {{{"chkSeparatorTakesOnLocFormatting", true}}, tab, flag(&L::SepsTakeOnFormatting), "True"},
+        {{{"chkCombineRuns", true}}, tab, flag(&L::CombineRuns), "True"},
+        {{{"chkConsumeLocatorsWithARange", true}}, tab, flag(&L::ConsumePagesInRange), "True"},
+        {{{"cboRunSeparator", 2}}, tab, text(&L::RangeSeparator), "To"},
+        {{{"cboCombineOptions", 3}},
+         tab,
+         locators([](const L& x) { return QString::number(x.RangeStyle()); }),
+         "3"},
+    };
+    // The Volumes and Chapters sheets have the same controls.
+    const struct {
+        int n;
+        const char *input, *output, *newSection, *recognize, *merge, *runs, *textCase;
+        std::array<const char*, 5> styles;
+    } sheets[] = {
+        {1,
+         "txtVolumeSeparator",
+         "txtVolumeSepOut",
+         "txtNewVolumeSep",
+         "chkRecognizeVolumes",
+         "chkMergeVolumes",
+         "chkMergeVolumesInRunsOnly",
+         "optVolCapitalization2",
+         {"chkVolBold", "chkVolItalic", "chkVolUnderline", "chkVolSmallCaps", "chkVolStrikeThru"}},
+        {2,
+         "txtChapterSeparator",
+         "txtChapterSepOut",
+         "txtNewChapterSep",
+         "chkRecognizeChapters",
+         "chkMergeChapters",
+         "chkMergeChaptersInRunsOnly",
+         "optChapCapitalization2",
+         {"chkChpBold", "chkChpItalic", "chkChpUnderline", "chkChpSmallCaps", "chkChpStrikeThru"}}};
+    const std::array<bool (St::*)() const, 5> attributes = {&St::Bold, &St::Italic, &St::Underline,
+                                                            &St::SmallCaps, &St::StrikeThru};
+    for (const auto& sheet : sheets) {
+        const int n = sheet.n;
+        cases.push_back(
+            {{{sheet.input, QStringLiteral("|")}}, tab, sectionText(n, &S::InputDelim), "|", true});
+        cases.push_back(
+            {{{sheet.output, QStringLiteral("-")}}, tab, sectionText(n, &S::OutputDelim), "-"});
+        cases.push_back(
+            {{{sheet.newSection, QStringLiteral("; ")}}, tab, sectionText(n, &S::Separator), "; "});
+        cases.push_back(
+            {{{sheet.recognize, true}}, tab, sectionFlag(n, &S::Enabled), "True", true});
+        cases.push_back({{{sheet.merge, true}}, tab, sectionFlag(n, &S::HideRepeated), "True"});
+        cases.push_back({{{sheet.runs, true}}, tab, sectionFlag(n, &S::InPageRunsOnly), "True"});
+        cases.push_back({{{sheet.textCase, true}}, tab, textCase(n), "2"});
+        for (size_t i = 0; i < attributes.size(); ++i)
+            cases.push_back({{{sheet.styles[i], true}}, tab, style(n, attributes[i]), "True"});
+    }
+    // The Sections sheet on section 1, after the Volumes sheet has changed it.
+    const std::vector<ControlCase> sectionSheet = {
+        {{{"txtSecName", QStringLiteral("Book")}}, tab, sectionText(1, &S::Name), "Book"},
+        {{{"txtSecInputDelimiter", QStringLiteral("::")}},
+         tab,
+         sectionText(1, &S::InputDelim),
+         "::",
+         true},
+        {{{"txtSecOutputDelimiter", QStringLiteral("/")}},
+         tab,
+         sectionText(1, &S::OutputDelim),
+         "/"},
+        {{{"txtSecSeparator", QStringLiteral(" / ")}}, tab, sectionText(1, &S::Separator), " / "},
+        {{{"txtSecPrefix", QStringLiteral("Bk ")}}, tab, sectionText(1, &S::Prefix), "Bk "},
+        {{{"txtSecSuffix", QStringLiteral(")")}}, tab, sectionText(1, &S::Suffix), ")"},
+        {{{"cboSecDataType", 3}},
+         tab,
+         section(1, [](const S& x) { return QString::number(x.DataType()); }),
+         "3",
+         true},
+        {{{"chkSecEnabled", false}}, tab, sectionFlag(1, &S::Enabled), "False", true},
+        {{{"chkSecHideRepeated", false}}, tab, sectionFlag(1, &S::HideRepeated), "False"},
+        {{{"chkSecInPageRunsOnly", false}}, tab, sectionFlag(1, &S::InPageRunsOnly), "False"},
+    };
+    cases.insert(cases.end(), sectionSheet.begin(), sectionSheet.end());
+    return cases;
+}
 
 // The options dialog over the main window and an index, with three fonts installed.
 class IndexOptionsTabs : public tests::IndexOptionsFixture {
@@ -68,6 +257,48 @@ protected:
     std::unique_ptr<frmIndexOptions> dialog;
     QStringList m_fonts;
 };
+
+// ---- The control table
+
+TEST_F(IndexOptionsTabs, EachHeadingStyleControlReachesTheSettingsAndTheSavedConfiguration) {
+    CheckControlCases(HeadingStyleCases());
+}
+
+TEST_F(IndexOptionsTabs, EachLocatorsControlReachesTheSettingsAndTheSavedConfiguration) {
+    CheckControlCases(LocatorsCases());
+}
+
+// Cancel after changing every control of the two tabs leaves the stored configuration byte for
+// byte; so does OK after every level tab, sheet and section tab has been shown.
+TEST_F(IndexOptionsTabs, CancelAndUnchangedOkLeaveTheConfigurationAsItWas) {
+    Index().IndexHasChanged = false;
+    TarnIndex::Application::SaveOpenIndexConfiguration();
+    const std::string before = ConfigText();
+    ASSERT_FALSE(before.empty());
+    RunIndexOptions([](frmIndexOptions& dialog) {
+        ApplyAll(dialog, HeadingStyleCases());
+        ApplyAll(dialog, LocatorsCases());
+        dialog.cmdCancel->click();
+    });
+    EXPECT_EQ(ChangedLines(before, ConfigText()), "");
+    EXPECT_FALSE(Index().IndexHasChanged);
+    EXPECT_FALSE(Index().ResortRequired);
+
+    RunIndexOptions([](frmIndexOptions& dialog) {
+        dialog.tabOptions->SetCurrentTab(frmIndexOptions::tabHeadingStyle);
+        for (qint16 level = 1; level <= 8; ++level)
+            dialog.tabsHeadingStyle->SetCurrentTab(level);
+        dialog.tabOptions->SetCurrentTab(frmIndexOptions::tabLocators);
+        for (qint16 sheet = 1; sheet <= 3; ++sheet)
+            dialog.tabsLocatorOptions->SetCurrentTab(sheet);
+        for (qint16 section = 1; section <= 9; ++section)
+            dialog.tabsSectionChooser->SetCurrentTab(section);
+        dialog.cmdOK->click();
+    });
+    EXPECT_EQ(ChangedLines(before, ConfigText()), "");
+    EXPECT_FALSE(Index().IndexHasChanged);
+    EXPECT_FALSE(Index().ResortRequired);
+}
 
 // ---- Heading Style tab
 
@@ -231,6 +462,47 @@ TEST_F(IndexOptionsTabs, ApplyToAllWithNoneAndAnUnreadableSizeKeepsTheSizes) {
     }
 }
 
+TEST_F(IndexOptionsTabs, IndentModeSwitchesKeepOrRecomputeTheIndents) {
+    Index().IndexInfo().SetFixedIndents(false);
+    Index().IndexInfo().SetAltIndentStyle(false);
+    Level(1).SetIndent(0.333f);
+    Open(frmIndexOptions::tabHeadingStyle);
+    TarnIndex::IndexOptionsProbe probe{*dialog};
+    auto level = [&](int l) { return probe.IndexConfig().HeadingStyle(l)->Paragraph(); };
+    dialog->optFixed->click();
+    EXPECT_TRUE(dialog->spnTurnover->Enabled());
+    EXPECT_FLOAT_EQ(level(1)->Indent(), 0.333f) << "fixed keeps what was there";
+    // Back to incremental: the step is Sub1's indent as the box shows it.
+    dialog->optIncremental->click();
+    EXPECT_FALSE(dialog->spnTurnover->Enabled());
+    EXPECT_FLOAT_EQ(level(1)->Indent(), 0.33f);
+    EXPECT_FLOAT_EQ(level(2)->Indent(), 0.66f);
+    EXPECT_FLOAT_EQ(level(0)->Turnover(), 0.165f);
+    // More Options: the alternate turnover scheme.
+    dialog->cmdMoreOptions->click();
+    EXPECT_TRUE(probe.IndexConfig().AltIndentStyle());
+    EXPECT_FLOAT_EQ(level(0)->Turnover(), 0.33f + 0.165f);
+    EXPECT_FLOAT_EQ(level(6)->Turnover(), 3.3f + 0.165f);
+    EXPECT_EQ(dialog->cmdMoreOptions->text(), "More Options");
+}
+
+TEST_F(IndexOptionsTabs, RevertKeepsTheSeparatorsIgnoredWordsAndTurnover) {
+    auto& index = Index().IndexInfo();
+    index.SepStyle()->SetNotInIgnoredWords(true);
+    index.SepStyle()->Paragraph()->SetTurnover(0);
+    index.HeadingStyle(2)->Font()->SetBold(false);
+    Open(frmIndexOptions::tabHeadingStyle);
+    TarnIndex::IndexOptionsProbe probe{*dialog};
+    probe.IndexConfig().SepStyle()->SetNotInIgnoredWords(false);
+    probe.IndexConfig().SepStyle()->Paragraph()->SetTurnover(0.2f);
+    probe.IndexConfig().HeadingStyle(2)->Font()->SetBold(true);
+    dialog->cmdRevert->click();
+    EXPECT_FALSE(probe.IndexConfig().SepStyle()->NotInIgnoredWords());
+    EXPECT_FLOAT_EQ(probe.IndexConfig().SepStyle()->Paragraph()->Turnover(), 0.2f);
+    EXPECT_FALSE(probe.IndexConfig().HeadingStyle(2)->Font()->Bold());
+    EXPECT_EQ(dialog->tabsHeadingStyle->CurrentTab(), 2);
+}
+
 // ---- Locators tab
 
 TEST_F(IndexOptionsTabs, CombiningRunsTicksAndLocksIgnoreDuplicates) {
@@ -315,6 +587,46 @@ TEST_F(IndexOptionsTabs, NotAvailableSubDialogSaysSoAndChangesNothing) {
 }
 
 // ---- Locator sections
+
+TEST_F(IndexOptionsTabs, SectionsSheetShowsAVolumeChangeBeforeSavingItBack) {
+    Open(frmIndexOptions::tabLocators);
+    dialog->tabsLocatorOptions->SetCurrentTab(3);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->txtSecInputDelimiter->text(), ":");
+    dialog->tabsLocatorOptions->SetCurrentTab(1);
+    Control<QLineEdit>("txtVolumeSeparator")->setText(QStringLiteral("|"));
+    dialog->tabsLocatorOptions->SetCurrentTab(3);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->txtSecInputDelimiter->text(), "|");
+    dialog->tabsSectionChooser->SetCurrentTab(2);
+    EXPECT_EQ(dialog->LocatorConfig().SectionInfo(1)->InputDelim(), "|");
+}
+
+TEST_F(IndexOptionsTabs, LongerVolumeDelimiterFromTheSectionsSheetIsKept) {
+    Index().LocatorInfo().SectionInfo(1)->SetInputDelim(QStringLiteral("::"));
+    Open(frmIndexOptions::tabLocators);
+    EXPECT_EQ(Control<QLineEdit>("txtVolumeSeparator")->text(), "::");
+    EXPECT_EQ(dialog->LocatorConfig().SectionInfo(1)->InputDelim(), "::");
+}
+
+TEST_F(IndexOptionsTabs, RevertRestoresTheLocatorListOnly) {
+    auto& index = Index().LocatorInfo();
+    index.SetSeparator(QStringLiteral(", "));
+    index.SetConsumePagesInRange(false);
+    index.SectionInfo(3)->SetInputDelim(QStringLiteral("."));
+    index.SectionInfo(3)->SetName(QStringLiteral("Section 3"));
+    Open(frmIndexOptions::tabLocators);
+    dialog->txtPageSeparator->setText(QStringLiteral("; "));
+    dialog->chkConsumeLocatorsWithARange->setChecked(true);
+    dialog->LocatorConfig().SectionInfo(3)->SetInputDelim(QStringLiteral("-"));
+    dialog->LocatorConfig().SectionInfo(3)->SetName(QStringLiteral("Part"));
+    dialog->cmdRevert->click();
+    EXPECT_EQ(dialog->LocatorConfig().Separator(), ", ");
+    EXPECT_EQ(dialog->txtPageSeparator->text(), ", ");
+    EXPECT_EQ(dialog->LocatorConfig().SectionInfo(3)->InputDelim(), ".");
+    EXPECT_TRUE(dialog->LocatorConfig().ConsumePagesInRange());
+    EXPECT_EQ(dialog->LocatorConfig().SectionInfo(3)->Name(), "Part");
+}
 
 TEST_F(IndexOptionsTabs, EmptiedVolumeOrChapterSeparatorIsRefilledWithANoticeOnce) {
     Open(frmIndexOptions::tabLocators);
