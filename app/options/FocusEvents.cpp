@@ -1,5 +1,8 @@
 #include "app/options/FocusEvents.h"
 
+#include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/system/PropertyBag.h"
+
 #include <QEvent>
 #include <QPushButton>
 #include <QWidget>
@@ -21,6 +24,25 @@ bool FocusEvents::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && m_gotFocus) m_gotFocus();
     if (event->type() == QEvent::FocusOut && m_lostFocus) m_lostFocus();
     return QObject::eventFilter(watched, event);
+}
+
+TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, const QString& Captions,
+                                         int Count, int Startup) {
+    auto* strip = new TarnTabCtrl::Tarn_TabStrip(Parent);
+    strip->setObjectName(QLatin1String(Name));
+    platform::PropertyBag design;
+    design.SetValues({{QStringLiteral("Captions"), Captions},
+                      {QStringLiteral("TabCount"), Count},
+                      {QStringLiteral("StartupTab"), Startup - 1},
+                      {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
+                      {QStringLiteral("AutoSize"), true},
+                      {QStringLiteral("TabSpacing"), 9}});
+    strip->ReadProperties(design);
+    constexpr int StripHeight = 25;
+    strip->resize(strip->width(), StripHeight);
+    strip->Refresh();
+    strip->setMinimumSize(strip->size());
+    return strip;
 }
 
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default) {

@@ -4,7 +4,12 @@
 #include <functional>
 
 class QPushButton;
+class QString;
 class QWidget;
+
+namespace TarnTabCtrl {
+class Tarn_TabStrip;
+}
 
 namespace TarnIndex {
 
@@ -24,6 +29,11 @@ private:
     std::function<void()> m_gotFocus;
     std::function<void()> m_lostFocus;
 };
+
+// A tab strip of a page (captions joined by TAB, Startup counted from 1), sized to its tabs so
+// that the page's layout keeps it whole.
+TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, const QString& Captions,
+                                         int Count, int Startup);
 
 // While Strip has the focus, Enter acts on it: Default stops being the default button.
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default);

@@ -16,7 +16,6 @@
 #include "core/format/iIndexInfo.h"
 #include "core/text/TarnIndexFonts.h"
 #include "platform/runtime/Numbers.h"
-#include "platform/system/PropertyBag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,17 +96,9 @@ void frmIndexOptions::BuildHeadingStyleTab() {
     picFonts->resize(460, 440);
     auto* outer = new QVBoxLayout(picFonts);
 
-    tabsHeadingStyle = new TarnTabCtrl::Tarn_TabStrip(picFonts);
-    tabsHeadingStyle->setObjectName(QStringLiteral("tabsHeadingStyle"));
-    platform::PropertyBag design;
-    design.SetValues({{QStringLiteral("Captions"),
-                       QStringLiteral("Sep.\tMain\tSub1\tSub2\tSub3\tSub4\tSub5\tSub6")},
-                      {QStringLiteral("TabCount"), 8},
-                      {QStringLiteral("StartupTab"), 1},
-                      {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
-                      {QStringLiteral("AutoSize"), true},
-                      {QStringLiteral("TabSpacing"), 9}});
-    tabsHeadingStyle->ReadProperties(design);
+    tabsHeadingStyle =
+        MakeSubStrip(picFonts, "tabsHeadingStyle",
+                     QStringLiteral("Sep.\tMain\tSub1\tSub2\tSub3\tSub4\tSub5\tSub6"), 8, 2);
     outer->addWidget(tabsHeadingStyle, 0, Qt::AlignHCenter);
 
     picHeadingStyle = new QWidget(picFonts);

@@ -13,7 +13,6 @@
 #include "core/format/iSortingInfo.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/Prompts.h"
-#include "platform/system/PropertyBag.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,22 +38,6 @@ constexpr int CustomRangeStyle = 5;
 
 const std::array<const char*, 5> SectionCaseCaptions = {"&None", "Ini&tial Cap", "&Upper Case",
                                                         "&Lower Case", "&Title Case"};
-
-// A strip configured as the dialog's other strips are.
-TarnTabCtrl::Tarn_TabStrip* MakeStrip(QWidget* parent, const char* name, const QString& captions,
-                                      int count) {
-    auto* strip = new TarnTabCtrl::Tarn_TabStrip(parent);
-    strip->setObjectName(QLatin1String(name));
-    platform::PropertyBag design;
-    design.SetValues({{QStringLiteral("Captions"), captions},
-                      {QStringLiteral("TabCount"), count},
-                      {QStringLiteral("StartupTab"), 0},
-                      {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
-                      {QStringLiteral("AutoSize"), true},
-                      {QStringLiteral("TabSpacing"), 9}});
-    strip->ReadProperties(design);
-    return strip;
-}
 
 QCheckBox* Check(const char* caption, const char* name, QWidget* parent) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -149,8 +132,8 @@ void frmIndexOptions::BuildLocatorsTab() {
     picLocatorOptions = new QWidget(picLocators);
     picLocatorOptions->setObjectName(QStringLiteral("picLocatorOptions"));
     auto* area = new QVBoxLayout(picLocatorOptions);
-    tabsLocatorOptions = MakeStrip(picLocatorOptions, "tabsLocatorOptions",
-                                   QStringLiteral("Volumes\tChapters\tSections"), 3);
+    tabsLocatorOptions = MakeSubStrip(picLocatorOptions, "tabsLocatorOptions",
+                                      QStringLiteral("Volumes\tChapters\tSections"), 3, 1);
     area->addWidget(tabsLocatorOptions, 0, Qt::AlignHCenter);
     for (int section : {1, 2}) {
         m_sheets[size_t(section - 1)] = BuildVolumeChapterSheet(section);
@@ -227,10 +210,16 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
     sheet.Page = new QWidget(picLocatorOptions);
     sheet.Page->setObjectName(volumes ? QStringLiteral("picVolumeOptions")
                                       : QStringLiteral("picChapterOptions"));
+    // Separators above the flags, then the style and capitalization columns.
     auto* columns = new QHBoxLayout(sheet.Page);
+    columns->setContentsMargins(0, 0, 0, 0);
+    auto* first = new QVBoxLayout;
+    columns->addLayout(first);
 
     auto* separators = new QGroupBox(QStringLiteral("Separators"), sheet.Page);
     auto* separatorRows = new QFormLayout(separators);
+    separatorRows->setSpacing(1);
+    separatorRows->setContentsMargins(4, 2, 4, 2);
     sheet.Input = Text(volumes ? "txtVolumeSeparator" : "txtChapterSeparator", separators);
     sheet.Input->setMaxLength(1);
     sheet.Output = Text(volumes ? "txtVolumeSepOut" : "txtChapterSepOut", separators);
@@ -238,10 +227,12 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
     AddRow(separatorRows, "In&put:", sheet.Input);
     AddRow(separatorRows, "&Output:", sheet.Output);
     AddRow(separatorRows, volumes ? "Ne&w Volume:" : "Ne&w Chapter:", sheet.NewSeparator);
-    columns->addWidget(separators);
+    first->addWidget(separators);
 
     auto* style = new QGroupBox(QStringLiteral("Style"), sheet.Page);
     auto* styleRows = new QVBoxLayout(style);
+    styleRows->setSpacing(1);
+    styleRows->setContentsMargins(4, 2, 4, 2);
     const char* const prefix = volumes ? "chkVol" : "chkChp";
     const char* const attributes[][2] = {{"&Bold", "Bold"},
                                          {"&Italic", "Italic"},
@@ -257,6 +248,8 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
 
     auto* capitalization = new QGroupBox(QStringLiteral("Capitalization"), sheet.Page);
     auto* caseRows = new QVBoxLayout(capitalization);
+    caseRows->setSpacing(1);
+    caseRows->setContentsMargins(4, 2, 4, 2);
     sheet.Capitalization = MakeCaseButtons(capitalization, SectionCaseCaptions);
     for (size_t i = 0; i < sheet.Capitalization.size(); ++i) {
         sheet.Capitalization[i]->setObjectName(
@@ -268,6 +261,8 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
 
     auto* other = new QGroupBox(QStringLiteral("Other"), sheet.Page);
     auto* otherRows = new QVBoxLayout(other);
+    otherRows->setSpacing(1);
+    otherRows->setContentsMargins(4, 2, 4, 2);
     sheet.Recognize = Check(volumes ? "&Recognize Volume Labels" : "&Recognize Chapter Labels",
                             volumes ? "chkRecognizeVolumes" : "chkRecognizeChapters", other);
     sheet.Merge = Check(volumes ? " &Merge Volume Labels" : " &Merge Chapter Labels",
@@ -277,7 +272,7 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
               volumes ? "chkMergeVolumesInRunsOnly" : "chkMergeChaptersInRunsOnly", other);
     for (QCheckBox* box : {sheet.Recognize, sheet.Merge, sheet.InRunsOnly})
         otherRows->addWidget(box);
-    columns->addWidget(other);
+    first->addWidget(other);
 
     // Every control writes section 1 (volumes) or 2 (chapters) at once.
     const auto section = [this, Section] { return LocatorConfig().SectionInfo(Section); };
@@ -319,8 +314,8 @@ QWidget* frmIndexOptions::BuildSectionSheet() {
     auto* sheet = new QWidget(picLocatorOptions);
     sheet->setObjectName(QStringLiteral("picSectionOptions"));
     auto* rows = new QVBoxLayout(sheet);
-    tabsSectionChooser =
-        MakeStrip(sheet, "tabsSectionChooser", QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9"), 9);
+    tabsSectionChooser = MakeSubStrip(sheet, "tabsSectionChooser",
+                                      QStringLiteral("1\t2\t3\t4\t5\t6\t7\t8\t9"), 9, 1);
     rows->addWidget(tabsSectionChooser, 0, Qt::AlignHCenter);
     auto* columns = new QHBoxLayout;
     rows->addLayout(columns);
