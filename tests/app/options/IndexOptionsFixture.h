@@ -75,8 +75,9 @@ protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
         AddAnimals();
-        // Sub1 is empty above a filled Sub2.
-        AddRecords({{"Birds||finches", "4"}});
+        // Sub1 is empty above a filled Sub2; a lowercase heading, which ASCII order would move
+        // after the others.
+        AddRecords({{"Birds||finches", "4"}, {"aardvarks", "30"}});
         Start({path});
         ASSERT_NE(Settings(), nullptr);
     }

@@ -9,6 +9,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/ConfigPush.h"
 #include "app/main/CommandDispatch.h"
+#include "controls/galley/GalleyState.h"
 #include "core/format/SectionGroups.h"
 
 #include <QDir>
@@ -312,24 +313,65 @@ TEST_F(IndexOptionsTest, DateOptionsNotYetAvailableSaySo) {
     dialog->cmdCancel->click();
 }
 
-// Five quick changes give one rebuild after the pause; a pause that ends while a tab fills
-// gives none.
+// Changes closer together than the delay give one rebuild after the last of them, typing and
+// switching tabs alike; a pause that ends while a tab fills gives none.
 TEST_F(IndexOptionsTest, PreviewRebuildsOncePerPause) {
     auto dialog = Open();
     QTest::qWait(100);
     const int settled = dialog->PreviewRebuilds();
     EXPECT_EQ(settled, 1); // the first page switch's request
-    QTest::keyClicks(dialog->txtIgnoredChars, QStringLiteral("abcde"));
-    QTest::qWait(100);
+    dialog->SetPreviewDelay(200);
+    for (const QChar typed : QStringLiteral("abcde")) {
+        QTest::keyClick(dialog->txtIgnoredChars, typed.toLatin1());
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(dialog->PreviewRebuilds(), settled);
+    QTest::qWait(300);
     EXPECT_EQ(dialog->PreviewRebuilds(), settled + 1);
+    for (const qint16 tab : {2, 3, 1}) {
+        dialog->tabOptions->SetCurrentTab(tab);
+        QTest::qWait(50);
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(dialog->PreviewRebuilds(), settled + 2);
 
+    dialog->SetPreviewDelay(20);
     IndexOptionsProbe probe{*dialog};
     probe.LoadingCount() = 1;
     probe.RequestPreviewRefresh();
     QTest::qWait(100);
     probe.LoadingCount() = 0;
     QTest::qWait(100);
-    EXPECT_EQ(dialog->PreviewRebuilds(), settled + 1);
+    EXPECT_EQ(dialog->PreviewRebuilds(), settled + 2);
+    dialog->cmdCancel->click();
+}
+
+// The preview keeps the index's order whatever the sort options say, and shows the main pane's
+// section groups: none when the pane has none.
+TEST_F(IndexOptionsTest, PreviewKeepsTheIndexOrderAndThePanesGroups) {
+    const auto lines = [](Galley::GalleyPane& pane) {
+        Galley::GalleyState& state = pane.Engine().State();
+        QStringList text;
+        for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i)
+            text << state.mPreview.at(size_t(i)).Text;
+        return text;
+    };
+    auto dialog = Open();
+    QTest::qWait(100);
+    EXPECT_EQ(dialog->Galley->SecGroupCount(), window->Preview()->SecGroupCount());
+    const QStringList shown = lines(*dialog->Galley);
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("aardvarks")))
+        << shown.first().toStdString();
+    dialog->cboSorting->setCurrentIndex(0);
+    QTest::qWait(100);
+    EXPECT_EQ(dialog->PreviewRebuilds(), 2);
+    EXPECT_EQ(lines(*dialog->Galley), shown);
+    dialog->cmdCancel->click();
+
+    window->Preview()->Engine().SecGroupsClear();
+    dialog = Open();
+    EXPECT_EQ(dialog->Galley->SecGroupCount(), 0);
     dialog->cmdCancel->click();
 }
 
@@ -380,6 +422,22 @@ TEST_F(IndexOptionsTest, PreviewLeavesTheMainPaneWhereItWas) {
     QApplication::processEvents();
     EXPECT_EQ(pane->CurBookmark(), 4);
     EXPECT_EQ(TarnIndex::App::SelectedRecords(), TarnIndex::RecordList({3}));
+}
+
+// A spin box's decimal places and step follow its scale system; an unknown system leaves them.
+TEST(IndexOptionsSpinScale, FollowsTheScaleSystem) {
+    const struct {
+        qint32 scale;
+        qint16 places;
+        float step;
+    } cases[] = {{0, 1, 0.1f},  {1, 2, 0.02f}, {7, 2, 0.02f}, {2, 1, 0.1f}, {-1, 1, 0.1f},
+                 {3, 2, 0.05f}, {4, 0, 1.0f},  {5, 0, 1.0f},  {6, 0, 1.0f}};
+    TarnIndex::SpinTextbox spin;
+    for (const auto& c : cases) {
+        frmIndexOptions::SetSpinScale(spin, c.scale);
+        EXPECT_EQ(spin.DecimalPlaces(), c.places) << c.scale;
+        EXPECT_FLOAT_EQ(spin.SpinIncrement(), c.step) << c.scale;
+    }
 }
 
 // The Options menu's tool runs the command once the options library gives it.
