@@ -8,16 +8,19 @@
 #include <memory>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 
 namespace Galley {
 class GalleyPane;
 class SectionGroups;
+class iHeadingStyleInfo;
 class iIndexInfo;
 class iLocatorInfo;
 class iSortingInfo;
@@ -30,6 +33,7 @@ namespace TarnIndex {
 
 class HelpButton;
 class OptionsPreviewHost;
+class SpinTextboxHost;
 class SpinTextbox;
 class TNP7Recordset;
 struct IndexSettings;
@@ -107,9 +111,71 @@ public:
     QCheckBox* chkSortLeadingSymbols = nullptr;
     QCheckBox* chkSortCharStyles = nullptr;
 
-    // ---- Heading Style tab
+    // ---- Heading Style tab (frmIndexOptionsHeadingStyle.cpp)
+    QWidget* picHeadingStyle = nullptr;
+    TarnTabCtrl::Tarn_TabStrip* tabsHeadingStyle = nullptr;
+    QLineEdit* txtStyleName = nullptr;
+    QComboBox* cboTopicFont = nullptr;
+    QComboBox* cboTopicFontSize = nullptr;
+    SpinTextbox* spnSpaceBefore = nullptr;
+    SpinTextbox* spnSpaceAfter = nullptr;
+    QPushButton* cmdAll = nullptr;
+    QRadioButton* optFixed = nullptr;
+    QRadioButton* optIncremental = nullptr;
+    SpinTextbox* spnIndent = nullptr;
+    SpinTextbox* spnTurnover = nullptr;
+    QPushButton* cmdMoreOptions = nullptr;
+    QPushButton* cmdAlternateFonts = nullptr;
+    QCheckBox* chkBold = nullptr;
+    QCheckBox* chkItalic = nullptr;
+    QCheckBox* chkUnderline = nullptr;
+    QCheckBox* chkSmallCaps = nullptr;
+    QCheckBox* chkStrikeThrough = nullptr;
+    // Index = the capitalization (none, initial capital, upper, lower, title case).
+    std::array<QRadioButton*, 5> optCapitalization{};
+    QCheckBox* chkDontApplyToIgnoredWords = nullptr;
+    QCheckBox* chkMergeOrphans = nullptr;
 
-    // ---- Locators tab
+    // Incremental indents: spreads Sub1's indent over the levels and locks the Turnover box;
+    // fixed indents: unlocks it.
+    void AdjustIndents();
+    // Stores the Indent box (and with fixed indents the Turnover box) into the current style.
+    void UpdateIndentTurnover();
+
+    // ---- Locators tab (frmIndexOptionsLocators.cpp)
+    QLineEdit* txtPageSeparator = nullptr;
+    QLineEdit* txtPagePrefix = nullptr;
+    QLineEdit* txtPageSuffix = nullptr;
+    QLineEdit* txtPageLeader = nullptr;
+    QCheckBox* chkRightAligned = nullptr;
+    QCheckBox* chkRemoveDuplicates = nullptr;
+    QCheckBox* chkSeparatorTakesOnLocFormatting = nullptr;
+    QCheckBox* chkHandleNotes = nullptr;
+    QCheckBox* chkCombineRuns = nullptr;
+    QCheckBox* chkConsumeLocatorsWithARange = nullptr;
+    QComboBox* cboRunSeparator = nullptr;
+    QComboBox* cboCombineOptions = nullptr;
+    QPushButton* cmdFormattingPriority = nullptr;
+    QWidget* fraLocators = nullptr;
+    QWidget* picLocatorOptions = nullptr;
+    TarnTabCtrl::Tarn_TabStrip* tabsLocatorOptions = nullptr;
+    // The Volumes and Chapters sheets (sections 1 and 2) carry their controls' names: each
+    // sheet's controls are found by name (txtVolumeSeparator, chkChpBold, optVolCapitalization0
+    // to 4, ...).
+    // Sections sheet (the section chosen on its strip).
+    QWidget* picSectionOptions = nullptr;
+    TarnTabCtrl::Tarn_TabStrip* tabsSectionChooser = nullptr;
+    QLineEdit* txtSecName = nullptr;
+    QLineEdit* txtSecInputDelimiter = nullptr;
+    QLineEdit* txtSecOutputDelimiter = nullptr;
+    QLineEdit* txtSecSeparator = nullptr;
+    QLineEdit* txtSecPrefix = nullptr;
+    QLineEdit* txtSecSuffix = nullptr;
+    QComboBox* cboSecDataType = nullptr;
+    QCheckBox* chkSecEnabled = nullptr;
+    QCheckBox* chkSecHideRepeated = nullptr;
+    QCheckBox* chkSecInPageRunsOnly = nullptr;
+    QPushButton* cmdSecFormat = nullptr;
 
 protected:
     // Esc: Cancel.
@@ -172,11 +238,75 @@ private:
     void chkSortByPage_Click();
     void cmdDateOptions_Click();
 
-    // ---- Heading Style tab
+    // ---- Heading Style tab (frmIndexOptionsHeadingStyle.cpp)
     void BuildHeadingStyleTab();
+    void ConfigureSpinBoxes();
+    void FillFontLists();
+    void LoadHeadingStyleControls();
+    void LoadHeadingLevel(int Tab);
+    void RevertHeadingStyleSettings();
+    // The style the level strip's tab edits: 1 the separators, 2 to 8 Main to Sub6; else none.
+    Galley::iHeadingStyleInfo* HeadingStyleOfTab(int Tab) const;
+    Galley::iHeadingStyleInfo* CurrentHeadingStyle() const;
+    void SelectTopicFont(const QString& Name);
+    void tabsHeadingStyle_LoadSettings();
+    void tabsHeadingStyle_TabClick();
+    void cboTopicFontSize_Change(const QString& Text);
+    void SpaceBox_Change(SpinTextbox* Spin);
+    void IndentBox_UnitChange(SpinTextbox* Spin, qint32 Unit);
+    void spnTurnover_Change();
+    void optFixed_Click();
+    void optIncremental_Click();
+    void cmdMoreOptions_Click();
+    void cmdAll_Click();
+    void cmdAlternateFonts_Click();
+    // Connects a control's change to storing its value into a working copy and asking for a
+    // preview refresh.
+    void StoreOnToggle(QAbstractButton* Box, std::function<void(bool)> Store);
+    void StoreOnText(QLineEdit* Box, std::function<void(const QString&)> Store);
+    // Guards the spin boxes' change handlers while values are pushed into them or stored.
+    bool UpdatingIndents = false;
+    // Set while a level's controls are filled (the Cross-references tab's lists test it too).
+    bool LoadingCrossRefs = false;
+    // Unit-change notifications of the four spin boxes.
+    std::vector<std::shared_ptr<SpinTextboxHost>> m_spinHosts;
 
-    // ---- Locators tab
+    // ---- Locators tab (frmIndexOptionsLocators.cpp)
     void BuildLocatorsTab();
+    // The Volumes and the Chapters sheet have the same controls, for sections 1 and 2.
+    struct VolumeChapterSheet {
+        QWidget* Page = nullptr;
+        QLineEdit* Input = nullptr;
+        QLineEdit* Output = nullptr;
+        QLineEdit* NewSeparator = nullptr;
+        QCheckBox* Recognize = nullptr;
+        QCheckBox* Merge = nullptr;
+        QCheckBox* InRunsOnly = nullptr;
+        std::array<QCheckBox*, 5> Styles{}; // bold, italic, underline, small caps, strikethrough
+        std::array<QRadioButton*, 5> Capitalization{};
+    };
+    VolumeChapterSheet BuildVolumeChapterSheet(int Section);
+    std::array<VolumeChapterSheet, 2> m_sheets;
+    QWidget* BuildSectionSheet();
+    void FillLocatorLists();
+    void LoadLocatorControls();
+    void RevertLocatorSettings();
+    void ApplyCombineRunsRule();
+    void cboCombineOptions_Click();
+    void cmdFormattingPriority_Click();
+    void LoadVolumeChapterSheets();
+    // Reloads section 1's or 2's separators and flags on its sheet.
+    void LoadVolumeChapterSeparators(int Section);
+    void LoadSectionSheet(int Section);
+    void SaveSectionSheet(int Section);
+    void tabsLocatorOptions_TabClick(qint16 TabNum);
+    void cmdSecFormat_Click();
+    // Refills an empty volume or chapter input separator, once per focus loss.
+    void CheckInputSeparator(int Section);
+    // The section the Sections sheet edits.
+    int ChosenSection() const;
+    QWidget* CurrentSectionSheet = nullptr;
+    bool m_checkingSeparator = false;
 
     // ---- Working copies and dialog-wide state
     std::shared_ptr<Galley::iIndexInfo> IndexConfig;

@@ -58,7 +58,7 @@ struct ControlCase {
 inline void SetControl(QDialog& dialog, const char* name, const QVariant& value) {
     QWidget* control = dialog.findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
-    if (auto* box = qobject_cast<QCheckBox*>(control))
+    if (auto* box = qobject_cast<QAbstractButton*>(control))
         box->setChecked(value.toBool());
     else if (auto* list = qobject_cast<QComboBox*>(control))
         list->setCurrentIndex(value.toInt());

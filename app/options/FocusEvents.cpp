@@ -1,0 +1,53 @@
+#include "app/options/FocusEvents.h"
+
+#include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/system/PropertyBag.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QWidget>
+
+namespace TarnIndex {
+
+FocusEvents::FocusEvents(QWidget* Control, std::function<void()> GotFocus,
+                         std::function<void()> LostFocus)
+    : QObject(Control), m_gotFocus(std::move(GotFocus)), m_lostFocus(std::move(LostFocus)) {
+    Control->installEventFilter(this);
+}
+
+void FocusEvents::Watch(QWidget* Control, std::function<void()> GotFocus,
+                        std::function<void()> LostFocus) {
+    new FocusEvents(Control, std::move(GotFocus), std::move(LostFocus));
+}
+
+bool FocusEvents::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && m_gotFocus) m_gotFocus();
+    if (event->type() == QEvent::FocusOut && m_lostFocus) m_lostFocus();
+    return QObject::eventFilter(watched, event);
+}
+
+TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, const QString& Captions,
+                                         int Count, int Startup) {
+    auto* strip = new TarnTabCtrl::Tarn_TabStrip(Parent);
+    strip->setObjectName(QLatin1String(Name));
+    platform::PropertyBag design;
+    design.SetValues({{QStringLiteral("Captions"), Captions},
+                      {QStringLiteral("TabCount"), Count},
+                      {QStringLiteral("StartupTab"), Startup - 1},
+                      {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
+                      {QStringLiteral("AutoSize"), true},
+                      {QStringLiteral("TabSpacing"), 9}});
+    strip->ReadProperties(design);
+    constexpr int StripHeight = 25;
+    strip->resize(strip->width(), StripHeight);
+    strip->Refresh();
+    strip->setMinimumSize(strip->size());
+    return strip;
+}
+
+void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default) {
+    FocusEvents::Watch(
+        Strip, [Default] { Default->setDefault(false); }, [Default] { Default->setDefault(true); });
+}
+
+} // namespace TarnIndex

@@ -1,0 +1,36 @@
+#include "app/options/OptionButtons.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace TarnIndex {
+
+CaseButtons MakeCaseButtons(QWidget* Parent, const std::array<const char*, 5>& Captions) {
+    CaseButtons buttons{};
+    auto* group = new QButtonGroup(Parent);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i] = new QRadioButton(QString::fromLatin1(Captions[i]), Parent);
+        group->addButton(buttons[i], int(i));
+    }
+    return buttons;
+}
+
+void SetCaseButton(const CaseButtons& Buttons, int Value) {
+    if (Value >= 0 && Value < int(Buttons.size())) {
+        Buttons[size_t(Value)]->setChecked(true);
+        return;
+    }
+    QButtonGroup* group = Buttons[0]->group();
+    group->setExclusive(false);
+    for (QRadioButton* button : Buttons)
+        button->setChecked(false);
+    group->setExclusive(true);
+}
+
+int CheckedCaseButton(const CaseButtons& Buttons) {
+    for (size_t i = 0; i < Buttons.size(); ++i)
+        if (Buttons[i]->isChecked()) return int(i);
+    return -1;
+}
+
+} // namespace TarnIndex
