@@ -1,0 +1,10 @@
+#include "app/commands/EditMenu.h"
+
+namespace TarnIndex {
+
+EditMenu& EditMenuObj() {
+    static EditMenu menu;
+    return menu;
+}
+
+} // namespace TarnIndex

@@ -1,0 +1,10 @@
+#include "app/commands/UtilitiesMenu.h"
+
+namespace TarnIndex {
+
+UtilitiesMenu& UtilitiesMenuObj() {
+    static UtilitiesMenu menu;
+    return menu;
+}
+
+} // namespace TarnIndex
