@@ -1,7 +1,16 @@
 #pragma once
 
+#include "controls/galley/GalleyTypes.h"
+
 #include <QString>
 #include <QtGlobal>
+
+namespace Galley {
+class GalleyPane;
+}
+namespace Ledger {
+class Ledger;
+}
 
 namespace TarnIndex {
 
@@ -77,10 +86,25 @@ private:
     static QString UndoGroupDescription(const QString& Base, bool Duplicate, bool Group);
     // One restructuring command: its edit command code in the grid, its pane command in the
     // edit view.
-    void Restructure(qint32 Code, const QString& Base, qint32 Level, bool Duplicate, bool Group,
-                     qint32 PresetLevel);
+    void Restructure(qint32 Code, qint32 Level, bool Duplicate, bool Group, qint32 PresetLevel);
     void SendKey(qint16 KeyCode, const char* Tool);
 };
+
+// The main window's views as the Edit and Utilities commands read them on every call.
+namespace EditMenuViews {
+// The pane's mode is edit view (vmMaster), or data-entry view (vmSlave).
+bool EditView();
+bool DataEntryView();
+Galley::GalleyPane* Pane();
+Ledger::Ledger* Grid();
+// The pane's current heading level.
+Galley::gleHeadingLevel PaneLevel();
+// The main window's grid, not a manager dialog's, has the focus.
+bool MainGridActive();
+} // namespace EditMenuViews
+
+// The locator buffer: the locators that Copy Locators collected, kept for the program's run.
+QString& LocatorBuffer();
 
 // The program's Edit menu object, created on first use.
 EditMenu& EditMenuObj();
