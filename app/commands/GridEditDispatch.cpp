@@ -199,6 +199,10 @@ void MarkedRows(const GridEditRequest& request, qint32 columnLevel, const FieldQ
 
 } // namespace
 
+bool ChildLevelAvailable(qint32 Level) {
+    return Level >= 0 && Level < IndexSubheadingLevels();
+}
+
 qint32 ColumnLevel(qint32 FieldNo) {
     const qint32 level = FieldNo - 2;
     return level == kPageColumnLevel ? -2 : level;

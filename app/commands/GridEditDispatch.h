@@ -51,6 +51,10 @@ using FieldQuestion = std::function<int(const QString& Command, QString& Separat
 // a split). The level question is asked only for marked rows without a preset level.
 GridEditOutcome RunGridEdit(const GridEditRequest& Request, const FieldQuestion& Ask);
 
+// A heading level of the pane (its locator line -2, its separator -1) under which a child
+// heading can be made: 0 to S - 1.
+bool ChildLevelAvailable(qint32 Level);
+
 // The level of a grid column for the dispatcher: its field number minus 2, with the locator
 // column as -2.
 qint32 ColumnLevel(qint32 FieldNo);

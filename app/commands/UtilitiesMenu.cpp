@@ -5,6 +5,7 @@
 #include "app/commands/EditFunctionsGrid.h"
 #include "app/commands/EditMenu.h"
 #include "app/commands/GridDoEdit.h"
+#include "app/commands/GridEditDispatch.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
@@ -143,9 +144,8 @@ void UtilitiesMenu::NewChildTakeLocator() {
                 // The pane's level is -2 or -1 on a locator or separator line and S at the
                 // deepest level, where no child can be made.
                 const qint32 level = pane->Level();
-                const int s = IndexSubheadingLevels();
-                if (level < 0 || level >= s) {
-                    pane->BeyondSubheadingLimit(s);
+                if (!ChildLevelAvailable(level)) {
+                    pane->BeyondSubheadingLimit(IndexSubheadingLevels());
                     return;
                 }
                 App::EditFunctionsGridObj().NewChildTakeLocator(pane->CurBookmark(), level);

@@ -182,6 +182,14 @@ TEST_F(GridEditDispatchTest, ToggleSeeNeverAsks) {
     EXPECT_EQ(App::UndoObject().NextUndoActionDescription(), "Undo Toggle See/See Also");
 }
 
+// A child heading is made only under a heading level above the index's lowest (three levels
+// here): never under the pane's locator line (-2) or separator (-1), nor the deepest level.
+TEST_F(GridEditDispatchTest, ChildHeadingsOnlyUnderLevelsAboveTheLowest) {
+    for (const auto& [level, available] :
+         {std::pair{-2, false}, {-1, false}, {0, true}, {2, true}, {3, false}})
+        EXPECT_EQ(ChildLevelAvailable(level), available) << level;
+}
+
 TEST_F(GridEditDispatchTest, ColumnLevelOfThePageColumnIsTheLocatorLevel) {
     EXPECT_EQ(ColumnLevel(2), 0);
     EXPECT_EQ(ColumnLevel(5), 3);
