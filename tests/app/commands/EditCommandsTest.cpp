@@ -1,6 +1,7 @@
 // The Edit and Utilities commands through the real main window over a real index file: their
 // tools, the level question of marked rows, and one undoable action per command in both views.
 #include "app/commands/EditMenu.h"
+#include "app/commands/ToolsMenu.h"
 #include "app/commands/UtilitiesMenu.h"
 #include "app/commands/frmSelectField.h"
 #include "app/data/AppGlobals.h"
@@ -19,18 +20,6 @@
 namespace {
 
 using namespace TarnIndex;
-
-// Answers every prompt as its default button would (OK), counting them: the tool sweep runs
-// commands whose notices it does not check one by one.
-class AnyPrompts : public platform::PromptHandler {
-public:
-    int MessageBox(const platform::MessageRequest& request) override {
-        messages << request.prompt;
-        return platform::vbOK;
-    }
-    std::optional<QString> InputBox(const platform::InputRequest&) override { return std::nullopt; }
-    QStringList messages;
-};
 
 // The record table without the sort keys and the marked flags: a restored record gets its key
 // made again, and a marked row comes back marked.
@@ -171,6 +160,62 @@ TEST_F(EditCommandsWindow, ConsumeSubheadingsOutsideTheHeadingColumnsChangesNoth
     }
 }
 
+// Copy Locators collects the locator fields of the heading at the grid's column, leaving out the
+// cross-references; Paste Locators adds one record per locator the current entry lacks, in one
+// step "Paste Pages", and a second paste adds nothing.
+TEST_F(EditCommandsWindow, LocatorsAreCopiedAndPastedOntoAnotherEntry) {
+    StartOn({{"cats", "12"}, {"cats", "see felines"}, {"cats", "15-18"}, {"dogs", "12"}});
+    GridOn(1, 0);
+    Click("miCollectPages");
+    EXPECT_EQ(LocatorBuffer(), QStringLiteral("12,15-18"));
+    EXPECT_EQ(grid().SelectedRecs_Count(), 3);
+    GridOn(4, 0);
+    const std::string before = StoredRecords();
+    Click("miPastePages");
+    EXPECT_EQ(StoredRecords(), before + "5|dogs/|15-18\n");
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Paste Pages"));
+    const std::string pasted = StoredRecords();
+    // The paste leaves the grid on its last row; the journal takes the paste back whole.
+    undo().Undo_();
+    EXPECT_EQ(StoredRecords(), before);
+    undo().Redo();
+    GridOn(4, 0);
+    Click("miPastePages");
+    EXPECT_EQ(StoredRecords(), pasted);
+}
+
+// Select Heading marks the records of the heading at the grid's column, replacing earlier marks;
+// in the locator column it gives its notice and marks nothing.
+TEST_F(EditCommandsWindow, SelectHeadingMarksTheHeadingAtTheColumn) {
+    StartOn({{"cats|fleas", "1"}, {"cats|fleas", "2"}, {"cats|toys", "3"}, {"dogs|fleas", "4"}});
+    GridOn(1, 0, {4});
+    Click("miSelectHeading");
+    EXPECT_EQ(GridMarkedRecords(grid()), (RecordList{1, 2, 3}));
+    GridOn(1, 1);
+    Click("miSelectHeading");
+    EXPECT_EQ(GridMarkedRecords(grid()), (RecordList{1, 2}));
+    GridOn(1, -1);
+    prompts.ExpectMessage();
+    Click("miSelectHeading");
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              "The grid Marquee cannot be in Page field when selecting a heading.");
+    EXPECT_EQ(grid().SelectedRecs_Count(), 0);
+}
+
+// In the edit view the restructuring tools work on the pane's heading: Demote of "cats, diseases"
+// gives "cats / diseases", and Undo takes it back.
+TEST_F(EditCommandsWindow, EditViewDemotesThePaneHeading) {
+    StartOn({{"cats, diseases", "12"}});
+    const std::string before = StoredRecords();
+    pane().SetMode(Galley::vmMaster);
+    qint32 level = 0;
+    pane().GotoRecord(1, level, true, true);
+    Click("miDemote");
+    EXPECT_EQ(StoredRecords(), "1|cats/diseases/|12\n");
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+}
+
 // Every Edit and Utilities tool, in data-entry view without marks and with three marks and in
 // edit view: whatever it does to the records is one undoable action that Undo takes back whole,
 // and no undo group stays open.
@@ -179,7 +224,7 @@ TEST_F(EditCommandsWindow, EveryToolIsOneUndoableActionInEveryView) {
              {"cats|fleas", "14"},
              {"dogs", "see also cats"},
              {"apes|care", "3"}});
-    auto any = std::make_shared<AnyPrompts>();
+    auto any = std::make_shared<tests::RecordingPrompts>();
     const auto previous = platform::SetPromptHandler(any);
     // The level question answered with its first entry.
     const auto previousDialogs = platform::SetDialogHandler([](QDialog& dialog) {
