@@ -145,7 +145,10 @@ void UtilitiesMenu::NewChildTakeLocator() {
                 // deepest level, where no child can be made.
                 const qint32 level = pane->Level();
                 if (!ChildLevelAvailable(level)) {
-                    pane->BeyondSubheadingLimit(IndexSubheadingLevels());
+                    // The pane's own refusal, for a level that has no level below it.
+                    Galley::gleHeadingLevel deepest =
+                        Galley::gleHeadingLevel(IndexSubheadingLevels());
+                    pane->NewChildTakeParentLocator(deepest);
                     return;
                 }
                 App::EditFunctionsGridObj().NewChildTakeLocator(pane->CurBookmark(), level);

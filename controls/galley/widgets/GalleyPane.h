@@ -376,9 +376,6 @@ public:
     void CopyHeading(gleHeadingLevel& Level);
     void PasteHeading(gleHeadingLevel& Level);
     void NewChildTakeParentLocator(gleHeadingLevel& Level);
-    // The index's configured subheading levels hold no level below Level: says so ("Action
-    // Cancelled") and gives true.
-    bool BeyondSubheadingLimit(qint32 Level);
     void ShiftRight(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
     void ShiftLeft(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
     void ShiftLeftToMain(gleHeadingLevel& Level, bool& Duplicate, bool& Group);
@@ -523,6 +520,8 @@ private:
     // Commit is set; editing in place, the open editor is committed and closed, as the command
     // moves or changes the current line. False when the host cancelled the commit.
     bool SettleBeforeCommand(bool Commit);
+    // The index's configured subheading levels hold no level below Level.
+    bool BeyondSubheadingLimit(qint32 Level);
 
     bool Active() const;
     // The pane's own action for a key; true when it consumed the key.

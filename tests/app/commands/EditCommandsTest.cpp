@@ -1,5 +1,6 @@
 // The Edit and Utilities commands through the real main window over a real index file: their
 // tools, the level question of marked rows, and one undoable action per command in both views.
+#include "app/commands/CommandServices.h"
 #include "app/commands/EditMenu.h"
 #include "app/commands/ToolsMenu.h"
 #include "app/commands/UtilitiesMenu.h"
@@ -10,9 +11,11 @@
 #include "app/main/CommandDispatch.h"
 #include "app/main/GridInput.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/runtime/Error.h"
 #include "platform/system/ModalDialogs.h"
 #include "tests/app/commands/UndoCheck.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/RecordingPrompts.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -158,6 +161,25 @@ TEST_F(EditCommandsWindow, ConsumeSubheadingsOutsideTheHeadingColumnsChangesNoth
         EXPECT_EQ(StoredRecords(), before);
         EXPECT_EQ(undo().GroupDepth(), 0);
     }
+}
+
+// A command that fails part way abandons its whole undo action: the copies it made are gone, no
+// group stays open and the journal is as it was; the failure is reported.
+TEST_F(EditCommandsWindow, AFailingCommandAbandonsItsUndoAction) {
+    StartOn({{"cats|fleas", "1"}, {"dogs", "2"}});
+    const std::string before = StoredRecords();
+    const QString undoBefore = undo().NextUndoActionDescription();
+    Services().GroupOnSelected = [](const RecordList&) {
+        platform::Raise(3021, QStringLiteral("DAO"), QStringLiteral("No current record"));
+    };
+    GridOn(1, 0, {1, 2});
+    prompts.ExpectMessage();
+    Click("miDupAndGroup");
+    Services().GroupOnSelected = nullptr;
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Unexpected Error"));
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(undo().GroupDepth(), 0);
+    EXPECT_EQ(undo().NextUndoActionDescription(), undoBefore);
 }
 
 // Copy Locators collects the locator fields of the heading at the grid's column, leaving out the

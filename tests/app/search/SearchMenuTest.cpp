@@ -1,6 +1,7 @@
 // The Search menu's commands, the busy state of a running search, the saved-search manager and
 // the choice of a previous search, through the real main window over an index file.
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
