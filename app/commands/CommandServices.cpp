@@ -9,6 +9,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/frame/ApplicationErrors.h"
+#include "core/format/Sorting.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
@@ -69,6 +70,18 @@ RecordList& SelectedRecords() {
 }
 
 } // namespace App
+
+bool RefuseWhileSortingByPage(const QString& Command) {
+    const auto& db = App::DB();
+    if (!db || !db->SortingObj() || !db->SortingObj()->SortByPage()) return false;
+    platform::MsgBox(QStringLiteral("The %1 command cannot be used when the \"Sort this heading by "
+                                    "page\" sorting option is in use. If you wish to use the "
+                                    "feature, please turn off the sorting by page by choosing "
+                                    "\"Options|Index Options\".")
+                         .arg(Command),
+                     platform::vbOKOnly, QStringLiteral("Notice"));
+    return true;
+}
 
 int IndexSubheadingLevels() {
     const auto& db = App::DB();

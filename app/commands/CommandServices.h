@@ -83,6 +83,10 @@ EditFunctions_GL& EditFunctionsGLObj();
 RecordList& SelectedRecords();
 } // namespace App
 
+// While the open index sorts a heading by page, shows the notice that the command (its name as
+// the message gives it) cannot be used, and gives true.
+bool RefuseWhileSortingByPage(const QString& Command);
+
 // The index's number of subheading levels.
 int IndexSubheadingLevels();
 // The level message: the action would need N levels (the main heading counted) and only S are

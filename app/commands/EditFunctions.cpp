@@ -117,15 +117,7 @@ void EditFunctions::ConvertCrossReference(qint32 XrefRecNo) {
     const auto& grid = App::GridRS();
     const auto& preview = App::PreviewRS();
     if (!db || !grid || !preview) return;
-    if (preview->SortByPage()) {
-        platform::MsgBox(
-            QStringLiteral(
-                "The Convert Cross-references command cannot be used when the \"Sort this "
-                "heading by page\" sorting option is in use. If you wish to use the feature, "
-                "please turn off the sorting by page by choosing \"Options|Index Options\"."),
-            platform::vbOKOnly, QStringLiteral("Notice"));
-        return;
-    }
+    if (RefuseWhileSortingByPage(QStringLiteral("Convert Cross-references"))) return;
     if (!grid->FindRecord(XrefRecNo)) {
         EditFunctions_Grid::ReportRecordNotFound(XrefRecNo, QStringLiteral("EditFunctions"),
                                                  QStringLiteral("ConvertCrossReference"));

@@ -58,13 +58,7 @@ void IncDecPage(Ledger::Ledger& Grid, const Galley::GalleyPane& Pane, qint32 Cod
         }
         step.End();
         // The new pages can move the records in the view: the marks follow the records.
-        Grid.InitRowBuffer(0);
-        Grid.SetSelectedRecs_Direction(Ledger::srForward);
-        Grid.SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
-        Grid.SelectedRecs_Clear();
-        for (qint32 record : marked)
-            Grid.SelectedRecs_Add(record);
-        Grid.Refresh(false);
+        MarkGridRecords(Grid, marked);
         return;
     }
     const QString page = Grid.ColValue(kPageField).toString();

@@ -34,6 +34,16 @@ RecordList GridMarkedRecords(const Ledger::Ledger& Grid) {
     return records;
 }
 
+void MarkGridRecords(Ledger::Ledger& Grid, const RecordList& Records) {
+    Grid.InitRowBuffer(0);
+    Grid.SetSelectedRecs_Direction(Ledger::srForward);
+    Grid.SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
+    Grid.SelectedRecs_Clear();
+    for (qint32 record : Records)
+        Grid.SelectedRecs_Add(record);
+    Grid.Refresh(false);
+}
+
 void ToolsMenu::AddPrefix() {
     OpenPrefixDialog(true);
 }

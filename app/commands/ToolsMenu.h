@@ -10,6 +10,9 @@ namespace TarnIndex {
 
 // The record numbers of the grid's marked rows, in the order of the marks.
 RecordList GridMarkedRecords(const Ledger::Ledger& Grid);
+// Marks exactly the records (forward, by keyboard) after a command that can move them in the
+// view, and redraws the grid once.
+void MarkGridRecords(Ledger::Ledger& Grid, const RecordList& Records);
 
 class DispatchTable;
 

@@ -1,6 +1,8 @@
 #include "app/commands/CommandServices.h"
+#include "app/commands/EditMenu.h"
 #include "app/commands/FormatMenu.h"
 #include "app/commands/ToolsMenu.h"
+#include "app/commands/UtilitiesMenu.h"
 #include "app/config/PreferenceStore.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
@@ -367,6 +369,9 @@ DispatchTable& TheDispatchTable() {
         FillToolsMenuCommands(made);
         // Search menu.
         SearchMenu::FillCommands(made);
+        // The Edit and Utilities menus.
+        FillEditMenuCommands(made);
+        FillUtilitiesMenuCommands(made);
         return made;
     }();
     return table;

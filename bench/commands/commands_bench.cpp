@@ -1,12 +1,15 @@
 // The record commands on generated indexes of 10,000 and 100,000 records: selecting a heading
 // of 5,000 records, a pane heading command over a heading of 1,000 records (its selection,
-// undo step, snapshots and rewrites), and checking a typed cross-reference.
+// undo step, snapshots and rewrites), checking a typed cross-reference, and the grid's edit
+// dispatcher over 1,000 marked rows.
 #include "bench/data/IndexGenerator.h"
 
 #include "app/commands/CommandServices.h"
 #include "app/commands/CrossReferences.h"
 #include "app/commands/EditFunctions.h"
 #include "app/commands/EditFunctionsGL.h"
+#include "app/commands/EditFunctionsGrid.h"
+#include "app/commands/GridEditDispatch.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
@@ -91,6 +94,35 @@ BENCHMARK(BM_VerifyCrossReference)
     ->Args({1, 100000})
     ->Args({2, 100000})
     ->Unit(benchmark::kMillisecond);
+
+// The grid's edit dispatcher swapping levels 0 and 1 of 1,000 marked rows (each run swaps them
+// back): the snapshots, rewrites and the one undo step, with the redraws the work itself asks
+// for counted (the grid is redrawn once afterwards by the dispatcher's caller).
+class RedrawCounter : public DataViewHost {
+public:
+    void GridRefresh(bool) override { ++redraws; }
+    void RedrawGalley(bool, bool) override { ++redraws; }
+    int redraws = 0;
+};
+
+void BM_DoEditMarkedRows(benchmark::State& state) {
+    OpenIndex index(int(state.range(0)));
+    const qint32 start = AddHeading(*index.db, QStringLiteral("Anchorage"), 1000);
+    auto host = std::make_shared<RedrawCounter>();
+    App::SetViewHost(host);
+    GridEditRequest request;
+    request.Code = ecSwap;
+    request.PresetLevel = 1;
+    request.CurrentRecNo = start;
+    for (qint32 n = 0; n < 1000; ++n)
+        request.Marked.push_back(start + n);
+    for (auto _ : state) {
+        if (!RunGridEdit(request, {}).Ran) state.SkipWithError("nothing was swapped");
+    }
+    state.counters["redraws per run"] = double(host->redraws) / double(state.iterations());
+    App::SetViewHost(nullptr);
+}
+BENCHMARK(BM_DoEditMarkedRows)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

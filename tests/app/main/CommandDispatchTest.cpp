@@ -475,6 +475,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // The Format menu and the Tools menu's record tools.
                             entry.Target == QStringLiteral("FormatMenu") ||
                             kToolsMenuRecordTools.contains(entry.Method) ||
+                            // The Edit and Utilities menus.
+                            entry.Target == QStringLiteral("EditMenu") ||
+                            entry.Target == QStringLiteral("UtilitiesMenu") ||
                             // Search menu; the go-to dialogs come with the views.
                             (entry.Target == QStringLiteral("SearchMenu") &&
                              !entry.Method.startsWith(QStringLiteral("Goto"))))
@@ -504,8 +507,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them).
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29);
+    // saved-search tools among them), the Edit and Utilities menus.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

@@ -1,6 +1,7 @@
 // The Search menu's commands, the busy state of a running search, the saved-search manager and
 // the choice of a previous search, through the real main window over an index file.
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/RecordingPrompts.h"
 
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
@@ -43,17 +44,6 @@ namespace {
 const QString kBusyNotice =
     QStringLiteral("Tarn Index is busy with a long operation. Wait until it has finished, or "
                    "press Esc to stop it, and then try again.");
-
-// Answers every message box with OK and keeps its text.
-class RecordingPrompts : public platform::PromptHandler {
-public:
-    int MessageBox(const platform::MessageRequest& request) override {
-        messages << request.prompt;
-        return platform::vbOK;
-    }
-    std::optional<QString> InputBox(const platform::InputRequest&) override { return std::nullopt; }
-    QStringList messages;
-};
 
 // Runs `act` on the next modal dialog that opens over `over` (none: any), as soon as it does.
 void WhenModal(std::function<void(QWidget&)> act, QWidget* over = nullptr) {
@@ -370,7 +360,7 @@ TEST_F(SearchWindow, EverythingWaitsWhileASearchRunsAndCancelStopsIt) {
         int notices = 0;
         int toolsClicked = 0;
     } outcome;
-    auto recorder = std::make_shared<RecordingPrompts>();
+    auto recorder = std::make_shared<tests::RecordingPrompts>();
     // The progress display lets events run as it opens, before it lowers the Escape flag: the
     // attempts are made at the search's first yield after that.
     const auto attempts = [&] {
