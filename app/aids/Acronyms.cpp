@@ -98,13 +98,28 @@ void Acronyms::CompressAcronyms() {
 }
 
 QString Acronyms::LookupExpansion(const QString& Acronym) {
+    QString expansion;
     if (Acronym == QLatin1String("<new acronym>")) return {};
-    Data_Generic& data = DataSrc();
-    data.MoveFirst();
-    for (; !data.TailOFile(); data.MoveNext()) {
-        if (Acronyms::Acronym() == Acronym) return Expansion();
+    FindExpansion(Acronym, expansion);
+    return expansion;
+}
+
+bool Acronyms::FindExpansion(const QString& Acronym, QString& Expansion) {
+    const auto db = DataSrc().DatabaseObj();
+    if (!db) return false;
+    // The index finds the rows equal without regard to case; the exact one is picked here.
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Acronym, Expansion FROM [Acronyms] "
+                                               "WHERE Acronym = '") +
+                                    SqlQuote(Acronym) + QStringLiteral("' ORDER BY ID"),
+                                platform::db::dbOpenDynaset);
+    bool found = false;
+    for (; !rs->EOF_() && !found; rs->MoveNext()) {
+        if (FieldText(rs->Fields(kAcronym).Value()) != Acronym) continue;
+        Expansion = FieldText(rs->Fields(kExpansion).Value());
+        found = true;
     }
-    return {};
+    rs->Close();
+    return found;
 }
 
 } // namespace TarnIndex
