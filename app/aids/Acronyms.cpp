@@ -98,10 +98,13 @@ void Acronyms::CompressAcronyms() {
 }
 
 QString Acronyms::LookupExpansion(const QString& Acronym) {
-    QString expansion;
     if (Acronym == QLatin1String("<new acronym>")) return {};
-    FindExpansion(Acronym, expansion);
-    return expansion;
+    Data_Generic& data = DataSrc();
+    data.MoveFirst();
+    for (; !data.TailOFile(); data.MoveNext()) {
+        if (Acronyms::Acronym() == Acronym) return Expansion();
+    }
+    return {};
 }
 
 bool Acronyms::FindExpansion(const QString& Acronym, QString& Expansion) {

@@ -748,9 +748,12 @@ bool frmMain::PreviewKeyEvent(QObject* watched, QEvent* event) {
     KeyDown(code, shift);
     if (code == 0) return true;
     if (!key->text().isEmpty()) {
-        int ascii = key->text().at(0).unicode();
+        const int typed = key->text().at(0).unicode();
+        int ascii = typed;
         KeyPress(ascii);
-        if (ascii == 0) return true;
+        // A cleared character is kept from the control; a control character (Enter, Escape)
+        // stays a key the control acts on, as its key-down is not cleared.
+        if (ascii == 0 && typed >= 32) return true;
     }
     return false;
 }

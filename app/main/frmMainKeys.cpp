@@ -19,7 +19,6 @@
 #include "app/main/GridInput.h"
 #include "app/main/GridRows.h"
 #include "app/main/MainCommands.h"
-#include "app/main/PaneWindow.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Field.h"
@@ -172,9 +171,9 @@ public:
         if (entry && entry->Slot) entry->Slot(entry->Arguments);
     }
     bool MacroPending() const override { return Application::MacroPending(); }
-    bool TakeCenteringPending() override {
-        return std::exchange(FollowFlags().GridQuickMove, false);
-    }
+    // The pane beside the grid follows a Ctrl+Alt move itself when Ctrl or Alt is let go (its
+    // key-up answer), so no centring is left pending here.
+    bool TakeCenteringPending() override { return false; }
 
 private:
     // A key runs its command as the command's tool does.

@@ -1,10 +1,12 @@
 // The keyboard handler, the typing aids and the command menus' state through the real main
 // window over an index file, with keys typed as an indexer types them.
+#include "app/commands/CommandServices.h"
 #include "app/commands/EditMenu.h"
 #include "app/commands/EditMenuState.h"
 #include "app/commands/FormatMenu.h"
 #include "app/commands/ToolsMenu.h"
 #include "app/commands/UtilitiesMenu.h"
+#include "app/main/BrowsePane.h"
 #include "app/main/CommandDispatch.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
@@ -305,6 +307,66 @@ TEST_F(KeyboardWindow, UtilitiesFormatAndToolsMenusFollowTheirState) {
                      .FindTool(QStringLiteral("miSpellCheck"))
                      ->Enabled());
     TarnIndex::ToolsMenuObj().SetSpellChecking(false);
+}
+
+// Seek-as-you-type over the sorted records in edit view: each character moves the browse pane to
+// the first heading at or after the seek text, ";" seeks a subheading, and a character that
+// leads nowhere is taken back with a beep.
+TEST_F(KeyboardWindow, IncrementalSeekFollowsTheTypedHeading) {
+    StartOn({{"Apes", "1"},
+             {"Smith|Jones", "2"},
+             {"Smith|Adams", "3"},
+             {"Smythe", "4"},
+             {"Zebra", "5"}});
+    window->Preview()->SetMode(Galley::vmMaster);
+    TarnIndex::MainBrowse& browse = window->BrowseRoutines();
+    const QString caption = window->windowTitle();
+    struct Step {
+        const char* typed;
+        const char* seek; // the seek text afterwards
+        qint32 record;    // the browse pane's current record afterwards (0: not checked)
+        int takenBack;    // 1 when the character led nowhere and was taken back
+    };
+    const Step steps[] = {
+        {"s", "s", 3, 0},     {"m", "sm", 3, 0},     {"i", "smi", 3, 0},     {"t", "smit", 3, 0},
+        {"h", "smith", 3, 0}, {";", "smith;", 3, 0}, {"j", "smith;j", 0, 0}, {"\b", "smith;", 3, 0},
+        {"clear", "", 3, 0},  {"z", "z", 5, 0},      {"z", "z", 5, 1},
+    };
+    for (const Step& step : steps) {
+        const QString typed = QString::fromLatin1(step.typed);
+        browse.IncrementalSeek(typed, false);
+        EXPECT_EQ(TarnIndex::Application::SeekText(), QString::fromLatin1(step.seek)) << step.typed;
+        if (step.record) EXPECT_EQ(window->BrowsePane()->CurBookmark(), step.record) << step.typed;
+        if (QString::fromLatin1(step.typed) != QLatin1String("clear") && !step.takenBack)
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("Seeking: ") + step.seek);
+    }
+    // "clear" left the caption; Escape restores it. Backspace on an empty seek stays empty.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Seeking: z"));
+    browse.IncrementalSeek(QString(QChar(27)), false);
+    EXPECT_EQ(window->windowTitle(), caption);
+    EXPECT_TRUE(TarnIndex::Application::SeekText().isEmpty());
+    browse.IncrementalSeek(QString(QChar(8)), false);
+    EXPECT_TRUE(TarnIndex::Application::SeekText().isEmpty());
+    browse.HideBrowsePane();
+}
+
+// A page range is written in full for a new row; a range that runs backwards is written all the
+// same and warned about; cross-references and single pages come back as they are.
+TEST_F(KeyboardWindow, CheckPageRangeWritesRangesInFullAndWarnsOfBackwardRanges) {
+    StartOn({{"Cats", "12"}});
+    const auto& check = TarnIndex::Services().CheckPageRange;
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check(QStringLiteral("123-25")), QStringLiteral("123-125"));
+    EXPECT_EQ(check(QStringLiteral("see cats-dogs")), QStringLiteral("see cats-dogs"));
+    EXPECT_EQ(check(QStringLiteral("12")), QStringLiteral("12"));
+    EXPECT_TRUE(prompts.Messages().empty());
+    prompts.ExpectMessage();
+    EXPECT_EQ(check(QStringLiteral("25-12")), QStringLiteral("25-12"));
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Warning"));
+    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
+        QStringLiteral("In the page number '25-12', the second page (12) in the page range is "
+                       "less than the first page (25).\r\n\r\nNOTE: If you are entering")));
 }
 
 } // namespace
