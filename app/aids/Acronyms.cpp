@@ -107,4 +107,22 @@ QString Acronyms::LookupExpansion(const QString& Acronym) {
     return {};
 }
 
+bool Acronyms::FindExpansion(const QString& Acronym, QString& Expansion) {
+    const auto db = DataSrc().DatabaseObj();
+    if (!db) return false;
+    // The index finds the rows equal without regard to case; the exact one is picked here.
+    auto rs = db->OpenRecordset(QStringLiteral("SELECT Acronym, Expansion FROM [Acronyms] "
+                                               "WHERE Acronym = '") +
+                                    SqlQuote(Acronym) + QStringLiteral("' ORDER BY ID"),
+                                platform::db::dbOpenDynaset);
+    bool found = false;
+    for (; !rs->EOF_() && !found; rs->MoveNext()) {
+        if (FieldText(rs->Fields(kAcronym).Value()) != Acronym) continue;
+        Expansion = FieldText(rs->Fields(kExpansion).Value());
+        found = true;
+    }
+    rs->Close();
+    return found;
+}
+
 } // namespace TarnIndex

@@ -34,6 +34,10 @@ public:
     bool Initialize(const QString& IndexPath);
     // The expansion of the first row, in cursor order, whose acronym is exactly Acronym.
     QString LookupExpansion(const QString& Acronym);
+    // The same through the table's index on the acronym, for every typed key, leaving the
+    // table's cursor where it is: false when no row's acronym is exactly Acronym (letter case
+    // counts).
+    bool FindExpansion(const QString& Acronym, QString& Expansion);
 
 private:
     AidTable m_table;

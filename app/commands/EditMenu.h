@@ -80,8 +80,19 @@ public:
     void SelectRecord();
 
     // Band state, shortcuts and visibility
+    // The Edit menu switched off as a whole and on again (nesting).
+    void Disable();
+    void Enable();
+    // Gives the Edit menu's tools the default keys of the view (Mode 0 edit view), and shows
+    // the tools that apply in the view in use.
+    void UpdateKeyboardShortcuts(qint32& Mode);
+    void UpdateVisibility();
+    // Brings the level tools, keys, visible entries and undo captions up to date with the view,
+    // the level at the cursor, the marked rows and the index's subheading levels.
+    void UpdateMenus();
 
 private:
+    void UpdateLevelCommands(qint32& Level);
     // The group description: "Duplicate + " before and " + Group" after the base when asked.
     static QString UndoGroupDescription(const QString& Base, bool Duplicate, bool Group);
     // One restructuring command: its edit command code in the grid, its pane command in the

@@ -28,6 +28,12 @@ public:
     void UpdateAutoComplete();
     void UpdateAutoCompleteList(bool Quiet);
     void RemoveDuplicateRecords();
+    // The Tools menu switched off as a whole and on again (nesting).
+    void Disable();
+    void Enable();
+    // Spell Check is off while a spell check runs; Process Maiden Names shows while its
+    // preference is on.
+    void UpdateMenus();
 
     bool SpellChecking() const { return m_spellChecking; }
     // While a spell check runs its tool is switched off.

@@ -1,6 +1,13 @@
 #include "app/commands/TypingAids.h"
 
+#include "app/aids/Acronyms.h"
+#include "app/aids/AidObjects.h"
+#include "app/frame/ViewPositioning.h"
 #include "controls/textbox/TarnTextbox.h"
+#include "core/text/CodeSet.h"
+#include "core/text/TarnIndexFonts.h"
+
+#include <optional>
 
 namespace TarnIndex::Application {
 
@@ -28,6 +35,112 @@ bool IsWordDelimiter(QChar ch) {
     static const QString delimiters =
         QStringLiteral(" \"',:;`~()*&^%$#@!{}[]|\\/?.<>") + QChar(0x201C) + QChar(0x2018);
     return delimiters.contains(ch);
+}
+
+namespace {
+
+// The expansion of an acronym of the open index, compared exactly; none for an unknown word.
+std::optional<QString> expansionOf(const QString& word) {
+    QString expansion;
+    if (word.isEmpty() || !App::AcronymsObj().FindExpansion(word, expansion)) return std::nullopt;
+    return expansion;
+}
+
+// Applies one inline code to the box's typing attributes; false for a code without effect here.
+void applyCode(TarnTextbox::TarnTextbox& box, QStringView code,
+               const TarnTextbox::TarnIndexFonts* fonts) {
+    const QChar letter = code.at(1);
+    const QChar digit = code.at(2);
+    const bool on = digit == u'1';
+    switch (letter.unicode()) {
+    case 'b':
+        box.SetSelBold(on);
+        break;
+    case 'i':
+        box.SetSelItalic(on);
+        break;
+    case 'u':
+        box.SetSelUnderline(on);
+        break;
+    case 'p':
+        box.SetSelSuperscript(on);
+        break;
+    case 's':
+        box.SetSelSubscript(on);
+        break;
+    case 'y':
+        if (digit == u'1') {
+            box.SetSelIgnore(true);
+        } else if (digit == u'2') {
+            box.SetSelHide(true);
+        } else if (digit == u'0') {
+            box.SetSelIgnore(false);
+            box.SetSelHide(false);
+        }
+        break;
+    case 'f':
+        if (!fonts) break;
+        if (digit == u'0')
+            box.SetSelFontName(fonts->DefaultFont());
+        else if (digit >= u'1' && digit <= u'3')
+            box.SetSelFontName(fonts->Font(digit.unicode() - '0'));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void ExpandAcronymAtCursor(TarnTextbox::TarnTextbox& Box, int& KeyAscii) {
+    const int caret = Box.SelStart();
+    const QString before = Box.Text().left(caret);
+    if (caret == 0 || before.endsWith(u' ')) return;
+    const QString word = before.mid(before.lastIndexOf(u' ') + 1).toLower();
+    const std::optional<QString> expansion = expansionOf(word);
+    if (!expansion) return;
+    Box.SetSelText(QString());
+    if (KeyAscii == '-') {
+        Box.SetSelStart(caret);
+        Box.SetSelText(QStringLiteral(" "));
+        Box.SetSelStart(caret + 1);
+    } else {
+        Box.SetSelStart(caret - int(word.size()));
+        Box.SetSelLength(int(word.size()));
+        Box.SetSelText(QString());
+        const auto& fonts = Views().Fonts;
+        InsertCodedText(Box, *expansion, KeyAscii == ' ' ? QStringLiteral(" ") : QString(),
+                        fonts.get());
+    }
+    KeyAscii = 0;
+}
+
+void InsertCodedText(TarnTextbox::TarnTextbox& Box, const QString& Text, const QString& Suffix,
+                     const TarnTextbox::TarnIndexFonts* Fonts) {
+    int caret = Box.SelStart();
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QStringView code = QStringView(Text).mid(i, 3);
+        if (code.size() == 3 && TarnTextbox::IsTarnCode(code, TarnTextbox::sfAll)) {
+            applyCode(Box, code, Fonts);
+            i += 2;
+            continue;
+        }
+        Box.SetSelStart(caret);
+        Box.SetSelLength(0);
+        Box.SetSelText(Text.at(i));
+        Box.SetSelStart(++caret);
+    }
+    Box.SetSelStart(caret);
+    Box.SetSelText(Suffix);
+    Box.SetSelStart(caret + int(Suffix.size()));
+}
+
+QString ExpandTrailingAcronym(const QString& Text) {
+    const QString text = Text.trimmed();
+    const qsizetype space = text.lastIndexOf(u' ');
+    const std::optional<QString> expansion = expansionOf(text.mid(space + 1).toLower());
+    if (!expansion) return text;
+    return space < 0 ? *expansion : text.left(space + 1) + *expansion;
 }
 
 } // namespace TarnIndex::Application

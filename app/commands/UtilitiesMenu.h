@@ -13,6 +13,11 @@ class DispatchTable;
 class UtilitiesMenu {
 public:
     // Band state, shortcuts and visibility
+    void Disable();
+    void Enable();
+    // Consume Subheadings is off for marked rows in data-entry view; Create Subheadings from
+    // Locators is off while the records are shown in page order.
+    void UpdateMenus();
 
     // Saves the pending edits and moves the pane to its bookmarked heading, if any.
     void GotoBookmark();

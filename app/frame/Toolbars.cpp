@@ -34,6 +34,13 @@ void Application::UnsetToolbars(const platform::CommandBars* toolbars) {
     if (registered() == toolbars) registered() = nullptr;
 }
 
+platform::Tool& Application::BandTool(const QString& BandName, const QString& ToolName) {
+    platform::Tool* tool = GetToolbars().BandByName(BandName).FindTool(ToolName);
+    if (!tool)
+        platform::Raise(platform::errInvalidProcedureCall, QStringLiteral("Application.BandTool"));
+    return *tool;
+}
+
 void MenuState::SaveState(platform::CommandBars& toolbars, const QString& bandName) {
     platform::Band& band = toolbars.BandByName(bandName);
     m_enabled.assign(size_t(band.Count()), false);
@@ -54,6 +61,24 @@ void MenuState::DisableAll(platform::CommandBars& toolbars, const QString& bandN
 
 void MenuState::EnableAll(platform::CommandBars& toolbars, const QString& bandName) {
     setAll(toolbars, bandName, true);
+}
+
+BandSwitch::BandSwitch(QString BandName, QString MenuTool)
+    : m_band(std::move(BandName)), m_menuTool(std::move(MenuTool)) {}
+
+void BandSwitch::Disable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    if (m_depth++ > 0) return;
+    m_state.SaveState(toolbars, m_band);
+    Application::BandTool(QStringLiteral("MainMenu"), m_menuTool).SetEnabled(false);
+    m_state.DisableAll(toolbars, m_band);
+}
+
+void BandSwitch::Enable() {
+    if (m_depth == 0 || --m_depth > 0) return;
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_state.RestoreState(toolbars, m_band);
+    Application::BandTool(QStringLiteral("MainMenu"), m_menuTool).SetEnabled(true);
 }
 
 } // namespace TarnIndex

@@ -5,7 +5,8 @@
 
 namespace platform {
 class CommandBars;
-}
+class Tool;
+} // namespace platform
 
 namespace TarnIndex {
 
@@ -17,6 +18,8 @@ platform::CommandBars& GetToolbars();
 // Registers the control; Unset forgets it when it is the registered one (the main window ends).
 void SetToolbars(platform::CommandBars* toolbars);
 void UnsetToolbars(const platform::CommandBars* toolbars);
+// A tool of a band of the registered control; error 5 when the band does not hold it.
+platform::Tool& BandTool(const QString& BandName, const QString& ToolName);
 
 } // namespace Application
 
@@ -33,6 +36,23 @@ public:
 
 private:
     std::vector<bool> m_enabled;
+};
+
+// A command menu switched off and on again as a whole: its band's tools and its title in the
+// menu bar. Calls nest: only the outermost Disable saves the tools' states and only the Enable
+// that matches it brings them back, so two Disables and two Enables leave every tool as it was;
+// an Enable without a Disable changes nothing.
+class BandSwitch {
+public:
+    BandSwitch(QString BandName, QString MenuTool);
+    void Disable();
+    void Enable();
+
+private:
+    QString m_band;
+    QString m_menuTool;
+    MenuState m_state;
+    int m_depth = 0;
 };
 
 } // namespace TarnIndex

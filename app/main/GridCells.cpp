@@ -40,18 +40,59 @@ bool BeginsWith(const QString& text, const char* start) {
 ParsedLocator ParseLocatorWithRanges(Galley::GalleyPane& Pane, const QString& Text) {
     Galley::cLocators& locators = Pane.Engine().LocatorsObj();
     ParsedLocator parsed;
+    const bool expand = Pane.ExpandPageRanges();
     Pane.SetExpandPageRanges(true);
     try {
         locators.SeparateLocator(Text);
         parsed.CrossReference = locators.IsCrossReference();
         if (!parsed.CrossReference) parsed.Formed = locators.FormLocator(true, false);
         parsed.RangeValid = Pane.PageRangeIsValid();
+        parsed.Page1Val = locators.Page1Val();
+        parsed.Page2Val = locators.Page2Val();
     } catch (...) {
-        Pane.SetExpandPageRanges(false);
+        Pane.SetExpandPageRanges(expand);
         throw;
     }
-    Pane.SetExpandPageRanges(false);
+    Pane.SetExpandPageRanges(expand);
     return parsed;
+}
+
+QString CheckPageRange(Ledger::Ledger& Grid, Galley::GalleyPane& Pane, const QString& Page) {
+    QString page;
+    try {
+        page = Page.isEmpty() ? Grid.ColValue(gfPage).toString() : Page;
+    } catch (...) {
+        return Page;
+    }
+    if (!page.contains(u'-') || page.left(4).toLower() == QLatin1String("see ")) return Page;
+    ParsedLocator parsed;
+    try {
+        parsed = ParseLocatorWithRanges(Pane, page);
+    } catch (...) {
+        return Page;
+    }
+    if (parsed.CrossReference) return Page;
+    QString result = parsed.Formed;
+    if (Page.isEmpty()) {
+        try {
+            Grid.SetColValue(gfPage, result);
+        } catch (...) {
+            result = Page;
+        }
+    }
+    if (!parsed.RangeValid)
+        platform::MsgBox(
+            QStringLiteral("In the page number '%1', the second page (%2) in the page range is "
+                           "less than the first page (%3).\r\n\r\nNOTE: If you are entering "
+                           "locators with volume or chapter labels be sure that you have enabled "
+                           "recognition of volume and/or chapter labels or you can get this "
+                           "message because the volume or chapter label is recognized as a page "
+                           "number instead of a volume or chapter.")
+                .arg(page)
+                .arg(parsed.Page2Val)
+                .arg(parsed.Page1Val),
+            platform::vbExclamation, QStringLiteral("Warning"));
+    return result;
 }
 
 void MainGridHost::EnterCell(bool& /*Cancel*/, int /*FieldNo*/) {

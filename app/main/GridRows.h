@@ -8,6 +8,9 @@
 #include <array>
 #include <functional>
 
+namespace Ledger {
+class Ledger;
+}
 namespace Galley {
 class GalleyPane;
 }
@@ -75,8 +78,16 @@ struct ParsedLocator {
     QString Formed;
     bool CrossReference = false;
     bool RangeValid = true;
+    qint32 Page1Val = 0;
+    qint32 Page2Val = 0;
 };
 ParsedLocator ParseLocatorWithRanges(Galley::GalleyPane& Pane, const QString& Text);
+
+// A locator with its page range written in full, for a new row or a duplicate: Page, or with
+// Page empty the grid's current row, whose Page is then rewritten. A cross-reference, a field
+// without "-" and a failing look-up come back unchanged; a range that runs backwards is written
+// in full all the same and warned about.
+QString CheckPageRange(Ledger::Ledger& Grid, Galley::GalleyPane& Pane, const QString& Page);
 
 // A text with every two adjacent spaces made one, in one pass from left to right.
 QString CollapseDoubleSpaces(const QString& Text);

@@ -4,6 +4,7 @@
 #include "app/aids/AutoComplete.h"
 #include "app/commands/CommandServices.h"
 #include "app/commands/DataEntryServices.h"
+#include "app/commands/KeyboardHandler.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/IndexV7Config.h"
 #include "app/config/InitFileLocations.h"
@@ -149,9 +150,11 @@ frmMain::frmMain(const QStringList& arguments, QWidget* parent)
     CreateControls();
     Form_Load();
     ConnectGridInput();
+    ConnectKeyboard();
 }
 
 frmMain::~frmMain() {
+    DisconnectKeyboard();
     if (!m_unloaded) Form_Unload();
     // The status panels hand a hosted control back without a parent when the menu and toolbar
     // control ends; the window's own controls end here, before it.
@@ -507,6 +510,15 @@ void frmMain::Form_Activate() {
 
 void frmMain::OpenIndex(const QString& Path) {
     if (Application::IsBusy()) return;
+    // Keys typed while the index opens reach their controls untouched.
+    KeyboardHandlerObj().SetIgnoreAll(true);
+    const struct KeysFollowIndex {
+        frmMain& window;
+        ~KeysFollowIndex() {
+            KeyboardHandlerObj().SetIndexIsOpen(window.m_db->IsOpen());
+            KeyboardHandlerObj().SetIgnoreAll(false);
+        }
+    } keys{*this};
     if (const auto& open = TheMainCommands().OpenFile) {
         open(Path);
     } else {
@@ -563,6 +575,7 @@ void frmMain::CloseIndex() {
         m_grid->InitFromUserDB();
         setWindowTitle(Application::MainWindowCaption());
     }
+    KeyboardHandlerObj().SetIndexIsOpen(m_db->IsOpen());
     ResizeToobarHolder();
 }
 
@@ -726,7 +739,7 @@ bool frmMain::PreviewKeyEvent(QObject* watched, QEvent* event) {
     if (!widget || widget != QApplication::focusWidget() || widget->window() != this) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int shift = platform::ShiftMaskFromModifiers(key->modifiers());
-    int code = platform::VirtualKeyFromQtKey(key->key());
+    int code = platform::VirtualKeyFromQtKey(key->key(), key->modifiers());
     if (code == 0) return false;
     if (event->type() == QEvent::KeyRelease) {
         KeyUp(code, shift);
@@ -735,9 +748,12 @@ bool frmMain::PreviewKeyEvent(QObject* watched, QEvent* event) {
     KeyDown(code, shift);
     if (code == 0) return true;
     if (!key->text().isEmpty()) {
-        int ascii = key->text().at(0).unicode();
+        const int typed = key->text().at(0).unicode();
+        int ascii = typed;
         KeyPress(ascii);
-        if (ascii == 0) return true;
+        // A cleared character is kept from the control; a control character (Enter, Escape)
+        // stays a key the control acts on, as its key-down is not cleared.
+        if (ascii == 0 && typed >= 32) return true;
     }
     return false;
 }

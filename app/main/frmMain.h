@@ -38,6 +38,7 @@ class PaneWindow;
 class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
+class KeyTargets;
 struct IndexSettings;
 
 // What the command line asks of the first activation: an index to open, or a new index.
@@ -244,6 +245,12 @@ public:
 
 private:
     std::unique_ptr<frmFind> m_findDialog;
+    // ---- The keyboard handler: what it reads and runs in the window.
+private:
+    void ConnectKeyboard();
+    void DisconnectKeyboard();
+    class MainKeyTargets;
+    std::unique_ptr<KeyTargets> m_keyTargets;
 };
 
 } // namespace TarnIndex

@@ -143,6 +143,12 @@ void Tool::SetShortcuts(const QStringList& texts) {
                   QStringLiteral("Invalid shortcut: \"%1\"").arg(text));
         normalised << ShortcutText(sequence);
     }
+    normalised.removeDuplicates();
+    // A key given to this tool leaves any other tool first: a key runs one command.
+    for (auto& other : m_owner->m_tools)
+        if (other.get() != &master())
+            for (const QString& text : normalised)
+                other->m_shortcuts.removeAll(text);
     master().m_shortcuts = normalised;
     m_owner->rebuildShortcuts();
 }

@@ -78,8 +78,9 @@ public:
     qint32 HelpContextID() const { return master().m_helpContextId; }
     void SetHelpContextID(qint32 value) { master().m_helpContextId = value; }
 
-    // The shortcut texts in the control's form. Setting takes any accepted form; error 380 when
-    // one names no key, and then nothing changes.
+    // The shortcut texts in the control's form. Setting takes any accepted form ("Control+N",
+    // "Alt+Control+H") and replaces every key the tool had; a key that another tool held leaves
+    // that tool. Error 380 when one names no key, and then nothing changes.
     QStringList Shortcuts() const { return master().m_shortcuts; }
     void SetShortcuts(const QStringList& texts);
 
@@ -200,8 +201,7 @@ private:
 // The menu and toolbar control: bands by name, control-wide tools by name, one ToolClick signal
 // for every band, shortcut and panel. Everything goes by name: numeric ids are kept for the
 // callers that set them and are not unique. Disabled or hidden tools never fire, and a shortcut
-// fires one tool only: when two tools hold the same key, the first in the control's order keeps
-// it.
+// fires one tool only: a key belongs to the tool it was given to last.
 class CommandBars : public QObject {
     Q_OBJECT
 public:

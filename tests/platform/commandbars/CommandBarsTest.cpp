@@ -73,6 +73,10 @@ TEST(ShortcutText, ParsesTheFormsTheStoredListsHold) {
         {"Alt+F4", QKeySequence(Qt::ALT | Qt::Key_F4)},
         {"F5", QKeySequence(Qt::Key_F5)},
         {"Ctrl+Alt+Shift+Del", QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_Delete)},
+        {"Alt+Control+H", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)},
+        {"Control+Insert", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {"Control+F9", QKeySequence(Qt::CTRL | Qt::Key_F9)},
+        {"F4", QKeySequence(Qt::Key_F4)},
         {"", QKeySequence()},
         {"Control+", QKeySequence()},
         {"Ctrl+Bogus", QKeySequence()},
@@ -169,13 +173,42 @@ TEST_F(CommandBarsTest, ShortcutsFireOnlyRunnableToolsAndOneToolPerKey) {
     EXPECT_TRUE(Clicked().isEmpty());
     newTool.SetVisible(true);
 
-    // A key held by two tools fires the first in the control's order, not neither.
+    // A key given to a second tool moves there: one tool fires, never both nor neither.
     bars.ToolByName(QStringLiteral("miSave")).SetShortcuts({QStringLiteral("Ctrl+Shift+N")});
-    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miNew")});
-    newTool.SetShortcuts({});
+    EXPECT_TRUE(newTool.Shortcuts().isEmpty());
     Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miSave")});
+    newTool.SetShortcuts({QStringLiteral("Control+Shift+N")});
+    Press(Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Clicked(), QStringList{QStringLiteral("miNew")});
+}
+
+// Two tools that swap keys (a preference moving Ctrl+A and Ctrl+Insert between them) end with
+// one key each, whichever is assigned first, and a tool's earlier keys are replaced.
+TEST_F(CommandBarsTest, KeysSwappedBetweenToolsEndWithOneKeyEach) {
+    Tool& newTool = bars.ToolByName(QStringLiteral("miNew"));
+    Tool& saveTool = bars.ToolByName(QStringLiteral("miSave"));
+    newTool.SetShortcuts({QStringLiteral("Control+A")});
+    saveTool.SetShortcuts({QStringLiteral("Control+Insert")});
+    for (bool newFirst : {true, false}) {
+        if (newFirst) {
+            newTool.SetShortcuts({QStringLiteral("Control+Insert")});
+            saveTool.SetShortcuts({QStringLiteral("Control+A")});
+        } else {
+            saveTool.SetShortcuts({QStringLiteral("Control+Insert")});
+            newTool.SetShortcuts({QStringLiteral("Control+A")});
+        }
+        const QString newKey = newFirst ? QStringLiteral("Ctrl+Ins") : QStringLiteral("Ctrl+A");
+        const QString saveKey = newFirst ? QStringLiteral("Ctrl+A") : QStringLiteral("Ctrl+Ins");
+        EXPECT_EQ(newTool.Shortcuts(), QStringList{newKey});
+        EXPECT_EQ(saveTool.Shortcuts(), QStringList{saveKey});
+        Press(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(Clicked(),
+                  QStringList{newFirst ? QStringLiteral("miSave") : QStringLiteral("miNew")});
+        Press(Qt::Key_Insert, Qt::ControlModifier);
+        EXPECT_EQ(Clicked(),
+                  QStringList{newFirst ? QStringLiteral("miNew") : QStringLiteral("miSave")});
+    }
 }
 
 TEST_F(CommandBarsTest, MenuClicksGoThroughTheCopy) {
