@@ -1,11 +1,14 @@
 #include "ErrorScan.h"
 
+#include "app/commands/OrphanSubheadings.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
+#include "app/data/UndoScope.h"
 #include "app/frame/EscapeFlag.h"
 #include "controls/galley/GalleyEngine.h"
 #include "core/format/CompareKeys.h"
@@ -14,6 +17,7 @@
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSortingInfo.h"
 #include "core/text/TarnText.h"
+#include "platform/db/Database.h"
 #include "platform/runtime/Error.h"
 
 #include <QCoreApplication>
@@ -207,8 +211,9 @@ void ErrorScan::SetErrorEntry(qint32 Index, const QString& Value) {
     m_results[size_t(Index) - 1].entry = Value;
 }
 
-void ErrorScan::Append(qint32 record, const QString& entry, qint16 column, qint16 message) {
-    m_results.push_back({entry, column, message, record});
+void ErrorScan::Append(qint32 record, const QString& entry, qint16 column, qint16 message,
+                       const QString& path) {
+    m_results.push_back({entry, column, message, record, path});
 }
 
 // ---- Scan
@@ -368,6 +373,50 @@ QString ErrorScan::RemoveTrailingParens(const QString& Text) {
         return result;
     }
     return Text;
+}
+
+// ---- Merging an orphaned subheading
+
+qint32 ErrorScan::MergeOrphan(qint32 Index) {
+    const Result& result = ResultAt(Index);
+    if (result.message != 10 || result.path.isEmpty()) return 0;
+    const int level = int(result.path.count(u'\t')) - (result.path.endsWith(u'\t') ? 1 : 0);
+    if (level < 1) return 0;
+
+    // The records that carry the scanned heading path exactly, the reported one among them.
+    std::vector<qint32> records;
+    auto rows = m_db.Database()->OpenRecordset(
+        QStringLiteral("SELECT Record, Entry FROM %1 WHERE Entry = '%2' ORDER BY Record")
+            .arg(kIndexTable, SqlQuote(result.path)));
+    bool reportedStands = false;
+    for (; !rows->EOF_(); rows->MoveNext()) {
+        if (rows->Fields(1).Value().toString() != result.path) continue;
+        const qint32 record = rows->Fields(0).Value().toInt();
+        records.push_back(record);
+        reportedStands = reportedStands || record == result.record;
+    }
+    rows->Close();
+    if (!reportedStands) return 0;
+
+    auto cursor = m_db.OpenTNP7Recordset(QStringLiteral("Merge Orphan"), rtTable);
+    if (!cursor) return 0;
+    qint32 count = 0;
+    try {
+        Undo& undo = App::UndoObject();
+        UndoScope step(undo, uaRecordsEdited, QStringLiteral("Merge Orphan"), result.record,
+                       hlMainLevel, false);
+        for (qint32 record : records) {
+            if (!cursor->SeekRecord(record)) continue;
+            undo.AddUndoRecord(record, -3, false);
+            OrphanSubheadings().MergeOrphan(*cursor, qint16(level + 1), count);
+        }
+        step.End();
+    } catch (...) {
+        m_db.CloseRecordset(cursor);
+        throw;
+    }
+    m_db.CloseRecordset(cursor);
+    return count;
 }
 
 } // namespace TarnIndex

@@ -90,6 +90,12 @@ public:
     void SetCheckXrefFormat(bool value) { m_checkXrefFormat = value; }
     void SetCheckForm(bool value) { m_checkForm = value; }
 
+    // Joins the orphaned subheading that result Index reports (message 10) to its parent heading,
+    // with the "Promote Separator" between them, in every record whose heading path is still the
+    // one scanned, as one undo step; the records are marked selected. The number of records merged:
+    // 0 when the result's record is gone or its heading has changed since the scan.
+    qint32 MergeOrphan(qint32 Index);
+
     // The questionable-locator findings of a TAB-separated locator list.
     LocatorFindings LocatorHasErrors(const QString& Locators);
     // Text without trailing text in parentheses: "Smith (painter)" gives "Smith".
@@ -112,6 +118,7 @@ private:
         qint16 column = 0;
         qint16 message = 0;
         qint32 record = 0;
+        QString path; // the record's Entry when it was scanned
     };
     // A run of consecutive rows with identical Entry texts.
     struct Group {
@@ -132,7 +139,8 @@ private:
     };
 
     const Result& ResultAt(qint32 Index) const;
-    void Append(qint32 record, const QString& entry, qint16 column, qint16 message);
+    void Append(qint32 record, const QString& entry, qint16 column, qint16 message,
+                const QString& path = {});
     void ReadView();
     Group GroupAt(size_t first) const;
     QString PlainText(const QString& text) const;

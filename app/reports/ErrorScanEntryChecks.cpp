@@ -214,7 +214,8 @@ bool ErrorScan::CheckOrphans() {
     return Walk(QStringLiteral("Checking for orphaned subheadings..."), AllRows(), [&](size_t i) {
         if (!IsOrphan(i)) return;
         const Row& row = m_rows[i];
-        Append(row.record, DashForm(PlainText(Trimmed(row.entry))), qint16(Depth(row.entry)), 10);
+        Append(row.record, DashForm(PlainText(Trimmed(row.entry))), qint16(Depth(row.entry)), 10,
+               row.entry);
     });
 }
 

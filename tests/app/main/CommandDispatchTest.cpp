@@ -477,12 +477,15 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             kToolsMenuRecordTools.contains(entry.Method) ||
                             // Search menu; the go-to dialogs come with the views.
                             (entry.Target == QStringLiteral("SearchMenu") &&
-                             !entry.Method.startsWith(QStringLiteral("Goto"))))
+                             !entry.Method.startsWith(QStringLiteral("Goto"))) ||
+                            // The error scan's options dialog.
+                            entry.TargetName() == QStringLiteral("ToolsMenu.ErrorScan"))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
                     kRecordTools.count(entry.TargetName()) ||
-                    kToolsMenuRecordTools.contains(entry.Method))
+                    kToolsMenuRecordTools.contains(entry.Method) ||
+                    entry.Method == QStringLiteral("ErrorScan"))
                     continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -504,8 +507,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them).
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29);
+    // saved-search tools among them), the error scan.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 1);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

@@ -84,24 +84,6 @@ protected:
         return found;
     }
 
-    // The record table as stored, read through a connection of its own.
-    QString Dump() {
-        sqlite3* raw = nullptr;
-        EXPECT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
-        QString dump;
-        sqlite3_exec(
-            raw, "SELECT * FROM Index_70 ORDER BY ID",
-            [](void* out, int n, char** values, char**) {
-                for (int i = 0; i < n; ++i)
-                    *static_cast<QString*>(out) +=
-                        QString::fromUtf8(values[i] ? values[i] : "~") + u'|';
-                *static_cast<QString*>(out) += u'\n';
-                return 0;
-            },
-            &dump, nullptr);
-        sqlite3_close(raw);
-        return dump;
-    }
     int TotalChanges() { return sqlite3_total_changes(db->Database()->Link().Handle()); }
 
     TarnIndex::IndexSettings settings;
@@ -208,7 +190,7 @@ TEST_F(ErrorScanTest, FixtureGivesTheTableOfResults) {
                                  : QStringLiteral("5"));
     Records(chain);
 
-    const QString before = Dump();
+    const QString before = tests::DumpRecordTable(*db);
     const int changes = TotalChanges();
     CountingHost host;
     ASSERT_TRUE(Scan(host));
@@ -248,7 +230,7 @@ TEST_F(ErrorScanTest, FixtureGivesTheTableOfResults) {
 
     // The scan only read.
     EXPECT_EQ(TotalChanges(), changes);
-    EXPECT_EQ(Dump(), before);
+    EXPECT_EQ(tests::DumpRecordTable(*db), before);
 }
 
 TEST_F(ErrorScanTest, LocatorListsGiveTheirFindings) {
@@ -342,6 +324,39 @@ TEST_F(ErrorScanTest, NoCheckOnFindsNothing) {
     EXPECT_TRUE(scan->ScanForErrors(host));
     EXPECT_EQ(scan->ErrorCount(), 0);
     EXPECT_TRUE(host.statuses.isEmpty());
+}
+
+// The run of records with the orphan's heading path is merged whole, from the reported record,
+// as one undo step; a neighbouring heading and a heading that differs in letter case stay.
+TEST_F(ErrorScanTest, MergeJoinsEveryRecordOfTheOrphansHeadingAsOneStep) {
+    Records({"grape / seedless | 71", "grape / seedless | 72", "grape / seedless | 73",
+             "grapes / seedless | 5", "grapes / red | 6"});
+    CountingHost host;
+    ASSERT_TRUE(Scan(host));
+    ASSERT_EQ(scan->ErrorCount(), 1);
+    ASSERT_EQ(scan->ErrorMessageNumber(1), 10);
+    EXPECT_EQ(Text(scan->ErrorRecord(1)), QStringLiteral("grape / seedless | 73"));
+
+    tests::CheckUndo(*db, QStringLiteral("merge orphan"),
+                     [&] { EXPECT_EQ(scan->MergeOrphan(1), 3); });
+    EXPECT_EQ(All(),
+              (QStringList{"grape, seedless | 71", "grape, seedless | 72", "grape, seedless | 73",
+                           "grapes / red | 6", "grapes / seedless | 5"}));
+}
+
+TEST_F(ErrorScanTest, MergeLeavesARecordWhoseHeadingChangedSinceTheScan) {
+    const auto numbers = Records({"grape / seedless | 71", "grape / seedless | 72"});
+    CountingHost host;
+    ASSERT_TRUE(Scan(host));
+    ASSERT_EQ(scan->ErrorCount(), 1);
+    ASSERT_TRUE(Grid().FindRecord(numbers[1]));
+    Grid().SetSub1(QStringLiteral("pipped"));
+    const QString before = tests::DumpRecordTable(*db);
+    EXPECT_EQ(scan->MergeOrphan(1), 0);
+    EXPECT_EQ(tests::DumpRecordTable(*db), before);
+    Grid().DeleteCurrentRecord();
+    EXPECT_EQ(scan->MergeOrphan(1), 0);
+    EXPECT_EQ(All(), (QStringList{"grape / seedless | 71"}));
 }
 
 } // namespace
