@@ -7,10 +7,12 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
 #include "app/frame/EscapeFlag.h"
+#include "app/frame/SystemPrinter.h"
 #include "app/reports/ErrorScan.h"
 #include "app/reports/frmErrorScan.h"
 #include "app/reports/frmShowErrors.h"
 #include "platform/commandbars/CommandBars.h"
+#include "tests/support/PdfText.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -238,6 +240,27 @@ TEST_F(ErrorScanWindow, ListedTextsCollapseEmptyLevels) {
     ASSERT_EQ(results->lstErrors()->count(), 1);
     EXPECT_EQ(results->lstErrors()->item(0)->text(), QStringLiteral("rhubarb, "));
     EXPECT_EQ(TarnIndex::ErrorScanObj().ErrorEntry(1), QStringLiteral("rhubarb, "));
+}
+
+// Print puts each listed problem with its message on the page, under the index's name.
+TEST_F(ErrorScanWindow, PrintListsEachProblemWithItsMessage) {
+    AddRecords({{"kiwi", "see mango"}, {"rhubarb", ""}});
+    Start({path});
+    frmShowErrors* results = ScanFromTheMenu();
+    ASSERT_NE(results, nullptr);
+    const QString pdf = home.File(QStringLiteral("errors.pdf"));
+    TarnIndex::SetPrintFile(pdf);
+    QTest::mouseClick(results->cmdPrint(), Qt::LeftButton);
+    TarnIndex::SetPrintFile(QString());
+    const auto text = tests::PdfText(pdf);
+    if (!text) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(text->find("Errors found in:"), std::string::npos) << *text;
+    EXPECT_NE(text->find("Birds.tr7"), std::string::npos) << *text;
+    EXPECT_NE(text->find("see mango: Error: Does not exist: The referenced entry does not exist."),
+              std::string::npos)
+        << *text;
+    EXPECT_NE(text->find("rhubarb, : Error: No locator or cross-reference."), std::string::npos)
+        << *text;
 }
 
 } // namespace
