@@ -18,7 +18,6 @@
 #include "core/text/TarnIndexColors.h"
 #include "core/text/TarnIndexFonts.h"
 #include "core/text/TarnText.h"
-#include "platform/draw/PrinterSurface.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/WaitCursor.h"
@@ -28,7 +27,6 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -43,11 +41,6 @@ constexpr int kKeyInsert = 45;
 constexpr int kKeySemicolon = 186;
 constexpr int kCtrl = 2;
 constexpr int kAlt = 4;
-
-QString& printFile() {
-    static QString path;
-    return path;
-}
 
 // The wrapper's bookmark of a row (eight bytes, two to a character) as one number, and back.
 Ledger::Bookmark PackBookmark(const QString& text) {
@@ -152,7 +145,7 @@ void AidManager::AddButton(QPushButton* button) {
 }
 
 void AidManager::SetPrintFile(const QString& path) {
-    printFile() = path;
+    TarnIndex::SetPrintFile(path);
 }
 
 // ---- Loading and closing
@@ -321,22 +314,7 @@ void AidManager::ShowMergeMessage(qint32 count, const QString& more) {
 
 void AidManager::Print(const std::function<void(PrintRoutines&)>& job) {
     try {
-        std::unique_ptr<QPdfWriter> pdf;
-        std::unique_ptr<platform::PrinterSurface> pdfSurface;
-        std::unique_ptr<SystemPrinter> printer;
-        platform::PrinterSurface* surface = nullptr;
-        if (!printFile().isEmpty()) {
-            pdf = std::make_unique<QPdfWriter>(printFile());
-            pdf->setResolution(600);
-            pdfSurface = std::make_unique<platform::PrinterSurface>(pdf.get());
-            surface = pdfSurface.get();
-        } else {
-            printer = std::make_unique<SystemPrinter>();
-            surface = &printer->Surface();
-        }
-        TarnTextbox::TarnText renderer;
-        PrintRoutines routines(*surface, renderer);
-        job(routines);
+        RunPrintJob(job);
     } catch (const platform::Error& e) {
         platform::MsgBox(QStringLiteral("The list could not be printed: ") + e.Description(),
                          platform::vbExclamation, QStringLiteral("Notice"));

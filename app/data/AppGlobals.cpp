@@ -79,6 +79,17 @@ void SetRemoveDoubleSpaces(bool value) {
     Global().removeDoubleSpaces = value;
 }
 
+// ---- Error scan
+namespace {
+bool errorScanResultsOpen = false;
+}
+bool ErrorScanResultsOpen() {
+    return errorScanResultsOpen;
+}
+void SetErrorScanResultsOpen(bool value) {
+    errorScanResultsOpen = value;
+}
+
 } // namespace App
 
 const PendingErrorInfo& PendingError() {

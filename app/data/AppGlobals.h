@@ -42,6 +42,12 @@ void SetTemplatesFolder(const QString& path);
 bool RemoveDoubleSpaces();
 void SetRemoveDoubleSpaces(bool value);
 
+// ---- Error scan
+// True while the error scan's results window is open: the grid's row change then skips its
+// cross-reference verification, since the indexer is working through the scan's findings.
+bool ErrorScanResultsOpen();
+void SetErrorScanResultsOpen(bool value);
+
 } // namespace App
 
 // The program-wide pending error that operations running on past failing steps leave behind

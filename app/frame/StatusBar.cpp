@@ -126,8 +126,10 @@ bool InputGuard::eventFilter(QObject* watched, QEvent* event) {
     // and Escape act, and both stop the search; a window opened on top still takes its input.
     auto* cancel = qobject_cast<QWidget*>(Application::SearchCancelControl());
     if (Application::SearchRunning() && cancel && InSearchWindow(watched, cancel)) {
+        // The window's close box acts as its cancel control.
         const bool stop = (IsEscape(*event) && event->type() == QEvent::KeyPress) ||
-                          (watched == cancel && event->type() == QEvent::MouseButtonRelease);
+                          (watched == cancel && event->type() == QEvent::MouseButtonRelease) ||
+                          event->type() == QEvent::Close;
         if (stop) Application::SetEscapePressed();
         // Mouse events reach the dialog's window first and are sorted out at its controls.
         const bool mouse = event->type() == QEvent::MouseButtonPress ||

@@ -1,8 +1,11 @@
 #include "app/frame/SystemPrinter.h"
 
+#include "app/frame/PrintRoutines.h"
+#include "core/text/TarnText.h"
 #include "platform/draw/PrinterSurface.h"
 #include "platform/runtime/Error.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -17,5 +20,35 @@ SystemPrinter::SystemPrinter() {
 }
 
 SystemPrinter::~SystemPrinter() = default;
+
+namespace {
+QString& printFile() {
+    static QString path;
+    return path;
+}
+} // namespace
+
+void SetPrintFile(const QString& Path) {
+    printFile() = Path;
+}
+
+void RunPrintJob(const std::function<void(PrintRoutines&)>& Job) {
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<platform::PrinterSurface> pdfSurface;
+    std::unique_ptr<SystemPrinter> printer;
+    platform::PrinterSurface* surface = nullptr;
+    if (!printFile().isEmpty()) {
+        pdf = std::make_unique<QPdfWriter>(printFile());
+        pdf->setResolution(600);
+        pdfSurface = std::make_unique<platform::PrinterSurface>(pdf.get());
+        surface = pdfSurface.get();
+    } else {
+        printer = std::make_unique<SystemPrinter>();
+        surface = &printer->Surface();
+    }
+    TarnTextbox::TarnText renderer;
+    PrintRoutines routines(*surface, renderer);
+    Job(routines);
+}
 
 } // namespace TarnIndex

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -9,6 +11,8 @@ class PrinterSurface;
 }
 
 namespace TarnIndex {
+
+class PrintRoutines;
 
 // The current system printer as a drawing surface for the print routines. Error 482 when no
 // printer is installed.
@@ -25,5 +29,11 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<platform::PrinterSurface> m_surface;
 };
+
+// Runs a print job of the print routines on the system printer, with a renderer of its own; while
+// a print file is set (tests), the job is written to that PDF file instead. Failures reach the
+// caller.
+void RunPrintJob(const std::function<void(PrintRoutines&)>& Job);
+void SetPrintFile(const QString& Path);
 
 } // namespace TarnIndex

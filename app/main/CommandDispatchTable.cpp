@@ -7,6 +7,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/reports/frmErrorScan.h"
 #include "app/search/SearchMenu.h"
 
 #include <QApplication>
@@ -372,6 +373,8 @@ DispatchTable& TheDispatchTable() {
         // The Edit and Utilities menus.
         FillEditMenuCommands(made);
         FillUtilitiesMenuCommands(made);
+        // The error scan.
+        FillErrorScanCommands(made);
         return made;
     }();
     return table;

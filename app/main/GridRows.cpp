@@ -114,7 +114,7 @@ void MainGridHost::AfterRowChange(bool& Cancel) {
     if (mGridRefreshing || !Cursor()) return;
     bool refreshPane = true;
     bool continueChecks = true;
-    if (m_rows.mRowPageModified && !EntryChecks().ErrorScanWindowOpen) {
+    if (m_rows.mRowPageModified && !App::ErrorScanResultsOpen()) {
         if (ProgramPreferences().VerifyCrossRefs && !EntryChecks().XrefCheckBusy)
             CheckCrossReference(Cancel, refreshPane, continueChecks);
         m_rows.mRowPageModified = false;

@@ -36,8 +36,6 @@ struct GridWindowHooks {
 struct EntryCheckFlags {
     // True while a failed cross-reference check moves the grid, so those moves are not checked.
     bool XrefCheckBusy = false;
-    // True while the error-scan results window is open: the locator checks are skipped.
-    bool ErrorScanWindowOpen = false;
     // True after the keyboard handler moved the pane itself: the next row change leaves it.
     bool PaneMovedByKeys = false;
 };

@@ -9,6 +9,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/jet/FakeJetDatabase.h"
 #include "tests/app/aids/ManagerFixture.h"
+#include "tests/support/PdfText.h"
 #include "tests/support/WordProcessor.h"
 
 #include <QProcess>
@@ -23,16 +24,7 @@ using namespace TarnIndex;
 std::optional<std::string> Printed(AidManager& dialog, const QString& pdf) {
     AidManager::SetPrintFile(pdf);
     dialog.cmdPrint_Click();
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (program.isEmpty()) {
-        if (tests::ExternalChecksMaySkip()) return std::nullopt;
-        return "pdftotext (poppler-utils) reads the printed file back";
-    }
-    QProcess process;
-    process.start(program, {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return "pdftotext failed: " + process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+    return tests::PdfText(pdf);
 }
 
 class AcronymManagerTest : public tests::ManagerFixture {

@@ -480,12 +480,15 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.Target == QStringLiteral("UtilitiesMenu") ||
                             // Search menu; the go-to dialogs come with the views.
                             (entry.Target == QStringLiteral("SearchMenu") &&
-                             !entry.Method.startsWith(QStringLiteral("Goto"))))
+                             !entry.Method.startsWith(QStringLiteral("Goto"))) ||
+                            // The error scan's options dialog.
+                            entry.TargetName() == QStringLiteral("ToolsMenu.ErrorScan"))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
                     kRecordTools.count(entry.TargetName()) ||
-                    kToolsMenuRecordTools.contains(entry.Method))
+                    kToolsMenuRecordTools.contains(entry.Method) ||
+                    entry.Method == QStringLiteral("ErrorScan"))
                     continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -507,8 +510,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them), the Edit and Utilities menus.
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9);
+    // saved-search tools among them), the Edit and Utilities menus, the error scan.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9 + 1);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
