@@ -5,6 +5,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/reports/ReportCommands.h"
 #include "app/search/SearchMenu.h"
 
 #include <QApplication>
@@ -367,6 +368,8 @@ DispatchTable& TheDispatchTable() {
         FillToolsMenuCommands(made);
         // Search menu.
         SearchMenu::FillCommands(made);
+        // The Tools menu's statistics and proofing report.
+        FillReportCommands(made);
         return made;
     }();
     return table;

@@ -445,6 +445,8 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
 const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"),
                                         QStringLiteral("ToolsMenu.Repaginate"),
                                         QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels")};
+// The Tools menu's report dialogs.
+const std::set<QString> kReportCommands = {QStringLiteral("ToolsMenu.ProofingReport")};
 
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
 // commands and the tip of the day are there already. Without an index the commands that need one
@@ -475,6 +477,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // The Format menu and the Tools menu's record tools.
                             entry.Target == QStringLiteral("FormatMenu") ||
                             kToolsMenuRecordTools.contains(entry.Method) ||
+                            // The report dialogs.
+                            kReportCommands.count(entry.TargetName()) ||
                             // Search menu; the go-to dialogs come with the views.
                             (entry.Target == QStringLiteral("SearchMenu") &&
                              !entry.Method.startsWith(QStringLiteral("Goto"))))
@@ -482,7 +486,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
                     kRecordTools.count(entry.TargetName()) ||
-                    kToolsMenuRecordTools.contains(entry.Method))
+                    kToolsMenuRecordTools.contains(entry.Method) ||
+                    kReportCommands.count(entry.TargetName()))
                     continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -504,8 +509,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them).
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29);
+    // saved-search tools among them), the report dialogs.
+    EXPECT_EQ(provided,
+              7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + int(kReportCommands.size()));
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

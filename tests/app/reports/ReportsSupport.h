@@ -3,12 +3,8 @@
 #include <QByteArray>
 #include <QSet>
 #include <QString>
-#include <ostream>
 
-// Texts in test messages as readable text.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+#include "tests/app/commands/UndoCheck.h" // readable texts in test messages
 
 namespace tests {
 

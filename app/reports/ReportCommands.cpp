@@ -1,0 +1,14 @@
+#include "app/reports/ReportCommands.h"
+
+#include "app/main/CommandDispatch.h"
+#include "app/reports/frmProofReport.h"
+
+namespace TarnIndex {
+
+void FillReportCommands(DispatchTable& Table) {
+    const QString target = QStringLiteral("ToolsMenu");
+    Table.SetCommand(target, QStringLiteral("ProofingReport"),
+                     [](const CommandArguments&) { frmProofReport::Show(); });
+}
+
+} // namespace TarnIndex
