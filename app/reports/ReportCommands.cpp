@@ -2,6 +2,7 @@
 
 #include "app/main/CommandDispatch.h"
 #include "app/reports/frmProofReport.h"
+#include "app/reports/frmStatistics.h"
 
 namespace TarnIndex {
 
@@ -9,6 +10,8 @@ void FillReportCommands(DispatchTable& Table) {
     const QString target = QStringLiteral("ToolsMenu");
     Table.SetCommand(target, QStringLiteral("ProofingReport"),
                      [](const CommandArguments&) { frmProofReport::Show(); });
+    Table.SetCommand(target, QStringLiteral("Statistics"),
+                     [](const CommandArguments&) { frmStatistics::Show(); });
 }
 
 } // namespace TarnIndex

@@ -446,7 +446,8 @@ const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"
                                         QStringLiteral("ToolsMenu.Repaginate"),
                                         QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels")};
 // The Tools menu's report dialogs.
-const std::set<QString> kReportCommands = {QStringLiteral("ToolsMenu.ProofingReport")};
+const std::set<QString> kReportCommands = {QStringLiteral("ToolsMenu.ProofingReport"),
+                                           QStringLiteral("ToolsMenu.Statistics")};
 
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
 // commands and the tip of the day are there already. Without an index the commands that need one
