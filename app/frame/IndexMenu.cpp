@@ -149,12 +149,18 @@ void IndexMenu::EditPrint() {
                                   "the 'Index' menu to generate your index."));
         return;
     }
-    if (!StartDocumentCommand(WordProcessorCommand(openString), QDir::toNativeSeparators(path)))
-        platform::MsgBox(
-            QStringLiteral("An error occured while trying to load your word "
-                           "processor. The error was:\n%1")
-                .arg(QStringLiteral("The program \"%1\" could not be started.").arg(openString)),
-            platform::vbOKOnly);
+    StartWordProcessor(openString, path);
+}
+
+bool IndexMenu::StartWordProcessor(const QString& OpenString, const QString& Path) {
+    if (StartDocumentCommand(WordProcessorCommand(OpenString), QDir::toNativeSeparators(Path)))
+        return true;
+    platform::MsgBox(
+        QStringLiteral("An error occured while trying to load your word "
+                       "processor. The error was:\r\n%1")
+            .arg(QStringLiteral("The program \"%1\" could not be started.").arg(OpenString)),
+        platform::vbOKOnly);
+    return false;
 }
 
 int IndexMenu::ResortIndex(bool ShowNotice) {

@@ -36,6 +36,8 @@ public:
     // desktop-entry file code, so the file is always passed as one argument (appended when the
     // command names no placeholder) and no shell sees it.
     static QString WordProcessorCommand(const QString& OpenString);
+    // Starts the word processor on a file; when it cannot start, says so and gives false.
+    static bool StartWordProcessor(const QString& OpenString, const QString& Path);
 
 private:
     MenuState m_state;

@@ -7,6 +7,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/reports/ReportCommands.h"
 #include "app/reports/frmErrorScan.h"
 #include "app/search/SearchMenu.h"
 
@@ -375,6 +376,8 @@ DispatchTable& TheDispatchTable() {
         FillUtilitiesMenuCommands(made);
         // The error scan.
         FillErrorScanCommands(made);
+        // The Tools menu's statistics and proofing report.
+        FillReportCommands(made);
         return made;
     }();
     return table;

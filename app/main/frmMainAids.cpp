@@ -15,6 +15,7 @@
 #include "app/main/CommandDispatch.h"
 #include "app/main/SpellWord.h"
 #include "app/main/frmMain.h"
+#include "app/reports/frmBadCrossRef.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "core/format/iIndexInfo.h"
@@ -40,6 +41,8 @@ public:
 } // namespace
 
 void frmMain::ConnectAids(bool Connect) {
+    // The prompt for a typed cross-reference whose target is missing.
+    ConnectBadCrossReferencePrompt(Connect);
     if (!Connect) {
         Services().ShowCharacterMap = {};
         Services().SpellCheck = {};

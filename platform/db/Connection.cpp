@@ -471,6 +471,12 @@ const TableSchema& Connection::Schema(const QString& table) {
             schema.Fields.push_back(FieldFromDeclaredType(
                 columns.Column(0).toString(), columns.Column(1).toString(), columns.Int64(2) != 0));
     }
+    {
+        Statement sql = Prepare(QStringLiteral("SELECT sql FROM ") + QuoteIdentifier(file) +
+                                QStringLiteral(".sqlite_master WHERE name = ?1"));
+        sql.Bind(1, schema.Name);
+        if (sql.Step()) schema.Created = CreatedFromSql(sql.Column(0).toString());
+    }
     for (const FieldDef& field : schema.Fields) {
         if (!(field.Attributes & dbAutoIncrField)) continue;
         Statement sql = Prepare(QStringLiteral("SELECT sql FROM ") + QuoteIdentifier(file) +

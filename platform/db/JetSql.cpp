@@ -413,10 +413,11 @@ TranslatedStatement CreateTable(Cursor& c, bool temporary) {
     QStringList definitions;
     for (const FieldDef& f : fields)
         definitions << ColumnDefinitionSql(f, &f == counter ? counterKey : QString());
-    out.Steps.push_back({QStringLiteral("CREATE %1TABLE %2 (%3)")
-                             .arg(temporary ? QStringLiteral("TEMP ") : QString(),
-                                  QuoteIdentifier(out.Table), definitions.join(u", ")),
-                         {}});
+    out.Steps.push_back(
+        {QStringLiteral("CREATE %1TABLE %2 (%3 %4)")
+             .arg(temporary ? QStringLiteral("TEMP ") : QString(), QuoteIdentifier(out.Table),
+                  CreatedComment(platform::Now()), definitions.join(u", ")),
+         {}});
     for (const Key& key : indexes)
         out.Steps.push_back({QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
                                  .arg(QuoteIdentifier(IndexSqlName(out.Table, key.name)),

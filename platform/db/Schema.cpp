@@ -25,6 +25,18 @@ QString QuoteIdentifier(QStringView name) {
     return u'"' + quoted + u'"';
 }
 
+QString CreatedComment(const QDateTime& created) {
+    return QStringLiteral("/* created %1 */").arg(created.toUTC().toString(Qt::ISODate));
+}
+
+QDateTime CreatedFromSql(const QString& sql) {
+    static const QRegularExpression comment(QStringLiteral("/\\* created (\\S+) \\*/"));
+    const QRegularExpressionMatch m = comment.match(sql);
+    if (!m.hasMatch()) return {};
+    const QDateTime created = QDateTime::fromString(m.captured(1), Qt::ISODate);
+    return created.isValid() ? created.toLocalTime() : QDateTime();
+}
+
 QString IndexSqlName(QStringView table, QStringView index) {
     return table.toString() + u'|' + index.toString();
 }

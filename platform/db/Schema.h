@@ -2,6 +2,7 @@
 
 #include "platform/db/FieldDef.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -26,11 +27,16 @@ struct TableSchema {
     QString Name;
     std::vector<FieldDef> Fields;
     std::vector<IndexSchema> Indexes;
+    QDateTime Created; // from the statement that made the table; invalid when it has none
     int FieldIndex(QStringView name) const; // -1 when absent
     const IndexSchema* FindIndex(QStringView name) const;
 };
 
 QString QuoteIdentifier(QStringView name);
+// The comment that a table's CREATE statement carries with its creation time, and that time
+// read back from the statement (invalid when it has none).
+QString CreatedComment(const QDateTime& created);
+QDateTime CreatedFromSql(const QString& sql);
 QString IndexSqlName(QStringView table, QStringView index);
 
 // True for a QVariant holding an integer of any width.

@@ -2,6 +2,7 @@
 
 #include "platform/db/FieldDef.h"
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     const std::vector<IndexDef>& Indexes() const { return m_indexes; }
     // The field of that name (case ignored), or nothing.
     const FieldDef* FindField(const QString& name) const;
+    // When the table was created (local time); invalid for a table made before the engine
+    // recorded it.
+    const QDateTime& DateCreated() const { return m_dateCreated; }
 
     // A field definition of a type of DataTypeEnum; a text field without a size holds 255.
     FieldDef CreateField(const QString& name, int type, int size = 0) const;
@@ -32,6 +36,7 @@ private:
     QString m_name;
     std::vector<FieldDef> m_fields;
     std::vector<IndexDef> m_indexes;
+    QDateTime m_dateCreated;
     std::weak_ptr<Database> m_database; // set while the table exists in a database
 };
 

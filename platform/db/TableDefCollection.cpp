@@ -4,6 +4,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Schema.h"
+#include "platform/runtime/DateSerial.h"
 
 namespace platform::db {
 
@@ -26,6 +27,7 @@ void TableDefCollection::Refresh() {
         for (const IndexSchema& index : schema.Indexes)
             table.m_indexes.push_back(index.Def);
         table.m_database = m_database;
+        table.m_dateCreated = schema.Created;
         m_tables.push_back(std::move(table));
     }
 }
@@ -54,8 +56,10 @@ void TableDefCollection::Append(const TableDef& table) {
         }
         definitions << ColumnDefinitionSql(field);
     }
-    connection.Exec(QStringLiteral("CREATE TABLE %1 (%2)")
-                        .arg(QuoteIdentifier(table.Name()), definitions.join(u", ")));
+    // SQLite keeps no creation date of a table: the statement it stores carries one.
+    connection.Exec(QStringLiteral("CREATE TABLE %1 (%2 %3)")
+                        .arg(QuoteIdentifier(table.Name()), CreatedComment(platform::Now()),
+                             definitions.join(u", ")));
     connection.TouchAll();
     Refresh();
 }

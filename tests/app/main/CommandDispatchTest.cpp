@@ -445,6 +445,9 @@ TEST_F(DispatchTest, UnknownNamesAndOtherLetterCaseDoNothing) {
 const std::set<QString> kRecordTools = {QStringLiteral("ToolsMenu.RenumberPages"),
                                         QStringLiteral("ToolsMenu.Repaginate"),
                                         QStringLiteral("ToolsMenu.AddRemoveChapterVolumeLabels")};
+// The Tools menu's report dialogs.
+const std::set<QString> kReportCommands = {QStringLiteral("ToolsMenu.ProofingReport"),
+                                           QStringLiteral("ToolsMenu.Statistics")};
 
 // Until a subsystem provides it, a command says that it is not available; the Help menu's
 // commands and the tip of the day are there already. Without an index the commands that need one
@@ -478,6 +481,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // The Edit and Utilities menus.
                             entry.Target == QStringLiteral("EditMenu") ||
                             entry.Target == QStringLiteral("UtilitiesMenu") ||
+                            // The report dialogs.
+                            kReportCommands.count(entry.TargetName()) ||
                             // Search menu; the go-to dialogs come with the views.
                             (entry.Target == QStringLiteral("SearchMenu") &&
                              !entry.Method.startsWith(QStringLiteral("Goto"))) ||
@@ -488,7 +493,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                     entry.Method == QStringLiteral("TipOfTheDay") ||
                     kRecordTools.count(entry.TargetName()) ||
                     kToolsMenuRecordTools.contains(entry.Method) ||
-                    entry.Method == QStringLiteral("ErrorScan"))
+                    entry.Method == QStringLiteral("ErrorScan") ||
+                    kReportCommands.count(entry.TargetName()))
                     continue;
             }
             const bool runs = entry.Action == DispatchEntry::Kind::Command &&
@@ -510,8 +516,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them), the Edit and Utilities menus, the error scan.
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9 + 1);
+    // saved-search tools among them), the Edit and Utilities menus, the error scan, the report
+    // dialogs.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9 + 1 +
+                            int(kReportCommands.size()));
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

@@ -2,7 +2,7 @@
 // files in tests/data/galley. TARN_REGENERATE_GOLDEN=1 writes the files instead (see the
 // README there).
 #include "GalleyFixture.h"
-#include "RtfChecker.h"
+#include "tests/support/RtfChecker.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/text/TarnIndexColors.h"
 #include "platform/runtime/Error.h"
 
-#include "tests/controls/galley/RtfChecker.h"
+#include "tests/support/RtfChecker.h"
 #include "tests/support/ErrorNumberOf.h"
 #include "tests/support/WordProcessor.h"
 

@@ -1,7 +1,9 @@
 #include "platform/db/Bookmark.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/DateSerial.h"
 #include "tests/platform/db/DbTestSupport.h"
 
 #include <QDateTime>
@@ -402,3 +404,22 @@ TEST_F(EngineTest, CompactCopiesIntoANewFileOnly) {
 }
 
 } // namespace
+
+// SQLite keeps no creation date of a table: the engine records it when it creates one, and a
+// table made otherwise (an older file) has none.
+TEST_F(EngineTest, TableDefsKnowWhenTheEngineCreatedATable) {
+    const QDateTime when(QDate(2024, 3, 5), QTime(10, 30, 0));
+    platform::SetClock([&] { return when; });
+    TableDefCollection tables = db->TableDefs();
+    TableDef fresh = db->CreateTableDef(QStringLiteral("Made"));
+    fresh.AppendField(fresh.CreateField(QStringLiteral("Name"), dbText, 20));
+    tables.Append(fresh);
+    db->Execute(QStringLiteral("CREATE TABLE [Typed] (Record integer)"));
+    platform::SetClock({});
+    db->Link().Exec(QStringLiteral("CREATE TABLE Older (Record integer)"));
+    const TableDefCollection again = db->TableDefs();
+    EXPECT_EQ(again.Item(QStringLiteral("Made")).DateCreated(), when);
+    EXPECT_EQ(again.Item(QStringLiteral("Typed")).DateCreated(), when);
+    EXPECT_FALSE(again.Item(QStringLiteral("Older")).DateCreated().isValid());
+    EXPECT_EQ(again.Item(QStringLiteral("Made")).Fields().size(), 1u);
+}

@@ -25,7 +25,10 @@ class TranslateStatementTest : public ::testing::TestWithParam<StatementCase> {}
 
 TEST_P(TranslateStatementTest, GivesSqliteWithBoundValues) {
     const StatementCase& c = GetParam();
+    // A new table's statement carries the time it was made.
+    platform::SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 30), Qt::UTC); });
     const TranslatedStatement t = TranslateStatement(QString::fromUtf8(c.jet));
+    platform::SetClock({});
     QStringList sql;
     QVariantList params;
     for (const SqlText& step : t.Steps) {
@@ -43,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatementCase{"CREATE TABLE [Group] (ID counter CONSTRAINT [IDKey] PRIMARY KEY, "
                       "Description text(40), Flag bit, Kind smallint, Big integer, At datetime, "
                       "Note longtext, Plain text)",
-                      "CREATE TABLE \"Group\" (\"ID\" INTEGER CONSTRAINT \"IDKey\" PRIMARY KEY "
+                      "CREATE TABLE \"Group\" (/* created 2024-03-05T10:30:00Z */ \"ID\" INTEGER "
+                      "CONSTRAINT \"IDKey\" PRIMARY KEY "
                       "AUTOINCREMENT, \"Description\" TEXT(40) COLLATE TARNTEXT "
                       "CHECK(length(\"Description\") <= 40), \"Flag\" BIT DEFAULT 0, \"Kind\" "
                       "SMALLINT, \"Big\" INT, \"At\" DATETIME, \"Note\" LONGTEXT COLLATE TARNTEXT, "
@@ -52,18 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
         // A working table of the connection.
         StatementCase{"CREATE TEMP TABLE [S] (ID counter CONSTRAINT [Primary] PRIMARY KEY, "
                       "Flag bit)",
-                      "CREATE TEMP TABLE \"S\" (\"ID\" INTEGER CONSTRAINT \"Primary\" PRIMARY "
+                      "CREATE TEMP TABLE \"S\" (/* created 2024-03-05T10:30:00Z */ \"ID\" INTEGER "
+                      "CONSTRAINT \"Primary\" PRIMARY "
                       "KEY AUTOINCREMENT, \"Flag\" BIT DEFAULT 0)",
                       {}},
         // Key columns take the key collation.
         StatementCase{"CREATE TABLE t ([Sort Key] text(255), [Page Key] text(255))",
-                      "CREATE TABLE \"t\" (\"Sort Key\" TEXT(255) COLLATE TARNKEY "
+                      "CREATE TABLE \"t\" (/* created 2024-03-05T10:30:00Z */ \"Sort Key\" "
+                      "TEXT(255) COLLATE TARNKEY "
                       "CHECK(length(\"Sort Key\") <= 255), \"Page Key\" TEXT(255) COLLATE TARNKEY "
                       "CHECK(length(\"Page Key\") <= 255))",
                       {}},
         // A primary key that is not the counter becomes a unique index of the table.
         StatementCase{"CREATE TABLE [A] (Name text(30), CONSTRAINT [Primary] PRIMARY KEY (Name))",
-                      "CREATE TABLE \"A\" (\"Name\" TEXT(30) COLLATE TARNTEXT "
+                      "CREATE TABLE \"A\" (/* created 2024-03-05T10:30:00Z */ \"Name\" TEXT(30) "
+                      "COLLATE TARNTEXT "
                       "CHECK(length(\"Name\") <= 30)) ; CREATE UNIQUE INDEX \"A|Primary\" ON "
                       "\"A\" (\"Name\")",
                       {}},

@@ -1,4 +1,4 @@
-#include "RtfChecker.h"
+#include "tests/support/RtfChecker.h"
 
 #include <QSet>
 
