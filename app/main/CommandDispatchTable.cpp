@@ -5,7 +5,9 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
+#include "app/search/GroupMenu.h"
 #include "app/search/SearchMenu.h"
+#include "app/search/ViewMenu.h"
 
 #include <QApplication>
 
@@ -367,6 +369,9 @@ DispatchTable& TheDispatchTable() {
         FillToolsMenuCommands(made);
         // Search menu.
         SearchMenu::FillCommands(made);
+        // View and Group menus: record orders, groupings and their dialogs.
+        ViewMenu::FillCommands(made);
+        GroupMenu::FillCommands(made);
         return made;
     }();
     return table;

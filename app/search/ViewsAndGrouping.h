@@ -2,8 +2,11 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 namespace TarnIndex {
+
+class TNP7DB;
 
 // View-mode numbers of SetViewMode. The remembered view mode holds only the first four
 // (vmGrouped for every kind of group).
@@ -59,6 +62,10 @@ private:
     void GroupOutcome(bool Made);
     // Deletes the blank records (empty heading path and locator) at the top of the sorted view.
     void RemoveBlankRecordsAtTop();
+    // Groups through the database layer; an unexpected failure is reported (then As Entered).
+    void GroupReporting(const std::function<bool(TNP7DB&, qint32&)>& Group);
+    // The message of a grouping that failed, then As Entered order.
+    void ReportGroupFailure();
 
     qint32 m_currentView = vmAsEntered;
 };

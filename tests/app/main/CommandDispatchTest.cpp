@@ -477,7 +477,12 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             kToolsMenuRecordTools.contains(entry.Method) ||
                             // Search menu; the go-to dialogs come with the views.
                             (entry.Target == QStringLiteral("SearchMenu") &&
-                             !entry.Method.startsWith(QStringLiteral("Goto"))))
+                             !entry.Method.startsWith(QStringLiteral("Goto"))) ||
+                            // View menu (but its filter dialog and label palette) and Group menu.
+                            (entry.Target == QStringLiteral("ViewMenu") &&
+                             entry.Method != QStringLiteral("Filtered") &&
+                             entry.Method != QStringLiteral("ShowLabelSelector")) ||
+                            entry.Target == QStringLiteral("GroupMenu"))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
@@ -504,8 +509,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them).
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29);
+    // saved-search tools among them); the View menu's 24 and the Group menu's 7.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 24 + 7);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
