@@ -22,6 +22,8 @@
 #include "app/search/frmGroupOnText.h"
 #include "app/search/frmGroupOrphanSubs.h"
 #include "platform/commandbars/CommandBars.h"
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -858,6 +860,109 @@ TEST_F(ViewsWindow, MenusCaptionAndRestoreTheirTools) {
     TheGroupMenu().Enable();
     EXPECT_TRUE(tool->Enabled());
     EXPECT_FALSE(refresh->Enabled());
+}
+
+// The Group menu's ways of grouping on what lies under the cursor, each journalled.
+TEST_F(ViewsWindow, GroupOnCurrentFollowsTheCursor) {
+    Open({{"Dogs", "9"}, {"Apes", "see Monkeys"}, {"Cats", "See also Lions"}, {"Bats", "12-14"},
+          {"Emus", "12"}});
+    Undo& undo = App::UndoObject();
+    struct Case {
+        const char* name;
+        qint32 row;
+        int field;
+        std::vector<qint32> marks;
+        std::vector<qint32> group;
+        QStringList steps; // newest first
+    } cases[] = {
+        {"cross-reference cell", 3, 12, {}, {2, 3}, {QStringLiteral("Undo Group on Current")}},
+        {"locator range cell", 4, 12, {}, {4, 5},
+         {QStringLiteral("Undo Group on Current")}},
+        {"heading cell", 1, 2, {}, {1},
+         {QStringLiteral("Undo Group on Current"), QStringLiteral("Undo Group on Text")}},
+        {"marked rows", 1, 2, {1, 5}, {1, 5},
+         {QStringLiteral("Undo Group on Current"),
+          QStringLiteral("Undo Group on Selected Records")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TheGroupMenu().Ungroup();
+        grid->SetRowBookmark(c.row);
+        grid->MoveMarqueeToField(c.field);
+        if (!c.marks.empty()) Mark(std::initializer_list<qint32>{c.marks[0], c.marks[1]});
+        const std::string before = Grouping();
+        TheGroupMenu().GroupOnCurrent();
+        std::vector<qint32> view = View();
+        std::sort(view.begin(), view.end());
+        EXPECT_EQ(view, c.group);
+        // Each step undone in turn; together they bring back the grouping before.
+        for (const QString& step : c.steps) {
+            EXPECT_EQ(undo.NextUndoActionDescription(), step);
+            undo.Undo_();
+        }
+        EXPECT_EQ(Grouping(), before);
+    }
+}
+
+TEST_F(ViewsWindow, GroupedTakesTheMarksOrTheMainHeading) {
+    Open();
+    grid->SetRowBookmark(2);
+    Click("miGrouped");
+    EXPECT_EQ(View(), std::vector<qint32>{2});
+    EXPECT_EQ(App::UndoObject().NextUndoActionDescription(),
+              QStringLiteral("Undo Group on Main Heading"));
+    TheGroupMenu().Ungroup();
+    Mark({1, 4});
+    Click("miGroupOnMainHeading");
+    EXPECT_EQ(View(), (std::vector<qint32>{1, 4}));
+    EXPECT_EQ(StoredSelected(), "2\n");
+    EXPECT_EQ(App::UndoObject().NextUndoActionDescription(),
+              QStringLiteral("Undo Group on Selected Records"));
+}
+
+TEST_F(ViewsWindow, EditViewSwitchRefusedWhileALevelSortsByPage) {
+    Open({{"|", ""}, {"|", "5"}, {"Apes", "3"}});
+    Galley::GalleyPane& pane = *window->Preview();
+    const Galley::gleViewModes start = pane.Mode();
+    // The in-place editing tip stays shut.
+    ProgramPreferences().MustPressF2 = false;
+    window->IndexConfig().SortingInfo().SetSortByPage(true);
+    if (start == Galley::vmSlave) {
+        prompts.ExpectMessage();
+        Click("miMode");
+        EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Edit View is disabled"));
+        EXPECT_EQ(pane.Mode(), Galley::vmSlave);
+    }
+    window->IndexConfig().SortingInfo().SetSortByPage(false);
+    Click("miMode");
+    EXPECT_NE(pane.Mode(), start);
+    Click("miMode");
+    EXPECT_EQ(pane.Mode(), start);
+    // The blank record went; the one with a locator stayed.
+    EXPECT_EQ(tests::SqliteDump(path, QStringLiteral("SELECT Record FROM Index_70 ORDER BY 1")),
+              "2\n3\n");
+}
+
+TEST_F(ViewsWindow, ColumnsAndRefresh) {
+    Open();
+    Click("miRecordNumbers");
+    EXPECT_TRUE(grid->GetFields().Item(1)->Visible());
+    EXPECT_TRUE(grid->GetFields().Item(1)->Skip());
+    Click("miCreator");
+    EXPECT_TRUE(grid->GetFields().Item(19)->Visible());
+    EXPECT_FALSE(grid->GetFields().Item(19)->Skip());
+    Click("miCreator");
+    EXPECT_FALSE(grid->GetFields().Item(19)->Visible());
+    // A refresh that finds another record count marks the index changed.
+    window->IndexConfig().IndexHasChanged = false;
+    Click("miRefresh");
+    EXPECT_FALSE(window->IndexConfig().IndexHasChanged);
+    const std::shared_ptr<TNP7Recordset> other = db->OpenTNP7Recordset(QStringLiteral("Other"), 2);
+    other->AddEntry(QStringLiteral("Yaks\t"), QStringLiteral("2"));
+    db->CloseRecordset(other);
+    window->IndexConfig().IndexHasChanged = false;
+    Click("miRefresh");
+    EXPECT_TRUE(window->IndexConfig().IndexHasChanged);
 }
 
 } // namespace
