@@ -38,6 +38,7 @@
 #include "platform/system/WaitCursor.h"
 
 #include <QCheckBox>
+#include <QHash>
 
 namespace TarnIndex {
 
@@ -171,9 +172,15 @@ bool GroupOnLocatorRequest(const LocatorRequest& Request) {
         // is stamped, and the view is rebuilt once, by the grouping.
         const auto rs = db->GridRS()->RecordsetObject();
         platform::db::Transaction transaction;
+        // Many records share a locator text: each text is split and matched once.
+        QHash<QString, LocatorMatch> matches;
         for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            const LocatorMatch match = MatchLocator(
-                Request, ReadLocatorParts(locators, rs->FieldValue(colPage).toString()));
+            const QString page = rs->FieldValue(colPage).toString();
+            auto known = matches.constFind(page);
+            if (known == matches.cend())
+                known =
+                    matches.insert(page, MatchLocator(Request, ReadLocatorParts(locators, page)));
+            const LocatorMatch match = *known;
             if (match != LocatorMatch::None) {
                 rs->Edit();
                 rs->SetFieldValue(colSelected, true);

@@ -18,12 +18,14 @@
 #include "app/search/OrphanScan.h"
 #include "app/search/ViewMenu.h"
 #include "app/search/ViewsAndGrouping.h"
+#include "app/search/frmFind.h"
 #include "app/search/frmGroupOnLocator.h"
 #include "app/search/frmGroupOnText.h"
 #include "app/search/frmGroupOrphanSubs.h"
-#include "platform/commandbars/CommandBars.h"
+#include "controls/findreplace/TarnFindControl.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
+#include "platform/commandbars/CommandBars.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -864,7 +866,10 @@ TEST_F(ViewsWindow, MenusCaptionAndRestoreTheirTools) {
 
 // The Group menu's ways of grouping on what lies under the cursor, each journalled.
 TEST_F(ViewsWindow, GroupOnCurrentFollowsTheCursor) {
-    Open({{"Dogs", "9"}, {"Apes", "see Monkeys"}, {"Cats", "See also Lions"}, {"Bats", "12-14"},
+    Open({{"Dogs", "9"},
+          {"Apes", "see Monkeys"},
+          {"Cats", "See also Lions"},
+          {"Bats", "12-14"},
           {"Emus", "12"}});
     Undo& undo = App::UndoObject();
     struct Case {
@@ -876,11 +881,18 @@ TEST_F(ViewsWindow, GroupOnCurrentFollowsTheCursor) {
         QStringList steps; // newest first
     } cases[] = {
         {"cross-reference cell", 3, 12, {}, {2, 3}, {QStringLiteral("Undo Group on Current")}},
-        {"locator range cell", 4, 12, {}, {4, 5},
-         {QStringLiteral("Undo Group on Current")}},
-        {"heading cell", 1, 2, {}, {1},
+        {"locator range cell", 4, 12, {}, {4, 5}, {QStringLiteral("Undo Group on Current")}},
+        {"heading cell",
+         1,
+         2,
+         {},
+         {1},
          {QStringLiteral("Undo Group on Current"), QStringLiteral("Undo Group on Text")}},
-        {"marked rows", 1, 2, {1, 5}, {1, 5},
+        {"marked rows",
+         1,
+         2,
+         {1, 5},
+         {1, 5},
          {QStringLiteral("Undo Group on Current"),
           QStringLiteral("Undo Group on Selected Records")}},
     };
@@ -963,6 +975,43 @@ TEST_F(ViewsWindow, ColumnsAndRefresh) {
     window->IndexConfig().IndexHasChanged = false;
     Click("miRefresh");
     EXPECT_TRUE(window->IndexConfig().IndexHasChanged);
+}
+
+TEST_F(ViewsWindow, GroupUsingFindPreparesTheFindDialog) {
+    Open({{"Smith", "4"}, {"Jones", "5"}});
+    ASSERT_EQ(window->Preview()->Mode(), Galley::vmSlave);
+    grid->SetRowBookmark(1);
+    grid->MoveMarqueeToField(2);
+    // Reset the dialog to its defaults.
+    ProgramPreferences().FindReplaceOptions = 0;
+    Click("miGroupUsingFind");
+    frmFind& dialog = window->FindDialog();
+    EXPECT_EQ(dialog.FindCtrl()->FindText(1), QStringLiteral("Smith"));
+    EXPECT_TRUE(dialog.chkGroupResults()->isChecked());
+    // Restoring the last search keeps its criteria and only ticks Group Results.
+    ProgramPreferences().FindReplaceOptions = 2;
+    dialog.chkGroupResults()->setChecked(false);
+    grid->SetRowBookmark(2);
+    grid->MoveMarqueeToField(2);
+    Click("miGroupUsingFind");
+    EXPECT_EQ(dialog.FindCtrl()->FindText(1), QStringLiteral("Smith"));
+    EXPECT_TRUE(dialog.chkGroupResults()->isChecked());
+    ProgramPreferences().FindReplaceOptions = 0;
+    dialog.hide();
+}
+
+TEST_F(ViewsWindow, EveryOrderSwitchIsJournalledEvenWhenNothingChanges) {
+    Open();
+    Undo& undo = App::UndoObject();
+    TheViewMenu().Sorted(false);
+    TheViewMenu().Sorted(false);
+    EXPECT_EQ(View(), (std::vector<qint32>{2, 4, 3, 1}));
+    undo.Undo_();
+    EXPECT_EQ(View(), (std::vector<qint32>{2, 4, 3, 1}));
+    EXPECT_EQ(undo.NextUndoActionDescription(),
+              QStringLiteral("Undo Change sort to As Sorted order"));
+    undo.Undo_();
+    EXPECT_EQ(View(), (std::vector<qint32>{1, 2, 3, 4}));
 }
 
 } // namespace
