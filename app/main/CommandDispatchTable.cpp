@@ -6,6 +6,7 @@
 #include "app/frame/frmTips.h"
 #include "app/main/CommandDispatch.h"
 #include "app/search/GroupMenu.h"
+#include "app/search/LabelsMenu.h"
 #include "app/search/SearchMenu.h"
 #include "app/search/ViewMenu.h"
 
@@ -372,6 +373,8 @@ DispatchTable& TheDispatchTable() {
         // View and Group menus: record orders, groupings and their dialogs.
         ViewMenu::FillCommands(made);
         GroupMenu::FillCommands(made);
+        // Labels menu.
+        LabelsMenu::FillCommands(made);
         return made;
     }();
     return table;

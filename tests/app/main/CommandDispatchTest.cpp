@@ -475,14 +475,15 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // The Format menu and the Tools menu's record tools.
                             entry.Target == QStringLiteral("FormatMenu") ||
                             kToolsMenuRecordTools.contains(entry.Method) ||
-                            // Search menu; the go-to dialogs come with the views.
-                            (entry.Target == QStringLiteral("SearchMenu") &&
-                             !entry.Method.startsWith(QStringLiteral("Goto"))) ||
+                            // Search menu, the go-to dialogs among them.
+                            entry.Target == QStringLiteral("SearchMenu") ||
                             // View menu (but its filter dialog and label palette) and Group menu.
                             (entry.Target == QStringLiteral("ViewMenu") &&
                              entry.Method != QStringLiteral("Filtered") &&
                              entry.Method != QStringLiteral("ShowLabelSelector")) ||
-                            entry.Target == QStringLiteral("GroupMenu"))
+                            entry.Target == QStringLiteral("GroupMenu") ||
+                            // Labels menu.
+                            entry.Target == QStringLiteral("LabelsMenu"))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
@@ -509,8 +510,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them); the View menu's 24 and the Group menu's 7.
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 24 + 7);
+    // saved-search tools and 4 go-to tools among them); the View menu's 24, the Group menu's 7
+    // and the Labels menu's 13.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 4 + 24 + 7 + 13);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and
