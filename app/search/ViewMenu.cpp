@@ -17,6 +17,8 @@
 #include "app/main/frmMain.h"
 #include "app/search/GroupMenu.h"
 #include "app/search/ViewsAndGrouping.h"
+#include "app/search/frmFilter.h"
+#include "app/search/frmLabelSelector.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
@@ -98,6 +100,33 @@ void ViewMenu::Grouped() {
         TheGroupMenu().GroupOnSelected();
     else
         TheGroupMenu().GroupOnMainHeading();
+}
+
+void ViewMenu::Filtered() {
+    const auto db = OpenIndex();
+    if (!db) return;
+    const QString before = db->Filter().All();
+    Application::CommitPendingEdits();
+    ShowFilterDialog(Application::Views().Window);
+    const QString after = db->Filter().All();
+    if (after != before) {
+        Undo& undo = App::UndoObject();
+        UndoScope step(undo, uaFilterChanged, QStringLiteral("Filter"));
+        undo.AddFilterRecord(before, after);
+        step.End();
+        if (IndexSettings* settings = Application::Views().Settings)
+            settings->IndexHasChanged = true;
+    }
+    TheViewsAndGrouping().Filtered();
+}
+
+void ViewMenu::ShowLabelSelector() {
+    platform::Tool* tool = BandTool(kToolbarsBand, QStringLiteral("miLabelSelector"));
+    if (tool && tool->Checked())
+        UnloadLabelSelector();
+    else
+        TarnIndex::ShowLabelSelector(Application::Views().Window);
+    ProgramPreferences().ShowLabelSelector = tool && tool->Checked();
 }
 
 void ViewMenu::ToggleEditView() {
@@ -339,6 +368,8 @@ void ViewMenu::FillCommands(DispatchTable& table) {
     order("Sorted", &ViewMenu::Sorted);
     order("PageOrdered", &ViewMenu::PageOrdered);
     plain("Grouped", &ViewMenu::Grouped);
+    plain("Filtered", &ViewMenu::Filtered);
+    plain("ShowLabelSelector", &ViewMenu::ShowLabelSelector);
     plain("ToggleEditView", &ViewMenu::ToggleEditView);
     plain("Refresh", &ViewMenu::Refresh);
     plain("RecordNumbers", &ViewMenu::RecordNumbers);

@@ -44,6 +44,8 @@ public:
     void ShowSearchesToolbar();
 
     void RevealCodes();
+    // Shows the label palette, or closes it when it is shown.
+    void ShowLabelSelector();
 
     void UpdateMenus();
     void Disable();

@@ -477,10 +477,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             kToolsMenuRecordTools.contains(entry.Method) ||
                             // Search menu, the go-to dialogs among them.
                             entry.Target == QStringLiteral("SearchMenu") ||
-                            // View menu (but its filter dialog and label palette) and Group menu.
-                            (entry.Target == QStringLiteral("ViewMenu") &&
-                             entry.Method != QStringLiteral("Filtered") &&
-                             entry.Method != QStringLiteral("ShowLabelSelector")) ||
+                            // View menu and Group menu.
+                            entry.Target == QStringLiteral("ViewMenu") ||
                             entry.Target == QStringLiteral("GroupMenu") ||
                             // Labels menu.
                             entry.Target == QStringLiteral("LabelsMenu"))
@@ -510,9 +508,9 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools and 4 go-to tools among them); the View menu's 24, the Group menu's 7
+    // saved-search tools and 4 go-to tools among them); the View menu's 27, the Group menu's 7
     // and the Labels menu's 13.
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 4 + 24 + 7 + 13);
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 4 + 27 + 7 + 13);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

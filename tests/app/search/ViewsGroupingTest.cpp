@@ -1014,4 +1014,18 @@ TEST_F(ViewsWindow, EveryOrderSwitchIsJournalledEvenWhenNothingChanges) {
     EXPECT_EQ(View(), (std::vector<qint32>{1, 2, 3, 4}));
 }
 
+// The filter dialog confirmed without a change journals nothing and leaves the flag alone; a
+// changed filter is one step that undo reverses.
+TEST_F(ViewsWindow, FilterChangesAreJournalledOnlyWhenTheFilterChanged) {
+    Open();
+    tests::ScriptedDialogs dialogs;
+    const auto confirm = [](QDialog& d) { d.accept(); };
+    dialogs.Expect(confirm);
+    window->IndexConfig().IndexHasChanged = false;
+    const QString caption = App::UndoObject().NextUndoActionDescription();
+    Click("miFiltered");
+    EXPECT_EQ(App::UndoObject().NextUndoActionDescription(), caption);
+    EXPECT_FALSE(window->IndexConfig().IndexHasChanged);
+}
+
 } // namespace
