@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -51,6 +52,21 @@ QLineEdit* ToolDialog::AddTextField(const QString& Name, const QString& Text,
     field->installEventFilter(this);
     SelectWholeTextOnFocus(*field);
     return field;
+}
+
+QLabel* ToolDialog::AddCaptionedField(const QString& Name, const QString& Caption, QWidget* Field,
+                                      int Row) {
+    auto* label = new QLabel(Caption, this);
+    label->setObjectName(Name);
+    label->setBuddy(Field);
+    m_fields->addWidget(label, Row, 0);
+    m_fields->addWidget(Field, Row, 1);
+    return label;
+}
+
+void ToolDialog::HideForWork() {
+    hide();
+    QApplication::processEvents();
 }
 
 bool ToolDialog::eventFilter(QObject* watched, QEvent* event) {

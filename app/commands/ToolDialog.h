@@ -4,6 +4,7 @@
 #include <functional>
 
 class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -28,6 +29,11 @@ protected:
     // A named text field with its initial text.
     QLineEdit* AddTextField(const QString& Name, const QString& Text,
                             bool SwallowEnterEscape = false);
+    // A named caption in column 0 of Fields' row and its field beside it; the caption's access
+    // key moves to the field.
+    QLabel* AddCaptionedField(const QString& Name, const QString& Caption, QWidget* Field, int Row);
+    // Hides the dialog and lets the repaints run before OK moves the views.
+    void HideForWork();
     // Runs the work of a button with the dialog disabled and the wait cursor shown; a failure is
     // reported (no error leaves a Qt handler) and gives false.
     bool RunDisabled(const QString& Procedure, const std::function<void()>& Work);

@@ -33,6 +33,10 @@ namespace App {
 std::shared_ptr<TNP7DB>& DB() {
     return Global().db;
 }
+std::shared_ptr<TNP7DB> OpenDB() {
+    const std::shared_ptr<TNP7DB>& db = DB();
+    return db && db->IsOpen() ? db : nullptr;
+}
 std::shared_ptr<TNP7Recordset>& GridRS() {
     return Global().grid;
 }

@@ -18,6 +18,8 @@ namespace App {
 
 // Held from start-up; the main window creates it.
 std::shared_ptr<TNP7DB>& DB();
+// The database object while an index is open; none otherwise.
+std::shared_ptr<TNP7DB> OpenDB();
 // Filled when an index opens, emptied when the cursor or the index closes.
 std::shared_ptr<TNP7Recordset>& GridRS();
 std::shared_ptr<TNP7Recordset>& PreviewRS();

@@ -158,6 +158,23 @@ QString SqlQuote(const QString& text) {
     return quoted.replace(u'\'', QStringLiteral("''"));
 }
 
+QString SqlLikeLiteral(const QString& text) {
+    QString literal;
+    literal.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        if (c == u'[' || c == u'*' || c == u'?' || c == u'#') {
+            literal += u'[';
+            literal += c;
+            literal += u']';
+        } else if (c == u'\'') {
+            literal += QStringLiteral("''");
+        } else {
+            literal += c;
+        }
+    }
+    return literal;
+}
+
 bool IsFormattingCode(const QString& text) {
     if (text.size() < 2 || text.at(0) != u'/') return false;
     const QChar second = text.at(1);

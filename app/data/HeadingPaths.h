@@ -54,6 +54,9 @@ QString ProcessAttributes(const QString& text);
 QString RemovePipe(QString& text);
 // Every apostrophe doubled, for an apostrophe-delimited SQL literal.
 QString SqlQuote(const QString& text);
+// Text as a literal inside an apostrophe-delimited LIKE pattern: apostrophes doubled and each
+// wildcard or list character ("[", "*", "?", "#") enclosed in brackets, so it matches only itself.
+QString SqlLikeLiteral(const QString& text);
 // "/" then one of "biupscfy" and a last "0" or "1", or "f" or "y" and a last "2" or "3".
 bool IsFormattingCode(const QString& text);
 

@@ -19,15 +19,14 @@ bool Digits(const QString& text, int maxLength) {
     return true;
 }
 
-// month/day/year as a date literal's text, or "" when the parts do not make a valid date.
-QString DateLiteral(const QString& month, const QString& day, const QString& year) {
+} // namespace
+
+QString TNP7Filter::DateLiteral(const QString& month, const QString& day, const QString& year) {
     if (!Digits(month, 2) || !Digits(day, 2) || !Digits(year, 4)) return {};
     const QString text = month + u'/' + day + u'/' + year;
     double serial = 0;
     return platform::db::ParseDateLiteral(text, serial) ? text : QString();
 }
-
-} // namespace
 
 void TNP7Filter::Initialize() {
     *this = TNP7Filter();

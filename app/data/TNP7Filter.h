@@ -89,6 +89,11 @@ public:
     // hide switch.
     void Clear(bool ClearCriteria);
 
+    // month/day/year as the date literal of a date bound, or "" when the parts are not a valid
+    // date (one or two digits of month and day, four of year), whatever the locale. The filter
+    // dialog takes the dates this accepts and no others.
+    static QString DateLiteral(const QString& month, const QString& day, const QString& year);
+
 private:
     struct DateRange {
         QString fromDay, fromMonth, fromYear, fromTime;

@@ -9,7 +9,10 @@
 #include "app/main/CommandDispatch.h"
 #include "app/reports/ReportCommands.h"
 #include "app/reports/frmErrorScan.h"
+#include "app/search/GroupMenu.h"
+#include "app/search/LabelsMenu.h"
 #include "app/search/SearchMenu.h"
+#include "app/search/ViewMenu.h"
 
 #include <QApplication>
 
@@ -378,6 +381,11 @@ DispatchTable& TheDispatchTable() {
         FillErrorScanCommands(made);
         // The Tools menu's statistics and proofing report.
         FillReportCommands(made);
+        // View and Group menus: record orders, groupings and their dialogs.
+        ViewMenu::FillCommands(made);
+        GroupMenu::FillCommands(made);
+        // Labels menu.
+        LabelsMenu::FillCommands(made);
         return made;
     }();
     return table;

@@ -47,6 +47,7 @@
 #include "app/main/ToolbarEvents.h"
 #include "app/main/frmDataEntryTip.h"
 #include "app/main/frmMainViewHost.h"
+#include "app/search/LabelsMenu.h"
 #include "app/search/SearchMenu.h"
 #include "app/search/frmFind.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -305,6 +306,8 @@ void frmMain::CreateControls() {
     sources.Settings = m_indexSettings.get();
     sources.GridAppending = [this] { return m_grid->Appending(); };
     sources.PaneInitScrollbar = [this] { m_preview->InitScrollbar(); };
+    // The label panel's updates recaption the Labels menu's label tools.
+    sources.UpdateLabelNames = [] { TheLabelsMenu().UpdateLabelNames(); };
     StatusBar::SetSources(std::move(sources));
     // The views and tables that the routines outside the views reach: positioning and focus,
     // the configuration push, the grid's layout and the Index menu.

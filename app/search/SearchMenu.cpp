@@ -16,6 +16,10 @@
 #include "app/search/SavedSearches.h"
 #include "app/search/SearchObjects.h"
 #include "app/search/frmFind.h"
+#include "app/search/frmGoto.h"
+#include "app/search/frmGotoLocator.h"
+#include "app/search/frmGotoRecord.h"
+#include "app/search/frmPages.h"
 #include "app/search/frmSavedSearchManager.h"
 #include "app/search/iSearchData.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -24,6 +28,7 @@
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnText.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -53,11 +58,6 @@ std::vector<const iSearchData*> Entries(const IndexSettings::RecentList& list, q
     for (qint16 i = 0; i < count && i < IndexSettings::RecentSlots; ++i)
         if (list[size_t(i)]) entries.push_back(list[size_t(i)].get());
     return entries;
-}
-
-std::shared_ptr<TNP7DB> OpenIndex() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen() ? db : nullptr;
 }
 
 } // namespace
@@ -183,7 +183,7 @@ void SearchMenu::RunSavedSearch(qint32 n) {
 bool SearchMenu::CollectPagesForEntry(PagesForEntry& Pages) {
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
-    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
     if (!grid || !pane || !db) return false;
     grid->CommitAll();
     QApplication::processEvents();
@@ -217,13 +217,28 @@ void SearchMenu::FindAllPagesForEntry() {
     }
     PagesForEntry pages;
     if (!CollectPagesForEntry(pages)) return;
-    // The pages window comes with the views; until then the list has nowhere to show.
-    ReportMissingService(QStringLiteral("frmPages"));
+    frmPages window(pages, Application::Views().Window);
+    platform::ShowModal(window);
+}
+
+void SearchMenu::GotoEntry() {
+    frmGoto dialog(Application::Views().Window);
+    platform::ShowModal(dialog);
+}
+
+void SearchMenu::GotoLocator() {
+    frmGotoLocator dialog(Application::Views().Window);
+    platform::ShowModal(dialog);
+}
+
+void SearchMenu::GotoRecord() {
+    frmGotoRecord dialog(Application::Views().Window);
+    platform::ShowModal(dialog);
 }
 
 void SearchMenu::ReturnToLastEdited() {
     Ledger::Ledger* grid = Application::Views().Grid;
-    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
     if (!grid || !db || !db->GridRS()) return;
     TNP7Recordset& view = *db->GridRS();
     if (view.FindRecord(Application::LastEditedRecord())) grid->SetRowBookmark(view.Record());
@@ -295,6 +310,9 @@ void SearchMenu::FillCommands(DispatchTable& table) {
     });
     command("FindAllPagesForEntry",
             [](SearchMenu& menu, const CommandArguments&) { menu.FindAllPagesForEntry(); });
+    command("GotoEntry", [](SearchMenu& menu, const CommandArguments&) { menu.GotoEntry(); });
+    command("GotoLocator", [](SearchMenu& menu, const CommandArguments&) { menu.GotoLocator(); });
+    command("GotoRecord", [](SearchMenu& menu, const CommandArguments&) { menu.GotoRecord(); });
     command("ManageSearches",
             [](SearchMenu& menu, const CommandArguments&) { menu.ManageSearches(); });
     command("ReturnToLastEdited",

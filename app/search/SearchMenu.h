@@ -49,6 +49,10 @@ public:
     void FindAllPagesForEntry();
     // The list that FindAllPagesForEntry shows; false when there is none to show.
     bool CollectPagesForEntry(PagesForEntry& Pages);
+    // The Goto, Goto Locator and Goto Record dialogs, modally.
+    void GotoEntry();
+    void GotoLocator();
+    void GotoRecord();
     // The saved-search manager, modally.
     void ManageSearches();
     // Moves the grid back to the record edited last, when it is in the current view.

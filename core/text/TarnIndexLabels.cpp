@@ -13,6 +13,12 @@ namespace TarnTextbox {
 
 namespace {
 
+[[noreturn]] void RaiseDuplicateColor() {
+    platform::Raise(TarnIndexLabels::kErrDuplicateColor, QStringLiteral("TarnIndexLabels"),
+                    QStringLiteral("You attempted to set a label color that is being used by one "
+                                   "of the other already defined label colors."));
+}
+
 const QString kRecordTag = QStringLiteral("<Labels:Rec>");
 
 } // namespace
@@ -75,12 +81,18 @@ void TarnIndexLabels::SetColor(int index, quint32 value) {
     value = platform::ResolveColor(value);
     if (!IsTableIndex(index)) return;
     for (int i = 0; i <= 9; ++i)
-        if (i != index && m_colors[i] == value)
-            platform::Raise(kErrDuplicateColor, QStringLiteral("TarnIndexLabels"),
-                            QStringLiteral("You attempted to set a label color that is being "
-                                           "used by one of the other already defined label "
-                                           "colors."));
+        if (i != index && m_colors[i] == value) RaiseDuplicateColor();
     m_colors[index] = value;
+}
+
+void TarnIndexLabels::SetLabelColors(const std::array<quint32, 9>& values) {
+    std::array<quint32, 10> resolved{m_colors[0]};
+    for (int n = 1; n <= 9; ++n) {
+        resolved[n] = platform::ResolveColor(values[n - 1]);
+        for (int i = 0; i < n; ++i)
+            if (resolved[i] == resolved[n]) RaiseDuplicateColor();
+    }
+    m_colors = resolved;
 }
 
 QString TarnIndexLabels::Name(int index) const {

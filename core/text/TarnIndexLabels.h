@@ -33,6 +33,10 @@ public:
     // label has. Indexes outside 0-9 read 0 and are not stored.
     quint32 Color(int index) const;
     void SetColor(int index, quint32 value);
+    // Labels 1 to 9 all at once: every colour is resolved and checked against the others and
+    // label 0's before any is stored, so labels can exchange colours; a clash stores none
+    // (error kErrDuplicateColor).
+    void SetLabelColors(const std::array<quint32, 9>& values);
     // Names 1-9 only.
     QString Name(int index) const;
     void SetName(int index, const QString& value);

@@ -1,6 +1,9 @@
 #include "platform/system/DialogPrompts.h"
 
+#include "platform/draw/Conversions.h"
+
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -98,6 +101,13 @@ std::optional<QString> DialogPrompts::OpenFile(const FileRequest& r) {
 
 std::optional<QString> DialogPrompts::SaveFile(const FileRequest& r) {
     return ChooseFile(r, QFileDialog::AcceptSave);
+}
+
+std::optional<quint32> DialogPrompts::ChooseColor(const ColorRequest& r) {
+    if (!haveGui()) return std::nullopt;
+    QColorDialog dialog(ToQColor(r.color));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return FromQColor(dialog.selectedColor());
 }
 
 std::optional<QString> DialogPrompts::ChooseFile(const FileRequest& r, int acceptMode) {

@@ -14,6 +14,7 @@ public:
     std::optional<QString> OpenFile(const FileRequest& request) override;
     // The save dialog asks before a file is replaced.
     std::optional<QString> SaveFile(const FileRequest& request) override;
+    std::optional<quint32> ChooseColor(const ColorRequest& request) override;
 
 private:
     // acceptMode: QFileDialog::AcceptOpen or AcceptSave.

@@ -78,6 +78,10 @@ QString GetSaveFileName(const FileRequest& request) {
     return handlerSlot()->SaveFile(request).value_or(QString());
 }
 
+std::optional<quint32> ChooseColor(const ColorRequest& request) {
+    return handlerSlot()->ChooseColor(request);
+}
+
 std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler) {
     auto previous = handlerSlot();
     handlerSlot() = handler ? std::move(handler) : std::make_shared<ConsolePrompts>();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,12 @@ struct FileRequest {
     int flags = 0;
 };
 
+// A request to choose a colour: the colour dialog opens on Color (red in the low byte) with its
+// custom-colour part shown.
+struct ColorRequest {
+    quint32 color = 0;
+};
+
 // Answers the program's modal prompts. The program installs one that shows real dialogs; tests
 // install one that answers from a queue prepared in advance.
 class PromptHandler {
@@ -78,6 +85,8 @@ public:
     virtual std::optional<QString> OpenFile(const FileRequest&) { return std::nullopt; }
     // The full path of the file to save to, or nothing when the dialog was cancelled.
     virtual std::optional<QString> SaveFile(const FileRequest&) { return std::nullopt; }
+    // The colour chosen, or nothing when the dialog was cancelled.
+    virtual std::optional<quint32> ChooseColor(const ColorRequest&) { return std::nullopt; }
 };
 
 // The default handler, for code that runs without a window system: a message box is written to
@@ -102,6 +111,8 @@ void Beep();
 // The chosen file's full path; "" when cancelled.
 QString GetOpenFileName(const FileRequest& request);
 QString GetSaveFileName(const FileRequest& request);
+// The colour chosen (red in the low byte); nothing when cancelled.
+std::optional<quint32> ChooseColor(const ColorRequest& request);
 
 // The buttons of a box of this style, in their order on the box.
 QList<int> ButtonsOf(int buttons);

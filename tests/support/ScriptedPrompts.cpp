@@ -40,6 +40,17 @@ public:
         return Answer(r, saves, saveAnswers, "save dialog");
     }
 
+    std::optional<quint32> ChooseColor(const platform::ColorRequest& r) override {
+        colors.push_back(r);
+        if (colorAnswers.empty()) {
+            ADD_FAILURE() << "Unexpected colour dialog";
+            return std::nullopt;
+        }
+        auto answer = colorAnswers.front();
+        colorAnswers.pop_front();
+        return answer;
+    }
+
     static std::optional<QString> Answer(const platform::FileRequest& r,
                                          std::vector<platform::FileRequest>& requests,
                                          std::deque<std::optional<QString>>& answers,
@@ -58,6 +69,8 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<quint32>> colorAnswers;
+    std::vector<platform::ColorRequest> colors;
     std::vector<platform::MessageRequest> messages;
     std::vector<platform::InputRequest> inputs;
     std::vector<platform::FileRequest> files;
@@ -74,6 +87,7 @@ ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_TRUE(m_handler->inputAnswers.empty()) << "Prepared input answers were not used";
     EXPECT_TRUE(m_handler->fileAnswers.empty()) << "Prepared file dialog answers were not used";
     EXPECT_TRUE(m_handler->saveAnswers.empty()) << "Prepared save dialog answers were not used";
+    EXPECT_TRUE(m_handler->colorAnswers.empty()) << "Prepared colour answers were not used";
     platform::SetPromptHandler(m_previous);
 }
 
@@ -88,6 +102,12 @@ void ScriptedPrompts::ExpectOpenFile(std::optional<QString> path) {
 }
 void ScriptedPrompts::ExpectSaveFile(std::optional<QString> path) {
     m_handler->saveAnswers.push_back(std::move(path));
+}
+void ScriptedPrompts::ExpectColor(std::optional<quint32> color) {
+    m_handler->colorAnswers.push_back(color);
+}
+const std::vector<platform::ColorRequest>& ScriptedPrompts::ColorRequests() const {
+    return m_handler->colors;
 }
 const std::vector<platform::MessageRequest>& ScriptedPrompts::Messages() const {
     return m_handler->messages;

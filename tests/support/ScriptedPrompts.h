@@ -28,11 +28,14 @@ public:
     void ExpectOpenFile(std::optional<QString> path);
     // The next save dialog is answered with `path`, or cancelled when it is empty.
     void ExpectSaveFile(std::optional<QString> path);
+    // The next colour dialog is answered with `color`, or cancelled when it is empty.
+    void ExpectColor(std::optional<quint32> color);
 
     const std::vector<platform::MessageRequest>& Messages() const;
     const std::vector<platform::InputRequest>& Inputs() const;
     const std::vector<platform::FileRequest>& FileRequests() const;
     const std::vector<platform::FileRequest>& SaveRequests() const;
+    const std::vector<platform::ColorRequest>& ColorRequests() const;
     int Beeps() const;
 
     // Installs a handler with no answers for the whole test run.

@@ -210,6 +210,9 @@ public:
 
     // Positioning on a record.
     void DisplayTopicByRecNo(qint32 RecNo, qint32 Level, bool Center);
+    // Commits the pending edits, then has the host toggle label LabelID (-1 the active label) on
+    // the current heading, and shows the record the host names.
+    void ToggleLabel(qint16 LabelID);
     void UpdateNow(qint32 RecNo, qint32 HeadingLevel);
     void GotoSpecificEntry(const QString& TabDelimitedEntry, qint32& Level);
     // After an edit: the host requeries and RecNo is shown again.
@@ -483,7 +486,6 @@ private:
     void ScrollBarDragged(int Value);
     // The deepest filled level of a TAB-joined entry (9 when every level is filled).
     static qint32 DeepestFilledLevel(QString Entry);
-    void ToggleLabel(qint16 LabelID);
 
     // The commit's steps.
     // An index without records gets its first record from the boxes.

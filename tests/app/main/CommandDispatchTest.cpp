@@ -483,11 +483,15 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             entry.Target == QStringLiteral("UtilitiesMenu") ||
                             // The report dialogs.
                             kReportCommands.count(entry.TargetName()) ||
-                            // Search menu; the go-to dialogs come with the views.
-                            (entry.Target == QStringLiteral("SearchMenu") &&
-                             !entry.Method.startsWith(QStringLiteral("Goto"))) ||
                             // The error scan's options dialog.
-                            entry.TargetName() == QStringLiteral("ToolsMenu.ErrorScan"))
+                            entry.TargetName() == QStringLiteral("ToolsMenu.ErrorScan") ||
+                            // Search menu, the go-to dialogs among them.
+                            entry.Target == QStringLiteral("SearchMenu") ||
+                            // View menu and Group menu.
+                            entry.Target == QStringLiteral("ViewMenu") ||
+                            entry.Target == QStringLiteral("GroupMenu") ||
+                            // Labels menu.
+                            entry.Target == QStringLiteral("LabelsMenu"))
                     << id;
                 if (entry.Target != QStringLiteral("ToolsMenu") ||
                     entry.Method == QStringLiteral("TipOfTheDay") ||
@@ -516,10 +520,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
         provided += entry.Slot ? 1 : 0;
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
-    // saved-search tools among them), the Edit and Utilities menus, the error scan, the report
-    // dialogs.
+    // saved-search tools and 4 go-to tools among them), the Edit and Utilities menus, the error
+    // scan, the report dialogs; the View menu's 27, the Group menu's 7 and the Labels menu's 13.
     EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9 + 1 +
-                            int(kReportCommands.size()));
+                            int(kReportCommands.size()) + 4 + 27 + 7 + 13);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

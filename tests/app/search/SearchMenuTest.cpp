@@ -19,6 +19,7 @@
 #include "app/search/SearchObjects.h"
 #include "app/search/frmChooseSavedSearch.h"
 #include "app/search/frmFind.h"
+#include "app/search/frmPages.h"
 #include "app/search/frmSavedSearchManager.h"
 #include "app/search/iSearchData.h"
 #include "controls/findreplace/TarnFindControl.h"
@@ -29,12 +30,14 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <sqlite3.h>
@@ -297,8 +300,8 @@ TEST_F(SearchCommands, ReturnToTheLastEditedRecord) {
 }
 
 // The pages of the current heading, as the pages window would list them: only the records of
-// exactly that heading, in view order, after "<Cancel>", an empty page as "<empty>". Outside
-// the data-entry view the command beeps; the window itself comes with the views.
+// exactly that heading, in view order, after "<Cancel>", an empty page as "<empty>", shown in
+// the pages window. Outside the data-entry view the command beeps.
 TEST_F(SearchCommands, AllPagesOfTheCurrentEntry) {
     AddRecords(
         {{"Birds", "4"}, {"Birds", ""}, {"Birds", "2"}, {"Birds|nests", "8"}, {"Bees", "1"}});
@@ -316,10 +319,18 @@ TEST_F(SearchCommands, AllPagesOfTheCurrentEntry) {
     EXPECT_EQ(pages.Records.size(), pages.Items.size());
     EXPECT_FALSE(pages.Records.mid(1).contains(4)) << "Birds, nests is another heading";
 
-    prompts.ExpectMessage();
+    // The window shows that list.
+    tests::ScriptedDialogs dialogs;
+    dialogs.Expect([&pages](QDialog& d) {
+        auto& window = dynamic_cast<TarnIndex::frmPages&>(d);
+        QStringList items;
+        for (int i = 0; i < window.lstPages()->count(); ++i)
+            items << window.lstPages()->item(i)->text();
+        EXPECT_EQ(items, pages.Items);
+        QTest::keyClick(window.lstPages(), Qt::Key_Escape);
+    });
     ASSERT_TRUE(Click("miFindAllPages"));
-    EXPECT_EQ(prompts.Messages().back().prompt,
-              QStringLiteral("This command needs frmPages, which is not available."));
+    EXPECT_EQ(dialogs.Shown(), 1);
     pane.SetMode(Galley::vmMaster);
     const int beeps = prompts.Beeps();
     TarnIndex::TheSearchMenu().FindAllPagesForEntry();
