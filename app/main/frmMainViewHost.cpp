@@ -2,6 +2,7 @@
 
 #include "app/controls/FoundTextCtrl.h"
 #include "app/frame/EscapeFlag.h"
+#include "app/frame/MainMenuHelpers.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/frmMain.h"
@@ -85,6 +86,11 @@ void MainViewHost::UpdateRecordCountPanel() {
 
 void MainViewHost::UpdateViewModePanel() {
     Application::UpdateViewModePanel();
+}
+
+// The journal's every change of its next actions reaches the Undo and Redo tools.
+void MainViewHost::UpdateUndoRedoMenu() {
+    Application::UpdateUndoRedoMenu();
 }
 
 void MainViewHost::ReportProgress(const QString& Text, qint32 Mode, qint32 EscapeReset,

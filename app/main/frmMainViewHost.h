@@ -30,6 +30,7 @@ public:
     void GridSelectedRecsSelectType(qint32 SelectType) override;
     void UpdateRecordCountPanel() override;
     void UpdateViewModePanel() override;
+    void UpdateUndoRedoMenu() override;
     void ReportProgress(const QString& Text, qint32 Mode, qint32 EscapeReset,
                         qint32 Value) override;
     void UpdateProgress(qint32 Value) override;

@@ -6,6 +6,7 @@
 #include "app/commands/UtilitiesMenu.h"
 #include "app/commands/frmSelectField.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/Undo.h"
 #include "app/frame/Toolbars.h"
 #include "app/main/CommandDispatch.h"
@@ -19,6 +20,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QTest>
 
 namespace {
 
@@ -63,6 +65,17 @@ protected:
             visible[field - 1] = QStringLiteral("-1");
         grid().SetVisibleColumns(visible.join(u';'));
     }
+    // Four records with a subheading each; the first three are the marked rows of the tests.
+    void StartOnFourRows() {
+        StartOn({{"cats|diseases, treatment", "12"},
+                 {"dogs|food, dry", "3"},
+                 {"apes|care, daily", "5"},
+                 {"bats|caves, deep", "7"}});
+    }
+    // The four records once Sub1 of the first three is promoted.
+    static constexpr const char* kFourRowsSub1Promoted =
+        "1|cats, diseases/treatment/|12\n2|dogs, food/dry/|3\n3|apes, care/daily/|5\n"
+        "4|bats/caves, deep/|7\n";
     Ledger::Ledger& grid() { return *window->Grid(); }
     Galley::GalleyPane& pane() { return *window->Preview(); }
     TarnIndex::Undo& undo() { return TarnIndex::App::UndoObject(); }
@@ -112,16 +125,12 @@ TEST_F(EditCommandsWindow, PromoteOnTheCurrentRowIsOneUndoableAction) {
 // Three marked rows, Promote, Sub1 chosen: every marked record changes in one step, which one
 // Undo takes back; the unmarked record stays.
 TEST_F(EditCommandsWindow, PromoteOnThreeMarkedRowsIsOneStep) {
-    StartOn({{"cats|diseases, treatment", "12"},
-             {"dogs|food, dry", "3"},
-             {"apes|care, daily", "5"},
-             {"bats|caves, deep", "7"}});
+    StartOnFourRows();
     const std::string before = StoredRecords();
     GridOn(1, 0, {1, 2, 3});
     AnswerField(QStringLiteral("Sub1"));
     Click("miPromote");
-    EXPECT_EQ(StoredRecords(), "1|cats, diseases/treatment/|12\n2|dogs, food/dry/|3\n"
-                               "3|apes, care/daily/|5\n4|bats/caves, deep/|7\n");
+    EXPECT_EQ(StoredRecords(), kFourRowsSub1Promoted);
     EXPECT_EQ(grid().SelectedRecs_Count(), 3);
     const qint32 step = undo().CurrentStep();
     Click("miUndo");
@@ -299,6 +308,79 @@ TEST_F(EditCommandsWindow, EveryToolIsOneUndoableActionInEveryView) {
     }
     platform::SetDialogHandler(previousDialogs);
     platform::SetPromptHandler(previous);
+}
+
+// The same commands from their keys, pressed into the focused window as an indexer presses them.
+class KeyedEditCommandsWindow : public EditCommandsWindow {
+protected:
+    void Focus() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        grid().picGrid()->setFocus();
+        QApplication::processEvents();
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::qWait(20); // the key's writes reach the disk once the event loop runs
+    }
+};
+
+// F5 on Sub1 of "cats / diseases, treatment" promotes it; Undo takes it back.
+TEST_F(KeyedEditCommandsWindow, F5PromotesTheCurrentRowsLevel) {
+    StartOn({{"cats|diseases, treatment", "12"}});
+    const std::string before = StoredRecords();
+    GridOn(1, 1);
+    Focus();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(StoredRecords(), "1|cats, diseases/treatment/|12\n");
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+}
+
+// Three marked rows, F5, Sub1 chosen: one step for all three.
+TEST_F(KeyedEditCommandsWindow, F5OnThreeMarkedRowsIsOneStep) {
+    StartOnFourRows();
+    const std::string before = StoredRecords();
+    GridOn(1, 0, {1, 2, 3});
+    Focus();
+    AnswerField(QStringLiteral("Sub1"));
+    Press(Qt::Key_F5);
+    EXPECT_EQ(StoredRecords(), kFourRowsSub1Promoted);
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+}
+
+// In edit view F6 demotes the pane's heading.
+TEST_F(KeyedEditCommandsWindow, F6InEditViewDemotesThePaneHeading) {
+    StartOn({{"cats, diseases", "12"}});
+    pane().SetMode(Galley::vmMaster);
+    qint32 level = 0;
+    pane().GotoRecord(1, level, true, true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    pane().setFocus();
+    QApplication::processEvents();
+    Press(Qt::Key_F6);
+    EXPECT_EQ(StoredRecords(), "1|cats/diseases/|12\n");
+}
+
+// "," typed into the Page cell of page 12 keeps the row and opens an empty Page cell on a copy of
+// its headings.
+TEST_F(KeyedEditCommandsWindow, CommaInThePageCellOpensAnEmptyPageCellOnACopy) {
+    StartOn({{"cats|diseases", "12"}});
+    GridOn(1, -1);
+    Focus();
+    bool cancel = false;
+    grid().OpenEditBox(cancel, -1, -1);
+    Press(Qt::Key_Comma);
+    EXPECT_TRUE(grid().Editing());
+    EXPECT_EQ(grid().CellField(), int(gfPage));
+    EXPECT_EQ(grid().CellValue().toString(), QString());
+    EXPECT_EQ(grid().ColValue(gfMain).toString(), QStringLiteral("cats"));
+    EXPECT_EQ(grid().ColValue(gfMain + 1).toString(), QStringLiteral("diseases"));
+    EXPECT_NE(grid().ColValue(gfRecord).toInt(), 1);
+    EXPECT_EQ(StoredRecords().substr(0, 19), "1|cats/diseases/|12");
 }
 
 } // namespace
