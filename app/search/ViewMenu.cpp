@@ -330,11 +330,11 @@ void ViewMenu::UpdateMenus() {
     if (platform::Tool* mode = BandTool(kViewBand, QStringLiteral("miMode"))) {
         mode->SetChecked(editView);
         mode->SetEnabled(!SortsByPage());
-        mode->SetShortcuts({});
     }
     for (const char* name : {"miAsEntered", "miPageOrdered"})
         if (platform::Tool* tool = BandTool(kViewBand, QLatin1String(name)))
             tool->SetVisible(!editView);
+    // Keys belong to the control-wide tool, so the band's copy shares this one.
     if (platform::Tool* mode = Application::GetToolbars().FindTool(QStringLiteral("miMode")))
         mode->SetShortcuts({QStringLiteral("Shift+F10")});
 }

@@ -145,10 +145,14 @@ void Tool::SetShortcuts(const QStringList& texts) {
     }
     normalised.removeDuplicates();
     // A key given to this tool leaves any other tool first: a key runs one command.
+    bool changed = master().m_shortcuts != normalised;
     for (auto& other : m_owner->m_tools)
         if (other.get() != &master())
             for (const QString& text : normalised)
-                other->m_shortcuts.removeAll(text);
+                changed = other->m_shortcuts.removeAll(text) > 0 || changed;
+    // The menus and key actions are made again only when a key moved: the Edit menu sets every
+    // tool's keys on each cell change.
+    if (!changed) return;
     master().m_shortcuts = normalised;
     m_owner->rebuildShortcuts();
 }
