@@ -383,4 +383,19 @@ TEST_F(KeyedEditCommandsWindow, CommaInThePageCellOpensAnEmptyPageCellOnACopy) {
     EXPECT_EQ(StoredRecords().substr(0, 19), "1|cats/diseases/|12");
 }
 
+// In edit view Ctrl+N starts a new heading in the pane.
+TEST_F(KeyedEditCommandsWindow, CtrlNInEditViewStartsANewHeading) {
+    StartOn({{"cats, diseases", "12"}});
+    pane().SetMode(Galley::vmMaster);
+    qint32 level = 0;
+    pane().GotoRecord(1, level, true, true);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    pane().setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(pane().Editing());
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(pane().Editing());
+}
+
 } // namespace
