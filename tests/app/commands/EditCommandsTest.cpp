@@ -319,6 +319,16 @@ protected:
         grid().picGrid()->setFocus();
         QApplication::processEvents();
     }
+    // Edit view on record 1, with the pane focused.
+    void FocusPaneInEditView() {
+        pane().SetMode(Galley::vmMaster);
+        qint32 level = 0;
+        pane().GotoRecord(1, level, true, true);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        pane().setFocus();
+        QApplication::processEvents();
+    }
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
         QTest::qWait(20); // the key's writes reach the disk once the event loop runs
@@ -354,13 +364,7 @@ TEST_F(KeyedEditCommandsWindow, F5OnThreeMarkedRowsIsOneStep) {
 // In edit view F6 demotes the pane's heading.
 TEST_F(KeyedEditCommandsWindow, F6InEditViewDemotesThePaneHeading) {
     StartOn({{"cats, diseases", "12"}});
-    pane().SetMode(Galley::vmMaster);
-    qint32 level = 0;
-    pane().GotoRecord(1, level, true, true);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    pane().setFocus();
-    QApplication::processEvents();
+    FocusPaneInEditView();
     Press(Qt::Key_F6);
     EXPECT_EQ(StoredRecords(), "1|cats/diseases/|12\n");
 }
@@ -386,13 +390,7 @@ TEST_F(KeyedEditCommandsWindow, CommaInThePageCellOpensAnEmptyPageCellOnACopy) {
 // In edit view Ctrl+N starts a new heading in the pane.
 TEST_F(KeyedEditCommandsWindow, CtrlNInEditViewStartsANewHeading) {
     StartOn({{"cats, diseases", "12"}});
-    pane().SetMode(Galley::vmMaster);
-    qint32 level = 0;
-    pane().GotoRecord(1, level, true, true);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    pane().setFocus();
-    QApplication::processEvents();
+    FocusPaneInEditView();
     ASSERT_FALSE(pane().Editing());
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(pane().Editing());
