@@ -10,6 +10,7 @@
 #include "app/frame/ViewPositioning.h"
 #include "app/main/CommandDispatch.h"
 #include "app/reports/ErrorScan.h"
+#include "app/reports/NumberBox.h"
 #include "app/reports/frmShowErrors.h"
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -179,18 +180,10 @@ void frmErrorScan::chkSelectAll_Click() {
 }
 
 bool frmErrorScan::ReadMaxLocators(qint16& value) {
-    bool whole = false;
-    const int number = m_txtMaxLocators->text().trimmed().toInt(&whole);
-    if (whole && number >= -32768 && number <= 32767) {
-        value = qint16(number);
-        return true;
-    }
-    platform::MsgBox(QStringLiteral("Please enter a whole number from -32768 to 32767 as the "
-                                    "maximum locators per entry."),
-                     platform::vbOKOnly, QStringLiteral("Notice"));
-    m_txtMaxLocators->setFocus();
-    m_txtMaxLocators->selectAll();
-    return false;
+    return ReadWhole16(*m_txtMaxLocators,
+                       QStringLiteral("Please enter a whole number from -32768 to 32767 as the "
+                                      "maximum locators per entry."),
+                       value);
 }
 
 void frmErrorScan::cmdOK_Click() {

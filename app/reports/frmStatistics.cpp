@@ -12,6 +12,7 @@
 #include "app/frame/SystemPrinter.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/MainTimers.h"
+#include "app/reports/NumberBox.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iPageSetupInfo.h"
@@ -365,18 +366,11 @@ void frmStatistics::cmdOK_Click() {
     // Every number box holds a whole 16-bit number, or the options stay for correcting it.
     std::array<qint16, 3> numbers{};
     QLineEdit* boxes[] = {m_txtColumnWidth, m_txtIndent, m_txtTurnoverIndent};
-    for (size_t i = 0; i < 3; ++i) {
-        bool ok = false;
-        const int value = boxes[i]->text().trimmed().toInt(&ok);
-        if (!ok || value < -32768 || value > 32767) {
-            platform::MsgBox(QStringLiteral("Please enter a whole number from -32768 to 32767."),
-                             platform::vbInformation, QStringLiteral("Notice"));
-            boxes[i]->setFocus();
-            boxes[i]->selectAll();
+    for (size_t i = 0; i < 3; ++i)
+        if (!ReadWhole16(*boxes[i],
+                         QStringLiteral("Please enter a whole number from -32768 to 32767."),
+                         numbers[i]))
             return;
-        }
-        numbers[i] = qint16(value);
-    }
     m_cmdOK->hide();
     m_cmdCancel->hide();
     m_options->hide();
