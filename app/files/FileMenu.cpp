@@ -1,0 +1,514 @@
+#include "app/files/FileMenu.h"
+
+#include "app/aids/Acronyms.h"
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoComplete.h"
+#include "app/aids/AutoEntry.h"
+#include "app/aids/IndexAidTables.h"
+#include "app/aids/Macros.h"
+#include "app/aids/Translations.h"
+#include "app/commands/ToolsMenu.h"
+#include "app/config/IndexSettings.h"
+#include "app/config/IndexV7Config.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/Undo.h"
+#include "app/files/FilesDialogs.h"
+#include "app/files/IndexWindowHost.h"
+#include "app/frame/ApplicationErrors.h"
+#include "app/frame/IndexMenu.h"
+#include "app/frame/Preferences.h"
+#include "app/frame/RecentFiles.h"
+#include "app/frame/RecentFilesMenu.h"
+#include "app/main/MainTimers.h"
+#include "app/search/GroupMenu.h"
+#include "app/search/SavedSearches.h"
+#include "app/search/ViewsAndGrouping.h"
+#include "core/format/iIndexInfo.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace TarnIndex {
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Tarn Index Pro");
+const QString kOpenIndexes = QStringLiteral("Open Indexes");
+const QString kNotice = QStringLiteral("Notice");
+const QString kTab = QStringLiteral("\t");
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kFileBand = QStringLiteral("FileBand");
+const QString kMainMenu = QStringLiteral("MainMenu");
+
+// The registered menu and toolbar control, or none (a program without its window).
+platform::CommandBars* Toolbars() {
+    try {
+        return &Application::GetToolbars();
+    } catch (const platform::Error&) {
+        return nullptr;
+    }
+}
+
+// The open-index list as the preferences hold it, and written back.
+QStringList ReadOpenList() {
+    PreferenceReader reader;
+    const QString text = reader.Text(kOpenIndexes, QStringLiteral("OpenIndexes"), {});
+    Preferences::OpenIndexList() = text.isEmpty() ? QStringList() : text.split(kTab);
+    return Preferences::OpenIndexList();
+}
+
+void WriteOpenList(const QStringList& list) {
+    Preferences::OpenIndexList() = list;
+    WriteText(kOpenIndexes, QStringLiteral("OpenIndexes"), list.join(kTab));
+}
+
+// The list keeps each index under its canonical path, so the same file reached through a link or
+// "../" is found, and case counts as Linux counts it.
+QString ListedPath(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+void SetToolEnabled(platform::CommandBars& toolbars, const QString& band, const char* tool,
+                    bool enabled) {
+    if (platform::Band* found = toolbars.FindBand(band)) {
+        for (int i = 0; i < found->Count(); ++i)
+            if (found->ToolAt(i).Name() == QLatin1String(tool))
+                found->ToolAt(i).SetEnabled(enabled);
+    }
+}
+
+void SetToolEnabled(platform::CommandBars& toolbars, const char* tool, bool enabled) {
+    if (platform::Tool* found = toolbars.FindTool(QLatin1String(tool))) found->SetEnabled(enabled);
+}
+
+void SetBandEnabled(platform::CommandBars& toolbars, const QString& band, bool enabled) {
+    if (platform::Band* found = toolbars.FindBand(band))
+        for (int i = 0; i < found->Count(); ++i)
+            found->ToolAt(i).SetEnabled(enabled);
+}
+
+// "Error 53: File not found" and so on, for the backup's warnings.
+QString ErrorLine(int number, const QString& description) {
+    return QStringLiteral("Error %1: %2").arg(number).arg(description);
+}
+
+} // namespace
+
+bool IndexHeldElsewhere(const QString& Path) {
+    if (!QFileInfo::exists(Path)) return false;
+    return Undo::LockIndex(Path).inUse;
+}
+
+FileMenu::FileMenu(IndexWindowHost& Host, std::shared_ptr<TNP7DB> Database)
+    : m_host(Host), m_db(std::move(Database)) {}
+
+// ---- Opening
+
+void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
+    if (FileName.isEmpty()) {
+        FileName = FilesDialogs::ShowOpenFileDialog(
+            QStringLiteral("Open File"), 4124, QStringLiteral("tr7"),
+            ProgramPreferences().IndexFolder, {},
+            QStringLiteral("Tarn Index v7.0:*.tr7\tAll readable Tarn Index versions:"
+                           "*.tr7;*.trx;*.mdb"),
+            1, 0, {}, 95, 0, QStringLiteral("Files_Dialog_Box"), QStringLiteral("Open"));
+    }
+    // An index another copy (or this one) has open stays where it is.
+    if (!FileName.isEmpty()) {
+        const QString listed = ListedPath(FileName);
+        if (ReadOpenList().contains(listed)) {
+            if (std::exchange(m_openListChecked, true))
+                platform::MsgBox(QStringLiteral("The file '") + FileName +
+                                     QStringLiteral("' is already open. Please use your Windows "
+                                                    "Taskbar to work with this index."),
+                                 platform::vbOKOnly);
+            return;
+        }
+    }
+    m_openListChecked = true;
+    m_host.SetKeyCommands(false, m_db->IsOpen());
+    if (FileName.isEmpty()) return FinishOpen(false);
+
+    m_host.SetPreviewEnabled(false);
+    m_host.SetBusy(true);
+    if (!CloseForCommand(QStringLiteral("OpenFile"))) return FinishOpen(true);
+
+    IndexFileProbe probe = ProbeIndexFile(FileName, OpenJet);
+    switch (probe.Kind) {
+    case IndexFileKind::Missing:
+        platform::MsgBox(QStringLiteral("The file: '") + FileName +
+                             QStringLiteral("' does not exist."),
+                         platform::vbInformation, kNotice);
+        if (platform::CommandBars* toolbars = Toolbars())
+            RecentFiles::RemoveMissingFiles(*toolbars);
+        return FinishOpen(true);
+    case IndexFileKind::Unreadable:
+        platform::MsgBox(QStringLiteral("The file: '") + FileName +
+                             QStringLiteral("' could not be opened. The file does exist, but it "
+                                            "is not recognizable as a Tarn Index file and may be "
+                                            "corrupt."),
+                         platform::vbInformation, kNotice);
+        return FinishOpen(true);
+    case IndexFileKind::Version6: {
+        const int answer = platform::MsgBox(
+            QStringLiteral("The index you are trying to open was created with version 6.0 of "
+                           "Tarn Index. Would you like Tarn Index to convert the index to v7.0 "
+                           "format so that you can open it?") +
+                kCrLf + kCrLf +
+                QStringLiteral("The original index will remain unaltered. A new index will be "
+                               "created and the original index's entries and settings will be "
+                               "copied into the new index. ") +
+                kCrLf + kCrLf + QStringLiteral("Do you wish to convert the index?"),
+            platform::vbYesNo + platform::vbQuestion,
+            QStringLiteral("Convert v6.0 Index to v7.0?"));
+        if (answer == platform::vbNo) return FinishOpen(true);
+        if (!ConvertV6Index || !ConvertV6Index(FileName, probe.HasV60d)) return FinishOpen(false);
+        break;
+    }
+    case IndexFileKind::Version5:
+        platform::MsgBox(QStringLiteral("The file you are trying to open is a version 5.0 file "
+                                        "and cannot be opened with the beta version of Tarn "
+                                        "Index v7.0"),
+                         platform::vbOKOnly);
+        return FinishOpen(true);
+    case IndexFileKind::Version7:
+        break;
+    default: // no record table; a Windows-version index waits for its conversion
+        return FinishOpen(false);
+    }
+
+    // Another copy that works in the index holds its journal lock: the open ends, and nothing of
+    // that copy's journal is touched.
+    if (IndexHeldElsewhere(FileName)) return FinishOpen(true);
+
+    qint32 error = 0;
+    if (!m_db->OpenDB(FileName, m_host.TextConverter(), error)) {
+        if (!QFileInfo::exists(FileName)) {
+            platform::MsgBox(QStringLiteral("The file '") + FileName +
+                                 QStringLiteral("' does not exist and cannot be opened."),
+                             platform::vbInformation, kNotice);
+        } else {
+            platform::Beep();
+            const int answer = platform::MsgBox(
+                QStringLiteral("Tarn Index could not open the database '") + FileName +
+                    QStringLiteral("'. Possible reasons are:") + kCrLf + kCrLf +
+                    QStringLiteral("- The file has been renamed.") + kCrLf +
+                    QStringLiteral("- The file has been deleted.") + kCrLf +
+                    QStringLiteral("- The file has been moved to another location.") + kCrLf +
+                    QStringLiteral("- The file was not created with Tarn Index v7.0") + kCrLf +
+                    QStringLiteral("- The file is corrupt.") + kCrLf + kCrLf +
+                    QStringLiteral("Would you like Tarn Index to try to repair this index "
+                                   "database?"),
+                platform::vbYesNo + platform::vbQuestion, kNotice);
+            if (answer == platform::vbYes && RepairIndex) RepairIndex(FileName);
+        }
+        return FinishOpen(false);
+    }
+    bool autoCompleteUpgraded = false;
+    if (!Initializers::InitIndexTables(autoCompleteUpgraded)) return FinishOpen(false);
+
+    SetUpOpenIndex(FileName, SkipResortCheck);
+
+    if (probe.Kind == IndexFileKind::Version6) {
+        m_host.LetEventsRun();
+        platform::MsgBox(QStringLiteral("Tarn Index will now sort this index for the first time. "
+                                        "Click OK to continue."),
+                         platform::vbInformation, kNotice);
+        TheIndexMenu().ResortIndex(false);
+        if (platform::MsgBox(QStringLiteral("Would you like to update the AutoComplete list to "
+                                            "include all entries in this index?."),
+                             platform::vbYesNo + platform::vbInformation,
+                             kNotice) == platform::vbYes)
+            ToolsMenuObj().UpdateAutoComplete();
+    }
+    m_host.SetDataReady(true);
+    UpdateMenus();
+    m_host.UpdateStatusBar();
+    m_host.SetKeyCommands(false, true);
+    m_host.LetEventsRun();
+    if (autoCompleteUpgraded) {
+        platform::MsgBox(QStringLiteral("This index contains an AutoComplete table that is in an "
+                                        "old format that must be updated and it will be updated "
+                                        "after you click OK."),
+                         platform::vbInformation, kNotice);
+        ToolsMenuObj().UpdateAutoCompleteList(true);
+    }
+    m_host.SetFocusToActiveView();
+    FinishOpen(false);
+}
+
+void FileMenu::SetUpOpenIndex(const QString& FileName, bool SkipResortCheck) {
+    IndexSettings& settings = m_host.Settings();
+    IndexV7Config(m_host.SectionGroups(), m_db.get())
+        .GetIndexConfiguration(*m_db->DatabaseObject(), settings, SkipResortCheck);
+    AutoComplete& completion = App::AutoCompleteObj();
+    completion.SetIgnoreCase(settings.AutoCompleteIgnoreCase);
+    completion.SetRemoveTrailingParens(settings.AutoCompleteRemoveTrailingParens);
+    m_db->SetUserInitials(ProgramPreferences().Initials);
+    m_db->SetSubheadingLevels(settings.IndexInfo().SubheadingLevels());
+    m_db->SetSortMethod(0);
+    m_host.PrepareViews();
+    Application::ElapsedTime() = {};
+
+    const QFileInfo file(FileName);
+    const QString fullPath = file.absoluteFilePath();
+    m_indexBasePath = file.dir().filePath(file.completeBaseName());
+    m_host.BuildIndexToolbars();
+    SetIndexCommandsEnabled(true);
+    if (platform::CommandBars* toolbars = Toolbars())
+        RecentFiles::AddRecentFile(*toolbars, fullPath);
+    if (ProgramPreferences().ShowLabelSelector) m_host.ShowLabelSelector();
+    platform::SetProgramTitle(kProgramTitle + QStringLiteral(" [") + m_db->NameOnly() +
+                              QStringLiteral("]"));
+    m_host.UpdateCaption();
+
+    // Listed from here on, so other copies leave it alone.
+    QStringList list = Preferences::OpenIndexList();
+    list.append(ListedPath(FileName));
+    WriteOpenList(list);
+
+    ViewsAndGrouping& views = TheViewsAndGrouping();
+    views.InitCurrentViewMode(0);
+    if (settings.SortMode == 1 || settings.SortMode == 2)
+        views.SetViewMode(settings.SortMode, {}, false);
+    m_db->RecreateRecordsets(false, 0, -1);
+    const bool dataEntry = ProgramPreferences().StartInDataEntryView;
+    settings.PreviewMode = dataEntry ? 1 : 0;
+    m_host.ShowStartView(dataEntry);
+}
+
+// The open's last step; a way out before the index was set up (KeysOnly) skips the resort.
+void FileMenu::FinishOpen(bool KeysOnly) {
+    if (!KeysOnly && m_db->IsOpen() && m_host.Settings().ResortRequired) {
+        platform::MsgBox(QStringLiteral("This file was created with an earlier service pack of "
+                                        "this program and needs to be resorted. Please click OK "
+                                        "to continue."),
+                         platform::vbInformation, QStringLiteral("Resort Required"));
+        m_host.Settings().ResortRequired = false;
+        TheIndexMenu().Resort();
+    }
+    m_host.SetKeyCommands(true, m_db->IsOpen());
+    m_host.SetBusy(false);
+}
+
+// ---- Closing
+
+bool FileMenu::CloseForCommand(const QString& Procedure) {
+    try {
+        CloseFile();
+        return true;
+    } catch (const platform::Error& e) {
+        m_host.SetBusy(false);
+        Errors::ShowUnexpectedError(e, QStringLiteral("FileMenu"), Procedure);
+        return false;
+    }
+}
+
+void FileMenu::RemoveFromOpenList(const QString& Path) {
+    QStringList list = ReadOpenList();
+    const qsizetype at = list.indexOf(ListedPath(Path));
+    if (at < 0) return;
+    list.removeAt(at);
+    list.removeAll(QString());
+    WriteOpenList(list);
+}
+
+void FileMenu::CloseFile() {
+    m_host.SetBusy(true);
+    m_host.HideShowGridAndGalley(false);
+    if (m_db->IsOpen()) {
+        IndexSettings& settings = m_host.Settings();
+        m_host.HideBrowsePane();
+        if (m_db->Grouped()) TheGroupMenu().Ungroup();
+        m_host.SetPreviewEnabled(false);
+        const QString path = m_db->FullPath();
+        RemoveFromOpenList(path);
+        platform::SetProgramTitle(kProgramTitle);
+        ProgramPreferences().SavedSearches = SavedSearchesObject().ConvertTableToString();
+        if (ProgramPreferences().ShowLabelSelector) {
+            m_host.HideLabelSelector();
+            ProgramPreferences().ShowLabelSelector = true;
+        }
+        m_host.CommitPendingEdits();
+        AddTimeWorked(settings, Application::ElapsedTime());
+        Application::ElapsedTime() = {};
+        m_host.SaveGridLayout();
+        Initializers::SaveMacroList();
+        if (!settings.AutoCompleteSaveAndRestore) App::AutoCompleteObj().DataSrc().Clear();
+        IndexV7Config(m_host.SectionGroups(), m_db.get())
+            .SaveIndexConfiguration(*m_db->DatabaseObject(), settings);
+
+        m_db->Filter().Clear(false);
+        m_db->CloseDB();
+        App::AutoCompleteObj().CloseDataSource();
+        App::AutoEntryObj().CloseDataSource();
+        App::AcronymsObj().CloseDataSource();
+        App::TranslationsObj().CloseDataSource();
+        App::MacrosObj().CloseDataSource();
+        SavedSearchesObject().CloseDataSource();
+        // SQLite keeps no lock file beside the index, and its "-journal" is its own: nothing
+        // is deleted here.
+        SetIndexCommandsEnabled(false);
+        m_host.UpdateCaption();
+    }
+    m_host.ClearViews();
+    m_host.SetKeyCommands(true, m_db->IsOpen());
+    m_host.SetBusy(false);
+}
+
+void FileMenu::AddTimeWorked(IndexSettings& Settings, const WorkingTime& Worked) {
+    Settings.ElapsedSeconds += Worked.Seconds;
+    if (Settings.ElapsedSeconds >= 60) {
+        Settings.ElapsedMinutes += 1;
+        Settings.ElapsedSeconds -= 60;
+    }
+    Settings.ElapsedMinutes += Worked.Minutes;
+    if (Settings.ElapsedMinutes >= 60) {
+        Settings.ElapsedHours += 1;
+        Settings.ElapsedMinutes -= 60;
+    }
+    Settings.ElapsedHours += Worked.Hours;
+}
+
+// ---- New
+
+void FileMenu::NewFile(const QString& Title, const QString& DefaultName) {
+    try {
+        NewIndex(Title, DefaultName);
+    } catch (const platform::Error& e) {
+        m_host.SetBusy(false);
+        if (e.Number() != 0 && e.Number() != 32755)
+            platform::MsgBox(e.Description(), platform::vbInformation,
+                             QStringLiteral("Error Notice"));
+    }
+}
+
+void FileMenu::NewIndex(const QString& Title, const QString& DefaultName) {
+    const QString path = FilesDialogs::ShowSaveFileDialog(
+        Title.isEmpty() ? QStringLiteral("Create New Index") : Title, 30, QStringLiteral("tr7"),
+        ProgramPreferences().IndexFolder, DefaultName, QStringLiteral("Tarn Index v7.0:*.tr7"), 1,
+        {}, 95, 0, QStringLiteral("Files_Dialog_Box"), QStringLiteral("Create"));
+    if (path.isEmpty()) return;
+    // An index another copy works in is neither closed here nor replaced.
+    const bool openHere = m_db->IsOpen() && ListedPath(path) == ListedPath(m_db->FullPath());
+    if (!openHere && IndexHeldElsewhere(path)) {
+        platform::MsgBox(QStringLiteral("The index '") + path +
+                             QStringLiteral("' is open in another copy of Tarn Index, so it "
+                                            "cannot be replaced by a new index."),
+                         platform::vbInformation, kNotice);
+        return;
+    }
+    m_host.SetBusy(true);
+    if (!CloseForCommand(QStringLiteral("NewIndex"))) return;
+    qint32 error = 0;
+    if (!m_db->CreateIndexDatabase(path, error))
+        Errors::RaiseApplicationError(aeCreateIndexFailed, QStringLiteral("Create New Index"));
+    if (!m_db->OpenDB(path, m_host.TextConverter(), error)) {
+        m_host.SetBusy(false);
+        return;
+    }
+    m_db->CloseDB();
+    OpenFile(path, true);
+    m_host.SetBusy(false);
+}
+
+void FileMenu::LastFile(qint16 n) {
+    const QString path = TheRecentFileList().RecentFile(n);
+    if (!path.isEmpty()) OpenFile(path, false);
+}
+
+// ---- Backup
+
+QString FileMenu::DefaultBackupName(const QString& FileNameWithoutExtension,
+                                    const QDateTime& When) {
+    return FileNameWithoutExtension + QStringLiteral(" (") +
+           When.toString(QStringLiteral("yyyyMMdd-HHmm")) + QStringLiteral(")");
+}
+
+QString FileMenu::Backup(const QString& BackupPath) {
+    Q_UNUSED(BackupPath);
+    return {};
+}
+
+bool FileMenu::CopyIndexFile(const QString& Source, const QString& Target) {
+    Q_UNUSED(Source);
+    Q_UNUSED(Target);
+    return false;
+}
+
+// ---- Menu states
+
+void FileMenu::UpdateMenus() {
+    SetIndexCommandsEnabled(m_db->IsOpen());
+    SetKeyboardShortcuts(m_host.PaneMode());
+}
+
+void FileMenu::SetIndexCommandsEnabled(bool IndexOpen) {
+    platform::CommandBars* found = Toolbars();
+    if (!found) return;
+    platform::CommandBars& toolbars = *found;
+    for (const char* tool :
+         {"miEdit", "miSearch", "miFormat", "miIndex", "miView", "miTools", "miGroup"})
+        SetToolEnabled(toolbars, kMainMenu, tool, IndexOpen);
+    SetToolEnabled(toolbars, QStringLiteral("FileManagementBand"), "miMerge", IndexOpen);
+    for (const char* tool : {"miUtilities", "miLabels"})
+        SetToolEnabled(toolbars, kMainMenu, tool, IndexOpen);
+    for (const char* tool : {"miIndexOptions", "miDataEntryOpts", "miDocumentOptions",
+                             "miImportIndexOpts", "miExportIndexOpts", "miAcronyms",
+                             "miTranslations", "miAutoComplete", "miAutoEntry", "miMacros"})
+        SetToolEnabled(toolbars, tool, IndexOpen);
+    SetBandEnabled(toolbars, kFileBand, IndexOpen);
+    if (!IndexOpen) {
+        for (const char* tool : {"miNew", "miOpen", "miImport"})
+            SetToolEnabled(toolbars, tool, true);
+        SetToolEnabled(toolbars, kFileBand, "miFileManagement", true);
+        for (int n = 1; n <= 9; ++n)
+            SetToolEnabled(toolbars, kFileBand, QStringLiteral("miRecent%1").arg(n).toLatin1(),
+                           true);
+        SetToolEnabled(toolbars, "miExit", true);
+    }
+    SetBandEnabled(toolbars, QStringLiteral("tbStandard"), IndexOpen);
+    if (!IndexOpen)
+        for (const char* tool : {"miNew", "miOpen"})
+            SetToolEnabled(toolbars, tool, true);
+}
+
+void FileMenu::SetKeyboardShortcuts(qint32 PaneMode) {
+    Q_UNUSED(PaneMode);
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    Application::BandTool(kMainMenu, QStringLiteral("miEmbed")).SetVisible(false);
+    Application::BandTool(QStringLiteral("FileManagementBand"), QStringLiteral("miImportWordDoc"))
+        .SetVisible(false);
+    platform::Tool& draft = toolbars.ToolByName(QStringLiteral("miPrintdraft"));
+    draft.SetShortcuts({});
+    if (!ProgramPreferences().AssignCtrlPToDupSwap)
+        draft.SetShortcuts({QStringLiteral("Control+P")});
+}
+
+void FileMenu::Enable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_state.RestoreState(toolbars, kFileBand);
+    Application::BandTool(kMainMenu, QStringLiteral("miFile")).SetEnabled(true);
+}
+
+void FileMenu::Disable() {
+    platform::CommandBars& toolbars = Application::GetToolbars();
+    m_state.SaveState(toolbars, kFileBand);
+    Application::BandTool(kMainMenu, QStringLiteral("miFile")).SetEnabled(false);
+    m_state.DisableAll(toolbars, kFileBand);
+}
+
+} // namespace TarnIndex

@@ -1,0 +1,362 @@
+// Opening, creating and closing the main window's index over real files: what each kind of file
+// gives, the open-index list, the time worked, New over an index, and a close that fails.
+#include "tests/app/files/FileMenuFixture.h"
+
+#include "app/data/Undo.h"
+#include "app/frame/RecentFiles.h"
+#include "app/main/MainTimers.h"
+#include "platform/jet/FakeJetDatabase.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using TarnIndex::IndexFileKind;
+
+// Texts in failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+class FileMenuOpen : public tests::FileMenuFixture {};
+
+// Each row of the failure table: a file that does not open leaves no index open (the one open
+// before is closed), with the message of its kind or none.
+TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
+    const QString jetFixture = QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb");
+    struct Case {
+        const char* name;
+        std::function<QString()> make; // the file offered
+        const char* jetTable;          // the record table the Jet reader reports
+        int answer;                    // to the one message, when there is one
+        const char* message;           // how the message starts; null: none
+        int buttons;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"missing", [&] { return home.File(QStringLiteral("Gone.tr7")); }, nullptr, platform::vbOK,
+         "The file: '%1' does not exist.", platform::vbInformation, "Notice"},
+        {"not an index",
+         [&] {
+             QFile file(home.File(QStringLiteral("Notes.tr7")));
+             file.open(QIODevice::WriteOnly);
+             file.write("Not a database at all.\n");
+             return file.fileName();
+         },
+         nullptr, platform::vbOK,
+         "The file: '%1' could not be opened. The file does exist, but it is not recognizable as "
+         "a Tarn Index file and may be corrupt.",
+         platform::vbInformation, "Notice"},
+        {"empty file",
+         [&] {
+             QFile file(home.File(QStringLiteral("Empty.tr7")));
+             file.open(QIODevice::WriteOnly);
+             return file.fileName();
+         },
+         nullptr, platform::vbOK, "The file: '%1' could not be opened.", platform::vbInformation,
+         "Notice"},
+        {"Jet file without a record table",
+         [&] {
+             QFile::copy(jetFixture, home.File(QStringLiteral("Other.mdb")));
+             return home.File(QStringLiteral("Other.mdb"));
+         },
+         nullptr, 0, nullptr, 0, nullptr},
+        {"database without a record table",
+         [&] {
+             platform::db::DBEngine::CreateDatabase(home.File(QStringLiteral("Plain.tr7")))
+                 ->Close();
+             return home.File(QStringLiteral("Plain.tr7"));
+         },
+         nullptr, 0, nullptr, 0, nullptr},
+        {"version 5",
+         [&] {
+             QFile::copy(jetFixture, home.File(QStringLiteral("Old.trx")));
+             return home.File(QStringLiteral("Old.trx"));
+         },
+         "Tarn Index v50d", platform::vbOK,
+         "The file you are trying to open is a version 5.0 file and cannot be opened with the "
+         "beta version of Tarn Index v7.0",
+         platform::vbOKOnly, "Tarn Index Pro"},
+        {"version 6, conversion declined",
+         [&] {
+             QFile::copy(jetFixture, home.File(QStringLiteral("Six.trx")));
+             return home.File(QStringLiteral("Six.trx"));
+         },
+         "Tarn Index v60", platform::vbNo,
+         "The index you are trying to open was created with version 6.0 of Tarn Index. Would "
+         "you like Tarn Index to convert the index to v7.0 format so that you can open it?\r\n\r\n"
+         "The original index will remain unaltered. A new index will be created and the original "
+         "index's entries and settings will be copied into the new index. \r\n\r\nDo you wish to "
+         "convert the index?",
+         platform::vbYesNo + platform::vbQuestion, "Convert v6.0 Index to v7.0?"},
+    };
+    const QString current = MakeIndex(QStringLiteral("Current.tr7"), {QStringLiteral("Birds")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->OpenFile(current);
+        ASSERT_TRUE(db->IsOpen());
+        const QString file = c.make();
+        menu->OpenJet = [&](const QString& path) {
+            auto jet = std::make_shared<platform::FakeJetDatabase>(path);
+            if (c.jetTable)
+                jet->AddTable(QString::fromLatin1(c.jetTable), {{QStringLiteral("Entry")}});
+            return jet;
+        };
+        const size_t before = prompts.Messages().size();
+        if (c.message) prompts.ExpectMessage(c.answer);
+        menu->OpenFile(file);
+        EXPECT_FALSE(db->IsOpen());
+        ASSERT_EQ(prompts.Messages().size(), before + (c.message ? 1 : 0));
+        if (c.message) {
+            const platform::MessageRequest& shown = prompts.Messages().back();
+            EXPECT_TRUE(shown.prompt.startsWith(
+                QString::fromUtf8(c.message).replace(QStringLiteral("%1"), file)))
+                << shown.prompt.toStdString();
+            EXPECT_EQ(shown.buttons, c.buttons);
+            EXPECT_EQ(shown.title, QString::fromLatin1(c.title));
+        }
+        EXPECT_EQ(OpenList(), QString());
+        EXPECT_TRUE(QFileInfo::exists(file) || QString::fromLatin1(c.name) == "missing");
+    }
+}
+
+TEST_F(FileMenuOpen, TellsTheKindOfAFileFromItsBytesAndTables) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {});
+    EXPECT_EQ(TarnIndex::ProbeIndexFile(index).Kind, IndexFileKind::Version7);
+    const QString jet = home.File(QStringLiteral("Win.tr7"));
+    QFile::copy(QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb"), jet);
+    EXPECT_EQ(TarnIndex::ProbeIndexFile(jet).Kind, IndexFileKind::NoRecordTable);
+    const struct {
+        QStringList tables;
+        IndexFileKind kind;
+        bool v60d;
+    } tables[] = {
+        {{"Index_70"}, IndexFileKind::WindowsIndex, false},
+        {{"tarn index v60"}, IndexFileKind::Version6, false},
+        {{"Tarn Index v60", "Tarn Index v60d"}, IndexFileKind::Version6, true},
+        {{"Tarn Index v50"}, IndexFileKind::Version5, false},
+        {{"Acronyms_60"}, IndexFileKind::NoRecordTable, false},
+    };
+    for (const auto& row : tables) {
+        const TarnIndex::IndexFileProbe probe = TarnIndex::KindFromTables(row.tables);
+        EXPECT_EQ(probe.Kind, row.kind) << row.tables.join(u',').toStdString();
+        EXPECT_EQ(probe.HasV60d, row.v60d);
+    }
+}
+
+// The open index is told through the connection that holds it: probing it leaves the engine's
+// locks in place, so another copy still cannot take the file from under it.
+TEST_F(FileMenuOpen, TellingTheOpenIndexUsesItsOwnConnection) {
+    CreateAndOpen();
+    EXPECT_EQ(TarnIndex::ProbeIndexFile(path).Kind, IndexFileKind::Version7);
+    Add({{"Birds", "12"}});
+    EXPECT_EQ(Grid().RecordCount(), 1);
+}
+
+// An index that another running copy works in is not opened, and its journal stays.
+TEST_F(FileMenuOpen, AnIndexAnotherCopyHoldsIsNotOpened) {
+    const QString index = MakeIndex(QStringLiteral("Shared.tr7"), {QStringLiteral("Birds")});
+    tests::HoldingCopy other(index);
+    ASSERT_TRUE(other.Started());
+    const QString journal = TarnIndex::Undo::JournalPathFor(index);
+    ASSERT_TRUE(QFileInfo::exists(journal));
+    menu->OpenFile(index);
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_TRUE(QFileInfo::exists(journal));
+    EXPECT_TRUE(TarnIndex::IndexHeldElsewhere(index));
+}
+
+TEST_F(FileMenuOpen, OpensAnIndexIntoTheWindow) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    TarnIndex::Application::ElapsedTime() = {1, 2, 3};
+    TarnIndex::ProgramPreferences().StartInDataEntryView = true;
+    menu->OpenFile(index);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(Headings(), QStringList{QStringLiteral("Owls")});
+    EXPECT_EQ(window.calls, (QStringList{"ClearViews", "PrepareViews", "BuildIndexToolbars",
+                                         "ShowStartView(1)", "SetDataReady(1)"}));
+    EXPECT_EQ(window.settings.PreviewMode, 1);
+    EXPECT_EQ(platform::ProgramTitle(), QStringLiteral("Tarn Index Pro [Birds.tr7]"));
+    EXPECT_EQ(menu->IndexBasePath(), home.File(QStringLiteral("Birds")));
+    EXPECT_EQ(TarnIndex::TheRecentFileList().RecentFile(1), index);
+    EXPECT_EQ(TarnIndex::Application::ElapsedTime().Seconds, 0);
+    EXPECT_EQ(OpenList(), index);
+}
+
+// The list names each open index by its canonical path: the same file reached through a link is
+// listed; the first open of a run that meets a listed path ends silently, later ones say so.
+TEST_F(FileMenuOpen, TheOpenIndexListKeepsOneIndexFromBeingOpenedTwice) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    const QString upper = MakeIndex(QStringLiteral("BIRDS.tr7"), {QStringLiteral("Gulls")});
+    const QString link = home.File(QStringLiteral("Linked"));
+    ASSERT_TRUE(QFile::link(home.Path(), link));
+    const QString elsewhere = home.File(QStringLiteral("Elsewhere.tr7"));
+    TarnIndex::WriteText(QStringLiteral("Open Indexes"), QStringLiteral("OpenIndexes"),
+                         elsewhere + u'\t' + index);
+    // A new run of the program.
+    menu = std::make_unique<TarnIndex::FileMenu>(window, db);
+    menu->OpenFile(link + QStringLiteral("/Birds.tr7"));
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    prompts.ExpectMessage();
+    menu->OpenFile(index);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("The file '%1' is already open. Please use your Windows Taskbar to "
+                             "work with this index.")
+                  .arg(index));
+    EXPECT_FALSE(db->IsOpen());
+
+    // A file whose name differs only in letter case is another file on Linux.
+    menu->OpenFile(upper);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(OpenList(), elsewhere + u'\t' + index + u'\t' + upper);
+
+    // Closing removes its own entry, the first one only, and leaves no empty entry.
+    TarnIndex::WriteText(QStringLiteral("Open Indexes"), QStringLiteral("OpenIndexes"),
+                         upper + u'\t' + elsewhere + u'\t' + upper);
+    menu->CloseFile();
+    EXPECT_EQ(OpenList(), elsewhere + u'\t' + upper);
+    TarnIndex::WriteText(QStringLiteral("Open Indexes"), QStringLiteral("OpenIndexes"), {});
+    menu->OpenFile(upper);
+    menu->CloseFile();
+    EXPECT_EQ(OpenList(), QString());
+}
+
+TEST_F(FileMenuOpen, CancellingTheOpenDialogKeepsTheIndexOpen) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    menu->OpenFile(index);
+    window.calls.clear();
+    prompts.ExpectOpenFile(std::nullopt);
+    menu->OpenFile({});
+    EXPECT_TRUE(db->IsOpen());
+    EXPECT_TRUE(window.calls.isEmpty());
+    ASSERT_EQ(prompts.FileRequests().size(), 1u);
+    EXPECT_EQ(prompts.FileRequests()[0].title, QStringLiteral("Open File"));
+    EXPECT_EQ(prompts.FileRequests()[0].buttonCaption, QStringLiteral("Open"));
+}
+
+class FileMenuClose : public tests::FileMenuFixture {};
+
+TEST_F(FileMenuClose, AddsTheTimeWorkedWithCarries) {
+    const struct {
+        TarnIndex::WorkingTime stored, counted, total;
+    } sums[] = {
+        {{0, 0, 30}, {0, 0, 45}, {0, 1, 15}},
+        {{0, 59, 0}, {0, 1, 0}, {1, 0, 0}},
+        {{2, 59, 59}, {1, 59, 59}, {4, 59, 58}},
+        {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& sum : sums) {
+        TarnIndex::IndexSettings settings;
+        settings.ElapsedHours = sum.stored.Hours;
+        settings.ElapsedMinutes = sum.stored.Minutes;
+        settings.ElapsedSeconds = sum.stored.Seconds;
+        TarnIndex::FileMenu::AddTimeWorked(settings, sum.counted);
+        EXPECT_EQ(settings.ElapsedHours, sum.total.Hours);
+        EXPECT_EQ(settings.ElapsedMinutes, sum.total.Minutes);
+        EXPECT_EQ(settings.ElapsedSeconds, sum.total.Seconds);
+    }
+}
+
+// The time worked reaches the index's configuration and comes back at the next open.
+TEST_F(FileMenuClose, StoresTheTimeWorkedInTheIndex) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    menu->OpenFile(index);
+    TarnIndex::Application::ElapsedTime() = {0, 1, 45};
+    menu->CloseFile();
+    window.settings.ElapsedMinutes = 0;
+    window.settings.ElapsedSeconds = 0;
+    menu->OpenFile(index);
+    EXPECT_EQ(window.settings.ElapsedMinutes, 1);
+    EXPECT_EQ(window.settings.ElapsedSeconds, 45);
+}
+
+TEST_F(FileMenuClose, ClosingWithNoIndexOpenOnlyResetsTheWindow) {
+    TarnIndex::WriteText(QStringLiteral("Open Indexes"), QStringLiteral("OpenIndexes"),
+                         QStringLiteral("/x/a.tr7"));
+    menu->CloseFile();
+    EXPECT_EQ(window.calls, QStringList{"ClearViews"});
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(OpenList(), QStringLiteral("/x/a.tr7"));
+}
+
+// No lock file of the old engine is deleted: an index named like one stays, and so does a
+// journal file of the database engine beside it.
+TEST_F(FileMenuClose, ClosingDeletesNoFileBesideTheIndex) {
+    const QString index = MakeIndex(QStringLiteral("Notes.ldb"), {QStringLiteral("Owls")});
+    const QString engineJournal = index + QStringLiteral("-journal");
+    QFile(engineJournal).open(QIODevice::WriteOnly);
+    menu->OpenFile(index);
+    ASSERT_TRUE(db->IsOpen());
+    menu->CloseFile();
+    EXPECT_TRUE(QFileInfo::exists(index));
+    menu->OpenFile(index);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(Headings(), QStringList{QStringLiteral("Owls")});
+}
+
+// A close that fails part-way ends the command that called it, reported; the index stays open
+// and nothing else is opened.
+TEST_F(FileMenuClose, ACloseThatFailsEndsTheCommandThatCalledIt) {
+    const QString first = MakeIndex(QStringLiteral("First.tr7"), {QStringLiteral("Owls")});
+    const QString second = MakeIndex(QStringLiteral("Second.tr7"), {QStringLiteral("Gulls")});
+    menu->OpenFile(first);
+    window.failCommit = true;
+    prompts.ExpectMessage();
+    menu->OpenFile(second);
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Unexpected Error"));
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Disk full")));
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(db->FullPath(), first);
+}
+
+class FileMenuNew : public tests::FileMenuFixture {};
+
+// New over an existing index replaces it with an empty one and opens it.
+TEST_F(FileMenuNew, NewOverAnIndexReplacesIt) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    menu->OpenFile(index);
+    prompts.ExpectSaveFile(index);
+    menu->NewFile({}, {});
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(db->FullPath(), index);
+    EXPECT_TRUE(Headings().isEmpty());
+    ASSERT_EQ(prompts.SaveRequests().size(), 1u);
+    EXPECT_EQ(prompts.SaveRequests()[0].title, QStringLiteral("Create New Index"));
+    EXPECT_EQ(prompts.SaveRequests()[0].buttonCaption, QStringLiteral("Create"));
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// An index another copy works in is not replaced, and the index open here stays open.
+TEST_F(FileMenuNew, NewOverAnIndexAnotherCopyHoldsIsRefused) {
+    const QString current = MakeIndex(QStringLiteral("Current.tr7"), {QStringLiteral("Owls")});
+    const QString shared = MakeIndex(QStringLiteral("Shared.tr7"), {QStringLiteral("Gulls")});
+    menu->OpenFile(current);
+    tests::HoldingCopy other(shared);
+    ASSERT_TRUE(other.Started());
+    prompts.ExpectSaveFile(shared);
+    prompts.ExpectMessage();
+    menu->NewFile({}, {});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Notice"));
+    EXPECT_EQ(db->FullPath(), current);
+    EXPECT_EQ(Headings(), QStringList{QStringLiteral("Owls")});
+}
+
+TEST_F(FileMenuNew, ACreateThatFailsIsShownAsAnErrorNotice) {
+    prompts.ExpectSaveFile(home.File(QStringLiteral("No such folder/Birds.tr7")));
+    prompts.ExpectMessage();
+    menu->NewFile({}, {});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("(FileManagement) Attempt to create a new index failed."));
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Error Notice"));
+    EXPECT_FALSE(db->IsOpen());
+}
+
+} // namespace
