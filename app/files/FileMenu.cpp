@@ -15,6 +15,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
+#include "app/files/Files.h"
 #include "app/files/FilesDialogs.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/frame/ApplicationErrors.h"
@@ -28,6 +29,7 @@
 #include "app/search/ViewsAndGrouping.h"
 #include "core/format/iIndexInfo.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
@@ -38,6 +40,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace TarnIndex {
@@ -100,12 +103,66 @@ void SetBandEnabled(platform::CommandBars& toolbars, const QString& band, bool e
             found->ToolAt(i).SetEnabled(enabled);
 }
 
-// "Error 53: File not found" and so on, for the backup's warnings.
-QString ErrorLine(int number, const QString& description) {
-    return QStringLiteral("Error %1: %2").arg(number).arg(description);
+// A failure of the file system as a run-time error.
+[[noreturn]] void RaiseFileError(int error) {
+    const int number = error == ENOENT || error == ENOTDIR ? platform::errPathNotFound
+                       : error == EACCES || error == EPERM || error == EROFS
+                           ? platform::errPermissionDenied
+                       : error == ENOSPC || error == EDQUOT ? platform::errDiskFull
+                                                            : platform::errPathFileAccess;
+    throw platform::Error(number, QStringLiteral("Backup"),
+                          platform::Error::StandardDescription(number));
 }
 
 } // namespace
+
+void CopyIndexFile(const QString& Source, const QString& Target) {
+    const int in = ::open(QFile::encodeName(Source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) RaiseFileError(errno);
+    const QFileInfo target(Target);
+    QByteArray temporary = QFile::encodeName(
+        target.absoluteDir().filePath(u'.' + target.fileName() + QStringLiteral(".XXXXXX")));
+    const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        RaiseFileError(error);
+    }
+    int error = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got < 0) error = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < got && !error;) {
+            const ssize_t put = ::write(out, buffer + done, size_t(got - done));
+            if (put < 0 && errno != EINTR) error = errno;
+            if (put > 0) done += put;
+        }
+        if (error) break;
+    }
+    struct stat mode {};
+    if (!error && ::fstat(in, &mode) == 0) ::fchmod(out, mode.st_mode & 0777);
+    if (!error && ::fsync(out) != 0) error = errno;
+    if (::close(out) != 0 && !error) error = errno;
+    ::close(in);
+    if (!error && ::rename(temporary.constData(), QFile::encodeName(Target).constData()) != 0)
+        error = errno;
+    if (error) {
+        ::unlink(temporary.constData());
+        RaiseFileError(error);
+    }
+    // The new name reaches the disk with the folder.
+    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
 
 bool IndexHeldElsewhere(const QString& Path) {
     if (!QFileInfo::exists(Path)) return false;
@@ -124,7 +181,7 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
             ProgramPreferences().IndexFolder, {},
             QStringLiteral("Tarn Index v7.0:*.tr7\tAll readable Tarn Index versions:"
                            "*.tr7;*.trx;*.mdb"),
-            1, 0, {}, 95, 0, QStringLiteral("Files_Dialog_Box"), QStringLiteral("Open"));
+            1, 0, {}, 95, 1, QStringLiteral("Files_Dialog_Box"), QStringLiteral("Open"));
     }
     // An index another copy (or this one) has open stays where it is.
     if (!FileName.isEmpty()) {
@@ -263,9 +320,10 @@ void FileMenu::SetUpOpenIndex(const QString& FileName, bool SkipResortCheck) {
     m_host.PrepareViews();
     Application::ElapsedTime() = {};
 
-    const QFileInfo file(FileName);
-    const QString fullPath = file.absoluteFilePath();
-    m_indexBasePath = file.dir().filePath(file.completeBaseName());
+    Files file;
+    file.SetFilePath(FileName);
+    const QString fullPath = file.FullPath();
+    m_indexBasePath = file.Drive() + file.Path() + file.Filename();
     m_host.BuildIndexToolbars();
     SetIndexCommandsEnabled(true);
     if (platform::CommandBars* toolbars = Toolbars())
@@ -399,11 +457,11 @@ void FileMenu::NewFile(const QString& Title, const QString& DefaultName) {
 void FileMenu::NewIndex(const QString& Title, const QString& DefaultName) {
     const QString path = FilesDialogs::ShowSaveFileDialog(
         Title.isEmpty() ? QStringLiteral("Create New Index") : Title, 30, QStringLiteral("tr7"),
-        ProgramPreferences().IndexFolder, DefaultName, QStringLiteral("Tarn Index v7.0:*.tr7"), 1,
-        {}, 95, 0, QStringLiteral("Files_Dialog_Box"), QStringLiteral("Create"));
+        ProgramPreferences().IndexFolder, DefaultName, QStringLiteral("Tarn Index v7.0:*.tr7"), -1,
+        {}, 95, 1, QStringLiteral("Files_Dialog_Box"), QStringLiteral("Create"));
     if (path.isEmpty()) return;
     // An index another copy works in is neither closed here nor replaced.
-    const bool openHere = m_db->IsOpen() && ListedPath(path) == ListedPath(m_db->FullPath());
+    const bool openHere = m_db->IsOpen() && Files::SameFile(path, m_db->FullPath());
     if (!openHere && IndexHeldElsewhere(path)) {
         platform::MsgBox(QStringLiteral("The index '") + path +
                              QStringLiteral("' is open in another copy of Tarn Index, so it "
@@ -439,14 +497,65 @@ QString FileMenu::DefaultBackupName(const QString& FileNameWithoutExtension,
 }
 
 QString FileMenu::Backup(const QString& BackupPath) {
-    Q_UNUSED(BackupPath);
-    return {};
-}
+    if (!BackupPath.isEmpty() && QFileInfo::exists(BackupPath)) return {};
+    const qint32 mode = m_host.PaneMode();
+    Files files;
+    QString target;
+    for (;;) {
+        const QString indexPath = m_db->IsOpen() ? m_db->FullPath() : QString();
+        if (indexPath.isEmpty()) {
+            target.clear();
+            break;
+        }
+        if (BackupPath.isEmpty()) {
+            files.SetFilePath(indexPath);
+            // The dialog opens in the backup folder, not in the folder used last.
+            const QString remembered = FilesDialogs::RememberedFolder();
+            FilesDialogs::SetRememberedFolder({});
+            target = FilesDialogs::ShowSaveFileDialog(
+                QStringLiteral("Specify Backup File Name"), 30, QStringLiteral("tr7backup"),
+                ProgramPreferences().BackupFolder,
+                DefaultBackupName(files.Filename(), platform::Now()),
+                QStringLiteral("Tarn Index v7.0 Backup:*.tr7backup"), -1, {}, 95, 1,
+                QStringLiteral("Files_Dialog_Box"), QStringLiteral("Backup"));
+            FilesDialogs::SetRememberedFolder(remembered);
+            files.SetFilePath(target);
+            if (!files.FullPath().isEmpty()) target = files.FullPath();
+        } else {
+            target = BackupPath;
+        }
+        // The index itself, by whatever path it is reached, is never the backup's target.
+        if (!target.isEmpty() && Files::SameFile(target, indexPath)) {
+            platform::Beep();
+            platform::MsgBox(QStringLiteral("The source and destination paths are the same. "
+                                            "Please choose a different destination path."),
+                             platform::vbInformation, kNotice);
+            if (BackupPath.isEmpty()) continue;
+            target.clear();
+        }
+        if (target.isEmpty()) break;
 
-bool FileMenu::CopyIndexFile(const QString& Source, const QString& Target) {
-    Q_UNUSED(Source);
-    Q_UNUSED(Target);
-    return false;
+        m_host.SetBusy(true);
+        if (!CloseForCommand(QStringLiteral("Backup"))) return {};
+        files.SetFilePath(target);
+        ProgramPreferences().BackupName = files.Filename();
+        m_host.LetEventsRun();
+        try {
+            CopyIndexFile(indexPath, target);
+        } catch (const platform::Error& e) {
+            m_host.SetBusy(false);
+            platform::Beep();
+            platform::MsgBox(QStringLiteral("Error %1: %2").arg(e.Number()).arg(e.Description()) +
+                                 kCrLf + kCrLf + QStringLiteral("Your backup has failed."),
+                             platform::vbExclamation, QStringLiteral("Warning"));
+        }
+        m_host.ResetStatusBar();
+        OpenFile(indexPath, true);
+        if (m_host.PaneMode() != mode) m_host.ToggleEditView();
+        break;
+    }
+    m_host.SetBusy(false);
+    return target;
 }
 
 // ---- Menu states

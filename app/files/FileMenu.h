@@ -20,6 +20,12 @@ struct WorkingTime;
 // lock: such an index is not opened, deleted, replaced or renamed.
 bool IndexHeldElsewhere(const QString& Path);
 
+// Copies an index file byte for byte: into a temporary file in the target's folder, flushed to
+// the disk, then renamed over the target, so an existing file there is replaced only by a whole
+// copy. A failure is raised as the run-time error of its cause (76, 70, 61 or 75) and leaves the
+// target as it was.
+void CopyIndexFile(const QString& Source, const QString& Target);
+
 // The File menu's commands: opening, creating, closing and backing up the index of the main
 // window, and the states of the tools that need an open index. Every command that makes an index
 // the open one goes through OpenFile; every command that replaces or reopens the open index file
@@ -77,7 +83,6 @@ private:
     void FinishOpen(bool KeysOnly);
     void SetUpOpenIndex(const QString& FileName, bool SkipResortCheck);
     void RemoveFromOpenList(const QString& Path);
-    bool CopyIndexFile(const QString& Source, const QString& Target);
 
     IndexWindowHost& m_host;
     std::shared_ptr<TNP7DB> m_db;

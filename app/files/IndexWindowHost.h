@@ -17,7 +17,7 @@ class IndexViewHost;
 // a program without a window would.
 class IndexWindowHost {
 public:
-    virtual ~IndexWindowHost() = default;
+    virtual ~IndexWindowHost();
 
     // The open index's settings and the formatted-index pane's section groups, which the index's
     // configuration loads into and is saved from.

@@ -3,10 +3,13 @@
 #include "tests/app/files/FileMenuFixture.h"
 
 #include "app/data/Undo.h"
+#include "app/files/FilesDialogs.h"
 #include "app/frame/RecentFiles.h"
 #include "app/main/MainTimers.h"
 #include "platform/jet/FakeJetDatabase.h"
+#include "tests/app/data/Unwritable.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -357,6 +360,179 @@ TEST_F(FileMenuNew, ACreateThatFailsIsShownAsAnErrorNotice) {
               QStringLiteral("(FileManagement) Attempt to create a new index failed."));
     EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Error Notice"));
     EXPECT_FALSE(db->IsOpen());
+}
+
+class FileMenuBackup : public tests::FileMenuFixture {
+protected:
+    void SetUp() override {
+        FileMenuFixture::SetUp();
+        backups = home.File(QStringLiteral("Backups"));
+        QDir().mkpath(backups);
+        TarnIndex::ProgramPreferences().BackupFolder = backups + u'/';
+        index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+        menu->OpenFile(index);
+        ASSERT_TRUE(db->IsOpen());
+        window.calls.clear();
+    }
+    // The index and its record, open again after the backup.
+    void ExpectIndexBack() {
+        ASSERT_TRUE(db->IsOpen());
+        EXPECT_EQ(db->FullPath(), index);
+        EXPECT_EQ(Headings(), QStringList{QStringLiteral("Owls")});
+    }
+    // The records a backup holds, opened as an index of its own.
+    QStringList HeadingsOf(const QString& backup) {
+        menu->CloseFile();
+        const QString copy = home.File(QStringLiteral("Check.tr7"));
+        QFile::remove(copy);
+        EXPECT_TRUE(QFile::copy(backup, copy));
+        menu->OpenFile(copy, true);
+        return db->IsOpen() ? Headings() : QStringList{QStringLiteral("<not opened>")};
+    }
+
+    QString backups;
+    QString index;
+};
+
+TEST_F(FileMenuBackup, DefaultNamesCarryTheDateAndTime) {
+    const struct {
+        const char* name;
+        QDateTime when;
+        const char* expected;
+    } names[] = {
+        {"Smith", {QDate(2024, 3, 3), QTime(14, 7)}, "Smith (20240303-1407)"},
+        {"Smith", {QDate(2024, 11, 23), QTime(9, 5)}, "Smith (20241123-0905)"},
+        {"Smith", {QDate(2025, 1, 1), QTime(0, 0)}, "Smith (20250101-0000)"},
+        {"My  Index", {QDate(2024, 3, 3), QTime(23, 59)}, "My  Index (20240303-2359)"},
+    };
+    for (const auto& row : names)
+        EXPECT_EQ(TarnIndex::FileMenu::DefaultBackupName(QString::fromUtf8(row.name), row.when),
+                  QString::fromUtf8(row.expected));
+}
+
+// The backup is asked for in the backup folder under its default name, written as a whole copy
+// of the closed index, and the index is open again afterwards.
+TEST_F(FileMenuBackup, CopiesTheClosedIndexAndOpensItAgain) {
+    TarnIndex::FilesDialogs::SetRememberedFolder(home.Path());
+    const QString target = backups + QStringLiteral("/Birds (20240305-1030).tr7backup");
+    prompts.ExpectSaveFile(target);
+    EXPECT_EQ(menu->Backup(), target);
+    ASSERT_EQ(prompts.SaveRequests().size(), 1u);
+    const platform::FileRequest& asked = prompts.SaveRequests()[0];
+    EXPECT_EQ(asked.title, QStringLiteral("Specify Backup File Name"));
+    EXPECT_EQ(asked.buttonCaption, QStringLiteral("Backup"));
+    EXPECT_EQ(asked.fileName, QStringLiteral("Birds (20240305-1030)"));
+    EXPECT_EQ(QDir(asked.startFolder).absolutePath(), backups);
+    EXPECT_EQ(TarnIndex::FilesDialogs::RememberedFolder(), home.Path());
+    EXPECT_EQ(TarnIndex::ProgramPreferences().BackupName, QStringLiteral("Birds (20240305-1030)"));
+    ExpectIndexBack();
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(HeadingsOf(target), QStringList{QStringLiteral("Owls")});
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(backups).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    TarnIndex::FilesDialogs::SetRememberedFolder({});
+}
+
+// The view is switched back once when the index opens in the other view, and not at all when it
+// opens in the view it was in.
+TEST_F(FileMenuBackup, ReturnsToTheViewItWasIn) {
+    for (const bool dataEntryStart : {true, false}) {
+        SCOPED_TRACE(dataEntryStart);
+        TarnIndex::ProgramPreferences().StartInDataEntryView = dataEntryStart;
+        window.mode = 0;
+        window.calls.clear();
+        const QString target = backups + QStringLiteral("/View%1.tr7backup").arg(dataEntryStart);
+        EXPECT_EQ(menu->Backup(target), target);
+        EXPECT_EQ(window.calls.count(QStringLiteral("ToggleEditView")), dataEntryStart ? 1 : 0);
+        EXPECT_EQ(window.mode, 0);
+    }
+}
+
+// A caller's path that names an existing file is left alone: nothing happens and the result is
+// empty; a new path is written and returned, even one differing from the index only in case.
+TEST_F(FileMenuBackup, ACallersPathIsUsedAsItIs) {
+    const QString existing = backups + QStringLiteral("/Old.tr7backup");
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old backup");
+    }
+    EXPECT_EQ(menu->Backup(existing), QString());
+    EXPECT_TRUE(window.calls.isEmpty());
+    EXPECT_EQ(menu->Backup(index), QString());
+    EXPECT_EQ(menu->Backup(home.File(QStringLiteral("Backups/../Birds.tr7"))), QString());
+    ExpectIndexBack();
+
+    const QString upper = home.File(QStringLiteral("BIRDS.TR7"));
+    EXPECT_EQ(menu->Backup(upper), upper);
+    ExpectIndexBack();
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(HeadingsOf(upper), QStringList{QStringLiteral("Owls")});
+}
+
+// The index reached through a linked folder is the index: the notice, then the dialog again; the
+// index is neither deleted nor copied over itself.
+TEST_F(FileMenuBackup, TheIndexItselfIsRefusedByAnyPath) {
+    const QString link = home.File(QStringLiteral("Linked"));
+    ASSERT_TRUE(QFile::link(home.Path(), link));
+    prompts.ExpectSaveFile(link + QStringLiteral("/Birds.tr7"));
+    prompts.ExpectMessage();
+    prompts.ExpectSaveFile(home.File(QStringLiteral("Backups/../Birds.tr7")));
+    prompts.ExpectMessage();
+    prompts.ExpectSaveFile(std::nullopt);
+    EXPECT_EQ(menu->Backup(), QString());
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("The source and destination paths are the same. Please choose a "
+                             "different destination path."));
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Notice"));
+    EXPECT_EQ(prompts.Beeps(), 2);
+    EXPECT_EQ(window.calls.count(QStringLiteral("ClearViews")), 0);
+    ExpectIndexBack();
+}
+
+// A copy that fails keeps the earlier backup whole, says so, and the index opens again.
+TEST_F(FileMenuBackup, AFailedCopyKeepsTheOldBackup) {
+    const QString target = backups + QStringLiteral("/Birds.tr7backup");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old backup");
+    }
+    {
+        tests::Unwritable locked(backups);
+        prompts.ExpectSaveFile(target);
+        prompts.ExpectMessage();
+        EXPECT_EQ(menu->Backup(), target);
+    }
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(prompts.Messages()[0].buttons, platform::vbExclamation);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(QStringLiteral("Error 70: ")));
+    EXPECT_TRUE(
+        prompts.Messages()[0].prompt.endsWith(QStringLiteral("\r\n\r\nYour backup has failed.")));
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old backup"));
+    ExpectIndexBack();
+}
+
+// A close that fails copies nothing: the index stays open and no backup is written.
+TEST_F(FileMenuBackup, NothingIsCopiedWhenTheCloseFails) {
+    const QString target = backups + QStringLiteral("/Birds.tr7backup");
+    window.failCommit = true;
+    prompts.ExpectMessage();
+    EXPECT_EQ(menu->Backup(target), QString());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(db->IsOpen());
+}
+
+TEST_F(FileMenuBackup, NothingHappensWithNoIndexOpen) {
+    menu->CloseFile();
+    window.calls.clear();
+    EXPECT_EQ(menu->Backup(), QString());
+    EXPECT_TRUE(prompts.SaveRequests().empty());
+    EXPECT_TRUE(window.calls.isEmpty());
 }
 
 } // namespace
