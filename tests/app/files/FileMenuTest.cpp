@@ -535,4 +535,82 @@ TEST_F(FileMenuBackup, NothingHappensWithNoIndexOpen) {
     EXPECT_TRUE(window.calls.isEmpty());
 }
 
+class FileMenuStates : public tests::FileMenuFixture {
+protected:
+    bool Enabled(const char* band, const char* tool) {
+        return TarnIndex::Application::BandTool(QString::fromLatin1(band),
+                                                QString::fromLatin1(tool))
+            .Enabled();
+    }
+};
+
+// With no index open only New, Open, Import, File Management, the recent files and Exit can be
+// chosen (Merge not); with one open every File tool and every standard button can.
+TEST_F(FileMenuStates, FollowWhetherAnIndexIsOpen) {
+    const struct {
+        const char* band;
+        const char* tool;
+        bool closed; // enabled with no index open
+    } tools[] = {
+        {"FileBand", "miNew", true},         {"FileBand", "miOpen", true},
+        {"FileBand", "miImport", true},      {"FileBand", "miFileManagement", true},
+        {"FileBand", "miRecent1", true},     {"FileBand", "miExit", true},
+        {"FileBand", "miClose", false},      {"FileBand", "miSaveAs", false},
+        {"FileBand", "miBackup", false},     {"FileBand", "miCompact", false},
+        {"FileBand", "miExport", false},     {"FileBand", "miPrintdraft", false},
+        {"FileBand", "miPrintSetup", false}, {"FileManagementBand", "miMerge", false},
+        {"MainMenu", "miEdit", false},       {"MainMenu", "miLabels", false},
+        {"MainMenu", "miUtilities", false},  {"MainMenu", "miFile", true},
+        {"tbStandard", "miNew", true},       {"tbStandard", "miOpen", true},
+        {"tbStandard", "miCut", false},
+    };
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {});
+    // Tools the operation does not touch keep their state.
+    TarnIndex::Application::BandTool(QStringLiteral("FileManagementBand"),
+                                     QStringLiteral("miRename"))
+        .SetEnabled(false);
+    for (const bool open : {false, true, false}) {
+        SCOPED_TRACE(open);
+        if (open)
+            menu->OpenFile(index);
+        else
+            menu->CloseFile();
+        ASSERT_EQ(db->IsOpen(), open);
+        for (const auto& tool : tools)
+            EXPECT_EQ(Enabled(tool.band, tool.tool), open || tool.closed) << tool.tool;
+        EXPECT_EQ(bars.ToolByName(QStringLiteral("miIndexOptions")).Enabled(), open);
+        EXPECT_FALSE(Enabled("FileManagementBand", "miRename"));
+    }
+}
+
+// Ctrl+P prints a draft unless the preference gives it to Duplicate and Swap; Embed and the
+// hidden import tool never show.
+TEST_F(FileMenuStates, CtrlPFollowsItsPreference) {
+    for (const bool toDupSwap : {false, true, false}) {
+        TarnIndex::ProgramPreferences().AssignCtrlPToDupSwap = toDupSwap;
+        menu->UpdateMenus();
+        EXPECT_EQ(bars.ToolByName(QStringLiteral("miPrintdraft")).Shortcuts(),
+                  toDupSwap ? QStringList() : QStringList{QStringLiteral("Ctrl+P")});
+        EXPECT_FALSE(Enabled("FileBand", "miClose"));
+        EXPECT_FALSE(
+            TarnIndex::Application::BandTool(QStringLiteral("MainMenu"), QStringLiteral("miEmbed"))
+                .Visible());
+        EXPECT_FALSE(TarnIndex::Application::BandTool(QStringLiteral("FileManagementBand"),
+                                                      QStringLiteral("miImportWordDoc"))
+                         .Visible());
+    }
+}
+
+// Disable switches the whole menu off and Enable brings each tool back as it was.
+TEST_F(FileMenuStates, DisableAndEnableRestoreTheMenu) {
+    menu->UpdateMenus();
+    menu->Disable();
+    EXPECT_FALSE(Enabled("MainMenu", "miFile"));
+    EXPECT_FALSE(Enabled("FileBand", "miOpen"));
+    menu->Enable();
+    EXPECT_TRUE(Enabled("MainMenu", "miFile"));
+    EXPECT_TRUE(Enabled("FileBand", "miOpen"));
+    EXPECT_FALSE(Enabled("FileBand", "miClose"));
+}
+
 } // namespace
