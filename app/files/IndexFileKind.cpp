@@ -54,8 +54,12 @@ IndexFileProbe ProbeIndexFile(const QString& path, const JetOpener& jet) {
     // not; only a file it refuses as no database is read here.
     try {
         auto database = platform::db::DBEngine::OpenDatabase(path);
-        for (const auto& table : database->TableDefs())
-            if (table.Name() == kIndexTable) return {IndexFileKind::Version7};
+        const auto tables = database->TableDefs();
+        // A database made for a new index holds no table until its first open makes the record
+        // table.
+        if (tables.begin() == tables.end()) return {IndexFileKind::Version7};
+        for (const auto& table : tables)
+            if (platform::TextEquals(table.Name(), kIndexTable)) return {IndexFileKind::Version7};
         return {IndexFileKind::NoRecordTable};
     } catch (const platform::Error& e) {
         if (e.Number() != platform::db::dbErrNotADatabase) return {IndexFileKind::Unreadable};

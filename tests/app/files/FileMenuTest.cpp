@@ -67,8 +67,10 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
          nullptr, 0, nullptr, 0, nullptr},
         {"database without a record table",
          [&] {
-             platform::db::DBEngine::CreateDatabase(home.File(QStringLiteral("Plain.tr7")))
-                 ->Close();
+             auto plain =
+                 platform::db::DBEngine::CreateDatabase(home.File(QStringLiteral("Plain.tr7")));
+             plain->Execute(QStringLiteral("CREATE TABLE Notes (Line text)"));
+             plain->Close();
              return home.File(QStringLiteral("Plain.tr7"));
          },
          nullptr, 0, nullptr, 0, nullptr},
