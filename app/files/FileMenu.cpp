@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -101,6 +102,28 @@ void SetBandEnabled(platform::CommandBars& toolbars, const QString& band, bool e
     if (platform::Band* found = toolbars.FindBand(band))
         for (int i = 0; i < found->Count(); ++i)
             found->ToolAt(i).SetEnabled(enabled);
+}
+
+// The backup commands refuse the index itself as their target.
+void SamePathNotice() {
+    platform::Beep();
+    platform::MsgBox(QStringLiteral("The source and destination paths are the same. Please "
+                                    "choose a different destination path."),
+                     platform::vbInformation, kNotice);
+}
+
+// The save dialog of the backup commands, opened in the backup folder rather than the folder
+// used last, which the next dialog opens in again.
+QString AskForBackupFile(const QString& Extension, const QString& FileName, const QString& Filter,
+                         const QString& ButtonCaption) {
+    const QString remembered = FilesDialogs::RememberedFolder();
+    FilesDialogs::SetRememberedFolder({});
+    const QString chosen = FilesDialogs::ShowSaveFileDialog(
+        QStringLiteral("Specify Backup File Name"), 30, Extension,
+        ProgramPreferences().BackupFolder, FileName, Filter, -1, {}, 95, 1,
+        QStringLiteral("Files_Dialog_Box"), ButtonCaption);
+    FilesDialogs::SetRememberedFolder(remembered);
+    return chosen;
 }
 
 // A failure of the file system as a run-time error.
@@ -509,16 +532,9 @@ QString FileMenu::Backup(const QString& BackupPath) {
         }
         if (BackupPath.isEmpty()) {
             files.SetFilePath(indexPath);
-            // The dialog opens in the backup folder, not in the folder used last.
-            const QString remembered = FilesDialogs::RememberedFolder();
-            FilesDialogs::SetRememberedFolder({});
-            target = FilesDialogs::ShowSaveFileDialog(
-                QStringLiteral("Specify Backup File Name"), 30, QStringLiteral("tr7backup"),
-                ProgramPreferences().BackupFolder,
-                DefaultBackupName(files.Filename(), platform::Now()),
-                QStringLiteral("Tarn Index v7.0 Backup:*.tr7backup"), -1, {}, 95, 1,
-                QStringLiteral("Files_Dialog_Box"), QStringLiteral("Backup"));
-            FilesDialogs::SetRememberedFolder(remembered);
+            target = AskForBackupFile(
+                QStringLiteral("tr7backup"), DefaultBackupName(files.Filename(), platform::Now()),
+                QStringLiteral("Tarn Index v7.0 Backup:*.tr7backup"), QStringLiteral("Backup"));
             files.SetFilePath(target);
             if (!files.FullPath().isEmpty()) target = files.FullPath();
         } else {
@@ -526,10 +542,7 @@ QString FileMenu::Backup(const QString& BackupPath) {
         }
         // The index itself, by whatever path it is reached, is never the backup's target.
         if (!target.isEmpty() && Files::SameFile(target, indexPath)) {
-            platform::Beep();
-            platform::MsgBox(QStringLiteral("The source and destination paths are the same. "
-                                            "Please choose a different destination path."),
-                             platform::vbInformation, kNotice);
+            SamePathNotice();
             if (BackupPath.isEmpty()) continue;
             target.clear();
         }
@@ -556,6 +569,52 @@ QString FileMenu::Backup(const QString& BackupPath) {
     }
     m_host.SetBusy(false);
     return target;
+}
+
+void FileMenu::XML_Backup() {
+    Files files;
+    for (;;) {
+        const QString indexPath = m_db->IsOpen() ? m_db->FullPath() : QString();
+        if (indexPath.isEmpty()) break;
+        files.SetFilePath(indexPath);
+        const QString chosen =
+            AskForBackupFile(QStringLiteral("ibk"), files.Filename() + QStringLiteral(".ibk"),
+                             QStringLiteral("Index Backup:*.ibk"), QStringLiteral("OK"));
+        if (!chosen.isEmpty() && Files::SameFile(chosen, indexPath)) {
+            SamePathNotice();
+            continue;
+        }
+        if (chosen.isEmpty()) break;
+        files.SetFilePath(chosen);
+        ProgramPreferences().BackupName = files.Filename();
+        m_host.SetBusy(true);
+        if (!CloseForCommand(QStringLiteral("XML_Backup"))) return;
+        m_host.LetEventsRun();
+        // Written whole under a temporary name and renamed into place, so an earlier file there
+        // is replaced only by a complete one.
+        QSaveFile shell(chosen);
+        const bool written = shell.open(QIODevice::WriteOnly) &&
+                             shell.write("<?xml version=\"1.0\"?>\r\n"
+                                         "<!DOCTYPE idx:index PUBLIC \"-//VORLANE//INDEX XML\" "
+                                         "\"index-xml.dtd\">\r\n"
+                                         "<idx:index creator=\"Tarn Index 7.0\">\r\n"
+                                         "</idx:index>\r\n") > 0 &&
+                             shell.commit();
+        if (!written) {
+            m_host.SetBusy(false);
+            platform::Beep();
+            platform::MsgBox(
+                QStringLiteral("Error %1: %2")
+                        .arg(platform::errPathFileAccess)
+                        .arg(platform::Error::StandardDescription(platform::errPathFileAccess)) +
+                    kCrLf + kCrLf + QStringLiteral("Your backup has failed."),
+                platform::vbExclamation, QStringLiteral("Warning"));
+        }
+        m_host.ResetStatusBar();
+        OpenFile(indexPath, false);
+        break;
+    }
+    m_host.SetBusy(false);
 }
 
 // ---- Menu states

@@ -48,6 +48,9 @@ public:
     // Copies the closed index to a backup file (asked for when BackupPath is empty) and opens
     // it again in the view it was in. Gives the target whenever a copy was attempted, else "".
     QString Backup(const QString& BackupPath = {});
+    // Writes the XML backup shell (the declaration, the document type and an empty index
+    // element) to a file asked for, closing the index for it and opening it again.
+    void XML_Backup();
 
     // The states of the File menu's tools and the other tools that need an open index, and the
     // Print Draft shortcut.

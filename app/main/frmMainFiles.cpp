@@ -1,6 +1,8 @@
 // The main window as the File menu's opening, closing and backup drive it.
 #include "app/commands/KeyboardHandler.h"
 #include "app/config/IndexSettings.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
 #include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/frame/AidToolbars.h"
@@ -61,6 +63,11 @@ public:
         Initializers::UpdateGridColumnMenu(*m_w.m_grid);
         m_w.ResizeToobarHolder();
         m_w.m_preview->SetEnabled(true);
+        const bool absolute = ProgramPreferences().AbsolutePositioning;
+        if (m_w.m_grid->AbsPositioning() != absolute) {
+            m_w.m_grid->SetAbsPositioning(absolute);
+            m_w.m_preview->SetAbsPositioning(absolute);
+        }
     }
     void BuildIndexToolbars() override {
         Initializers::BuildStandardToolbar();

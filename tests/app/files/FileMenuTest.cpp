@@ -615,4 +615,26 @@ TEST_F(FileMenuStates, DisableAndEnableRestoreTheMenu) {
     EXPECT_FALSE(Enabled("FileBand", "miClose"));
 }
 
+// The XML backup writes its four lines whatever the index holds, refuses the index itself and
+// opens the index again.
+TEST_F(FileMenuBackup, TheXmlBackupWritesItsShell) {
+    const QString shell = backups + QStringLiteral("/Birds.ibk");
+    prompts.ExpectSaveFile(index);
+    prompts.ExpectMessage();
+    prompts.ExpectSaveFile(shell);
+    menu->XML_Backup();
+    ASSERT_EQ(prompts.SaveRequests().size(), 2u);
+    EXPECT_EQ(prompts.SaveRequests()[0].fileName, QStringLiteral("Birds.ibk"));
+    EXPECT_EQ(prompts.SaveRequests()[0].buttonCaption, QStringLiteral("OK"));
+    QFile file(shell);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(
+        file.readAll(),
+        QByteArray("<?xml version=\"1.0\"?>\r\n<!DOCTYPE idx:index PUBLIC \"-//VORLANE//INDEX "
+                   "XML\" \"index-xml.dtd\">\r\n<idx:index creator=\"Tarn Index "
+                   "7.0\">\r\n</idx:index>\r\n"));
+    EXPECT_EQ(TarnIndex::ProgramPreferences().BackupName, QStringLiteral("Birds"));
+    ExpectIndexBack();
+}
+
 } // namespace
