@@ -20,8 +20,8 @@ std::optional<QString> FileDialogPrompts::SaveFile(const platform::FileRequest& 
 }
 
 std::optional<QString> FileDialogPrompts::Show(const platform::FileRequest& request, bool save) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return DialogPrompts::OpenFile(request);
+    // Without a window system the dialog is cancelled, as the default handler does.
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return std::nullopt;
     // The one dialog instance is made at its first use, when the preferences are read.
     if (!m_model) m_model = std::make_unique<FileDialogModel>();
     QString result;

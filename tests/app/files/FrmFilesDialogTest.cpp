@@ -78,6 +78,14 @@ TEST_F(FrmFilesDialogTest, OpensTheFileChosenByKeys) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(Open(), QString());
+    // So does the title bar's close button, after a file was chosen.
+    dialogs.Expect([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<frmFilesDialog&>(shown);
+        QTest::keyClick(dialog.lstFiles(0), Qt::Key_Down);
+        EXPECT_EQ(dialog.txtFilename()->text(), QStringLiteral("a.tr7"));
+        dialog.close();
+    });
+    EXPECT_EQ(Open(), QString());
 }
 
 TEST_F(FrmFilesDialogTest, OpensSeveralFiles) {
