@@ -29,6 +29,7 @@
 #include "app/search/ViewsAndGrouping.h"
 #include "core/format/iIndexInfo.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
@@ -297,8 +298,15 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         }
         return FinishOpen(false);
     }
+    // The aid tables are opened, made or filled in one commit rather than one per row.
     bool autoCompleteUpgraded = false;
-    if (!Initializers::InitIndexTables(autoCompleteUpgraded)) return FinishOpen(false);
+    bool aidsReady = false;
+    {
+        platform::db::Transaction transaction;
+        aidsReady = Initializers::InitIndexTables(autoCompleteUpgraded);
+        transaction.Commit();
+    }
+    if (!aidsReady) return FinishOpen(false);
 
     SetUpOpenIndex(FileName, SkipResortCheck);
 

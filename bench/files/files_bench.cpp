@@ -2,6 +2,7 @@
 // name to the views ready (configuration loaded, aid tables open, toolbars built, the views rebuilt
 // and the start view set), with the window hidden so that no pane is painted. The close between
 // opens is not counted.
+#include "app/data/TNP7DB.h"
 #include "app/files/FileMenu.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
