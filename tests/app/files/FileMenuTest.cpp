@@ -126,6 +126,71 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
     }
 }
 
+// An index whose pages are damaged is told as an index but the data layer does not open it: the
+// program beeps and offers the repair, which runs when it exists.
+TEST_F(FileMenuOpen, ADamagedIndexIsOfferedForRepair) {
+    QStringList headings;
+    for (int i = 0; i < 400; ++i)
+        headings << QStringLiteral("Heading number %1 of a damaged index").arg(i);
+    const QString index = MakeIndex(QStringLiteral("Damaged.tr7"), headings);
+    {
+        QFile file(index);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 8 * 4096);
+        file.seek(4 * 4096);
+        file.write(QByteArray(3 * 4096, '\xA5'));
+    }
+    ASSERT_EQ(TarnIndex::ProbeIndexFile(index).Kind, IndexFileKind::Version7);
+    QStringList repaired;
+    menu->RepairIndex = [&](const QString& path) { repaired << path; };
+    for (const int answer : {platform::vbNo, platform::vbYes}) {
+        prompts.ExpectMessage(answer);
+        menu->OpenFile(index);
+        EXPECT_FALSE(db->IsOpen());
+    }
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
+        QStringLiteral("Tarn Index could not open the database '%1'. Possible reasons are:")
+            .arg(index)));
+    EXPECT_EQ(prompts.Messages()[0].buttons, platform::vbYesNo + platform::vbQuestion);
+    EXPECT_EQ(prompts.Beeps(), 2);
+    EXPECT_EQ(repaired, QStringList{index});
+}
+
+// A version-6 index is converted only when the conversion reports success; until then Yes opens
+// nothing.
+TEST_F(FileMenuOpen, AVersion6IndexOpensOnlyThroughItsConversion) {
+    const QString six = home.File(QStringLiteral("Six.trx"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb"), six));
+    menu->OpenJet = [](const QString& path) {
+        auto jet = std::make_shared<platform::FakeJetDatabase>(path);
+        jet->AddTable(QStringLiteral("Tarn Index v60"), {{QStringLiteral("Entry")}});
+        jet->AddTable(QStringLiteral("Tarn Index v60d"), {{QStringLiteral("Entry")}});
+        return jet;
+    };
+    prompts.ExpectMessage(platform::vbYes);
+    menu->OpenFile(six);
+    EXPECT_FALSE(db->IsOpen());
+
+    bool readV60d = false;
+    menu->ConvertV6Index = [&](QString& FileName, bool HasV60d) {
+        readV60d = HasV60d;
+        FileName = MakeIndex(QStringLiteral("Six.tr7"), {QStringLiteral("Owls")});
+        return true;
+    };
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectMessage();               // the first sort
+    prompts.ExpectMessage(platform::vbNo); // no AutoComplete update
+    menu->OpenFile(six);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_TRUE(readV60d);
+    EXPECT_EQ(db->FullPath(), home.File(QStringLiteral("Six.tr7")));
+    EXPECT_EQ(OpenList(), home.File(QStringLiteral("Six.tr7")));
+    EXPECT_EQ(prompts.Messages()[2].prompt,
+              QStringLiteral("Tarn Index will now sort this index for the first time. Click OK "
+                             "to continue."));
+}
+
 TEST_F(FileMenuOpen, TellsTheKindOfAFileFromItsBytesAndTables) {
     const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {});
     EXPECT_EQ(TarnIndex::ProbeIndexFile(index).Kind, IndexFileKind::Version7);
