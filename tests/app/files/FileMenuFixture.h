@@ -13,6 +13,7 @@
 #include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/frame/Preferences.h"
+#include "app/frame/RecentFiles.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/MainBands.h"
@@ -76,6 +77,7 @@ protected:
         TarnIndex::Application::SetToolbars(&bars);
         TarnIndex::ProgramPreferences() = {};
         TarnIndex::Preferences::OpenIndexList().clear();
+        TarnIndex::TheRecentFileList() = TarnIndex::RecentFileList();
         TarnIndex::WriteText(QStringLiteral("Open Indexes"), QStringLiteral("OpenIndexes"), {});
         menu = std::make_unique<TarnIndex::FileMenu>(window, db);
     }

@@ -385,6 +385,40 @@ TEST_F(FileMenuClose, ACloseThatFailsEndsTheCommandThatCalledIt) {
     EXPECT_EQ(db->FullPath(), first);
 }
 
+// The label selector leaves with the index and comes back with the next one; the AutoComplete
+// list stays with the index only when the index keeps it.
+TEST_F(FileMenuClose, TheLabelSelectorAndTheAutoCompleteListFollowTheirSettings) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    TarnIndex::ProgramPreferences().ShowLabelSelector = true;
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        menu->OpenFile(index);
+        EXPECT_EQ(window.calls.count(QStringLiteral("ShowLabelSelector")), 1);
+        window.settings.AutoCompleteSaveAndRestore = keep;
+        TarnIndex::App::AutoCompleteObj().AddWithoutCheck(QStringLiteral("Kestrels"), 1, -1);
+        ASSERT_GT(TarnIndex::App::AutoCompleteObj().DataSrc().RecordCount(), 0);
+        window.calls.clear();
+        menu->CloseFile();
+        EXPECT_EQ(window.calls.count(QStringLiteral("HideLabelSelector")), 1);
+        EXPECT_TRUE(TarnIndex::ProgramPreferences().ShowLabelSelector);
+        menu->OpenFile(index);
+        EXPECT_EQ(TarnIndex::App::AutoCompleteObj().DataSrc().RecordCount() > 0, keep);
+        menu->CloseFile();
+        window.calls.clear();
+    }
+}
+
+// A recent-file entry opens its index; an empty one does nothing.
+TEST_F(FileMenuClose, RecentFilesOpenTheirIndex) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    menu->LastFile(2);
+    EXPECT_FALSE(db->IsOpen());
+    EXPECT_TRUE(window.calls.isEmpty());
+    menu->LastFile(1);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(db->FullPath(), index);
+}
+
 class FileMenuNew : public tests::FileMenuFixture {};
 
 // New over an existing index replaces it with an empty one and opens it.
