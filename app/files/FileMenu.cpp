@@ -360,14 +360,10 @@ void FileMenu::SetUpOpenIndex(const QString& FileName, bool SkipResortCheck) {
     if (platform::CommandBars* toolbars = Toolbars())
         RecentFiles::AddRecentFile(*toolbars, fullPath);
     if (ProgramPreferences().ShowLabelSelector) m_host.ShowLabelSelector();
-    platform::SetProgramTitle(kProgramTitle + QStringLiteral(" [") + m_db->NameOnly() +
-                              QStringLiteral("]"));
+    SetOpenIndexTitle();
     m_host.UpdateCaption();
-
     // Listed from here on, so other copies leave it alone.
-    QStringList list = Preferences::OpenIndexList();
-    list.append(ListedPath(FileName));
-    WriteOpenList(list);
+    ListAsOpen(FileName);
 
     ViewsAndGrouping& views = TheViewsAndGrouping();
     views.InitCurrentViewMode(0);
@@ -419,43 +415,71 @@ void FileMenu::CloseFile() {
     m_host.SetBusy(true);
     m_host.HideShowGridAndGalley(false);
     if (m_db->IsOpen()) {
-        IndexSettings& settings = m_host.Settings();
-        m_host.HideBrowsePane();
-        if (m_db->Grouped()) TheGroupMenu().Ungroup();
-        m_host.SetPreviewEnabled(false);
-        const QString path = m_db->FullPath();
-        RemoveFromOpenList(path);
-        platform::SetProgramTitle(kProgramTitle);
-        ProgramPreferences().SavedSearches = SavedSearchesObject().ConvertTableToString();
-        if (ProgramPreferences().ShowLabelSelector) {
-            m_host.HideLabelSelector();
-            ProgramPreferences().ShowLabelSelector = true;
+        try {
+            CloseOpenIndex();
+        } catch (...) {
+            // The index stays open: listed, titled and shown again.
+            if (m_db->IsOpen()) {
+                ListAsOpen(m_db->FullPath());
+                SetOpenIndexTitle();
+                m_host.SetPreviewEnabled(true);
+                m_host.HideShowGridAndGalley(true);
+            }
+            m_host.SetBusy(false);
+            throw;
         }
-        m_host.CommitPendingEdits();
-        AddTimeWorked(settings, Application::ElapsedTime());
-        Application::ElapsedTime() = {};
-        m_host.SaveGridLayout();
-        Initializers::SaveMacroList();
-        if (!settings.AutoCompleteSaveAndRestore) App::AutoCompleteObj().DataSrc().Clear();
-        IndexV7Config(m_host.SectionGroups(), m_db.get())
-            .SaveIndexConfiguration(*m_db->DatabaseObject(), settings);
-
-        m_db->Filter().Clear(false);
-        m_db->CloseDB();
-        App::AutoCompleteObj().CloseDataSource();
-        App::AutoEntryObj().CloseDataSource();
-        App::AcronymsObj().CloseDataSource();
-        App::TranslationsObj().CloseDataSource();
-        App::MacrosObj().CloseDataSource();
-        SavedSearchesObject().CloseDataSource();
-        // SQLite keeps no lock file beside the index, and its "-journal" is its own: nothing
-        // is deleted here.
-        SetIndexCommandsEnabled(false);
-        m_host.UpdateCaption();
     }
     m_host.ClearViews();
     m_host.SetKeyCommands(true, m_db->IsOpen());
     m_host.SetBusy(false);
+}
+
+void FileMenu::CloseOpenIndex() {
+    IndexSettings& settings = m_host.Settings();
+    m_host.HideBrowsePane();
+    if (m_db->Grouped()) TheGroupMenu().Ungroup();
+    m_host.SetPreviewEnabled(false);
+    const QString path = m_db->FullPath();
+    RemoveFromOpenList(path);
+    platform::SetProgramTitle(kProgramTitle);
+    ProgramPreferences().SavedSearches = SavedSearchesObject().ConvertTableToString();
+    if (ProgramPreferences().ShowLabelSelector) {
+        m_host.HideLabelSelector();
+        ProgramPreferences().ShowLabelSelector = true;
+    }
+    m_host.CommitPendingEdits();
+    AddTimeWorked(settings, Application::ElapsedTime());
+    Application::ElapsedTime() = {};
+    m_host.SaveGridLayout();
+    Initializers::SaveMacroList();
+    if (!settings.AutoCompleteSaveAndRestore) App::AutoCompleteObj().DataSrc().Clear();
+    IndexV7Config(m_host.SectionGroups(), m_db.get())
+        .SaveIndexConfiguration(*m_db->DatabaseObject(), settings);
+
+    m_db->Filter().Clear(false);
+    m_db->CloseDB();
+    App::AutoCompleteObj().CloseDataSource();
+    App::AutoEntryObj().CloseDataSource();
+    App::AcronymsObj().CloseDataSource();
+    App::TranslationsObj().CloseDataSource();
+    App::MacrosObj().CloseDataSource();
+    SavedSearchesObject().CloseDataSource();
+    // SQLite keeps no lock file beside the index, and its "-journal" is its own: nothing
+    // is deleted here.
+    SetIndexCommandsEnabled(false);
+    m_host.UpdateCaption();
+}
+
+void FileMenu::ListAsOpen(const QString& Path) {
+    QStringList list = Preferences::OpenIndexList();
+    const QString listed = ListedPath(Path);
+    if (!list.contains(listed)) list.append(listed);
+    WriteOpenList(list);
+}
+
+void FileMenu::SetOpenIndexTitle() {
+    platform::SetProgramTitle(kProgramTitle + QStringLiteral(" [") + m_db->NameOnly() +
+                              QStringLiteral("]"));
 }
 
 void FileMenu::AddTimeWorked(IndexSettings& Settings, const WorkingTime& Worked) {

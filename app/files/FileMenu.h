@@ -86,6 +86,10 @@ private:
     void FinishOpen(bool KeysOnly);
     void SetUpOpenIndex(const QString& FileName, bool SkipResortCheck);
     void RemoveFromOpenList(const QString& Path);
+    void ListAsOpen(const QString& Path);
+    void SetOpenIndexTitle();
+    // Closing's steps while an index is open; failures reach the caller.
+    void CloseOpenIndex();
 
     IndexWindowHost& m_host;
     std::shared_ptr<TNP7DB> m_db;

@@ -383,6 +383,9 @@ TEST_F(FileMenuClose, ACloseThatFailsEndsTheCommandThatCalledIt) {
     EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("Disk full")));
     ASSERT_TRUE(db->IsOpen());
     EXPECT_EQ(db->FullPath(), first);
+    // Still open, it is still listed and titled as open.
+    EXPECT_EQ(OpenList(), first);
+    EXPECT_EQ(platform::ProgramTitle(), QStringLiteral("Tarn Index Pro [First.tr7]"));
 }
 
 // The label selector leaves with the index and comes back with the next one; the AutoComplete
