@@ -474,6 +474,27 @@ TEST_F(CrossReferencesTab, VariantPresetsShowWhenTheTabIsEnteredLevelByLevel) {
 
 // ---- Keys
 
+TEST_F(CrossReferencesTab, KeystrokesAreStoredAtOnceAndEnteredBoxesSelectTheirText) {
+    Open(frmIndexOptions::tabCrossReferences);
+    Level(2);
+    dialog->txtOrphanSuffix->setFocus();
+    QTest::keyClicks(dialog->txtOrphanSuffix, QStringLiteral("]"));
+    EXPECT_EQ(Working().Sub1SeeAlsoXRefInfo()->OrphanSuffix(), QStringLiteral("]"));
+    QTest::keyClicks(dialog->txtOrphanSuffix, QStringLiteral("."));
+    EXPECT_EQ(Working().Sub1SeeAlsoXRefInfo()->OrphanSuffix(), QStringLiteral("]."));
+
+    // Entered other than by a click, a word box selects its whole text (Qt alone would only on
+    // Tab); entered by a click, not.
+    dialog->activateWindow();
+    dialog->txtSeePrefix->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->txtSeePrefix->selectedText(), dialog->txtSeePrefix->text());
+    QTest::mouseClick(dialog->txtSeeText, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog->txtSeeText->hasFocus());
+    EXPECT_FALSE(dialog->txtSeeText->hasSelectedText());
+}
+
 TEST_F(CrossReferencesTab, EnterOnTheLevelStripDoesNotPressOK) {
     Open(frmIndexOptions::tabCrossReferences);
     dialog->activateWindow();
