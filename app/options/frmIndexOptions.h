@@ -136,6 +136,8 @@ public:
     std::array<QComboBox*, RuleRows> cboCondition{};
     std::array<QComboBox*, PrefixRows> cboLocatorPrecedes{};
 
+    // Refills the style list: the built-in styles, then the user-defined ones.
+    void FillIndexStyleList();
     // Shows the working settings in the tab's controls.
     void Load_IndexStyleSettings();
     // Shows the rules of the level the rule editor's strip names.
@@ -282,7 +284,6 @@ private:
     void BuildIndexStyleTab();
     QWidget* BuildRuleEditor(QWidget* Parent);
     void FillIndexStyleTabLists();
-    void FillIndexStyleList();
     void FillRuleLists();
     void FillCrossRefPlacementList(bool Reset);
     void RevertIndexStyleSettings();

@@ -6,7 +6,9 @@
 
 #include "app/config/PreferenceStore.h"
 #include "app/frame/ConfigPush.h"
+#include "app/options/IndexStyles.h"
 #include "core/format/SectionGroups.h"
+#include "core/format/iCrossRefInfo.h"
 #include "platform/settings/Settings.h"
 
 #include <QDir>
@@ -225,6 +227,106 @@ TEST_F(IndexStyleTab, TabClickShowsThatLevelsRules) {
     EXPECT_EQ(dialog->txtText[1]->text(), Working().HeadingStyle(0)->Prefix(2));
     dialog->cmdOK->click();
     EXPECT_EQ(stored.HeadingStyle(3)->PrefixCondition(4), 25);
+}
+
+// ---- Style and variant choices
+
+TEST_F(IndexStyleTab, ChoosingIndentedWritesItsRulesLevelsAndVariant) {
+    Galley::iIndexInfo& stored = Index().IndexInfo();
+    stored.SetIndexStyle(3);
+    stored.SetSubheadingLevels(3);
+    stored.HeadingStyle(2)->SetSuffix(1, QStringLiteral("."));
+    stored.HeadingStyle(2)->SetSuffixCondition(1, Galley::sfcAlways);
+    stored.HeadingStyle(8)->SetPrefix(2, QStringLiteral("kept"));
+    OpenStyleTab();
+    const QString locatorsBefore = dialog->LocatorConfig().All();
+    dialog->cboIndexStyle->setCurrentIndex(Galley::isIndented);
+
+    EXPECT_EQ(Working().IndexStyle(), Galley::isIndented);
+    EXPECT_EQ(Working().SubheadingLevels(), 1);
+    EXPECT_EQ(dialog->cboSubtopicLevels->currentIndex(), 1);
+    EXPECT_EQ(Working().IndexStyleVariant(), 2);
+    EXPECT_EQ(dialog->cboVariants->currentText(), "Cross-references after locators");
+    EXPECT_EQ(dialog->cboVariants->count(), 5);
+    // Variant 2 placed See also references last on both levels.
+    EXPECT_NE(dialog->LocatorConfig().All(), locatorsBefore);
+    for (int level : {0, 1})
+        EXPECT_EQ(
+            TarnIndex::BuiltInStyles::SeeAlsoStyleOf(dialog->LocatorConfig(), level).Placement(),
+            Galley::Xrefs_Last)
+            << level;
+    const QStringList indented = {"\\nl/Always/Don't Care",
+                                  "/Never/Don't Care",
+                                  "/Never/Don't Care",
+                                  "/Never/Don't Care",
+                                  "/Never",
+                                  "/Never"};
+    for (qint16 tab = 1; tab <= 7; ++tab) {
+        dialog->tabsConditions->SetCurrentTab(tab);
+        EXPECT_EQ(Rows(), indented) << tab;
+    }
+    EXPECT_EQ(Working().HeadingStyle(8)->Prefix(2), "kept");
+}
+
+TEST_F(IndexStyleTab, ChoosingRunOnLowestSelectsThreeLevelsAndTheCrossReferenceRunOnSet) {
+    OpenStyleTab();
+    dialog->cboIndexStyle->setCurrentIndex(Galley::isRunOnLowest);
+    EXPECT_EQ(Working().SubheadingLevels(), 3);
+    EXPECT_EQ(Working().IndexStyleVariant(), 3);
+    EXPECT_EQ(dialog->cboVariants->currentText(), "XRefs after subheads . See also reference");
+    EXPECT_EQ(Working().HeadingStyle(6)->PrefixCondition(1), Galley::pfcIsXref);
+    EXPECT_EQ(Working().HeadingStyle(5)->PrefixCondition(1), Galley::pfcNotLowestLevel);
+    for (int tab = 0; tab < 7; ++tab)
+        EXPECT_EQ(dialog->tabsConditions->Tab(tab)->Enabled(), tab <= 3) << tab;
+    // The rule editor shows the new rules of the level it is on.
+    EXPECT_EQ(Rows()[0], "\\nl/Always/Don't Care");
+}
+
+TEST_F(IndexStyleTab, ChoosingAUserStyleLoadsItWhileTheOtherControlsKeepTheirValues) {
+    platform::SaveSettings(TarnIndex::kPreferencesAppName,
+                           {{"UserFormatInfo", "Count", "1"},
+                            {"UserFormat1", "Name", "Mine"},
+                            {"UserFormat1", "Subheading Levels", "5"},
+                            {"UserFormat1", "Double Spaced", "True"},
+                            {"UserFormat1", "Cross-ref Placement", "3"},
+                            {"UserFormat1", "MainPrefix1", "**"}});
+    OpenStyleTab();
+    const QString locatorsBefore = dialog->LocatorConfig().All();
+    dialog->cboIndexStyle->setCurrentIndex(8);
+    EXPECT_EQ(Working().IndexStyle(), 8);
+    EXPECT_EQ(Working().UserDefinedName(), "Mine");
+    EXPECT_EQ(Working().SubheadingLevels(), 5);
+    EXPECT_TRUE(Working().DoubleSpaced());
+    EXPECT_EQ(Working().IndexStyleVariant(), 3);
+    EXPECT_EQ(dialog->cboVariants->count(), 1);
+    EXPECT_EQ(dialog->LocatorConfig().All(), locatorsBefore);
+    EXPECT_FALSE(dialog->chkDoubleSpaced->isChecked());
+    EXPECT_EQ(dialog->cboSubtopicLevels->currentIndex(), Index().IndexInfo().SubheadingLevels());
+    EXPECT_EQ(dialog->txtText[0]->text(), "**");
+    // Shown again, the tab shows the style's values; its placement 3 has no entry.
+    dialog->tabOptions->SetCurrentTab(frmIndexOptions::tabSorting);
+    dialog->tabOptions->SetCurrentTab(frmIndexOptions::tabIndexStyle);
+    EXPECT_TRUE(dialog->chkDoubleSpaced->isChecked());
+    EXPECT_EQ(dialog->cboSubtopicLevels->currentIndex(), 5);
+    EXPECT_EQ(dialog->cboVariants->currentText(), "<Default>");
+    EXPECT_EQ(Working().IndexStyleVariant(), 3);
+}
+
+TEST_F(IndexStyleTab, StoredVariantShowsItsEntryOrDefaultWithoutApplyingIt) {
+    const struct {
+        qint16 variant;
+        const char* shown;
+    } cases[] = {{3, "XRefs after subheads . See also reference"}, {6, "<Default>"}};
+    for (const auto& c : cases) {
+        Index().IndexInfo().SetIndexStyle(2);
+        Index().IndexInfo().SetIndexStyleVariant(c.variant);
+        OpenStyleTab();
+        EXPECT_EQ(dialog->cboVariants->currentText(), QLatin1String(c.shown));
+        EXPECT_EQ(Working().IndexStyleVariant(), c.variant);
+        EXPECT_EQ(dialog->LocatorConfig().All(), Index().LocatorInfo().All());
+        EXPECT_EQ(Working().All(), Index().IndexInfo().All());
+        dialog.reset();
+    }
 }
 
 // ---- The other controls
