@@ -133,8 +133,8 @@ const std::vector<StyleKey>& StyleKeys() {
 
 // The names of slots 1 to Count, missing ones empty, in one read of the store.
 QStringList SlotNames() {
-    const qint32 count = platform::ValLong(
-        platform::GetSetting(kPreferencesAppName, kInfoSection, kCountKey, QStringLiteral("0")));
+    const qint32 count = platform::ValLong(platform::GetSettings(
+        kPreferencesAppName, {{kInfoSection, kCountKey}}, QStringLiteral("0"))[0]);
     QList<platform::SettingKey> keys;
     for (int slot = 1; slot <= count; ++slot)
         keys.append({SlotSection(slot), kNameKey});

@@ -152,7 +152,7 @@ void frmIndexOptions::BuildIndexStyleTab() {
     entry.Page = page;
     entry.Focus = cboIndexStyle;
     entry.Strips = {tabsConditions};
-    entry.HelpContext = 540;
+    entry.HelpContext = 608;
     entry.TopicSuffix = QStringLiteral("_IndexStyle");
     entry.FillLists = [this] { FillIndexStyleTabLists(); };
     entry.Load = [this] { Load_IndexStyleSettings(); };
@@ -395,8 +395,8 @@ void frmIndexOptions::SelectIndexStyleInList() {
         const QString& name = IndexConfig->UserDefinedName();
         const int style = IndexConfig->IndexStyle();
         if (name.isEmpty()) {
-            if (style < 0 || style >= BuiltInStyles::StyleCount) return false;
-            cboIndexStyle->setCurrentIndex(style);
+            if (style >= BuiltInStyles::StyleCount) return false;
+            cboIndexStyle->setCurrentIndex(std::max(style, -1));
             return true;
         }
         // Stored names are found without regard to case, so the list is searched so too; a

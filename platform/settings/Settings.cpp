@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <optional>
 
 namespace platform {
 
@@ -155,13 +156,16 @@ private:
 };
 
 // The paths of keys in a file, their sections and keys found without regard to case: a name
-// not yet there keeps the spelling it is first asked with.
+// not yet there keeps the spelling it is first asked with. A name spelt as stored is found
+// directly; the file's names are listed only for one that is not.
 class KeyPaths {
 public:
-    explicit KeyPaths(QSettings& settings)
-        : m_settings(settings), m_groups(settings.childGroups()) {}
+    explicit KeyPaths(QSettings& settings) : m_settings(settings) {}
     QString Path(const QString& section, const QString& key) {
-        const QString group = m_groups.Name(escapeName(section));
+        const QString exact = escapeName(section) + u'/' + escapeName(key);
+        if (m_settings.contains(exact)) return exact;
+        if (!m_groups) m_groups.emplace(m_settings.childGroups());
+        const QString group = m_groups->Name(escapeName(section));
         auto keys = m_keysOfGroup.find(group);
         if (keys == m_keysOfGroup.end()) {
             m_settings.beginGroup(group);
@@ -173,7 +177,7 @@ public:
 
 private:
     QSettings& m_settings;
-    NameTable m_groups;
+    std::optional<NameTable> m_groups;
     QHash<QString, NameTable> m_keysOfGroup;
 };
 
