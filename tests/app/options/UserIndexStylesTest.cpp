@@ -262,6 +262,13 @@ TEST_F(UserIndexStyles, FailedRecoverySaveEndsWithOneNotice) {
     EXPECT_TRUE(prompts.Messages()[0].prompt.contains("'Unknown Style'"));
     EXPECT_EQ(dialog->cboIndexStyle->currentIndex(), -1);
     EXPECT_EQ(Stored().All(), before);
+    // Save As reports the failure rather than a saved style.
+    prompts.ExpectInput(QStringLiteral("Mine"));
+    prompts.ExpectMessage();
+    dialog->cmdSaveAs->click();
+    EXPECT_TRUE(
+        prompts.Messages().back().prompt.startsWith("The index format has not been saved."));
+    EXPECT_EQ(dialog->cboIndexStyle->count(), 8);
     dialog.reset();
     ASSERT_TRUE(QDir(SettingsPath()).removeRecursively());
     QFile file(SettingsPath());
@@ -299,6 +306,23 @@ TEST_F(UserIndexStyles, LoadingReadsDefaultsForMissingOrUnreadableKeysAndKeepsTh
     const QString loaded = style.All();
     dialog->LoadIndexStyle(QStringLiteral("Nowhere"));
     EXPECT_EQ(Working().All(), loaded);
+}
+
+// Choosing a listed style that has since left the store clears the rules and names no style.
+TEST_F(UserIndexStyles, ChoosingAStyleNoLongerStoredOnlyClearsTheRules) {
+    StoreSlots({"Mine"});
+    OpenStyleTab();
+    platform::SaveSetting(TarnIndex::kPreferencesAppName, QStringLiteral("UserFormat1"),
+                          QStringLiteral("Name"), QStringLiteral("<deleted>"));
+    const qint16 levels = Working().SubheadingLevels();
+    dialog->cboIndexStyle->setCurrentIndex(8);
+    EXPECT_EQ(Working().IndexStyle(), 8);
+    EXPECT_EQ(Working().UserDefinedName(), "");
+    EXPECT_EQ(Working().SubheadingLevels(), levels);
+    for (int level = 0; level < 7; ++level) {
+        EXPECT_EQ(Working().HeadingStyle(level)->Prefix(1), "") << level;
+        EXPECT_EQ(Working().HeadingStyle(level)->PrefixCondition(1), Galley::pfcNever) << level;
+    }
 }
 
 TEST_F(UserIndexStyles, SaveAsButtonAsksForTheNameAndBeforeOverwriting) {
