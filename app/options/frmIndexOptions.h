@@ -21,6 +21,7 @@ class QTimer;
 namespace Galley {
 class GalleyPane;
 class SectionGroups;
+class iCrossRefInfo;
 class iHeadingStyleInfo;
 class iIndexInfo;
 class iLocatorInfo;
@@ -219,6 +220,41 @@ public:
     QCheckBox* chkSecInPageRunsOnly = nullptr;
     QPushButton* cmdSecFormat = nullptr;
 
+    // ---- Cross-references tab (frmIndexOptionsCrossReferences.cpp)
+    // The level strip: "From Main Headings", "From Subheadings", "Other Settings".
+    TarnTabCtrl::Tarn_TabStrip* tabsXrefs = nullptr;
+    QWidget* picXrefs = nullptr;
+    // The "Other Settings" sheet over the level controls.
+    QWidget* picTargetXrefs = nullptr;
+    QComboBox* cboXrefSeeStyle = nullptr;
+    QComboBox* cboXrefSeeAlsoStyle = nullptr;
+    QComboBox* cboSeeFormat = nullptr;
+    QComboBox* cboSeeAlsoFormat = nullptr;
+    QComboBox* cboSeePlacement = nullptr;
+    QComboBox* cboSeeAlsoPlacement = nullptr;
+    QLineEdit* txtSeeText = nullptr;
+    QLineEdit* txtSeeAlsoText = nullptr;
+    QLineEdit* txtSeePrefix = nullptr;
+    QLineEdit* txtSeeAlsoPrefix = nullptr;
+    QLineEdit* txtSeeSuffix = nullptr;
+    QLineEdit* txtSeeAlsoSuffix = nullptr;
+    QCheckBox* chkSmallCaps_See = nullptr;
+    QCheckBox* chkSmallCaps_Also = nullptr;
+    QComboBox* cboMergeXrefOrphans = nullptr;
+    QLineEdit* txtOrphanPrefix = nullptr;
+    QLineEdit* txtOrphanSuffix = nullptr;
+    QComboBox* cboSeeTargetFormat = nullptr;
+    QComboBox* cboSeeTargetCaps = nullptr;
+    QComboBox* cboSeeAlsoTargetFormat = nullptr;
+    QComboBox* cboSeeAlsoTargetCaps = nullptr;
+    QCheckBox* chkXrefForceTargetFormatting = nullptr;
+    QCheckBox* chkRemoveTextInParens = nullptr;
+    QCheckBox* chkRemoveXreftFormattingIfTargetFormatted = nullptr;
+    QLineEdit* txtXrefSeparator = nullptr;
+    QLineEdit* txtIgnoredXrefText = nullptr;
+    QLineEdit* txtGeneralXrefText = nullptr;
+    QCheckBox* chkSortAsLastXRef = nullptr;
+
 protected:
     // Esc: Cancel.
     void reject() override;
@@ -378,6 +414,20 @@ private:
     int ChosenSection() const;
     QWidget* CurrentSectionSheet = nullptr;
     bool m_checkingSeparator = false;
+
+    // ---- Cross-references tab (frmIndexOptionsCrossReferences.cpp)
+    void BuildCrossReferencesTab();
+    void FillCrossRefLists();
+    // Shows the two styles of Level (1 main headings, else subheadings) and the whole-index
+    // settings.
+    void LoadCrossRefControls(qint16 Level);
+    void RevertCrossRefSettings();
+    // Entering the tab: the first level, with the level strip brought back to it.
+    void ShowFirstXrefLevel();
+    // The See or See also style the level strip shows; none on "Other Settings".
+    Galley::iCrossRefInfo* ShownXrefStyle(bool SeeAlso);
+    void cboXrefStyle_Click(bool SeeAlso);
+    void tabsXrefs_TabClick(qint16 TabNum);
 
     // ---- Working copies and dialog-wide state
     std::shared_ptr<Galley::iIndexInfo> IndexConfig;

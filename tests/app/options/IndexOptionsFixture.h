@@ -44,6 +44,11 @@ struct IndexOptionsProbe {
 
 namespace tests {
 
+// A Boolean as the settings records write it.
+inline QString Flag(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
 // One change of the control table: the controls set in order (object name and the value the
 // indexer leaves: a Boolean for a check box, a list position, a text, a spin box's value), the
 // tab that shows them, and the settings field it lands in, as text.
