@@ -20,14 +20,11 @@ using TarnIndex::frmIndexOptions;
 using TarnIndex::IndexOptionsProbe;
 using TarnIndex::IndexSettings;
 using tests::ControlCase;
+using tests::Flag;
 
 namespace {
 
 using H = Galley::iHeadingStyleInfo;
-
-QString Flag(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 // The Index Style tab's rows of the control table: each value differs from what the index and
 // the rows before left. A change of the subheading levels needs a resort.
