@@ -279,6 +279,24 @@ TEST_F(IndexStyleTab, ChoosingRunOnLowestSelectsThreeLevelsAndTheCrossReferenceR
     EXPECT_EQ(Rows()[0], "\\nl/Always/Don't Care");
 }
 
+// A variant writes the working cross-reference styles, which the Cross-references tab shows
+// when entered and OK stores.
+TEST_F(IndexStyleTab, VariantPresetShowsOnTheCrossReferencesTabAndIsStoredByOK) {
+    OpenStyleTab();
+    dialog->cboVariants->setCurrentIndex(4); // "Cross-references as last subheading"
+    EXPECT_EQ(Working().IndexStyleVariant(), 4);
+    dialog->tabOptions->SetCurrentTab(frmIndexOptions::tabCrossReferences);
+    EXPECT_EQ(dialog->cboSeeAlsoPlacement->currentIndex(), Galley::Xrefs_Bottom);
+    EXPECT_EQ(dialog->cboSeePlacement->currentIndex(), 1) << "as a subheading";
+    dialog->cmdOK->click();
+    for (int level : {0, 1})
+        EXPECT_EQ(
+            TarnIndex::BuiltInStyles::SeeAlsoStyleOf(Index().LocatorInfo(), level).Placement(),
+            Galley::Xrefs_Bottom)
+            << level;
+    EXPECT_EQ(Index().IndexInfo().IndexStyleVariant(), 4);
+}
+
 TEST_F(IndexStyleTab, ChoosingAUserStyleLoadsItWhileTheOtherControlsKeepTheirValues) {
     platform::SaveSettings(TarnIndex::kPreferencesAppName,
                            {{"UserFormatInfo", "Count", "1"},
