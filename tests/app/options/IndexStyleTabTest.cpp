@@ -265,6 +265,22 @@ TEST_F(IndexStyleTab, ChoosingIndentedWritesItsRulesLevelsAndVariant) {
     EXPECT_EQ(Working().HeadingStyle(8)->Prefix(2), "kept");
 }
 
+// The indexer's choice signals the change and then the activation: the style is applied once.
+// Choosing the style shown once more applies it again, over the rules edited since.
+TEST_F(IndexStyleTab, ChoosingTheShownStyleAgainReappliesIt) {
+    OpenStyleTab();
+    dialog->cboIndexStyle->setCurrentIndex(Galley::isRunOnLevel3);
+    Galley::iHeadingStyleInfo& sub3 = *Working().HeadingStyle(3);
+    sub3.SetPrefix(1, QStringLiteral("edited"));
+    emit dialog->cboIndexStyle->activated(Galley::isRunOnLevel3);
+    EXPECT_EQ(sub3.Prefix(1), "edited");
+    QTest::qWait(10);
+    emit dialog->cboIndexStyle->activated(Galley::isRunOnLevel3);
+    EXPECT_EQ(sub3.Prefix(1), "");
+    EXPECT_EQ(sub3.PrefixCondition(1), Galley::pfcIsXref);
+    EXPECT_EQ(dialog->txtText[0]->text(), "\\nl") << "the rule editor shows Main";
+}
+
 TEST_F(IndexStyleTab, ChoosingRunOnLowestSelectsThreeLevelsAndTheCrossReferenceRunOnSet) {
     OpenStyleTab();
     dialog->cboIndexStyle->setCurrentIndex(Galley::isRunOnLowest);
