@@ -85,6 +85,7 @@ protected:
 frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
     CreateFrame();
     BuildSortingTab();
+    BuildIndexStyleTab();
     BuildHeadingStyleTab();
     BuildLocatorsTab();
     BuildCrossReferencesTab();

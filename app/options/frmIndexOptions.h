@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -111,6 +112,47 @@ public:
     QCheckBox* chkNameIndex = nullptr;
     QCheckBox* chkSortLeadingSymbols = nullptr;
     QCheckBox* chkSortCharStyles = nullptr;
+
+    // ---- Index Style tab (frmIndexOptionsIndexStyle.cpp, rule editor
+    // frmIndexOptionsStyleRules.cpp)
+    QComboBox* cboIndexStyle = nullptr;
+    QComboBox* cboVariants = nullptr;
+    QComboBox* cboSubtopicLevels = nullptr;
+    QCheckBox* chkSectionSeparators = nullptr;
+    QLineEdit* txtLinesBefore = nullptr;
+    QLineEdit* txtLinesAfter = nullptr;
+    QPushButton* cmdDefineGroups = nullptr;
+    QCheckBox* chkDoubleSpaced = nullptr;
+    QPushButton* cmdIntroductoryNote = nullptr;
+    QPushButton* cmdSaveAs = nullptr;
+    QPushButton* cmdDeleteIndexFormat = nullptr;
+    // The rule editor: the level strip (Main to Sub6) and six rows, prefixes 1 to 4 and
+    // suffixes 1 and 2, of the level shown; only the prefix rows have a locator list.
+    QWidget* picStyleSetup = nullptr;
+    TarnTabCtrl::Tarn_TabStrip* tabsConditions = nullptr;
+    static constexpr int RuleRows = 6;
+    static constexpr int PrefixRows = 4;
+    std::array<QLabel*, RuleRows> lblPrefixSuffix{};
+    std::array<QLineEdit*, RuleRows> txtText{};
+    std::array<QComboBox*, RuleRows> cboCondition{};
+    std::array<QComboBox*, PrefixRows> cboLocatorPrecedes{};
+
+    // Refills the style list: the built-in styles, then the user-defined ones.
+    void FillIndexStyleList();
+    // Shows the working settings in the tab's controls.
+    void Load_IndexStyleSettings();
+    // Shows the rules of the level the rule editor's strip names.
+    void UpdateIndexStyle();
+    // The user-defined styles' names, as the style list shows them after the built-in ones.
+    void GetUserDefinedStyles(QStringList& Styles) const;
+    // Saves the working index-style settings as Name and shows it in the style list. A stored
+    // style of that name (in any case) sets Exists and is overwritten only with Overwrite; the
+    // name that marks a free slot is refused with a notice. False when nothing was written.
+    bool SaveIndexStyleAs(const QString& Name, bool& Exists, bool Overwrite);
+    // Reads the style Name into the working settings; the controls are not refilled.
+    void LoadIndexStyle(const QString& Name);
+    // Frees the slot of Name after the indexer confirms.
+    void DeleteIndexStyle(const QString& Name);
 
     // ---- Heading Style tab (frmIndexOptionsHeadingStyle.cpp)
     QWidget* picHeadingStyle = nullptr;
@@ -273,6 +315,35 @@ private:
     void cboSorting_Click();
     void chkSortByPage_Click();
     void cmdDateOptions_Click();
+
+    // ---- Index Style tab
+    void BuildIndexStyleTab();
+    QWidget* BuildRuleEditor(QWidget* Parent);
+    void FillIndexStyleTabLists();
+    void FillRuleLists();
+    void FillCrossRefPlacementList(bool Reset);
+    void RevertIndexStyleSettings();
+    // Selects the index's style in the style list; a user-defined style no longer stored is
+    // saved again from the working settings under a new name, and the index points at it.
+    void SelectIndexStyleInList();
+    void EnableConditionTabs();
+    void cboIndexStyle_Click(int Position);
+    void cboVariants_Click(int Position);
+    void cboSubtopicLevels_Click(int Position);
+    void tabsConditions_TabClick(qint16 TabNum);
+    void cmdDefineGroups_Click();
+    void cmdIntroductoryNote_Click();
+    void cmdSaveAs_Click();
+    void cmdDeleteIndexFormat_Click();
+    // The style of the level the rule editor shows.
+    Galley::iHeadingStyleInfo& ConditionStyle() const;
+    // True while index-style settings are shown or applied: the style and variant lists'
+    // choices then apply nothing.
+    bool LoadingIndexStyle = false;
+    bool m_fillingVariants = false;
+    // Set while a missing user-defined style is saved again, which is tried once.
+    bool m_recoveringStyle = false;
+    QStringList UserStyleNames;
 
     // ---- Heading Style tab (frmIndexOptionsHeadingStyle.cpp)
     void BuildHeadingStyleTab();

@@ -36,6 +36,8 @@ struct IndexOptionsProbe {
     qint16& LoadingCount() { return dialog.LoadingCount; }
     void RequestPreviewRefresh() { dialog.RequestPreviewRefresh(); }
     Galley::GalleyHost* PreviewHost() { return dialog.m_previewHost.get(); }
+    qint32 CurrentConditionTab() { return dialog.CurrentConditionTab; }
+    bool& LoadingIndexStyle() { return dialog.LoadingIndexStyle; }
 };
 
 } // namespace TarnIndex
