@@ -27,7 +27,7 @@ bool FocusEvents::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, const QString& Captions,
-                                         int Count, int Startup) {
+                                         int Count, int Startup, int Spacing) {
     auto* strip = new TarnTabCtrl::Tarn_TabStrip(Parent);
     strip->setObjectName(QLatin1String(Name));
     platform::PropertyBag design;
@@ -36,7 +36,7 @@ TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, cons
                       {QStringLiteral("StartupTab"), Startup - 1},
                       {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
                       {QStringLiteral("AutoSize"), true},
-                      {QStringLiteral("TabSpacing"), 9}});
+                      {QStringLiteral("TabSpacing"), Spacing}});
     strip->ReadProperties(design);
     constexpr int StripHeight = 25;
     strip->resize(strip->width(), StripHeight);

@@ -30,10 +30,10 @@ private:
     std::function<void()> m_lostFocus;
 };
 
-// A tab strip of a page (captions joined by TAB, Startup counted from 1), sized to its tabs so
-// that the page's layout keeps it whole.
+// A tab strip of a page (captions joined by TAB, Startup counted from 1, Spacing between the
+// tabs), sized to its tabs so that the page's layout keeps it whole.
 TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, const QString& Captions,
-                                         int Count, int Startup);
+                                         int Count, int Startup, int Spacing = 9);
 
 // While Strip has the focus, Enter acts on it: Default stops being the default button.
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default);

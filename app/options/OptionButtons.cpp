@@ -1,6 +1,7 @@
 #include "app/options/OptionButtons.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QRadioButton>
 
 namespace TarnIndex {
@@ -31,6 +32,10 @@ int CheckedCaseButton(const CaseButtons& Buttons) {
     for (size_t i = 0; i < Buttons.size(); ++i)
         if (Buttons[i]->isChecked()) return int(i);
     return -1;
+}
+
+void SelectListPosition(QComboBox* List, int Value) {
+    List->setCurrentIndex(Value >= 0 && Value < List->count() ? Value : -1);
 }
 
 } // namespace TarnIndex

@@ -2,6 +2,7 @@
 
 #include <array>
 
+class QComboBox;
 class QRadioButton;
 class QWidget;
 
@@ -16,5 +17,9 @@ CaseButtons MakeCaseButtons(QWidget* Parent, const std::array<const char*, 5>& C
 void SetCaseButton(const CaseButtons& Buttons, int Value);
 // The index of the button that is on; -1 when none is.
 int CheckedCaseButton(const CaseButtons& Buttons);
+
+// A list whose position is a stored value: selects Value's entry; a value with no entry shows no
+// selection (and the value is kept, since no entry is chosen).
+void SelectListPosition(QComboBox* List, int Value);
 
 } // namespace TarnIndex

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace Galley {
 class iLocatorInfo;
-}
+class SectionGroups;
+} // namespace Galley
 
 namespace TarnIndex {
 
@@ -37,6 +38,15 @@ struct OptionSubDialogs {
     // ":" and -1 or 0.
     std::function<bool(QWidget* Parent, QString& Command)> LocatorFormatPriority;
     std::function<bool(QWidget* Parent, SelectStyleChoice& Choice)> SelectStyle;
+    // The text editor in its introductory-note mode, with smart quotes as the preference sets
+    // them: edits Text, which is kept only on OK.
+    std::function<bool(QWidget* Parent, bool SmartQuotes, QString& Text)> IntroductoryNote;
+    // Edits the alphabet section groups (the working copy the dialog is given).
+    std::function<bool(QWidget* Parent, Galley::SectionGroups& Groups)> DefineSections;
+    // Offers the user-defined style names (joined by TAB) for deletion; on OK Chosen is the
+    // name picked, empty after Cancel.
+    std::function<bool(QWidget* Parent, const QString& StyleNames, QString& Chosen)>
+        DeleteUserDefinedIndexStyle;
 };
 
 // The program's table, empty until the dialogs are built.

@@ -85,8 +85,10 @@ protected:
 frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
     CreateFrame();
     BuildSortingTab();
+    BuildIndexStyleTab();
     BuildHeadingStyleTab();
     BuildLocatorsTab();
+    BuildCrossReferencesTab();
     for (int tab = 1; tab <= TabCount; ++tab) {
         TabPage& page = Page(tab);
         if (!page.Page) {
@@ -271,7 +273,7 @@ void frmIndexOptions::tabOptions_Initialized() {
 void frmIndexOptions::tabOptions_LoadSettings(qint16 TabNum) {
     if (TabNum < 1 || TabNum > TabCount) return;
     ++LoadingCount;
-    if (TabNum == tabCrossReferences) CurrentXrefTab = 1;
+    if (TabNum == tabCrossReferences) ShowFirstXrefLevel();
     if (const auto& load = Page(TabNum).Load) load();
     --LoadingCount;
 }

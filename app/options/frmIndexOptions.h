@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <functional>
@@ -20,6 +21,7 @@ class QTimer;
 namespace Galley {
 class GalleyPane;
 class SectionGroups;
+class iCrossRefInfo;
 class iHeadingStyleInfo;
 class iIndexInfo;
 class iLocatorInfo;
@@ -111,6 +113,47 @@ public:
     QCheckBox* chkSortLeadingSymbols = nullptr;
     QCheckBox* chkSortCharStyles = nullptr;
 
+    // ---- Index Style tab (frmIndexOptionsIndexStyle.cpp, rule editor
+    // frmIndexOptionsStyleRules.cpp)
+    QComboBox* cboIndexStyle = nullptr;
+    QComboBox* cboVariants = nullptr;
+    QComboBox* cboSubtopicLevels = nullptr;
+    QCheckBox* chkSectionSeparators = nullptr;
+    QLineEdit* txtLinesBefore = nullptr;
+    QLineEdit* txtLinesAfter = nullptr;
+    QPushButton* cmdDefineGroups = nullptr;
+    QCheckBox* chkDoubleSpaced = nullptr;
+    QPushButton* cmdIntroductoryNote = nullptr;
+    QPushButton* cmdSaveAs = nullptr;
+    QPushButton* cmdDeleteIndexFormat = nullptr;
+    // The rule editor: the level strip (Main to Sub6) and six rows, prefixes 1 to 4 and
+    // suffixes 1 and 2, of the level shown; only the prefix rows have a locator list.
+    QWidget* picStyleSetup = nullptr;
+    TarnTabCtrl::Tarn_TabStrip* tabsConditions = nullptr;
+    static constexpr int RuleRows = 6;
+    static constexpr int PrefixRows = 4;
+    std::array<QLabel*, RuleRows> lblPrefixSuffix{};
+    std::array<QLineEdit*, RuleRows> txtText{};
+    std::array<QComboBox*, RuleRows> cboCondition{};
+    std::array<QComboBox*, PrefixRows> cboLocatorPrecedes{};
+
+    // Refills the style list: the built-in styles, then the user-defined ones.
+    void FillIndexStyleList();
+    // Shows the working settings in the tab's controls.
+    void Load_IndexStyleSettings();
+    // Shows the rules of the level the rule editor's strip names.
+    void UpdateIndexStyle();
+    // The user-defined styles' names, as the style list shows them after the built-in ones.
+    void GetUserDefinedStyles(QStringList& Styles) const;
+    // Saves the working index-style settings as Name and shows it in the style list. A stored
+    // style of that name (in any case) sets Exists and is overwritten only with Overwrite; the
+    // name that marks a free slot is refused with a notice. False when nothing was written.
+    bool SaveIndexStyleAs(const QString& Name, bool& Exists, bool Overwrite);
+    // Reads the style Name into the working settings; the controls are not refilled.
+    void LoadIndexStyle(const QString& Name);
+    // Frees the slot of Name after the indexer confirms.
+    void DeleteIndexStyle(const QString& Name);
+
     // ---- Heading Style tab (frmIndexOptionsHeadingStyle.cpp)
     QWidget* picHeadingStyle = nullptr;
     TarnTabCtrl::Tarn_TabStrip* tabsHeadingStyle = nullptr;
@@ -177,6 +220,41 @@ public:
     QCheckBox* chkSecInPageRunsOnly = nullptr;
     QPushButton* cmdSecFormat = nullptr;
 
+    // ---- Cross-references tab (frmIndexOptionsCrossReferences.cpp)
+    // The level strip: "From Main Headings", "From Subheadings", "Other Settings".
+    TarnTabCtrl::Tarn_TabStrip* tabsXrefs = nullptr;
+    QWidget* picXrefs = nullptr;
+    // The "Other Settings" sheet over the level controls.
+    QWidget* picTargetXrefs = nullptr;
+    QComboBox* cboXrefSeeStyle = nullptr;
+    QComboBox* cboXrefSeeAlsoStyle = nullptr;
+    QComboBox* cboSeeFormat = nullptr;
+    QComboBox* cboSeeAlsoFormat = nullptr;
+    QComboBox* cboSeePlacement = nullptr;
+    QComboBox* cboSeeAlsoPlacement = nullptr;
+    QLineEdit* txtSeeText = nullptr;
+    QLineEdit* txtSeeAlsoText = nullptr;
+    QLineEdit* txtSeePrefix = nullptr;
+    QLineEdit* txtSeeAlsoPrefix = nullptr;
+    QLineEdit* txtSeeSuffix = nullptr;
+    QLineEdit* txtSeeAlsoSuffix = nullptr;
+    QCheckBox* chkSmallCaps_See = nullptr;
+    QCheckBox* chkSmallCaps_Also = nullptr;
+    QComboBox* cboMergeXrefOrphans = nullptr;
+    QLineEdit* txtOrphanPrefix = nullptr;
+    QLineEdit* txtOrphanSuffix = nullptr;
+    QComboBox* cboSeeTargetFormat = nullptr;
+    QComboBox* cboSeeTargetCaps = nullptr;
+    QComboBox* cboSeeAlsoTargetFormat = nullptr;
+    QComboBox* cboSeeAlsoTargetCaps = nullptr;
+    QCheckBox* chkXrefForceTargetFormatting = nullptr;
+    QCheckBox* chkRemoveTextInParens = nullptr;
+    QCheckBox* chkRemoveXreftFormattingIfTargetFormatted = nullptr;
+    QLineEdit* txtXrefSeparator = nullptr;
+    QLineEdit* txtIgnoredXrefText = nullptr;
+    QLineEdit* txtGeneralXrefText = nullptr;
+    QCheckBox* chkSortAsLastXRef = nullptr;
+
 protected:
     // Esc: Cancel.
     void reject() override;
@@ -237,6 +315,35 @@ private:
     void cboSorting_Click();
     void chkSortByPage_Click();
     void cmdDateOptions_Click();
+
+    // ---- Index Style tab
+    void BuildIndexStyleTab();
+    QWidget* BuildRuleEditor(QWidget* Parent);
+    void FillIndexStyleTabLists();
+    void FillRuleLists();
+    void FillCrossRefPlacementList(bool Reset);
+    void RevertIndexStyleSettings();
+    // Selects the index's style in the style list; a user-defined style no longer stored is
+    // saved again from the working settings under a new name, and the index points at it.
+    void SelectIndexStyleInList();
+    void EnableConditionTabs();
+    void cboIndexStyle_Click(int Position);
+    void cboVariants_Click(int Position);
+    void cboSubtopicLevels_Click(int Position);
+    void tabsConditions_TabClick(qint16 TabNum);
+    void cmdDefineGroups_Click();
+    void cmdIntroductoryNote_Click();
+    void cmdSaveAs_Click();
+    void cmdDeleteIndexFormat_Click();
+    // The style of the level the rule editor shows.
+    Galley::iHeadingStyleInfo& ConditionStyle() const;
+    // True while index-style settings are shown or applied: the style and variant lists'
+    // choices then apply nothing.
+    bool LoadingIndexStyle = false;
+    bool m_fillingVariants = false;
+    // Set while a missing user-defined style is saved again, which is tried once.
+    bool m_recoveringStyle = false;
+    QStringList UserStyleNames;
 
     // ---- Heading Style tab (frmIndexOptionsHeadingStyle.cpp)
     void BuildHeadingStyleTab();
@@ -307,6 +414,20 @@ private:
     int ChosenSection() const;
     QWidget* CurrentSectionSheet = nullptr;
     bool m_checkingSeparator = false;
+
+    // ---- Cross-references tab (frmIndexOptionsCrossReferences.cpp)
+    void BuildCrossReferencesTab();
+    void FillCrossRefLists();
+    // Shows the two styles of Level (1 main headings, else subheadings) and the whole-index
+    // settings.
+    void LoadCrossRefControls(qint16 Level);
+    void RevertCrossRefSettings();
+    // Entering the tab: the first level, with the level strip brought back to it.
+    void ShowFirstXrefLevel();
+    // The See or See also style the level strip shows; none on "Other Settings".
+    Galley::iCrossRefInfo* ShownXrefStyle(bool SeeAlso);
+    void cboXrefStyle_Click(bool SeeAlso);
+    void tabsXrefs_TabClick(qint16 TabNum);
 
     // ---- Working copies and dialog-wide state
     std::shared_ptr<Galley::iIndexInfo> IndexConfig;

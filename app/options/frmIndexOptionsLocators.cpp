@@ -402,8 +402,7 @@ void frmIndexOptions::LoadLocatorControls() {
     const Galley::iLocatorInfo& locators = LocatorConfig();
     cboRunSeparator->setEditText(locators.RangeSeparator());
     // A stored style with no entry shows no selection and is kept.
-    const int style = locators.RangeStyle();
-    cboCombineOptions->setCurrentIndex(style < cboCombineOptions->count() ? style : -1);
+    SelectListPosition(cboCombineOptions, locators.RangeStyle());
     txtPageLeader->setText(locators.Leader());
     txtPageSeparator->setText(locators.Separator());
     txtPagePrefix->setText(locators.Prefix());
@@ -525,8 +524,7 @@ void frmIndexOptions::LoadSectionSheet(int Section) {
     txtSecSuffix->setText(section.Suffix());
     txtSecSeparator->setText(section.Separator());
     // A stored data type with no entry shows no selection and is kept.
-    const int type = section.DataType();
-    cboSecDataType->setCurrentIndex(type >= 0 && type < cboSecDataType->count() ? type : -1);
+    SelectListPosition(cboSecDataType, section.DataType());
     chkSecHideRepeated->setChecked(section.HideRepeated());
     chkSecInPageRunsOnly->setChecked(section.InPageRunsOnly());
     chkSecEnabled->setChecked(section.Enabled());

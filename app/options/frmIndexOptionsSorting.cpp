@@ -3,6 +3,7 @@
 // control writes the working sorting settings the moment it changes.
 #include "app/config/IndexSettings.h"
 #include "app/config/SortCharacterClasses.h"
+#include "app/options/OptionButtons.h"
 #include "app/options/OptionSubDialogs.h"
 #include "app/options/frmIndexOptions.h"
 #include "core/format/iSortingInfo.h"
@@ -187,11 +188,8 @@ void frmIndexOptions::LoadSortingControls() {
     txtSpaceChars->setText(sorting.SpaceChars());
     txtFullStopChars->setText(sorting.FullStopChars());
     txtSymbols->setText(sorting.SymbolChars());
-    const auto select = [](QComboBox* list, int position) {
-        list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
-    };
-    select(cboSorting, sorting.SortMethod());
-    select(cboPageSortLevel, sorting.SortByPageLevel());
+    SelectListPosition(cboSorting, sorting.SortMethod());
+    SelectListPosition(cboPageSortLevel, sorting.SortByPageLevel());
     LoadingSorting = false;
 }
 

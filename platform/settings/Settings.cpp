@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <optional>
 
 namespace platform {
 
@@ -154,6 +155,32 @@ private:
     QHash<QString, QString> m_names;
 };
 
+// The paths of keys in a file, their sections and keys found without regard to case: a name
+// not yet there keeps the spelling it is first asked with. A name spelt as stored is found
+// directly; the file's names are listed only for one that is not.
+class KeyPaths {
+public:
+    explicit KeyPaths(QSettings& settings) : m_settings(settings) {}
+    QString Path(const QString& section, const QString& key) {
+        const QString exact = escapeName(section) + u'/' + escapeName(key);
+        if (m_settings.contains(exact)) return exact;
+        if (!m_groups) m_groups.emplace(m_settings.childGroups());
+        const QString group = m_groups->Name(escapeName(section));
+        auto keys = m_keysOfGroup.find(group);
+        if (keys == m_keysOfGroup.end()) {
+            m_settings.beginGroup(group);
+            keys = m_keysOfGroup.insert(group, NameTable(m_settings.childKeys()));
+            m_settings.endGroup();
+        }
+        return group + u'/' + keys->Name(escapeName(key));
+    }
+
+private:
+    QSettings& m_settings;
+    std::optional<NameTable> m_groups;
+    QHash<QString, NameTable> m_keysOfGroup;
+};
+
 } // namespace
 
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
@@ -170,6 +197,25 @@ QString GetSetting(const QString& appName, const QString& section, const QString
     return name.isEmpty() ? defaultValue : textOf(settings->value(name));
 }
 
+QStringList GetSettings(const QString& appName, const QList<SettingKey>& keys,
+                        const QString& defaultValue) {
+    requireName(appName, "application");
+    for (const SettingKey& key : keys) {
+        requireName(key.Section, "section");
+        requireName(key.Key, "key");
+    }
+    const auto settings = openForReading(appName);
+    if (!settings) return QStringList(keys.size(), defaultValue);
+    QStringList values;
+    values.reserve(keys.size());
+    KeyPaths paths(*settings);
+    for (const SettingKey& key : keys) {
+        const QVariant value = settings->value(paths.Path(key.Section, key.Key));
+        values.append(value.isValid() ? textOf(value) : defaultValue);
+    }
+    return values;
+}
+
 QString SaveSettings(const QString& appName, const QList<SettingValue>& values) {
     requireName(appName, "application");
     for (const SettingValue& value : values) {
@@ -177,18 +223,10 @@ QString SaveSettings(const QString& appName, const QList<SettingValue>& values) 
         requireName(value.Key, "key");
     }
     const auto settings = openForWriting(appName);
-    NameTable groups(settings->childGroups());
-    QHash<QString, NameTable> keysOfGroup;
+    KeyPaths paths(*settings);
     bool changed = false;
     for (const SettingValue& value : values) {
-        const QString group = groups.Name(escapeName(value.Section));
-        auto keys = keysOfGroup.find(group);
-        if (keys == keysOfGroup.end()) {
-            settings->beginGroup(group);
-            keys = keysOfGroup.insert(group, NameTable(settings->childKeys()));
-            settings->endGroup();
-        }
-        const QString path = group + u'/' + keys->Name(escapeName(value.Key));
+        const QString path = paths.Path(value.Section, value.Key);
         if (settings->contains(path) && textOf(settings->value(path)) == value.Value) continue;
         settings->setValue(path, value.Value);
         changed = true;

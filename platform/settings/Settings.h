@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -16,6 +17,18 @@ namespace platform {
 // Reading never creates anything.
 QString GetSetting(const QString& appName, const QString& section, const QString& key,
                    const QString& defaultValue = {});
+
+// One key to read: its section and its key.
+struct SettingKey {
+    QString Section;
+    QString Key;
+};
+
+// The values of the keys in their order, read in one pass over the file; a missing one gives
+// `defaultValue`. For reads of many keys, where a GetSetting per key would parse the names of a
+// large file once per key.
+QStringList GetSettings(const QString& appName, const QList<SettingKey>& keys,
+                        const QString& defaultValue = {});
 
 // One value to write: its section, its key and its text.
 struct SettingValue {

@@ -36,11 +36,18 @@ struct IndexOptionsProbe {
     qint16& LoadingCount() { return dialog.LoadingCount; }
     void RequestPreviewRefresh() { dialog.RequestPreviewRefresh(); }
     Galley::GalleyHost* PreviewHost() { return dialog.m_previewHost.get(); }
+    qint32 CurrentConditionTab() { return dialog.CurrentConditionTab; }
+    bool& LoadingIndexStyle() { return dialog.LoadingIndexStyle; }
 };
 
 } // namespace TarnIndex
 
 namespace tests {
+
+// A Boolean as the settings records write it.
+inline QString Flag(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // One change of the control table: the controls set in order (object name and the value the
 // indexer leaves: a Boolean for a check box, a list position, a text, a spin box's value), the

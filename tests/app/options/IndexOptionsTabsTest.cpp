@@ -30,10 +30,7 @@ namespace {
 
 using TarnIndex::IndexSettings;
 using tests::ControlCase;
-
-QString Flag(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
+using tests::Flag;
 
 // The Heading Style tab's rows of the control table, on the "Main" tab: each value differs from
 // a new index's.

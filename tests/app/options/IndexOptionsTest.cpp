@@ -21,12 +21,9 @@ using TarnIndex::frmIndexOptions;
 using TarnIndex::IndexOptionsProbe;
 using TarnIndex::IndexSettings;
 using tests::ControlCase;
+using tests::Flag;
 
 namespace {
-
-QString Flag(bool value) {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
 
 // The Sorting tab's rows of the control table: each value differs from a new index's.
 std::vector<ControlCase> SortingCases() {

@@ -252,6 +252,24 @@ TEST_F(SettingsTest, SaveSettingsWritesEveryValueInOnePass) {
               errInvalidProcedureCall);
 }
 
+TEST_F(SettingsTest, GetSettingsReadsManyKeysInTheirOrder) {
+    const QList<SettingKey> keys = {{"UserFormat2", "Name"},
+                                    {"userformat1", "NAME"},
+                                    {"UserFormat1", "Missing"},
+                                    {"No Such Section", "Name"},
+                                    {"UserFormat1", "Main/Prefix"}};
+    EXPECT_EQ(GetSettings(kApp, keys, "-"), QStringList({"-", "-", "-", "-", "-"}));
+    SaveSettings(kApp, {{"UserFormat1", "Name", "Alpha"},
+                        {"UserFormat1", "Main/Prefix", "\\nl"},
+                        {"UserFormat2", "Name", "Beta"}});
+    EXPECT_EQ(GetSettings(kApp, keys, "-"), QStringList({"Beta", "Alpha", "-", "-", "\\nl"}));
+    EXPECT_EQ(GetSettings(kApp, {}), QStringList());
+    EXPECT_EQ(tests::ErrorNumberOf([] {
+                  GetSettings(kApp, {{"Tips", ""}});
+              }),
+              errInvalidProcedureCall);
+}
+
 TEST_F(SettingsTest, UnwritableFolderGivesAnError) {
     QDir().mkpath(QFileInfo(TarnSettingsFolder()).path());
     QFile blocker(TarnSettingsFolder()); // a file where the folder should be
