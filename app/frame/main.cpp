@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
                 QCoreApplication::exit(1);
                 return;
             }
+            window->ConnectFileMenu();
             window->show();
             QApplication::setQuitOnLastWindowClosed(true);
         });

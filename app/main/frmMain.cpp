@@ -645,6 +645,7 @@ void frmMain::Form_Unload() {
     m_browsePane->hide();
     m_preview->hide();
     if (m_db && m_db->IsOpen()) Skipping([&] { CloseIndex(); });
+    DisconnectFileMenu();
     StoreWindowPlacement();
     if (!m_loadFailed) Skipping([&] { SavePreferences(); });
     App::SetViewHost(nullptr);

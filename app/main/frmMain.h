@@ -40,6 +40,7 @@ class ToolbarEvents;
 class CommandDispatch;
 class KeyTargets;
 struct IndexSettings;
+class FileMenu;
 
 // What the command line asks of the first activation: an index to open, or a new index.
 struct StartRequest {
@@ -251,6 +252,19 @@ private:
     void DisconnectKeyboard();
     class MainKeyTargets;
     std::unique_ptr<KeyTargets> m_keyTargets;
+    // ---- The File menu: opening, creating, closing and backing up the index.
+public:
+    // Makes the File menu's commands the window's way to open, create and close an index (the
+    // program does so at start-up); until then the window opens an index through the data layer.
+    void ConnectFileMenu();
+    // The File menu over this window; made by ConnectFileMenu.
+    FileMenu* FileMenuObject() const { return m_fileMenu.get(); }
+
+private:
+    void DisconnectFileMenu();
+    class MainIndexWindow;
+    std::shared_ptr<MainIndexWindow> m_indexWindow;
+    std::shared_ptr<FileMenu> m_fileMenu;
 };
 
 } // namespace TarnIndex

@@ -1,0 +1,7 @@
+#include "app/files/IndexWindowHost.h"
+
+namespace TarnIndex {
+
+IndexWindowHost::~IndexWindowHost() = default;
+
+} // namespace TarnIndex
