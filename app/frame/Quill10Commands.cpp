@@ -1,0 +1,7 @@
+#include "app/frame/Quill10.h"
+
+namespace TarnIndex {
+
+void AddRecordCommands(QuillCommandTable&) {}
+
+} // namespace TarnIndex
