@@ -57,9 +57,9 @@ FolderCheck PrepareExchangeFolder();
 enum class ReadStatus {
     Ok,
     Missing,
-    NotRegular,  // a link, FIFO, device or folder: never opened for reading
-    NotOwned,    // another user's file
-    TooLarge,    // over kMaxExchangeFileBytes, or a line over kMaxExchangeLineBytes
+    NotRegular, // a link, FIFO, device or folder: never opened for reading
+    NotOwned,   // another user's file
+    TooLarge,   // over kMaxExchangeFileBytes, or a line over kMaxExchangeLineBytes
     Failed,
 };
 struct ReadResult {

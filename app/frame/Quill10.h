@@ -118,6 +118,14 @@ public:
     // The argument array as a test or handler sets it directly.
     void SetArguments(const QStringList& Arguments) { m_arguments = Arguments; }
 
+    // "TimeoutTest": busy for five seconds without a reply (the empty one at the end), the window
+    // and probes serviced meanwhile, ending early when the program closes.
+    void TimeoutTest();
+
+signals:
+    // A client's file appeared, or a poll stopped with commands left: poll again soon.
+    void PollRequested();
+
 private:
     bool FolderUsable();
     void PollOnce(bool& again);
@@ -126,7 +134,6 @@ private:
     void Disconnect();
     void SetInterval(int Milliseconds);
     void WriteReply(const QStringList& Lines);
-    void TimeoutTest();
     void WatchFolder();
 
     ::Quill10::ExchangeFolder m_exchange;
@@ -137,15 +144,13 @@ private:
     QFileSystemWatcher* m_watcher = nullptr;
     bool m_connected = false;
     bool m_polling = false;
-    bool m_executing = false;
     bool m_replied = false;
     bool m_unloaded = false;
     bool m_folderRefused = false;
     bool m_clientUndo = false;
     int m_clientGroups = 0;
-    // Since when an empty connect request or a command without its flag file has waited.
+    // Since when an empty connect request has waited.
     QElapsedTimer m_requestWaiting;
-    QElapsedTimer m_commandWaiting;
 };
 
 } // namespace TarnIndex

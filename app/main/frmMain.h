@@ -34,6 +34,7 @@ class MainViewHost;
 class MainPaneHost;
 class MainBrowse;
 class MainTimers;
+class Quill_10;
 class PaneWindow;
 class MainGridHost;
 class ToolbarEvents;
@@ -251,6 +252,14 @@ private:
     void DisconnectKeyboard();
     class MainKeyTargets;
     std::unique_ptr<KeyTargets> m_keyTargets;
+
+    // ---- The command-interface server.
+public:
+    // The window's one server, made on first use and driven by the command timer.
+    Quill_10& CommandServer();
+
+private:
+    std::unique_ptr<Quill_10> m_quill;
 };
 
 } // namespace TarnIndex
