@@ -5,6 +5,7 @@
 #include "app/data/TNP7Filter.h"
 #include "app/frame/IndexMenu.h"
 #include "core/format/iDocumentInfo.h"
+#include "core/format/iLocatorInfo.h"
 #include "platform/runtime/DateSerial.h"
 
 #include <QFileInfo>
@@ -365,4 +366,18 @@ TEST_F(QuillFixture, CellTextGoesThroughTheGridsEditBuffer) {
     EXPECT_EQ(Reply({QStringLiteral("PutCellText"), QStringLiteral("Wolves")}),
               QStringLiteral("Wolves"));
     EXPECT_TRUE(window->Grid()->RowModified());
+}
+
+TEST_F(QuillFixture, SettingsCommandsAnswerFromThePreferencesAndTheIndex) {
+    AddAnimals();
+    StartServer();
+    EXPECT_EQ(Reply({QStringLiteral("IndexPath")}), TarnIndex::ProgramPreferences().IndexFolder);
+    EXPECT_EQ(Reply({QStringLiteral("BackupPath")}), TarnIndex::ProgramPreferences().BackupFolder);
+
+    EXPECT_EQ(Reply({QStringLiteral("SetConfigForWordEmbed")}), QStringLiteral("True"));
+    TarnIndex::IndexSettings& settings = window->IndexConfig();
+    for (int section : {1, 2})
+        EXPECT_EQ(settings.LocatorInfo().SectionInfo(section)->InputDelim(), QStringLiteral("X"));
+    EXPECT_EQ(settings.DocumentInfo().OutputFormat(), Galley::PresetRTFSpaces);
+    EXPECT_EQ(settings.UserCodes, settings.DocumentInfo().StartStopCodes()->All());
 }
