@@ -264,6 +264,8 @@ void Quill_10::ExecuteCommand() {
             handler(*this);
         } catch (const platform::Error&) {
             // Answered below with the empty reply.
+        } catch (const std::exception&) {
+            // No failure of a handler escapes the timer; the empty reply below.
         }
     }
     if (!m_replied) SendEmptyResponse();

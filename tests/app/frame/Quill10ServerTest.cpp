@@ -4,6 +4,7 @@
 #include "app/frame/Quill10.h"
 #include "client/QuillArguments.h"
 #include "platform/runtime/Error.h"
+#include "tests/app/frame/CommandMutations.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sys/stat.h>
 
 using TarnIndex::Quill_10;
@@ -393,36 +393,9 @@ TEST_F(QuillServerTest, DamagedCommandFilesGetOneReplyEachAndNothingHalfApplied)
         "GroupOnRecNos\r\n1,2,3\r\n",     "GotoRecord\r\n12\r\n", "SetFilter\r\n[LABEL]=2,4\r\n",
         "AddRow\r\nCats\tWild\r\n12\r\n", "ClearFilter\r\n",      "GetLabel\r\n",
     };
-    std::mt19937 random(52);
-    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    tests::CommandMutations mutations(seeds, true);
     for (int round = 0; round < 2000; ++round) {
-        QByteArray file = seeds[pick(int(seeds.size()))];
-        for (int edits = 1 + pick(3); edits > 0; --edits) {
-            const int at = pick(int(file.size()) + 1);
-            switch (pick(7)) {
-            case 0:
-                if (!file.isEmpty()) file[at % file.size()] ^= char(1 << pick(8));
-                break;
-            case 1:
-                file.truncate(at);
-                break;
-            case 2:
-                file.insert(at, "\r\n\t"[pick(3)]);
-                break;
-            case 3:
-                file.insert(at, QByteArray("\xff\xfe\xc3"));
-                break;
-            case 4:
-                file.insert(at, QByteArray("99999999999999999999"));
-                break;
-            case 5:
-                file.insert(at, QByteArray(pick(4) == 0 ? 1100000 : 20000, 'x'));
-                break;
-            case 6:
-                file.insert(at, QByteArray(",-2147483649"));
-                break;
-            }
-        }
+        const QByteArray file = mutations.Next();
         const QList<qint32> before = g_model;
         const QByteArray reply = Send(file);
         ASSERT_NE(reply, "<none>") << round;
