@@ -273,9 +273,10 @@ void Quill_10::ExecuteCommand() {
 
 void Quill_10::AnswerProbe() {
     if (!m_connected || m_unloaded || m_folderRefused) return;
-    if (!m_exchange.Exists(ExchangeFile::TimeOutQuery)) return;
-    m_exchange.Remove(ExchangeFile::TimeOutQuery);
-    platform::Beep();
+    // The deletion is the answer; something there that cannot be deleted gets no beep each poll.
+    if (m_exchange.Exists(ExchangeFile::TimeOutQuery) &&
+        m_exchange.Remove(ExchangeFile::TimeOutQuery))
+        platform::Beep();
 }
 
 void Quill_10::Disconnect() {

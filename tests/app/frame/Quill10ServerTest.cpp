@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -273,6 +274,23 @@ TEST_F(QuillServerTest, ProbesAreAnsweredAlsoWhileACommandRuns) {
     EXPECT_EQ(prompts.Beeps(), 2);
     EXPECT_EQ(Send("LoadIndexRows\r\n"), "True\r\n");
     EXPECT_EQ(prompts.Beeps(), 3);
+}
+
+// A client's file is seen at once through the folder's watcher, without waiting for the timer.
+TEST_F(QuillServerTest, TheFoldersWatcherQueuesAPoll) {
+    QObject::connect(&server, &Quill_10::PollRequested, &server, &Quill_10::Poll);
+    server.Poll();
+    Write("ConnectRequest.Quill", "1.0\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connected(); }, 5000));
+    EXPECT_FALSE(timer.isActive());
+    Write("Command.Quill", "GotoRecord\r\n3\r\n");
+    Write("CommandReady.Quill");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Exists("ResponseReady.Quill"); }, 5000));
+    EXPECT_EQ(Read("Response.Quill"), "3\r\n");
+    // Something named like a probe that cannot be deleted is not answered with a beep.
+    ASSERT_TRUE(QDir().mkdir(File("TimeOutQuery.Quill")));
+    server.AnswerProbe();
+    EXPECT_EQ(prompts.Beeps(), 0);
 }
 
 // "TimeoutTest" answers after five seconds with the empty reply; probes are answered meanwhile,
