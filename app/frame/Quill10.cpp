@@ -129,7 +129,11 @@ bool Quill_10::FolderUsable() {
         // Said once; no exchange file is touched in a folder that others could have prepared.
         if (!m_folderRefused) qWarning("%s", qPrintable(check.Reason));
         m_folderRefused = true;
-        m_connected = false;
+        if (m_connected) {
+            CloseClientUndo();
+            m_connected = false;
+            SetInterval(kIdleInterval);
+        }
         return false;
     }
     m_folderRefused = false;

@@ -389,6 +389,16 @@ TEST_F(QuillServerTest, AnOpenOrLinkedFolderTurnsTheInterfaceOff) {
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("The command interface is off")));
     }
+    // A folder opened to others while a client is connected ends the connection.
+    Connect();
+    server.NoteClientGroupOpened();
+    const QByteArray folder = QFile::encodeName(home.Path());
+    ASSERT_EQ(::chmod(folder.constData(), 0770), 0);
+    server.Poll();
+    EXPECT_FALSE(server.Connected());
+    EXPECT_FALSE(server.TakeClientGroup());
+    EXPECT_EQ(timer.interval(), 250);
+    ASSERT_EQ(::chmod(folder.constData(), 0700), 0);
     qInstallMessageHandler(previous);
 }
 

@@ -150,8 +150,9 @@ TEST_F(QuillWindowTest, DamagedCommandsToTheProgramAreAnsweredOnceAndRefusalsCha
         response.close();
         QFile::remove(File("Response.Quill"));
         QFile::remove(File("ResponseReady.Quill"));
-        if (reply.isEmpty() || reply == "False\r\n" || reply == "0\r\n")
+        if (reply.isEmpty() || reply == "False\r\n" || reply == "0\r\n") {
             ASSERT_EQ(dump(), before) << round << ": " << file.toStdString();
+        }
     }
     EXPECT_TRUE(server.Connected());
 }
