@@ -2,6 +2,7 @@
 
 #include "platform/system/Prompts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace TarnIndex::FilesDialogs {
@@ -14,47 +15,45 @@ QString& rememberedFolder() {
 }
 
 platform::FileRequest Request(const QString& Title, qint32 Flags, const QString& DefaultExt,
-                              const QString& StartFolder, const QString& FileName,
-                              const QString& FileTypes, qint32 FilterIndex,
+                              const QString& InitDir, const QString& FileName,
+                              const QString& Filter, qint16 RequireExtension,
                               const QString& ButtonCaption) {
     platform::FileRequest request;
     request.title = Title;
-    request.flags = Flags;
+    request.flags = Flags & (platform::fdOverwritePrompt | platform::fdAllowMultiSelect);
     request.defaultExtension = DefaultExt;
-    request.startFolder = rememberedFolder().isEmpty() ? StartFolder : rememberedFolder();
+    request.startFolder = InitDir;
     request.fileName = FileName;
-    request.filters = FileTypes;
-    request.selectedFilter = FilterIndex;
+    request.filters = Filter;
+    request.requireExtension = RequireExtension;
     request.buttonCaption = ButtonCaption;
     return request;
-}
-
-// Shows the dialog; a confirmed choice stores the folder of the (first) chosen file.
-QString Choose(QString (*show)(const platform::FileRequest&),
-               const platform::FileRequest& request) {
-    const QString chosen = show(request);
-    if (!chosen.isEmpty())
-        rememberedFolder() = QFileInfo(chosen.section(u'\t', 0, 0)).absolutePath();
-    return chosen;
 }
 
 } // namespace
 
 QString ShowOpenFileDialog(const QString& Title, qint32 Flags, const QString& DefaultExt,
-                           const QString& StartFolder, const QString& FileName,
-                           const QString& FileTypes, qint32 FilterIndex, qint16, const QString&,
-                           qint32, qint32, const QString&, const QString& OKCaption) {
-    return Choose(&platform::GetOpenFileName, Request(Title, Flags, DefaultExt, StartFolder,
-                                                      FileName, FileTypes, FilterIndex, OKCaption));
+                           const QString& InitDir, const QString& FileName, const QString& Filter,
+                           qint32 FilterIndex, qint16 RequireExtension, const QString&, qint32,
+                           qint32, const QString&, const QString& ButtonCaption) {
+    platform::FileRequest request = Request(Title, Flags, DefaultExt, InitDir, FileName, Filter,
+                                            RequireExtension, ButtonCaption);
+    request.selectedFilter = FilterIndex;
+    return platform::GetOpenFileName(request);
 }
 
 QString ShowSaveFileDialog(const QString& Title, qint32 Flags, const QString& DefaultExt,
-                           const QString& StartFolder, const QString& FileName,
-                           const QString& FileTypes, qint32 FilterIndex, const QString&, qint32,
-                           qint32, const QString&, const QString& SaveCaption) {
-    return Choose(&platform::GetSaveFileName,
-                  Request(Title, Flags, DefaultExt, StartFolder, FileName, FileTypes, FilterIndex,
-                          SaveCaption));
+                           const QString& InitDir, const QString& FileName, const QString& Filter,
+                           qint16 RequireExtension, const QString&, qint32, qint32, const QString&,
+                           const QString& ButtonCaption) {
+    // Save style selects one file only.
+    platform::FileRequest request =
+        Request(Title, Flags & ~platform::fdAllowMultiSelect, DefaultExt, InitDir, FileName, Filter,
+                RequireExtension, ButtonCaption);
+    // An existing starting folder is used even when it holds no file yet (a first New).
+    if (InitDir.isEmpty() || !QFileInfo(InitDir).isDir()) request.startFolder = QDir::currentPath();
+    request.selectedFilter = 1;
+    return platform::GetSaveFileName(request);
 }
 
 const QString& RememberedFolder() {

@@ -129,7 +129,11 @@ bool Quill_10::FolderUsable() {
         // Said once; no exchange file is touched in a folder that others could have prepared.
         if (!m_folderRefused) qWarning("%s", qPrintable(check.Reason));
         m_folderRefused = true;
-        m_connected = false;
+        if (m_connected) {
+            CloseClientUndo();
+            m_connected = false;
+            SetInterval(kIdleInterval);
+        }
         return false;
     }
     m_folderRefused = false;
@@ -264,6 +268,8 @@ void Quill_10::ExecuteCommand() {
             handler(*this);
         } catch (const platform::Error&) {
             // Answered below with the empty reply.
+        } catch (const std::exception&) {
+            // No failure of a handler escapes the timer; the empty reply below.
         }
     }
     if (!m_replied) SendEmptyResponse();
@@ -271,9 +277,10 @@ void Quill_10::ExecuteCommand() {
 
 void Quill_10::AnswerProbe() {
     if (!m_connected || m_unloaded || m_folderRefused) return;
-    if (!m_exchange.Exists(ExchangeFile::TimeOutQuery)) return;
-    m_exchange.Remove(ExchangeFile::TimeOutQuery);
-    platform::Beep();
+    // The deletion is the answer; something there that cannot be deleted gets no beep each poll.
+    if (m_exchange.Exists(ExchangeFile::TimeOutQuery) &&
+        m_exchange.Remove(ExchangeFile::TimeOutQuery))
+        platform::Beep();
 }
 
 void Quill_10::Disconnect() {

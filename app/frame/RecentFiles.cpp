@@ -9,8 +9,6 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kEllipsis = QStringLiteral("...");
-
 QString fullPath(const QString& path) {
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
@@ -53,20 +51,6 @@ void RecentFileList::Normalise() {
 RecentFileList& TheRecentFileList() {
     static RecentFileList list;
     return list;
-}
-
-QString AbbreviatePath(const QString& path, int MaxLength, const QString& BaseFolder) {
-    if (path.size() <= MaxLength) return path;
-    const QFileInfo info(path);
-    const QString folder = QDir::cleanPath(info.path());
-    if (!BaseFolder.isEmpty() &&
-        folder.compare(QDir::cleanPath(BaseFolder), Qt::CaseInsensitive) == 0) {
-        const QString name = info.fileName();
-        return name.size() <= MaxLength ? name : kEllipsis + name.right(MaxLength);
-    }
-    const QString root = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
-    const int tail = MaxLength - int(root.size() + kEllipsis.size());
-    return root + kEllipsis + path.right(qMax(0, tail));
 }
 
 } // namespace TarnIndex

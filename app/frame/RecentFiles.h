@@ -30,9 +30,4 @@ private:
 // The program's list.
 RecentFileList& TheRecentFileList();
 
-// A path shortened to at most MaxLength characters for a menu: whole when short enough; a file
-// of BaseFolder as its file name (the last MaxLength characters after "..." when longer); any
-// other as its root, "..." and as much of its end as fits.
-QString AbbreviatePath(const QString& path, int MaxLength, const QString& BaseFolder);
-
 } // namespace TarnIndex

@@ -1,6 +1,7 @@
 #include "app/frame/RecentFilesMenu.h"
 
 #include "app/config/PreferenceStore.h"
+#include "app/files/Files.h"
 #include "app/frame/RecentFiles.h"
 #include "platform/commandbars/CommandBars.h"
 
@@ -58,8 +59,9 @@ void RefreshRecentFilesMenu(platform::CommandBars& toolbars) {
             separator->SetEnabled(true);
         }
         if (!tool) continue;
-        tool->SetCaption(QStringLiteral("&%1 ").arg(n) +
-                         AbbreviatePath(path, kCaptionLength, ProgramPreferences().IndexFolder));
+        tool->SetCaption(
+            QStringLiteral("&%1 ").arg(n) +
+            Files().AbbreviatePath(path, kCaptionLength, ProgramPreferences().IndexFolder));
         tool->SetVisible(true);
     }
 }

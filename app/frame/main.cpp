@@ -1,3 +1,4 @@
+#include "app/files/FileDialogPrompts.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/main/CommandDispatch.h"
 #include "app/main/frmMain.h"
@@ -5,7 +6,6 @@
 #include "app/options/OptionsMenu.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
-#include "platform/system/DialogPrompts.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -17,7 +17,7 @@
 int main(int argc, char* argv[]) {
     platform::CacheLocalTimeZone();
     QApplication app(argc, argv);
-    platform::SetPromptHandler(std::make_shared<platform::DialogPrompts>());
+    platform::SetPromptHandler(std::make_shared<TarnIndex::FileDialogPrompts>());
     TarnIndex::Help::InstallHelpViewer();
     TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
     QApplication::setOrganizationName(QStringLiteral("Tarn Software"));

@@ -61,6 +61,7 @@
 #include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/SpecialFolders.h"
 #include "platform/system/SystemColors.h"
 #include "platform/system/VirtualKeys.h"
 
@@ -426,7 +427,7 @@ void frmMain::CopyOutputFormatPresets() {
     const QStringList present =
         userData.entryList({kOutputFormats}, QDir::Files | QDir::Hidden | QDir::System);
     if (!present.isEmpty()) return;
-    QDir().mkpath(userData.absolutePath());
+    platform::MakeTarnUserDataFolder();
     QFile::copy(QDir(Application::CommonDataFolder).filePath(kOutputFormats),
                 userData.filePath(kOutputFormats));
 }

@@ -5,9 +5,9 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
+#include "app/files/Files.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/PrintRoutines.h"
-#include "app/frame/RecentFiles.h"
 #include "app/frame/SystemPrinter.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/reports/ErrorScan.h"
@@ -276,7 +276,7 @@ void frmShowErrors::cmdPrint_Click() {
                      m_scan.Message(m_scan.ErrorMessageNumber(item->data(Qt::UserRole).toInt()));
     }
     const QString title = QStringLiteral("Errors found in: ") +
-                          AbbreviatePath(m_scan.Database().FullPath(), 30, QString());
+                          Files().AbbreviatePath(m_scan.Database().FullPath(), 30, QString());
     try {
         RunPrintJob([&](PrintRoutines& printer) { printer.PrintErrorList(lines, title); });
     } catch (const platform::Error& error) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -133,7 +134,12 @@ std::optional<QString> DialogPrompts::ChooseFile(const FileRequest& r, int accep
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
-    return files.join(u'\t');
+    if (!(r.flags & fdAllowMultiSelect) || mode == QFileDialog::AcceptSave) return files.first();
+    QStringList names;
+    for (const QString& file : files)
+        names << QFileInfo(file).fileName();
+    return QString::number(files.size()) + u'\t' + QFileInfo(files.first()).absolutePath() +
+           u'\t' + names.join(QStringLiteral("; "));
 }
 
 } // namespace platform

@@ -48,9 +48,12 @@ struct InputRequest {
     QString defaultText;
 };
 
-// Open-dialog flags that change what the dialog returns.
+// File-dialog flags.
 enum FileDialogFlags : int {
-    fdAllowMultiSelect = 0x200, // several files; their paths come back joined by TAB
+    fdOverwritePrompt = 0x2, // save: ask before a name replaces an existing file
+    // open: several files; the answer is their count, TAB, the folder, TAB and the names joined
+    // by "; "
+    fdAllowMultiSelect = 0x200,
 };
 
 // A request to choose a file to open, or a file to save to.
@@ -64,6 +67,8 @@ struct FileRequest {
     QString fileName;
     QString buttonCaption;
     int flags = 0;
+    // Open: when not 0, a chosen name with a point must carry one of the filters' extensions.
+    int requireExtension = 0;
 };
 
 // A request to choose a colour: the colour dialog opens on Color (red in the low byte) with its

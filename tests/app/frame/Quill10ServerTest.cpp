@@ -4,6 +4,7 @@
 #include "app/frame/Quill10.h"
 #include "client/QuillArguments.h"
 #include "platform/runtime/Error.h"
+#include "tests/app/frame/CommandMutations.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -11,11 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sys/stat.h>
 
 using TarnIndex::Quill_10;
@@ -275,6 +276,23 @@ TEST_F(QuillServerTest, ProbesAreAnsweredAlsoWhileACommandRuns) {
     EXPECT_EQ(prompts.Beeps(), 3);
 }
 
+// A client's file is seen at once through the folder's watcher, without waiting for the timer.
+TEST_F(QuillServerTest, TheFoldersWatcherQueuesAPoll) {
+    QObject::connect(&server, &Quill_10::PollRequested, &server, &Quill_10::Poll);
+    server.Poll();
+    Write("ConnectRequest.Quill", "1.0\r\n");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.Connected(); }, 5000));
+    EXPECT_FALSE(timer.isActive());
+    Write("Command.Quill", "GotoRecord\r\n3\r\n");
+    Write("CommandReady.Quill");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Exists("ResponseReady.Quill"); }, 5000));
+    EXPECT_EQ(Read("Response.Quill"), "3\r\n");
+    // Something named like a probe that cannot be deleted is not answered with a beep.
+    ASSERT_TRUE(QDir().mkdir(File("TimeOutQuery.Quill")));
+    server.AnswerProbe();
+    EXPECT_EQ(prompts.Beeps(), 0);
+}
+
 // "TimeoutTest" answers after five seconds with the empty reply; probes are answered meanwhile,
 // and it ends at once when the program closes.
 TEST_F(QuillServerTest, TimeoutTestAnswersLateButKeepsProbesAnsweredAndEndsOnClose) {
@@ -371,6 +389,16 @@ TEST_F(QuillServerTest, AnOpenOrLinkedFolderTurnsTheInterfaceOff) {
         ASSERT_EQ(warnings.size(), 1);
         EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("The command interface is off")));
     }
+    // A folder opened to others while a client is connected ends the connection.
+    Connect();
+    server.NoteClientGroupOpened();
+    const QByteArray folder = QFile::encodeName(home.Path());
+    ASSERT_EQ(::chmod(folder.constData(), 0770), 0);
+    server.Poll();
+    EXPECT_FALSE(server.Connected());
+    EXPECT_FALSE(server.TakeClientGroup());
+    EXPECT_EQ(timer.interval(), 250);
+    ASSERT_EQ(::chmod(folder.constData(), 0700), 0);
     qInstallMessageHandler(previous);
 }
 
@@ -393,36 +421,9 @@ TEST_F(QuillServerTest, DamagedCommandFilesGetOneReplyEachAndNothingHalfApplied)
         "GroupOnRecNos\r\n1,2,3\r\n",     "GotoRecord\r\n12\r\n", "SetFilter\r\n[LABEL]=2,4\r\n",
         "AddRow\r\nCats\tWild\r\n12\r\n", "ClearFilter\r\n",      "GetLabel\r\n",
     };
-    std::mt19937 random(52);
-    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    tests::CommandMutations mutations(seeds, true);
     for (int round = 0; round < 2000; ++round) {
-        QByteArray file = seeds[pick(int(seeds.size()))];
-        for (int edits = 1 + pick(3); edits > 0; --edits) {
-            const int at = pick(int(file.size()) + 1);
-            switch (pick(7)) {
-            case 0:
-                if (!file.isEmpty()) file[at % file.size()] ^= char(1 << pick(8));
-                break;
-            case 1:
-                file.truncate(at);
-                break;
-            case 2:
-                file.insert(at, "\r\n\t"[pick(3)]);
-                break;
-            case 3:
-                file.insert(at, QByteArray("\xff\xfe\xc3"));
-                break;
-            case 4:
-                file.insert(at, QByteArray("99999999999999999999"));
-                break;
-            case 5:
-                file.insert(at, QByteArray(pick(4) == 0 ? 1100000 : 20000, 'x'));
-                break;
-            case 6:
-                file.insert(at, QByteArray(",-2147483649"));
-                break;
-            }
-        }
+        const QByteArray file = mutations.Next();
         const QList<qint32> before = g_model;
         const QByteArray reply = Send(file);
         ASSERT_NE(reply, "<none>") << round;

@@ -5,6 +5,7 @@
 #include "app/frame/Quill10.h"
 #include "app/main/MainTimers.h"
 #include "platform/system/SpecialFolders.h"
+#include "tests/app/frame/CommandMutations.h"
 #include "tests/app/main/MainWindowFixture.h"
 
 #include <QDir>
@@ -111,6 +112,49 @@ TEST_F(QuillWindowTest, WhatAClientLeftOpenIsEndedBeforeTheIndexCloses) {
     TarnIndex::App::UndoObject().Undo_();
     EXPECT_EQ(StoredRecords(),
               "1|Cats/wild/|12\n2|Apes/|33\n3|Bobcats/|7\n4|Dogs/|9\n5|Cattle/|20\n");
+}
+
+// Damaged commands sent to the program's own handlers: each gets one reply, and a command that
+// is refused (the empty reply, "False" or 0) leaves every record as it was.
+TEST_F(QuillWindowTest, DamagedCommandsToTheProgramAreAnsweredOnceAndRefusalsChangeNothing) {
+    AddAnimals();
+    Start({path});
+    TarnIndex::Quill_10& server = window->CommandServer();
+    Write("ConnectRequest.Quill", "1.0\r\n");
+    window->Timers().timCMD_Timer();
+    ASSERT_TRUE(server.Connected());
+    const auto dump = [this] {
+        return tests::SqliteDump(path, QStringLiteral("SELECT Record, replace(Entry, char(9), "
+                                                      "'/'), Page, Label, Selected FROM Index_70"));
+    };
+    const QList<QByteArray> seeds = {
+        "UpdateRecords\r\nClient edit\r\n2\tApes\t\t\t\t\t\t\t30\t1\tFalse\tFalse\tTrue\tTrue"
+        "\tFalse\tFalse\r\n",
+        "GroupOnRecNos\r\n1,3\r\n",
+        "PutLabel\r\n3\r\n",
+        "AddRow\r\nEagles\r\n14\r\n",
+        "GotoRecord\r\n2\r\n",
+        "SetSortOrder\r\n1\r\nFalse\r\n",
+    };
+    tests::CommandMutations mutations(seeds, false);
+    for (int round = 0; round < 150; ++round) {
+        const QByteArray file = mutations.Next();
+        const std::string before = dump();
+        Write("Command.Quill", file);
+        Write("CommandReady.Quill");
+        window->Timers().timCMD_Timer();
+        ASSERT_TRUE(Exists("ResponseReady.Quill")) << round << ": " << file.toStdString();
+        QFile response(File("Response.Quill"));
+        ASSERT_TRUE(response.open(QIODevice::ReadOnly));
+        const QByteArray reply = response.readAll();
+        response.close();
+        QFile::remove(File("Response.Quill"));
+        QFile::remove(File("ResponseReady.Quill"));
+        if (reply.isEmpty() || reply == "False\r\n" || reply == "0\r\n") {
+            ASSERT_EQ(dump(), before) << round << ": " << file.toStdString();
+        }
+    }
+    EXPECT_TRUE(server.Connected());
 }
 
 // A peer in python writes the exchange files itself and drives the program, run offscreen.

@@ -1,4 +1,5 @@
 #include "app/frame/RecentFiles.h"
+#include "app/files/Files.h"
 
 #include "tests/support/ErrorNumberOf.h"
 #include "tests/support/TempHome.h"
@@ -83,7 +84,7 @@ TEST(AbbreviatePath, ShortensForTheMenu) {
     };
     for (const Case& c : cases) {
         const QString shown =
-            AbbreviatePath(QString::fromUtf8(c.path), 40, QString::fromUtf8(c.base));
+            Files().AbbreviatePath(QString::fromUtf8(c.path), 40, QString::fromUtf8(c.base));
         EXPECT_EQ(shown, QString::fromUtf8(c.expected)) << c.path;
         EXPECT_LE(shown.size(), 43);
     }
