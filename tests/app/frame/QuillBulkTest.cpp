@@ -177,3 +177,24 @@ TEST_F(QuillFixture, UpdateRecordsChildOfTheKillTest) {
     Run(command);
     ADD_FAILURE() << "the update ran to its end";
 }
+
+// A row that cannot be written (a locator field over its 255 characters) fails the command:
+// the empty reply, and the rows before it are undone with it.
+TEST_F(QuillFixture, UpdateRecordsThatFailsPartWayChangesNothing) {
+    AddAnimals();
+    StartServer();
+    const QByteArray tooLong(300, 'x');
+    tests::CheckUndo(
+        DB(), QStringLiteral("failing update"),
+        [&] {
+            EXPECT_EQ(
+                Run({QStringLiteral("UpdateRecords"), QStringLiteral("Failing"),
+                     ChangeLine(2, "Apes", "3", [](RowChange& c) { c.Deleted = true; }),
+                     ChangeLine(3, "Bobcats", "8", [](RowChange& c) { c.PageChanged = true; }),
+                     ChangeLine(4, "Dogs", tooLong.constData(),
+                                [](RowChange& c) { c.PageChanged = true; })}),
+                QStringList{});
+        },
+        false);
+    EXPECT_FALSE(UndoObject().Undoing());
+}
