@@ -291,6 +291,7 @@ bool TNP7DB::IndexTableMissing() {
 
 void TNP7DB::CloseDB() {
     if (!m_isOpen) return;
+    emit IndexClosing();
     // The row written last reaches the disk before the file closes.
     EndWriteGroup();
     while (m_views.Count() > 0)

@@ -141,6 +141,8 @@ public:
 
 signals:
     void IndexChanged();
+    // The index is about to close: an action left open on it can still be ended.
+    void IndexClosing();
 
 private:
     void SetViewOrder(qint32 sortMethod, bool keepTheGroup);

@@ -1,6 +1,7 @@
 #include "app/frame/RunningInstances.h"
 
 #include "app/frame/Folders.h"
+#include "platform/system/SpecialFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,8 @@ std::unique_ptr<QLockFile>& ownLock() {
 void RegisterInstance(const QString& folder) {
     if (ownLock()) return;
     const QString path = instancesFolder(folder);
+    // The per-user data folder is made by its own function, for the user alone.
+    if (folder.isEmpty()) platform::MakeTarnUserDataFolder();
     QDir().mkpath(path);
     auto lock = std::make_unique<QLockFile>(QDir(path).filePath(ownName()));
     lock->setStaleLockTime(0);

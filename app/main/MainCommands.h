@@ -20,9 +20,6 @@ struct MainCommands {
     std::function<void()> CloseFile;
     // Sets up the view-mode state at start-up.
     std::function<void()> InitCurrentViewMode;
-    // The command-interface server: made at start-up, which removes the exchange files an
-    // earlier run left.
-    std::function<void()> StartCommandServer;
     // Hands the program's font and colour tables to the grid, the panes and the renderers.
     std::function<void()> ApplyFontsAndColors;
     // The keyboard handler; each may clear the key (code 0) so that no control sees it.

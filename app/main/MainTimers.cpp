@@ -9,13 +9,10 @@
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/Folders.h"
 #include "app/frame/MenuChecks.h"
+#include "app/frame/Quill10.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
-#include "platform/system/Prompts.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,40 +20,12 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kIdleInterval = 250;
-constexpr int kConnectedInterval = 1;
-constexpr int kDisconnectedInterval = 100;
 constexpr int kClockInterval = 1000;
 constexpr int kFollowInterval = 255;
-// Bounds of the waits on a client's files: a client that never completes or releases a file
-// leaves it for the next tick instead of holding the window.
-constexpr int kFileTries = 20;
-constexpr qint64 kCommandReadyWaitMs = 50;
 // Ticks of the clock after the browse pane closed before record dragging comes back, plus one.
 constexpr qint16 kDragTicks = 4;
 
 int g_pollPauses = 0;
-
-// Deletes the file, trying again while it is still there; true when it is gone.
-bool DeleteFile(const QString& path) {
-    for (int i = 0; i < kFileTries; ++i) {
-        if (!QFile::exists(path)) return true;
-        QFile::remove(path);
-    }
-    return !QFile::exists(path);
-}
-
-// The first line of the file, each try opening and closing it, until a try reads a line that
-// is not empty; empty when no try did.
-QString FirstLine(const QString& path) {
-    for (int i = 0; i < kFileTries; ++i) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (!line.isEmpty()) return line;
-    }
-    return {};
-}
 
 } // namespace
 
@@ -77,7 +46,6 @@ MainTimers::MainTimers(QTimer& timCMD, QTimer& timElapsedTime, QTimer& timUpdate
                        Ledger::Ledger& Grid, Galley::GalleyPane& Preview, QWidget& Window)
     : m_timCMD(timCMD), m_timElapsedTime(timElapsedTime), m_timUpdatePreview(timUpdatePreview),
       m_grid(Grid), m_preview(Preview), m_window(Window) {
-    m_timCMD.setInterval(kIdleInterval);
     m_timElapsedTime.setInterval(kClockInterval);
     m_timUpdatePreview.setSingleShot(true);
     m_timUpdatePreview.setInterval(kFollowInterval);
@@ -103,7 +71,7 @@ void MainTimers::SetEscapeFlag(std::function<bool()> Pressed, std::function<void
 
 void MainTimers::Start() {
     if (m_unloaded) return;
-    m_timCMD.start();
+    if (m_server) m_timCMD.start();
     m_timElapsedTime.start();
 }
 
@@ -113,74 +81,22 @@ void MainTimers::Unload() {
         timer->stop();
 }
 
-QString MainTimers::Exchange(const char* Name) const {
-    const QString folder = m_folder.isEmpty() ? Application::UserDataFolder : m_folder;
-    return QDir(folder).filePath(QLatin1String(Name));
+void MainTimers::SetCommandServer(Quill_10* Server) {
+    if (m_server) disconnect(m_server, nullptr, this, nullptr);
+    m_server = Server;
+    if (!m_server) return;
+    m_server->SetTimer(&m_timCMD);
+    connect(m_server, &Quill_10::PollRequested, this, &MainTimers::timCMD_Timer,
+            Qt::QueuedConnection);
 }
 
 void MainTimers::timCMD_Timer() {
-    if (m_unloaded || g_pollPauses > 0 || Application::IsBusy()) return;
-    if (m_polling) {
-        m_pollAgain = true;
+    if (m_unloaded || !m_server) return;
+    if (g_pollPauses > 0 || Application::IsBusy()) {
+        m_server->AnswerProbe();
         return;
     }
-    m_polling = true;
-    Poll();
-    m_polling = false;
-    // The next command file is looked for at once, from the event loop rather than from inside
-    // the poll that executed the last command.
-    if (std::exchange(m_pollAgain, false) && !m_unloaded)
-        QTimer::singleShot(0, this, &MainTimers::timCMD_Timer);
-}
-
-void MainTimers::Poll() {
-    if (!m_connected && QFile::exists(Exchange("ConnectRequest.Quill"))) AcceptConnection();
-    if (!m_connected) return;
-    const QString timeOut = Exchange("TimeOutQuery.Quill");
-    if (QFile::exists(timeOut)) {
-        QFile::remove(timeOut);
-        platform::Beep();
-    }
-    if (QFile::exists(Exchange("Command.Quill")))
-        RunCommand();
-    else if (QFile::exists(Exchange("DisconnectRequest.Quill")))
-        Disconnect();
-}
-
-void MainTimers::AcceptConnection() {
-    const QString request = Exchange("ConnectRequest.Quill");
-    const QString version = FirstLine(request);
-    // A request whose version line is not written yet is taken at a later tick.
-    if (version.isEmpty()) return;
-    if (version == QLatin1String("1.0")) {
-        QFile accepted(Exchange("ConnectionAccepted.Quill"));
-        if (accepted.open(QIODevice::WriteOnly)) accepted.close();
-    }
-    DeleteFile(request);
-    m_connected = true;
-    m_timCMD.setInterval(kConnectedInterval);
-}
-
-void MainTimers::RunCommand() {
-    const QString ready = Exchange("CommandReady.Quill");
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(ready))
-        if (waited.elapsed() > kCommandReadyWaitMs) return;
-    if (!m_server.ReadCommand) return;
-    // The poll passes a failing step over: what is left is taken at a later tick.
-    try {
-        QStringList arguments;
-        if (!m_server.ReadCommand(arguments)) return;
-        if (m_server.ExecuteCommand) m_server.ExecuteCommand(arguments);
-    } catch (const platform::Error&) {
-    }
-}
-
-void MainTimers::Disconnect() {
-    DeleteFile(Exchange("DisconnectRequest.Quill"));
-    m_connected = false;
-    m_timCMD.setInterval(kDisconnectedInterval);
+    m_server->Poll();
 }
 
 void MainTimers::timElapsedTime_Timer() {

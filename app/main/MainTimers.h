@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -17,6 +16,8 @@ class Ledger;
 }
 
 namespace TarnIndex {
+
+class Quill_10;
 
 // The working time spent on the open index since it was opened.
 struct WorkingTime {
@@ -39,15 +40,6 @@ public:
 };
 } // namespace Application
 
-// The command-interface server as the poll uses it. An empty entry does nothing.
-struct CommandServer {
-    // Reads the command of "Command.Quill" into its argument list, deleting the command and its
-    // flag file; false when there was none.
-    std::function<bool(QStringList& Arguments)> ReadCommand;
-    // Executes the command and writes the response files. It may call the poll again.
-    std::function<void(const QStringList& Arguments)> ExecuteCommand;
-};
-
 // The main window's three timers: the command-interface poll, the working-time clock (which
 // also turns the keyboard handler's Escape into the cancel flag and brings record dragging back
 // after the browse pane closed), and the one-shot timer with which the formatted-index pane
@@ -58,9 +50,9 @@ public:
     MainTimers(QTimer& timCMD, QTimer& timElapsedTime, QTimer& timUpdatePreview,
                Ledger::Ledger& Grid, Galley::GalleyPane& Preview, QWidget& Window);
 
-    void SetCommandServer(CommandServer Server) { m_server = std::move(Server); }
-    // The folder of the exchange files; empty: the per-user data folder.
-    void SetExchangeFolder(const QString& Folder) { m_folder = Folder; }
+    // The command-interface server that the poll drives; it sets the poll's interval and asks
+    // for a poll when a client's file appears.
+    void SetCommandServer(Quill_10* Server);
     // The keyboard handler's Escape flag, which the clock turns into the cancel flag.
     void SetEscapeFlag(std::function<bool()> Pressed, std::function<void()> Clear);
 
@@ -69,37 +61,24 @@ public:
     // Stops all three timers for good: neither a tick nor the server's call polls again.
     void Unload();
 
-    // Looks for the exchange files of a client. Never runs inside itself: a call while a poll
-    // runs (the server's call after a command, or a tick during a command's dialog) polls again
-    // once the running poll has ended. Waits while a long operation runs or an index closes.
+    // Polls the command interface. While a long operation runs or an index closes no command is
+    // taken, but a client's time-out query is still answered.
     void timCMD_Timer();
     void timElapsedTime_Timer();
     void timUpdatePreview_Timer();
     // After a row change of the grid: the pane follows 255 ms after the last change.
     void RestartUpdatePreview();
 
-    bool Connected() const { return m_connected; }
-
 private:
-    QString Exchange(const char* Name) const;
-    void Poll();
-    void AcceptConnection();
-    void RunCommand();
-    void Disconnect();
-
     QTimer& m_timCMD;
     QTimer& m_timElapsedTime;
     QTimer& m_timUpdatePreview;
     Ledger::Ledger& m_grid;
     Galley::GalleyPane& m_preview;
     QWidget& m_window;
-    CommandServer m_server;
-    QString m_folder;
+    Quill_10* m_server = nullptr;
     std::function<bool()> m_escapePressed;
     std::function<void()> m_clearEscape;
-    bool m_connected = false;
-    bool m_polling = false;
-    bool m_pollAgain = false;
     bool m_unloaded = false;
     // Ticks until record dragging comes back; -1 once it has.
     qint16 m_dragCountdown = 0;

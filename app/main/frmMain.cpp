@@ -28,6 +28,7 @@
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/Preferences.h"
+#include "app/frame/Quill10.h"
 #include "app/frame/RecentFiles.h"
 #include "app/frame/RecentFilesMenu.h"
 #include "app/frame/StatusBar.h"
@@ -60,6 +61,7 @@
 #include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/SpecialFolders.h"
 #include "platform/system/SystemColors.h"
 #include "platform/system/VirtualKeys.h"
 
@@ -330,10 +332,14 @@ void frmMain::Form_Load() {
     // Steps 1 to 16 pass a failing step over.
     m_activated = false;
     m_request = {};
-    Skipping([&] { RunSlot(commands.StartCommandServer); });
+    Skipping([&] { CommandServer().DeleteCommandFiles(); });
     App::SetViewHost(m_viewHost);
     m_preview->SetMode(Galley::vmSlave);
     m_db = std::make_shared<TNP7DB>();
+    // A step or group that a client left open is ended before its index closes.
+    connect(m_db.get(), &TNP7DB::IndexClosing, this, [this] {
+        if (m_quill) m_quill->CloseClientUndo();
+    });
     App::DB() = m_db;
     m_db->SetSortingObj(m_preview->Engine().State().mSorting,
                         m_preview->Engine().State().mLocators);
@@ -421,7 +427,7 @@ void frmMain::CopyOutputFormatPresets() {
     const QStringList present =
         userData.entryList({kOutputFormats}, QDir::Files | QDir::Hidden | QDir::System);
     if (!present.isEmpty()) return;
-    QDir().mkpath(userData.absolutePath());
+    platform::MakeTarnUserDataFolder();
     QFile::copy(QDir(Application::CommonDataFolder).filePath(kOutputFormats),
                 userData.filePath(kOutputFormats));
 }
@@ -628,6 +634,7 @@ void frmMain::Form_Unload() {
     for (QTimer* timer : {m_timCMD, m_timElapsedTime, m_timUpdatePreview})
         timer->stop();
     m_timers->Unload();
+    if (m_quill) m_quill->Unload();
     Skipping([&] { m_browse->HideBrowsePane(); });
     // The browse commands the window served end with it.
     TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
@@ -920,6 +927,14 @@ bool frmMain::ChildEvent(QObject* watched, QEvent* event) {
 }
 
 // ---- The find and replace dialog
+
+Quill_10& frmMain::CommandServer() {
+    if (!m_quill) {
+        m_quill = std::make_unique<Quill_10>();
+        m_timers->SetCommandServer(m_quill.get());
+    }
+    return *m_quill;
+}
 
 frmFind& frmMain::FindDialog() {
     if (!m_findDialog) {

@@ -34,6 +34,7 @@ class MainViewHost;
 class MainPaneHost;
 class MainBrowse;
 class MainTimers;
+class Quill_10;
 class PaneWindow;
 class MainGridHost;
 class ToolbarEvents;
@@ -265,6 +266,14 @@ private:
     class MainIndexWindow;
     std::shared_ptr<MainIndexWindow> m_indexWindow;
     std::shared_ptr<FileMenu> m_fileMenu;
+
+    // ---- The command-interface server.
+public:
+    // The window's one server, made on first use and driven by the command timer.
+    Quill_10& CommandServer();
+
+private:
+    std::unique_ptr<Quill_10> m_quill;
 };
 
 } // namespace TarnIndex

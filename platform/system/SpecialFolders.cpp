@@ -89,6 +89,18 @@ QString TarnUserDataFolder() {
     return SpecialFolder(Folder::UserData) + QStringLiteral("/Tarn Software/Tarn Index 7.0");
 }
 
+QString MakeTarnUserDataFolder() {
+    const QString folder = TarnUserDataFolder();
+    const QString vendor = QFileInfo(folder).path();
+    const auto make = [](const QString& path) {
+        if (QFileInfo::exists(path)) return true;
+        // Made owner-only from the start, so the folder is never open to others meanwhile.
+        return QDir().mkpath(QFileInfo(path).path()) &&
+               QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    return make(vendor) && make(folder) ? folder : QString();
+}
+
 QString TarnSettingsFolder() {
     return SpecialFolder(Folder::Settings) + QStringLiteral("/Tarn Software");
 }

@@ -20,6 +20,11 @@ QString SpecialFolder(Folder folder);
 // "<per-user data>/Tarn Software/Tarn Index 7.0": per-user data of the program and the
 // command interface's exchange folder; the same for the program and the client library.
 QString TarnUserDataFolder();
+// Makes the per-user data folder when it is missing, its last two levels ("Tarn Software" and
+// "Tarn Index 7.0") readable by the user alone (0700), since the command interface exchanges
+// its files there; the folder's path, empty when it could not be made. Every caller that
+// creates the folder goes through here.
+QString MakeTarnUserDataFolder();
 
 // "<settings>/Tarn Software": where the per-user settings file lies.
 QString TarnSettingsFolder();

@@ -6,6 +6,7 @@
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
+#include "app/frame/Quill10.h"
 #include "app/frame/Toolbars.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/GridSource.h"
@@ -19,6 +20,7 @@
 #include "tests/app/data/IndexFixture.h"
 #include "tests/controls/galley/widgets/PaneFixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
@@ -358,10 +360,6 @@ TEST_F(BrowseFixture, FollowsACrossReferenceToItsTargetOrReportsItMissing) {
 
 class TimersFixture : public BrowseFixture {
 protected:
-    void SetUp() override {
-        BrowseFixture::SetUp();
-        timers.SetExchangeFolder(home.Path());
-    }
     QString File(const char* name) { return home.File(QLatin1String(name)); }
     void Write(const char* name, const QByteArray& text = {}) {
         QFile file(File(name));
@@ -375,125 +373,84 @@ protected:
     TarnIndex::MainTimers timers{timCMD, timElapsedTime, timUpdatePreview, grid, preview, window};
 };
 
-TEST_F(TimersFixture, AConnectRequestIsAcceptedForVersionOneOnly) {
-    for (const char* version : {"1.0\r\n", "2.0\r\n"}) {
-        SCOPED_TRACE(version);
-        Write("ConnectRequest.Quill", version);
-        timers.timCMD_Timer();
-        EXPECT_TRUE(timers.Connected());
-        EXPECT_EQ(timCMD.interval(), 1);
-        EXPECT_FALSE(Exists("ConnectRequest.Quill"));
-        EXPECT_EQ(Exists("ConnectionAccepted.Quill"), version[0] == '1');
-        Write("DisconnectRequest.Quill");
-        timers.timCMD_Timer();
-        EXPECT_FALSE(timers.Connected());
-        EXPECT_EQ(timCMD.interval(), 100);
-        EXPECT_FALSE(Exists("DisconnectRequest.Quill"));
-        QFile::remove(File("ConnectionAccepted.Quill"));
+// The command server that the poll drives, over the test's folder.
+class PollFixture : public TimersFixture {
+protected:
+    void SetUp() override {
+        TimersFixture::SetUp();
+        timers.SetCommandServer(&server);
     }
-    // A request whose version line is not written yet waits for a later tick.
-    Write("ConnectRequest.Quill");
-    timers.timCMD_Timer();
-    EXPECT_FALSE(timers.Connected());
-    EXPECT_TRUE(Exists("ConnectRequest.Quill"));
+    TarnIndex::Quill_10 server{home.Path()};
+};
+
+int g_commands = 0, g_depth = 0, g_deepest = 0;
+TarnIndex::MainTimers* g_timers = nullptr;
+
+// A command during which the client at once sends its next one and a tick comes.
+void SendsAgain(TarnIndex::Quill_10& server) {
+    g_deepest = std::max(g_deepest, ++g_depth);
+    if (++g_commands < 3) {
+        const QDir folder(server.Exchange().Folder());
+        for (const char* name : {"Command.Quill", "CommandReady.Quill"}) {
+            QFile file(folder.filePath(QLatin1String(name)));
+            if (file.open(QIODevice::WriteOnly)) file.write("FirstRow\r\n");
+        }
+    }
+    g_timers->timCMD_Timer();
+    server.SendLongResponse(g_commands);
+    --g_depth;
 }
 
-TEST_F(TimersFixture, ATimeOutQueryIsAnsweredWithABeepAndACommandIsExecuted) {
-    QStringList executed;
-    timers.SetCommandServer({[this](QStringList& arguments) {
-                                 QFile::remove(File("Command.Quill"));
-                                 QFile::remove(File("CommandReady.Quill"));
-                                 arguments = {QStringLiteral("GetRecordCount")};
-                                 return true;
-                             },
-                             [&](const QStringList& arguments) { executed << arguments; }});
-    Write("ConnectRequest.Quill", "1.0");
+TEST_F(PollFixture, TheTimerFollowsTheConnection) {
+    EXPECT_EQ(timCMD.interval(), 250);
+    Write("ConnectRequest.Quill", "1.0\r\n");
     timers.timCMD_Timer();
-    Write("TimeOutQuery.Quill");
-    Write("Command.Quill", "GetRecordCount");
-    // A command file without its flag file is left for a later tick; so is the disconnect.
+    EXPECT_TRUE(server.Connected());
+    EXPECT_EQ(timCMD.interval(), 20);
     Write("DisconnectRequest.Quill");
     timers.timCMD_Timer();
-    EXPECT_FALSE(Exists("TimeOutQuery.Quill"));
-    EXPECT_EQ(prompts.Beeps(), 1);
-    EXPECT_TRUE(executed.isEmpty());
-    EXPECT_TRUE(timers.Connected());
-    Write("CommandReady.Quill");
-    timers.timCMD_Timer();
-    EXPECT_EQ(executed, QStringList{QStringLiteral("GetRecordCount")});
-    EXPECT_TRUE(timers.Connected());
-    timers.timCMD_Timer();
-    EXPECT_FALSE(timers.Connected());
+    EXPECT_FALSE(server.Connected());
+    EXPECT_EQ(timCMD.interval(), 100);
 }
 
-// A command the server fails to read is passed over: the poll ends normally and later ticks go on.
-TEST_F(TimersFixture, AFailingServerCallIsPassedOver) {
-    int reads = 0;
-    timers.SetCommandServer({[&](QStringList&) -> bool {
-                                 ++reads;
-                                 throw platform::Error(75);
-                             },
-                             {}});
+// A tick during a command does not poll inside the poll: the next command is taken by the
+// running poll's loop once the command has ended. While a long operation runs or an index
+// closes no command is taken but probes are answered, and after unload nothing is.
+TEST_F(PollFixture, ThePollNeverRunsInsideItselfAndAnswersProbesWhileBusyOrClosing) {
+    g_commands = g_depth = g_deepest = 0;
+    g_timers = &timers;
+    server.Commands().Set(QLatin1StringView("FirstRow"), &SendsAgain);
     Write("ConnectRequest.Quill", "1.0");
     timers.timCMD_Timer();
-    Write("Command.Quill");
-    Write("CommandReady.Quill");
-    EXPECT_NO_THROW(timers.timCMD_Timer());
-    EXPECT_NO_THROW(timers.timCMD_Timer());
-    EXPECT_EQ(reads, 2);
-    EXPECT_TRUE(timers.Connected());
-}
-
-// The server calls the poll after each command: the call does not run the poll inside itself,
-// the next command is read once the running poll has ended, and no poll runs while a long
-// operation runs, an index closes or after unload.
-TEST_F(TimersFixture, ThePollNeverRunsInsideItselfAndWaitsWhileBusyOrClosing) {
-    int depth = 0, deepest = 0, commands = 0;
-    timers.SetCommandServer({[this](QStringList& arguments) {
-                                 QFile::remove(File("Command.Quill"));
-                                 QFile::remove(File("CommandReady.Quill"));
-                                 arguments = {QStringLiteral("x")};
-                                 return true;
-                             },
-                             [&](const QStringList&) {
-                                 deepest = std::max(deepest, ++depth);
-                                 // The client answers at once with its next command.
-                                 if (++commands < 3) {
-                                     Write("Command.Quill");
-                                     Write("CommandReady.Quill");
-                                 }
-                                 timers.timCMD_Timer();
-                                 --depth;
-                             }});
-    Write("ConnectRequest.Quill", "1.0");
-    timers.timCMD_Timer();
-    Write("Command.Quill");
+    Write("Command.Quill", "FirstRow\r\n");
     Write("CommandReady.Quill");
     timers.timCMD_Timer();
-    EXPECT_EQ(commands, 1);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(commands, 3);
-    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(g_commands, 3);
+    EXPECT_EQ(g_deepest, 1);
 
-    Write("TimeOutQuery.Quill");
+    Write("Command.Quill", "FirstRow\r\n");
+    Write("CommandReady.Quill");
+    const auto probeAnswered = [&] {
+        Write("TimeOutQuery.Quill");
+        timers.timCMD_Timer();
+        return !Exists("TimeOutQuery.Quill");
+    };
     {
         TarnIndex::Application::BusyScope busy;
-        timers.timCMD_Timer();
-        EXPECT_TRUE(Exists("TimeOutQuery.Quill"));
+        EXPECT_TRUE(probeAnswered());
     }
     {
         TarnIndex::Application::CommandPollPause closing;
-        timers.timCMD_Timer();
-        EXPECT_TRUE(Exists("TimeOutQuery.Quill"));
+        EXPECT_TRUE(probeAnswered());
     }
+    EXPECT_TRUE(Exists("Command.Quill"));
+    EXPECT_EQ(prompts.Beeps(), 2);
     timers.Start();
     EXPECT_TRUE(timCMD.isActive());
     timers.Unload();
     for (QTimer* timer : {&timCMD, &timElapsedTime, &timUpdatePreview})
         EXPECT_FALSE(timer->isActive());
-    timers.timCMD_Timer();
-    EXPECT_TRUE(Exists("TimeOutQuery.Quill"));
+    EXPECT_FALSE(probeAnswered());
     timers.Start();
     EXPECT_FALSE(timCMD.isActive());
 }

@@ -2,6 +2,7 @@
 // indexer uses them.
 #include "app/frame/ConfigPush.h"
 #include "app/frame/MainMenuHelpers.h"
+#include "app/frame/Quill10.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/GridRows.h"
 #include "app/main/MainTimers.h"
@@ -9,6 +10,7 @@
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/app/main/TipCloser.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -150,8 +152,8 @@ TEST_F(MainWindowFixture, ThePaneFollowsTheGridAfterARowChange) {
 TEST_F(MainWindowFixture, UnloadStopsTheCommandPoll) {
     Start({path});
     TarnIndex::frmMain* w = window.get();
-    w->Timers().SetExchangeFolder(home.Path());
-    QFile request(home.File(QStringLiteral("ConnectRequest.Quill")));
+    QFile request(QDir(w->CommandServer().Exchange().Folder())
+                      .filePath(QStringLiteral("ConnectRequest.Quill")));
     ASSERT_TRUE(request.open(QIODevice::WriteOnly));
     request.write("1.0\r\n");
     request.close();
@@ -159,7 +161,7 @@ TEST_F(MainWindowFixture, UnloadStopsTheCommandPoll) {
     for (QTimer* timer : {w->timCMD(), w->timElapsedTime(), w->timUpdatePreview()})
         EXPECT_FALSE(timer->isActive());
     w->Timers().timCMD_Timer();
-    EXPECT_FALSE(w->Timers().Connected());
+    EXPECT_FALSE(w->CommandServer().Connected());
     EXPECT_TRUE(request.exists());
 }
 

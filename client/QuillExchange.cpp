@@ -1,0 +1,212 @@
+#include "client/QuillExchange.h"
+
+#include "platform/runtime/CodePage.h"
+#include "platform/system/SpecialFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Quill10 {
+
+namespace {
+
+constexpr int kRemoveTries = 20;
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// Reads the open descriptor to its end, refusing more than `bound` bytes.
+ReadStatus ReadAll(int fd, qint64 bound, QByteArray& bytes) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return ReadStatus::Ok;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return ReadStatus::Failed;
+        }
+        if (bytes.size() + got > bound) return ReadStatus::TooLarge;
+        bytes.append(buffer, got);
+    }
+}
+
+bool LineWithinBound(const QByteArray& bytes) {
+    qint64 start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        if (end - start > kMaxExchangeLineBytes + 1) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+QString ExchangeFileName(ExchangeFile File) {
+    switch (File) {
+    case ExchangeFile::ConnectRequest:
+        return QStringLiteral("ConnectRequest.Quill");
+    case ExchangeFile::DisconnectRequest:
+        return QStringLiteral("DisconnectRequest.Quill");
+    case ExchangeFile::Response:
+        return QStringLiteral("Response.Quill");
+    case ExchangeFile::Command:
+        return QStringLiteral("Command.Quill");
+    case ExchangeFile::ResponseReady:
+        return QStringLiteral("ResponseReady.Quill");
+    case ExchangeFile::CommandReady:
+        return QStringLiteral("CommandReady.Quill");
+    case ExchangeFile::ConnectionAccepted:
+        return QStringLiteral("ConnectionAccepted.Quill");
+    case ExchangeFile::TimeOutQuery:
+        return QStringLiteral("TimeOutQuery.Quill");
+    }
+    return {};
+}
+
+FolderCheck CheckExchangeFolder(const QString& Folder) {
+    FolderCheck check;
+    check.Folder = Folder;
+    struct stat info {};
+    const QString says = QStringLiteral("The command interface is off: the folder \"%1\" ")
+                             .arg(QDir::toNativeSeparators(Folder));
+    if (::lstat(Native(Folder).constData(), &info) != 0) {
+        check.State = FolderState::Missing;
+        check.Reason = says + QStringLiteral("is missing.");
+    } else if (S_ISLNK(info.st_mode)) {
+        check.State = FolderState::Link;
+        check.Reason = says + QStringLiteral("is a symbolic link.");
+    } else if (!S_ISDIR(info.st_mode)) {
+        check.State = FolderState::NotAFolder;
+        check.Reason = says + QStringLiteral("is not a folder.");
+    } else if (info.st_uid != ::geteuid()) {
+        check.State = FolderState::NotOwned;
+        check.Reason = says + QStringLiteral("belongs to another user.");
+    } else if (info.st_mode & (S_IWGRP | S_IWOTH)) {
+        check.State = FolderState::OpenToOthers;
+        check.Reason = says + QStringLiteral("can be written by other users.");
+    } else {
+        check.State = FolderState::Usable;
+    }
+    return check;
+}
+
+FolderCheck PrepareExchangeFolder() {
+    const QString made = platform::MakeTarnUserDataFolder();
+    return CheckExchangeFolder(made.isEmpty() ? platform::TarnUserDataFolder() : made);
+}
+
+ExchangeFolder::ExchangeFolder(const QString& Folder) : m_folder(Folder) {}
+
+QString ExchangeFolder::Path(ExchangeFile File) const {
+    return QDir(m_folder).filePath(ExchangeFileName(File));
+}
+
+bool ExchangeFolder::Exists(ExchangeFile File) const {
+    struct stat info {};
+    return ::lstat(Native(Path(File)).constData(), &info) == 0;
+}
+
+bool ExchangeFolder::Remove(ExchangeFile File) const {
+    const QByteArray path = Native(Path(File));
+    for (int i = 0; i < kRemoveTries; ++i) {
+        if (::unlink(path.constData()) == 0 || errno == ENOENT) return true;
+        if (errno != EBUSY && errno != EINTR) break;
+    }
+    return !Exists(File);
+}
+
+bool ExchangeFolder::Write(ExchangeFile File, const QByteArray& Bytes) const {
+    const QString target = Path(File);
+    // A name of our own beside the target, created exclusively so that nothing planted there is
+    // followed or written into.
+    QByteArray temporary;
+    int fd = -1;
+    for (int i = 0; i < 8 && fd < 0; ++i) {
+        temporary =
+            Native(target + QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate(), 8,
+                                                          16, QChar(u'0')));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    S_IRUSR | S_IWUSR);
+    }
+    if (fd < 0) return false;
+    bool written = true;
+    for (qsizetype done = 0; done < Bytes.size();) {
+        const ssize_t put = ::write(fd, Bytes.constData() + done, size_t(Bytes.size() - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            written = false;
+            break;
+        }
+        done += put;
+    }
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.constData(), Native(target).constData()) == 0) return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+bool ExchangeFolder::WriteLines(ExchangeFile File, const QStringList& Lines) const {
+    QByteArray bytes;
+    for (const QString& line : Lines) {
+        bytes += line.toUtf8();
+        bytes += "\r\n";
+    }
+    return Write(File, bytes);
+}
+
+ReadResult ExchangeFolder::Read(ExchangeFile File) const {
+    ReadResult result;
+    const int fd =
+        ::open(Native(Path(File)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.Status = errno == ENOENT  ? ReadStatus::Missing
+                        : errno == ELOOP ? ReadStatus::NotRegular
+                                         : ReadStatus::Failed;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.Status = ReadStatus::Failed;
+    } else if (!S_ISREG(info.st_mode)) {
+        result.Status = ReadStatus::NotRegular;
+    } else if (info.st_uid != ::geteuid()) {
+        result.Status = ReadStatus::NotOwned;
+    } else if (info.st_size > kMaxExchangeFileBytes) {
+        result.Status = ReadStatus::TooLarge;
+    } else {
+        // The size is read again while reading: a file that grows meanwhile is still bounded.
+        result.Status = ReadAll(fd, kMaxExchangeFileBytes, result.Bytes);
+        if (result.Status == ReadStatus::Ok && !LineWithinBound(result.Bytes))
+            result.Status = ReadStatus::TooLarge;
+    }
+    ::close(fd);
+    if (!result.Ok()) result.Bytes.clear();
+    return result;
+}
+
+QString DecodeExchangeText(const QByteArray& Bytes) {
+    return platform::DecodeTextFile(Bytes);
+}
+
+QStringList SplitExchangeLines(const QString& Text) {
+    return platform::SplitLines(Text);
+}
+
+QStringList CommandLines(const QString& Text) {
+    QStringList lines = SplitExchangeLines(Text);
+    qsizetype first = 0;
+    while (first < lines.size() && lines.at(first).isEmpty())
+        ++first;
+    return lines.mid(first);
+}
+
+} // namespace Quill10
