@@ -123,6 +123,8 @@ bool SubheadingsAreEmpty(const LevelArray& A) {
 }
 
 QString RemoveAllCodes(const QString& text) {
+    // Every code begins with "/": most texts hold none.
+    if (!text.contains(u'/')) return text;
     QString result = text;
     for (QChar letter : QStringLiteral("biupscfy")) {
         result.replace(QStringLiteral("/") + letter + u'1', QString());

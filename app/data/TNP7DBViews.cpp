@@ -31,6 +31,13 @@ QString UpdateIndexTable(const QString& assignment) {
     return QStringLiteral("UPDATE [") + kIndexTable + QStringLiteral("] SET ") + assignment;
 }
 
+// Clears every record's selection flag, writing only the records whose flag is set.
+const QString& ClearSelectedFlags() {
+    static const QString sql =
+        UpdateIndexTable(QStringLiteral("Selected = 0 WHERE Selected <> 0 OR Selected IS NULL"));
+    return sql;
+}
+
 // Runs one step of an operation that goes on past failing steps.
 template <typename Step> void Trapped(Step&& step) {
     try {
@@ -182,7 +189,7 @@ bool TNP7DB::GroupOnSQL(const QString& Condition, qint32& ErrNo, const QVariant&
     m_groupSQL = Condition;
     m_grouped = true;
     m_groupState = gsCondition;
-    Trapped([&] { m_database->Execute(UpdateIndexTable(QStringLiteral("Selected = 0"))); });
+    Trapped([&] { m_database->Execute(ClearSelectedFlags()); });
     Trapped([&] { MarkGroupRecords(); });
     return ShowGroup(ErrNo);
 }
@@ -238,13 +245,13 @@ void TNP7DB::Ungroup() {
 // ---- Selection flags
 
 void TNP7DB::UnselectAll() {
-    Trapped([&] { m_database->Execute(UpdateIndexTable(QStringLiteral("Selected = 0"))); });
+    Trapped([&] { m_database->Execute(ClearSelectedFlags()); });
 }
 
 void TNP7DB::ClearSelectedRecords(bool InGroupOnly) {
     const auto grid = GridRS();
     if (!(InGroupOnly && m_grouped && grid)) {
-        m_database->Execute(UpdateIndexTable(QStringLiteral("Selected = 0")));
+        m_database->Execute(ClearSelectedFlags());
         return;
     }
     // Straight on the view's records: selection flags are not edits, so nothing is stamped.

@@ -382,6 +382,25 @@ bool TNP7Recordset::GotoBookmark(const QVariant& Bookmark) {
     }
 }
 
+TNP7Recordset::RecordPlaces TNP7Recordset::ReadRecordPlaces() {
+    RecordPlaces places;
+    StepRunner run;
+    run.Step([&] {
+        // A record number met twice is found where it is first in the view's order.
+        for (auto& [mark, record] : RS().BookmarksWithField(QStringLiteral("Record")))
+            if (!places.contains(record.toInt())) places.insert(record.toInt(), mark);
+    });
+    return places;
+}
+
+bool TNP7Recordset::GotoBookmark(const QVariant& Bookmark, const RecordPlaces& Places) {
+    if (!ReadsAsNumber(Bookmark)) return GotoBookmark(Bookmark);
+    const auto place = Places.constFind(RecordNumberOf(Bookmark));
+    if (place == Places.cend()) return false;
+    StepRunner run;
+    return run.Step([&] { RS().SetBookmark(*place); });
+}
+
 bool TNP7Recordset::FindByRecord(const QString& Operator, qint32 RecordNumber) {
     StepRunner run;
     bool found = false;

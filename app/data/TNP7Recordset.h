@@ -2,7 +2,9 @@
 
 #include "app/data/HeadingPaths.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
@@ -183,6 +185,12 @@ public:
     // (bytes, or the text LastModified gives).
     void SetBookmark(const QVariant& Bookmark);
     bool GotoBookmark(const QVariant& Bookmark);
+    // The view's rows by record number, read in one statement. GotoBookmark with them places a
+    // record number without a search of its own, for a command that visits many rows; a record
+    // not in the view when they were read is not found.
+    using RecordPlaces = QHash<qint32, QByteArray>;
+    RecordPlaces ReadRecordPlaces();
+    bool GotoBookmark(const QVariant& Bookmark, const RecordPlaces& Places);
     bool FindByRecord(const QString& Operator, qint32 RecordNumber);
     bool FindRecord(qint32 RecordNumber);
     QString Index();

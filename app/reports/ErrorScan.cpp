@@ -154,7 +154,11 @@ void ErrorScanHost::ClearStatus() {
 }
 
 bool ErrorScanHost::Cancelled() {
-    QCoreApplication::processEvents();
+    constexpr qint64 kEventsMs = 50;
+    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= kEventsMs) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
     return Application::EscapePressed();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,12 @@ public:
     virtual void ReportProgress(const QString& Text, qint32 Maximum);
     virtual void UpdateProgress(qint32 Value);
     virtual void ClearStatus();
-    // Lets pending window events run once, then tells whether the scan is to stop.
+    // Lets pending window events run (about every 50 ms, so Cancel and Escape arrive without
+    // the scan spending its time on the event loop), then tells whether the scan is to stop.
     virtual bool Cancelled();
+
+private:
+    QElapsedTimer m_sinceEvents;
 };
 
 // The findings of LocatorHasErrors on one locator list.

@@ -166,22 +166,26 @@ bool GroupOnLocatorRequest(const LocatorRequest& Request) {
     {
         platform::WaitCursor wait;
         LongLoop loop;
+        // The flags are cleared and set in one transaction, so each page is written once.
+        platform::db::Transaction transaction;
         db->ClearSelectedRecords(false);
         Galley::cLocators& locators = IndexLocators();
         // The flags are written straight on the view's records: they are no edits, so nothing
-        // is stamped, and the view is rebuilt once, by the grouping.
+        // is stamped, and the view is rebuilt once, by the grouping. The view's locators are read
+        // in one statement, in its order.
         const auto rs = db->GridRS()->RecordsetObject();
-        platform::db::Transaction transaction;
+        const auto pages = rs->BookmarksWithField(rs->FieldInfo(colPage).Name);
         // Many records share a locator text: each text is split and matched once.
         QHash<QString, LocatorMatch> matches;
-        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-            const QString page = rs->FieldValue(colPage).toString();
+        for (const auto& [bookmark, value] : pages) {
+            const QString page = value.toString();
             auto known = matches.constFind(page);
             if (known == matches.cend())
                 known =
                     matches.insert(page, MatchLocator(Request, ReadLocatorParts(locators, page)));
             const LocatorMatch match = *known;
             if (match != LocatorMatch::None) {
+                rs->SetBookmark(bookmark);
                 rs->Edit();
                 rs->SetFieldValue(colSelected, true);
                 rs->Update();

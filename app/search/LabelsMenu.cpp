@@ -154,12 +154,14 @@ void LabelsMenu::ToggleLabel(qint16 LabelNum) {
             } else {
                 const qint16 apply =
                     view.GotoBookmark(grid.RowBookmark()) && view.LabelID() == n ? 0 : n;
+                // The marked rows are placed through one read of the view's record numbers.
+                const TNP7Recordset::RecordPlaces places = view.ReadRecordPlaces();
                 // Escape stops the toggle and gives up the whole step: no label changes.
                 LongLoop loop;
                 const qint32 count = grid.SelectedRecs_Count();
                 for (qint32 i = 1; i <= count; ++i) {
                     if (loop.Stopped()) return;
-                    if (!view.GotoBookmark(grid.SelectedRecs_Bookmark(i))) continue;
+                    if (!view.GotoBookmark(grid.SelectedRecs_Bookmark(i), places)) continue;
                     undo.AddUndoRecord(view.Record(), level, true);
                     view.SetLabelID(apply);
                 }

@@ -231,6 +231,8 @@ void ViewsAndGrouping::ViewGrouped(const QString& Text, bool OnText, bool Locato
     platform::WaitCursor wait;
     StepRunner steps;
     SetIndexChanged();
+    // The flags are cleared and set in one transaction, so each page is written once.
+    platform::db::Transaction flags;
     steps.Step([&] { db->ClearSelectedRecords(false); });
     QString mainHeading;
     if (!OnText && Text.isEmpty()) {
@@ -249,6 +251,7 @@ void ViewsAndGrouping::ViewGrouped(const QString& Text, bool OnText, bool Locato
         qint32 errNo = 0;
         made = db->GroupOnSQL(GroupCondition(Text, OnText, LocatorsOnly, mainHeading), errNo);
     });
+    steps.Step([&] { flags.Commit(); });
     steps.Forget();
     GroupOutcome(made);
 }

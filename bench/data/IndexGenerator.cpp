@@ -58,7 +58,7 @@ SortingObjects MakeSortingObjects() {
     return objects;
 }
 
-GeneratedRecord Generate(quint32 seed, int n) {
+GeneratedRecord Generate(quint32 seed, int n, int crossReferencesPerCent) {
     QRandomGenerator random(seed * 1000003u + quint32(n));
     GeneratedRecord record;
     QString main = Pick(random, kNouns);
@@ -84,10 +84,12 @@ GeneratedRecord Generate(quint32 seed, int n) {
         record.page = QStringLiteral("%1:%2").arg(1 + random.bounded(3)).arg(page);
     else
         record.page = QString::number(page);
+    if (kind <= 1 && n % 10 >= crossReferencesPerCent) record.page = QString::number(page);
     return record;
 }
 
-void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint32 seed) {
+void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint32 seed,
+                 int crossReferencesPerCent) {
     qint32 error = 0;
     if (!db.CreateIndexDatabase(path, error) || !db.OpenDB(path, nullptr, error))
         throw std::runtime_error("the index could not be created");
@@ -95,29 +97,30 @@ void CreateIndex(TarnIndex::TNP7DB& db, const QString& path, int records, quint3
     for (int start = 0; start < records; start += 2000) {
         grid.StartTransaction();
         for (int n = start; n < std::min(records, start + 2000); ++n) {
-            const GeneratedRecord record = Generate(seed, n);
+            const GeneratedRecord record = Generate(seed, n, crossReferencesPerCent);
             grid.AddEntry(record.entry, record.page);
         }
         grid.EndTransaction();
     }
 }
 
-GeneratedIndex& Generated(int records) {
-    static std::map<int, std::unique_ptr<GeneratedIndex>> generated;
-    auto& slot = generated[records];
+GeneratedIndex& Generated(int records, int crossReferencesPerCent) {
+    static std::map<std::pair<int, int>, std::unique_ptr<GeneratedIndex>> generated;
+    auto& slot = generated[{records, crossReferencesPerCent}];
     if (!slot) {
         slot = std::make_unique<GeneratedIndex>();
         slot->path = slot->dir.filePath(QStringLiteral("Generated.tr7"));
         TarnIndex::TNP7DB db;
         db.SetSortingObj(slot->objects.sorting, slot->objects.locators);
-        CreateIndex(db, slot->path, records);
+        CreateIndex(db, slot->path, records, 7, crossReferencesPerCent);
         db.CloseDB();
     }
     return *slot;
 }
 
-OpenIndex::OpenIndex(int records)
-    : generated(Generated(records)), db(std::make_shared<TarnIndex::TNP7DB>()) {
+OpenIndex::OpenIndex(int records, int crossReferencesPerCent)
+    : generated(Generated(records, crossReferencesPerCent)),
+      db(std::make_shared<TarnIndex::TNP7DB>()) {
     db->SetSortingObj(generated.objects.sorting, generated.objects.locators);
     db->SetUserInitials(QStringLiteral("BEN"));
     qint32 error = 0;

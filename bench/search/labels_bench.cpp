@@ -12,6 +12,7 @@
 #include "bench/main/BenchWindow.h"
 #include "controls/grid/Ledger.h"
 #include "core/text/TarnIndexColors.h"
+#include "platform/runtime/DateSerial.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -69,6 +70,8 @@ BENCHMARK(BM_NextLabeledRecordOverWrap)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: date conversions need not read the zone file each time.
+    platform::CacheLocalTimeZone();
     platform::SetPromptHandler(std::make_shared<QuietPrompts>());
     return bench::RunBenchmarks<QApplication>(argc, argv);
 }

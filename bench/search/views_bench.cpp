@@ -12,6 +12,7 @@
 #include "bench/data/IndexGenerator.h"
 #include "bench/main/BenchWindow.h"
 #include "controls/grid/Ledger.h"
+#include "platform/runtime/DateSerial.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -103,6 +104,8 @@ BENCHMARK(BM_OrphanScan)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: date conversions need not read the zone file each time.
+    platform::CacheLocalTimeZone();
     platform::SetPromptHandler(std::make_shared<QuietPrompts>());
     return bench::RunBenchmarks<QApplication>(argc, argv);
 }

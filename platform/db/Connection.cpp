@@ -33,24 +33,29 @@ QHash<QString, CollationFunction>& Collations() {
     return *collations;
 }
 
-QString ValueText(sqlite3_value* value) {
+QStringView ValueView(sqlite3_value* value) {
     const void* data = sqlite3_value_text16(value);
-    const int bytes = sqlite3_value_bytes16(value);
-    QString text(bytes / 2, Qt::Uninitialized);
-    if (bytes > 0) std::memcpy(text.data(), data, size_t(bytes / 2) * 2);
-    return text;
+    return QStringView(static_cast<const char16_t*>(data), sqlite3_value_bytes16(value) / 2);
 }
 
 // The pattern operator: `text LIKE pattern` reaches SQLite as like(pattern, text). Letter case is
-// ignored, as everywhere in the engine's text comparisons.
+// ignored, as everywhere in the engine's text comparisons. A statement's constant pattern is
+// compiled once and kept with the statement for the rows after.
 void LikeFunction(sqlite3_context* context, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(context);
         return;
     }
     try {
-        const bool match = Like(ValueText(argv[1]), ValueText(argv[0]), Compare::Text);
-        sqlite3_result_int(context, match ? 1 : 0);
+        if (const auto* kept = static_cast<const LikePattern*>(sqlite3_get_auxdata(context, 0))) {
+            sqlite3_result_int(context, kept->Matches(ValueView(argv[1])) ? 1 : 0);
+            return;
+        }
+        auto* pattern = new LikePattern(ValueView(argv[0]), Compare::Text);
+        sqlite3_result_int(context, pattern->Matches(ValueView(argv[1])) ? 1 : 0);
+        // SQLite may drop the pattern at once, so it is not used after this.
+        sqlite3_set_auxdata(context, 0, pattern,
+                            [](void* kept) { delete static_cast<LikePattern*>(kept); });
     } catch (const Error& error) {
         static_cast<Connection*>(sqlite3_user_data(context))->SetCallbackError(error);
         sqlite3_result_error(context, "invalid pattern", -1);

@@ -2,31 +2,30 @@
 
 #include "platform/runtime/Error.h"
 
-#include <vector>
-
 namespace platform {
 
 namespace {
 
-// One element of a compiled pattern.
-struct Token {
-    enum Kind { Literal, AnyChar, Digit, Star, List, Empty } kind;
-    QChar c;                                     // Literal
-    bool negated = false;                        // List
-    std::vector<std::pair<QChar, QChar>> ranges; // List: inclusive ranges
-};
+// QChar::toLower with the common ASCII letters done inline.
+QChar Lower(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 128) return u >= u'A' && u <= u'Z' ? QChar(char16_t(u + 32)) : c;
+    return c.toLower();
+}
 
-std::vector<Token> compile(QStringView pattern) {
-    std::vector<Token> tokens;
+} // namespace
+
+LikePattern::LikePattern(QStringView pattern, Compare compare) : m_compare(compare) {
+    const bool ignoreCase = compare == Compare::Text;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const QChar c = pattern[i];
         if (c == u'*') {
-            if (tokens.empty() || tokens.back().kind != Token::Star)
-                tokens.push_back({Token::Star, {}, false, {}});
+            if (m_tokens.empty() || m_tokens.back().kind != Token::Star)
+                m_tokens.push_back({Token::Star, {}, false, {}});
         } else if (c == u'?') {
-            tokens.push_back({Token::AnyChar, {}, false, {}});
+            m_tokens.push_back({Token::AnyChar, {}, false, {}});
         } else if (c == u'#') {
-            tokens.push_back({Token::Digit, {}, false, {}});
+            m_tokens.push_back({Token::Digit, {}, false, {}});
         } else if (c == u'[') {
             qsizetype j = i + 1;
             Token t{Token::List, {}, false, {}};
@@ -52,58 +51,51 @@ std::vector<Token> compile(QStringView pattern) {
                 }
             }
             if (!closed) Raise(errInvalidPattern);
-            if (t.ranges.empty() && !t.negated) t.kind = Token::Empty;
-            tokens.push_back(std::move(t));
+            // An empty list ("[]") matches nothing and consumes nothing: it is left out.
+            if (!t.ranges.empty() || t.negated) m_tokens.push_back(std::move(t));
             i = j;
         } else {
-            tokens.push_back({Token::Literal, c, false, {}});
+            m_tokens.push_back({Token::Literal, ignoreCase ? Lower(c) : c, false, {}});
         }
     }
-    return tokens;
 }
 
-bool inList(const Token& t, QChar c, Compare compare) {
+bool LikePattern::InList(const Token& t, QChar c) const {
     auto hit = [&](QChar x) {
         for (const auto& [lo, hi] : t.ranges)
             if (x >= lo && x <= hi) return true;
         return false;
     };
     bool found = hit(c);
-    if (!found && compare == Compare::Text) found = hit(c.toLower()) || hit(c.toUpper());
+    if (!found && m_compare == Compare::Text) found = hit(c.toLower()) || hit(c.toUpper());
     return found != t.negated;
 }
 
-bool matchOne(const Token& t, QChar c, Compare compare) {
+bool LikePattern::MatchOne(const Token& t, QChar c) const {
     switch (t.kind) {
     case Token::Literal:
-        return compare == Compare::Text ? c.toLower() == t.c.toLower() : c == t.c;
+        return m_compare == Compare::Text ? Lower(c) == t.c : c == t.c;
     case Token::AnyChar:
         return true;
     case Token::Digit:
         return c >= u'0' && c <= u'9';
     case Token::List:
-        return inList(t, c, compare);
+        return InList(t, c);
     default:
         return false;
     }
 }
 
-} // namespace
-
-bool Like(QStringView text, QStringView pattern, Compare compare) {
-    std::vector<Token> tokens = compile(pattern);
-    // Zero-width list tokens ("[]") match nothing and consume nothing.
-    std::erase_if(tokens, [](const Token& t) { return t.kind == Token::Empty; });
-
+bool LikePattern::Matches(QStringView text) const {
     // Greedy matching with one backtrack point per star: linear in practice, never exponential.
     qsizetype ti = 0, pi = 0;
     qsizetype starToken = -1, starText = 0;
-    const qsizetype n = text.size(), m = qsizetype(tokens.size());
+    const qsizetype n = text.size(), m = qsizetype(m_tokens.size());
     while (ti < n) {
-        if (pi < m && tokens[pi].kind == Token::Star) {
+        if (pi < m && m_tokens[size_t(pi)].kind == Token::Star) {
             starToken = pi++;
             starText = ti;
-        } else if (pi < m && matchOne(tokens[pi], text[ti], compare)) {
+        } else if (pi < m && MatchOne(m_tokens[size_t(pi)], text[ti])) {
             ++pi;
             ++ti;
         } else if (starToken >= 0) {
@@ -113,9 +105,13 @@ bool Like(QStringView text, QStringView pattern, Compare compare) {
             return false;
         }
     }
-    while (pi < m && tokens[pi].kind == Token::Star)
+    while (pi < m && m_tokens[size_t(pi)].kind == Token::Star)
         ++pi;
     return pi == m;
+}
+
+bool Like(QStringView text, QStringView pattern, Compare compare) {
+    return LikePattern(pattern, compare).Matches(text);
 }
 
 } // namespace platform

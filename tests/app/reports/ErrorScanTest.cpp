@@ -1,12 +1,14 @@
 #include "tests/app/commands/CommandFixture.h"
 
 #include "app/config/IndexSettings.h"
+#include "app/frame/EscapeFlag.h"
 #include "app/reports/ErrorScan.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 
+#include <QTimer>
 #include <sqlite3.h>
 #include <tuple>
 
@@ -61,7 +63,7 @@ protected:
     }
 
     // Every check on, at most five locators.
-    bool Scan(CountingHost& host, bool ignoreParens = false) {
+    bool Scan(TarnIndex::ErrorScanHost& host, bool ignoreParens = false) {
         scan->Init(settings);
         scan->SetCheckForm(true);
         scan->SetCheckXrefFormat(true);
@@ -315,6 +317,18 @@ TEST_F(ErrorScanTest, CancellingKeepsTheResultsFoundSoFar) {
         messages.push_back(scan->ErrorMessageNumber(i));
     EXPECT_EQ(messages, (std::vector<int>{5, 6}));
     EXPECT_EQ(host.statuses.size(), 3);
+}
+
+// The program's host lets window events run at its first poll (and then about every 50 ms, not
+// at every record): an Escape that arrives through them stops the scan at once.
+TEST_F(ErrorScanTest, ProgramHostStopsOnAnEscapeFromTheWindowEvents) {
+    Records({"orange / peel | 41", "papaya | 50", "rhubarb"});
+    TarnIndex::Application::ClearEscapePressed();
+    QTimer::singleShot(0, [] { TarnIndex::Application::SetEscapePressed(); });
+    TarnIndex::ErrorScanHost host;
+    EXPECT_FALSE(Scan(host));
+    EXPECT_EQ(scan->ErrorCount(), 0);
+    TarnIndex::Application::ClearEscapePressed();
 }
 
 TEST_F(ErrorScanTest, NoCheckOnFindsNothing) {

@@ -285,6 +285,17 @@ TEST_F(LabelsWindow, ToggleLabelOnCurrentAndMarkedRows) {
         grid->SetSelectedRecs_SelectType(Ledger::srMarkNone);
     }
 
+    // In the sorted order the marked rows are found alike.
+    TarnIndex::TheViewsAndGrouping().SetViewMode(TarnIndex::vmSorted, QString(), false);
+    grid->SetRowBookmark(5);
+    Mark({2, 5});
+    ASSERT_TRUE(Click(QStringLiteral("miLabel4")));
+    EXPECT_EQ(StoredLabels(), "04744\n");
+    Undo();
+    EXPECT_EQ(StoredLabels(), "04740\n");
+    grid->SelectedRecs_Clear();
+    grid->SetSelectedRecs_SelectType(Ledger::srMarkNone);
+
     // The active label, and a number outside 1 to 9 takes the label off.
     Colors().SetActiveLabelIndex(7);
     grid->SetRowBookmark(1);

@@ -821,6 +821,35 @@ TEST_F(ViewsWindow, GroupOnLocatorDialogGroupsTheRange) {
               QStringLiteral("No locators match the range specified."));
 }
 
+// The locators are read from the view in one pass: every record whose locator meets the request
+// is flagged, those sharing a locator text alike, whatever the view's order, and the flags of an
+// earlier group are cleared.
+TEST_F(ViewsWindow, GroupOnLocatorFlagsEveryMatchingRecordOfTheView) {
+    Open({{"apples", "5"},
+          {"bees", "3-7"},
+          {"cats", "12"},
+          {"dogs", "5"},
+          {"eels", "see apples"},
+          {"figs", "50-52"},
+          {"goats", "v"},
+          {"hens", "6"}});
+    TarnIndex::LocatorRequest request;
+    request.From = 5;
+    request.To = 6;
+    request.IncludeRange = true;
+    for (const qint32 order : {vmAsEntered, vmSorted, vmPageOrdered}) {
+        SCOPED_TRACE(order);
+        // An earlier group leaves its flags on records outside the range.
+        TheViewsAndGrouping().SetViewMode(vmGroupedOnText, QStringLiteral("s"), false);
+        TheViewsAndGrouping().SetViewMode(order, QString(), false);
+        ASSERT_TRUE(TarnIndex::GroupOnLocatorRequest(request));
+        std::vector<qint32> view = View();
+        std::sort(view.begin(), view.end());
+        EXPECT_EQ(view, (std::vector<qint32>{1, 2, 4, 8}));
+        EXPECT_EQ(StoredSelected(), "4\n");
+    }
+}
+
 TEST_F(ViewsWindow, OrphanScanGroupsTheOrphansAndForgetsAnEarlierEscape) {
     Open({{"Aardvark", "1"},
           {"Apples|red", "12"},

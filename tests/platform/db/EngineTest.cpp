@@ -190,6 +190,8 @@ TEST_F(EngineTest, TextComparisonIgnoresCaseAndLikeUsesTheEnginesWildcards) {
         {"Entry LIKE '*B'", {"a1b", "cab"}},
         {"Entry NOT LIKE '*a*'", {"[note]", "Ärger"}},
         {"Entry LIKE 'ä*'", {"Ärger"}},
+        // A pattern that changes from row to row: each row is matched against its own.
+        {"Entry LIKE Entry", {"Apple", "apricot", "banana", "a1b", "Ärger", "cab"}},
     };
     for (const Case& c : cases) {
         const QString sql = QStringLiteral("SELECT * FROM Index_70 WHERE ") +
