@@ -10,6 +10,7 @@
 #include "app/frame/GridLayout.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
+#include "app/frame/Quill10.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/ViewPositioning.h"
@@ -155,6 +156,7 @@ void frmMain::ConnectFileMenu() {
     command("Backup",
             [this](const CommandArguments& args) { m_fileMenu->Backup(args.value(0).toString()); });
     command("ExitProgram", [this](const CommandArguments&) { Quit(); });
+    SetQuillBackup([this](const QString& Path) { return m_fileMenu->Backup(Path); });
     Application::SetMenuRefresh(Application::MenuClass::FileMenu,
                                 [this] { m_fileMenu->UpdateMenus(); });
     m_fileMenu->UpdateMenus();
@@ -169,6 +171,7 @@ void frmMain::DisconnectFileMenu() {
     for (const char* method :
          {"OpenFile", "CloseFile", "NewFile", "LastFile", "Backup", "ExitProgram"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
+    SetQuillBackup({});
     Application::SetMenuRefresh(Application::MenuClass::FileMenu, {});
 }
 

@@ -64,7 +64,7 @@ for command in (["NoSuchWord"], ["loadindexrows"], [""]):
 
 # The rows of the view, when the program serves them: one line of 18 fields a record.
 rows = send("LoadIndexRows")
-check(rows == [] or (len(rows) == 5 and all(len(r.split("\t")) == 18 for r in rows)),
+check(len(rows) == 5 and all(len(r.split("\t")) == 18 for r in rows),
       "LoadIndexRows gave %r" % rows)
 
 # "TimeoutTest" answers late, with the empty reply; a probe is answered meanwhile.
