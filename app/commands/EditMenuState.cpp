@@ -147,15 +147,19 @@ void EditMenu::UpdateKeyboardShortcuts(qint32& Mode) {
 void EditMenu::UpdateVisibility() {
     platform::CommandBars& toolbars = Application::GetToolbars();
     platform::Band& band = toolbars.BandByName(kEditBand);
-    // A tool hidden control-wide in the other view runs by its key again only when the
-    // control-wide tool is shown: showing it shows it wherever it stands.
-    for (int i = 0; i < band.Count(); ++i)
-        band.ToolAt(i).ControlTool().SetVisible(true);
     static const QStringList editViewHides{"miSelectEntry",    "miSelectHeading",
                                            "miSelectRecord",   "miSelectAll",
                                            "miDuplicateEntry", "miDuplicateHeading"};
     static const QStringList dataEntryHides{"miNewHeading", "miNewSubheading"};
-    for (const QString& tool : paneMode() == kEditView ? editViewHides : dataEntryHides)
+    const QStringList& hides = paneMode() == kEditView ? editViewHides : dataEntryHides;
+    // A tool hidden control-wide in the other view runs by its key again only when the
+    // control-wide tool is shown: showing it shows it wherever it stands. Each tool is set once,
+    // so a refresh that changes nothing redraws no menu.
+    for (int i = 0; i < band.Count(); ++i) {
+        platform::Tool& tool = band.ToolAt(i).ControlTool();
+        if (!hides.contains(tool.Name(), Qt::CaseInsensitive)) tool.SetVisible(true);
+    }
+    for (const QString& tool : hides)
         toolbars.ToolByName(tool).SetVisible(false);
 }
 

@@ -42,6 +42,21 @@ QByteArray EngineBookmarkOf(const QVariant& value) {
     return platform::db::TextToBookmark(value.toString());
 }
 
+// Whether a dynaset stands, with no edit open, on the record numbered RecordNumber. Record
+// numbers are unique, so a find of that number would come back to the same row; the formatted
+// index asks for the record it stands on many times while it builds its lines.
+bool StandsOnRecord(platform::db::Recordset& rs, qint32 RecordNumber) {
+    if (rs.Type() != platform::db::dbOpenDynaset || rs.EditMode() != platform::db::dbEditNone ||
+        rs.BOF() || rs.EOF_())
+        return false;
+    try {
+        const QVariant record = rs.Fields(QStringLiteral("Record")).Value();
+        return !record.isNull() && record.toLongLong() == RecordNumber;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
 } // namespace
 
 TNP7Recordset::TNP7Recordset() = default;
@@ -402,6 +417,7 @@ bool TNP7Recordset::GotoBookmark(const QVariant& Bookmark, const RecordPlaces& P
 }
 
 bool TNP7Recordset::FindByRecord(const QString& Operator, qint32 RecordNumber) {
+    if (Operator == u"=" && StandsOnRecord(RS(), RecordNumber)) return true;
     StepRunner run;
     bool found = false;
     run.Step([&] {
@@ -413,6 +429,7 @@ bool TNP7Recordset::FindByRecord(const QString& Operator, qint32 RecordNumber) {
 }
 
 bool TNP7Recordset::FindRecord(qint32 RecordNumber) {
+    if (StandsOnRecord(RS(), RecordNumber)) return true;
     StepRunner run;
     bool found = false;
     run.Step([&] {

@@ -5,6 +5,7 @@
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/richtext/RichTextBox.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 namespace bench {
@@ -21,7 +22,8 @@ inline QWidget* PrepareNewRow(Ledger::Ledger& grid) {
     return &grid.EditBox()->CurrentRichTextBox();
 }
 
-// Types "Cats", Tab, "12" into the new row and leaves it with Down.
+// Types "Cats", Tab, "12" into the new row and leaves it with Down; the calls the keys queued
+// for the event loop are run before it returns.
 inline void TypeRecordAndLeaveRow(Ledger::Ledger& grid, QWidget* editor) {
     grid.FirstCell();
     QTest::keyClicks(grid.picGrid(), QStringLiteral("C"));
@@ -30,6 +32,8 @@ inline void TypeRecordAndLeaveRow(Ledger::Ledger& grid, QWidget* editor) {
     QTest::keyClicks(grid.picGrid(), QStringLiteral("1"));
     QTest::keyClicks(editor, QStringLiteral("2"));
     QTest::keyClick(editor, Qt::Key_Down);
+    // The work the keys left for the event loop runs too, without paint events.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace bench

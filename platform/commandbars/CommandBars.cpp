@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFile>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -135,24 +136,30 @@ void Tool::SetStretch(bool value) {
 }
 
 void Tool::SetShortcuts(const QStringList& texts) {
+    // A key's text in its one written form, read once per text: the Edit menu sets every tool's
+    // keys on each cell change.
+    static QHash<QString, QString> written;
     QStringList normalised;
     for (const QString& text : texts) {
-        const QKeySequence sequence = ParseShortcut(text);
-        if (sequence.isEmpty())
-            Raise(errInvalidPropertyValue, kSource,
-                  QStringLiteral("Invalid shortcut: \"%1\"").arg(text));
-        normalised << ShortcutText(sequence);
+        auto known = written.constFind(text);
+        if (known == written.constEnd()) {
+            const QKeySequence sequence = ParseShortcut(text);
+            if (sequence.isEmpty())
+                Raise(errInvalidPropertyValue, kSource,
+                      QStringLiteral("Invalid shortcut: \"%1\"").arg(text));
+            known = written.insert(text, ShortcutText(sequence));
+        }
+        normalised << *known;
     }
     normalised.removeDuplicates();
-    // A key given to this tool leaves any other tool first: a key runs one command.
-    bool changed = master().m_shortcuts != normalised;
+    // A key given to this tool leaves any other tool first: a key runs one command. So while the
+    // tool keeps the keys it has, no other tool holds one of them, and the menus and key actions
+    // are made again only when a key moved.
+    if (master().m_shortcuts == normalised) return;
     for (auto& other : m_owner->m_tools)
         if (other.get() != &master())
             for (const QString& text : normalised)
-                changed = other->m_shortcuts.removeAll(text) > 0 || changed;
-    // The menus and key actions are made again only when a key moved: the Edit menu sets every
-    // tool's keys on each cell change.
-    if (!changed) return;
+                other->m_shortcuts.removeAll(text);
     master().m_shortcuts = normalised;
     m_owner->rebuildShortcuts();
 }
@@ -170,7 +177,8 @@ void Tool::updateAction() {
         m_action->setCheckable(m_checked || m_action->isCheckable());
         m_action->setChecked(m_checked);
         m_action->setToolTip(TipText().isEmpty() ? m_caption : TipText());
-        m_action->setIcon(Picture());
+        // QAction tells every menu and button of a new icon even when it is the same one.
+        if (m_action->icon().cacheKey() != Picture().cacheKey()) m_action->setIcon(Picture());
         m_action->setSeparator(Separator());
     }
     if (m_panel) {
@@ -419,8 +427,9 @@ Tool& CommandBars::AddTool(qint32 id, const QString& name) {
 }
 
 Tool* CommandBars::FindTool(const QString& name) {
+    // Names that match without regard to case have one length: most tools are passed over on it.
     for (auto& tool : m_tools)
-        if (sameName(tool->m_name, name)) return tool.get();
+        if (tool->m_name.size() == name.size() && sameName(tool->m_name, name)) return tool.get();
     return nullptr;
 }
 

@@ -25,11 +25,23 @@ void RequireFonts() {
                              "graphical session."));
 }
 
+// A font's key, kept for the last font asked about: text is measured in runs of one font, and
+// writing a key out is slow.
+const QString& FontKey(const QFont& font) {
+    thread_local QFont last;
+    thread_local QString key;
+    if (key.isEmpty() || !(font == last)) {
+        last = font;
+        key = font.key();
+    }
+    return key;
+}
+
 // A line's width in pixels, remembered by font, device resolution and text: the formatted index
 // measures the same headings and locators again on every redraw, and shaping text is slow.
 double LineWidth(const QFont& font, QPaintDevice* device, const QString& text) {
     thread_local QHash<QString, double> widths;
-    const QString key = font.key() + u'\x1f' + QString::number(device->logicalDpiX()) + u'\x1f' +
+    const QString key = FontKey(font) + u'\x1f' + QString::number(device->logicalDpiX()) + u'\x1f' +
                         QString::number(device->logicalDpiY()) + u'\x1f' + text;
     if (const auto it = widths.constFind(key); it != widths.constEnd()) return *it;
     if (widths.size() >= 20000) widths.clear();

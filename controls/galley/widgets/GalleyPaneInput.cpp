@@ -37,7 +37,8 @@ void GalleyPane::QuietMove(void (GalleyPane::*Move)()) {
 }
 
 void GalleyPane::KeyDown(qint16& KeyCode, qint16& Shift) {
-    SettleLines();
+    // A key handed over while the pane follows the grid reads no line: a pending rebuild waits.
+    if (Active()) SettleLines();
     m_s.source.Host().KeyDown(KeyCode, Shift);
     if (KeyCode == 0) return;
     m_lastShift = Shift;
@@ -190,8 +191,8 @@ void GalleyPane::AnnounceCurrentRecord() {
 }
 
 void GalleyPane::KeyPress(qint16& KeyAscii) {
-    SettleLines();
     if (!Active()) return;
+    SettleLines();
     m_s.source.Host().KeyPress(KeyAscii);
     // Backslash, Enter, Tab, Esc and Ctrl+backslash never reach a box.
     if (KeyAscii == 92 || KeyAscii == 13 || KeyAscii == 9 || KeyAscii == 27 || KeyAscii == 28)

@@ -4,6 +4,8 @@
 #include "platform/db/Recordset.h"
 #include "tests/support/ErrorNumberOf.h"
 
+#include <functional>
+
 using namespace TarnIndex;
 
 class CursorNavigation : public tests::IndexFixture {
@@ -136,6 +138,45 @@ TEST_F(CursorNavigation, FindsAndSeeksByRecordNumber) {
     EXPECT_EQ(undo.Main(), QStringLiteral("pear"));
     EXPECT_FALSE(undo.SeekRecord(424242));
     EXPECT_FALSE(g.SeekRecord(numbers[1]));
+}
+
+// A find of the record a view stands on keeps it there, and never finds a record that another
+// view renumbered or deleted since.
+TEST_F(CursorNavigation, FindingTheRecordAViewStandsOn) {
+    const qint32 plum = Add({{"plum", "3"}})[0];
+    auto& view = *db->PreviewRS();
+    auto& other = Grid();
+    qint32 unused = 4242;
+    const struct {
+        const char* name;
+        std::function<bool(qint32)> find;
+    } finds[] = {
+        {"FindRecord", [&](qint32 n) { return view.FindRecord(n); }},
+        {"FindByRecord", [&](qint32 n) { return view.FindByRecord(QStringLiteral("="), n); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change; // through the other view
+        bool found;
+    } changes[] = {
+        {"unchanged", [] {}, true},
+        {"renumbered", [&] { other.SetRecord(++unused); }, false},
+        {"deleted", [&] { other.DeleteCurrentRecord(); }, false},
+    };
+    for (const auto& find : finds) {
+        for (const auto& change : changes) {
+            SCOPED_TRACE(std::string(find.name) + " " + change.name);
+            const qint32 pear = Add({{"pear", "2"}})[0];
+            view.Requery();
+            ASSERT_TRUE(find.find(pear));
+            ASSERT_TRUE(other.FindRecord(pear));
+            change.change();
+            EXPECT_EQ(find.find(pear), change.found);
+            if (change.found) EXPECT_EQ(view.Main(), QStringLiteral("pear"));
+            EXPECT_TRUE(find.find(plum));
+            EXPECT_EQ(view.Main(), QStringLiteral("plum"));
+        }
+    }
 }
 
 TEST_F(CursorNavigation, DeleteMovesOnAndEmptiesTheViewWithoutFailing) {
