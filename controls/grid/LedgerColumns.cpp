@@ -3,6 +3,7 @@
 #include "controls/grid/Fields.h"
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/Ledger.h"
+#include "controls/grid/ScopeGuards.h"
 #include "controls/grid/SelectedRecords.h"
 
 #include "platform/db/FieldDef.h"
@@ -96,19 +97,24 @@ void Ledger::InitGrid() {
     m_measure->SetFontBold(false);
     m_scrHorz->setRange(1, std::max(m_fieldCount, 1));
 
-    emit Setup();
+    {
+        // The host's setup and the layout below each ask for a redraw; the rows are drawn once,
+        // by the redraw at the end.
+        CountUp suspend(m_paintSuspend);
+        emit Setup();
 
-    // With every column skipped the cursor stays on the first one.
-    if (m_fieldCount > 0 && m_fields->Item(1)->Skip())
-        m_gridCol = std::max(NextFocusableColumn(1), 1);
-    ApplyHorizontalScroll();
-    if (count > 0) {
-        InitRowBuffer(m_topRowBookmark);
-        emit NewRecordCount(rcrInitialize);
-    } else if (m_allowAppend) {
-        m_appending = true;
+        // With every column skipped the cursor stays on the first one.
+        if (m_fieldCount > 0 && m_fields->Item(1)->Skip())
+            m_gridCol = std::max(NextFocusableColumn(1), 1);
+        ApplyHorizontalScroll();
+        if (count > 0) {
+            InitRowBuffer(m_topRowBookmark);
+            emit NewRecordCount(rcrInitialize);
+        } else if (m_allowAppend) {
+            m_appending = true;
+        }
+        if (m_keepEqualColWidth) EqualizeColumns();
     }
-    if (m_keepEqualColWidth) EqualizeColumns();
     m_initialized = true;
     RedrawGrid();
     m_pending->clear();
