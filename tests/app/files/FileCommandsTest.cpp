@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <sys/mount.h>
+
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
@@ -151,6 +153,61 @@ TEST_F(FileSaveAs, AnIndexAnotherCopyHoldsIsNotReplaced) {
     EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("another copy")));
     EXPECT_EQ(Bytes(other), before);
     ExpectOpen(index, QStringLiteral("Owls"));
+}
+
+// A small file system of its own (tmpfs, which needs the right to mount), so that a copy runs out
+// of space.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, qint64 bytes) : m_folder(folder) {
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        m_mounted = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                            options.constData()) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted) ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// A full disk: Save As keeps the file at the target, and Compact keeps the index; no part-written
+// file stays.
+TEST_F(FileSaveAs, AFullDiskKeepsTheTargetAndTheIndex) {
+    const qint64 size = QFileInfo(index).size();
+    const QString folder = home.File(QStringLiteral("Small"));
+    SmallDisk disk(folder, size + size / 2);
+    if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small file system";
+    const QString target = folder + QStringLiteral("/Kept.tr7");
+    Write(target, "an earlier file");
+    const QString filler = folder + QStringLiteral("/Filler");
+    Write(filler, QByteArray(size, 'f'));
+    prompts.ExpectSaveFile(target);
+    prompts.ExpectMessage();
+    menu->SaveAs();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
+        QStringLiteral("SaveAs failed because of the following error: ")));
+    EXPECT_EQ(Bytes(target), QByteArray("an earlier file"));
+    ExpectOpen(index, QStringLiteral("Owls"));
+
+    menu->CloseFile();
+    QFile::remove(target);
+    QFile::remove(filler);
+    const QString onDisk = folder + QStringLiteral("/Birds.tr7");
+    ASSERT_TRUE(QFile::copy(index, onDisk));
+    const QByteArray before = Bytes(onDisk);
+    prompts.ExpectMessage();
+    menu->Compact(onDisk);
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages()[1].prompt.startsWith(QStringLiteral("Compaction failed.\r\n")));
+    EXPECT_EQ(Bytes(onDisk), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Birds.tr7")});
 }
 
 // ---- Compact
