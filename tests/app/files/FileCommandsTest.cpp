@@ -76,7 +76,20 @@ protected:
 
 // ---- Save As
 
-class FileSaveAs : public FileCommands {};
+class FileSaveAs : public FileCommands {
+protected:
+    // The one error box of a failed copy; the earlier file at the target and the source open.
+    void ExpectSaveAsFailed(const QString& target) {
+        ASSERT_EQ(prompts.Messages().size(), 1u);
+        EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
+            QStringLiteral("SaveAs failed because of the following error: ")));
+        EXPECT_TRUE(prompts.Messages()[0].prompt.endsWith(
+            QStringLiteral("\r\n\r\nTarn Index will reopen the original index.")));
+        EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Error"));
+        EXPECT_EQ(Bytes(target), QByteArray("an earlier file"));
+        ExpectOpen(index, QStringLiteral("Owls"));
+    }
+};
 
 // A new name and an existing other index alike receive a whole copy, which becomes the open
 // index; the source keeps its record.
@@ -131,14 +144,7 @@ TEST_F(FileSaveAs, AFailedCopyKeepsTheTargetAndReopensTheSource) {
         prompts.ExpectMessage();
         menu->SaveAs();
     }
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
-        QStringLiteral("SaveAs failed because of the following error: ")));
-    EXPECT_TRUE(prompts.Messages()[0].prompt.endsWith(
-        QStringLiteral("\r\n\r\nTarn Index will reopen the original index.")));
-    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Error"));
-    EXPECT_EQ(Bytes(target), QByteArray("an earlier file"));
-    ExpectOpen(index, QStringLiteral("Owls"));
+    ExpectSaveAsFailed(target);
 }
 
 // An index another copy of the program works in is not replaced.
@@ -189,11 +195,7 @@ TEST_F(FileSaveAs, AFullDiskKeepsTheTargetAndTheIndex) {
     prompts.ExpectSaveFile(target);
     prompts.ExpectMessage();
     menu->SaveAs();
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
-        QStringLiteral("SaveAs failed because of the following error: ")));
-    EXPECT_EQ(Bytes(target), QByteArray("an earlier file"));
-    ExpectOpen(index, QStringLiteral("Owls"));
+    ExpectSaveAsFailed(target);
 
     menu->CloseFile();
     QFile::remove(target);
