@@ -129,13 +129,24 @@ QString AskForBackupFile(const QString& Extension, const QString& FileName, cons
 
 // A failure of the file system as a run-time error.
 [[noreturn]] void RaiseFileError(int error) {
-    const int number = error == ENOENT || error == ENOTDIR ? platform::errPathNotFound
+    const int number = error == EEXIST                       ? platform::errFileAlreadyExists
+                       : error == ENOENT || error == ENOTDIR ? platform::errPathNotFound
                        : error == EACCES || error == EPERM || error == EROFS
                            ? platform::errPermissionDenied
                        : error == ENOSPC || error == EDQUOT ? platform::errDiskFull
                                                             : platform::errPathFileAccess;
     throw platform::Error(number, QStringLiteral("Backup"),
                           platform::Error::StandardDescription(number));
+}
+
+// A new name reaches the disk with its folder.
+void SyncFolderOf(const QString& path) {
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
 }
 
 } // namespace
@@ -179,13 +190,29 @@ void CopyIndexFile(const QString& Source, const QString& Target) {
         ::unlink(temporary.constData());
         RaiseFileError(error);
     }
-    // The new name reaches the disk with the folder.
-    const int folder = ::open(QFile::encodeName(target.absolutePath()).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    SyncFolderOf(Target);
+}
+
+void ReplaceIndexFile(const QString& From, const QString& To, bool Replace) {
+    if (::renameat2(AT_FDCWD, QFile::encodeName(From).constData(), AT_FDCWD,
+                    QFile::encodeName(To).constData(), Replace ? 0 : RENAME_NOREPLACE) != 0)
+        RaiseFileError(errno);
+    SyncFolderOf(To);
+}
+
+void DeleteIndexFile(const QString& Path) {
+    if (::unlink(QFile::encodeName(Path).constData()) != 0 && errno != ENOENT)
+        RaiseFileError(errno);
+}
+
+bool RefuseIndexHeldElsewhere(const QString& Path, const QString& Action) {
+    if (!IndexHeldElsewhere(Path)) return false;
+    platform::MsgBox(QStringLiteral("The index '") + Path +
+                         QStringLiteral("' is open in another copy of Tarn Index, so it cannot "
+                                        "be ") +
+                         Action + u'.',
+                     platform::vbInformation, kNotice);
+    return true;
 }
 
 bool IndexHeldElsewhere(const QString& Path) {
@@ -517,13 +544,8 @@ void FileMenu::NewIndex(const QString& Title, const QString& DefaultName) {
     if (path.isEmpty()) return;
     // An index another copy works in is neither closed here nor replaced.
     const bool openHere = m_db->IsOpen() && Files::SameFile(path, m_db->FullPath());
-    if (!openHere && IndexHeldElsewhere(path)) {
-        platform::MsgBox(QStringLiteral("The index '") + path +
-                             QStringLiteral("' is open in another copy of Tarn Index, so it "
-                                            "cannot be replaced by a new index."),
-                         platform::vbInformation, kNotice);
+    if (!openHere && RefuseIndexHeldElsewhere(path, QStringLiteral("replaced by a new index")))
         return;
-    }
     m_host.SetBusy(true);
     if (!CloseForCommand(QStringLiteral("NewIndex"))) return;
     qint32 error = 0;

@@ -26,6 +26,21 @@ bool IndexHeldElsewhere(const QString& Path);
 // target as it was.
 void CopyIndexFile(const QString& Source, const QString& Target);
 
+// Index files replaced whole: a file renamed over the target in one step (the target is never
+// deleted first), and an index rewritten through the engine's compaction into Copy (a new file
+// beside it), checked (the engine's integrity check, the record table opens) and only then renamed
+// over Index. Failures are raised; a copy that fails its check is removed, one whose renaming
+// failed stays. Index is untouched unless the call succeeds.
+// With Replace false an existing file at To is kept and the move refused (error 58).
+void ReplaceIndexFile(const QString& From, const QString& To, bool Replace = true);
+// Removes one file (a missing one is no failure); a failure is raised as its run-time error.
+void DeleteIndexFile(const QString& Path);
+// Compacted (when given) tells whether the compaction itself succeeded.
+void ReplaceWithCompactedCopy(const QString& Index, const QString& Copy, bool* Compacted = nullptr);
+// When another copy of the program holds Path, says that it cannot be `Action` ("repaired") and
+// gives true.
+bool RefuseIndexHeldElsewhere(const QString& Path, const QString& Action);
+
 // The File menu's commands: opening, creating, closing and backing up the index of the main
 // window, and the states of the tools that need an open index. Every command that makes an index
 // the open one goes through OpenFile; every command that replaces or reopens the open index file
@@ -51,6 +66,16 @@ public:
     // Writes the XML backup shell (the declaration, the document type and an empty index
     // element) to a file asked for, closing the index for it and opening it again.
     void XML_Backup();
+
+    // Save As: the closed index copied whole to a file asked for, which becomes the open index;
+    // the open index itself, by any path, is refused.
+    void SaveAs();
+    // Rewrites the index through the engine's compaction (the open one when IndexPath is empty,
+    // closed for it and reopened in its view); the outcome is shown.
+    void Compact(const QString& IndexPath = {});
+    // Hands the generated index (generated first when missing or out of date) to the word
+    // processor's print command, the file one argument.
+    void PrintDraft();
 
     // The states of the File menu's tools and the other tools that need an open index, and the
     // Print Draft shortcut.

@@ -62,6 +62,9 @@ IndexFileProbe ProbeIndexFile(const QString& path, const JetOpener& jet) {
             if (platform::TextEquals(table.Name(), kIndexTable)) return {IndexFileKind::Version7};
         return {IndexFileKind::NoRecordTable};
     } catch (const platform::Error& e) {
+        // One of our indexes too damaged to list its tables is still told as an index, so that
+        // opening it fails and offers the repair.
+        if (platform::db::DBEngine::MadeByThisEngine(path)) return {IndexFileKind::Version7};
         if (e.Number() != platform::db::dbErrNotADatabase) return {IndexFileKind::Unreadable};
     }
     if (!HasJetHeader(path)) return {IndexFileKind::Unreadable};

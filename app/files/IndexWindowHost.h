@@ -40,6 +40,8 @@ public:
     // The panel of grid and pane, shown or hidden.
     virtual void HideShowGridAndGalley(bool Show) { Q_UNUSED(Show); }
     virtual void LetEventsRun() {}
+    // Lays the grid and pane out again after files were removed.
+    virtual void LayOutPanes() {}
 
     // Opening: the views take the open index's settings, fonts and colours and its grid layout
     // (the pane emptied first); the index's toolbars are built and enabled; the views are shown

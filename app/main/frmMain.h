@@ -42,6 +42,7 @@ class CommandDispatch;
 class KeyTargets;
 struct IndexSettings;
 class FileMenu;
+class FileManagementMenu;
 
 // What the command line asks of the first activation: an index to open, or a new index.
 struct StartRequest {
@@ -266,6 +267,7 @@ private:
     class MainIndexWindow;
     std::shared_ptr<MainIndexWindow> m_indexWindow;
     std::shared_ptr<FileMenu> m_fileMenu;
+    std::shared_ptr<FileManagementMenu> m_fileManagement;
 
     // ---- The command-interface server.
 public:

@@ -3,6 +3,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/files/FileManagementMenu.h"
 #include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/frame/AidToolbars.h"
@@ -53,6 +54,7 @@ public:
     void ToggleEditView() override { TheViewMenu().ToggleEditView(); }
     void HideShowGridAndGalley(bool Show) override { m_w.HideShowGridAndGalley(Show); }
     void LetEventsRun() override { QCoreApplication::processEvents(); }
+    void LayOutPanes() override { m_w.pnlGridPreviewContainer_Resize(); }
 
     void PrepareViews() override {
         m_w.m_pnlGridPreviewContainer->setVisible(true);
@@ -157,6 +159,22 @@ void frmMain::ConnectFileMenu() {
             [this](const CommandArguments& args) { m_fileMenu->Backup(args.value(0).toString()); });
     command("ExitProgram", [this](const CommandArguments&) { Quit(); });
     SetQuillBackup([this](const QString& Path) { return m_fileMenu->Backup(Path); });
+    // Save As, compacting and printing; repairing, restoring, deleting and renaming files.
+    command("SaveAs", [this](const CommandArguments&) { m_fileMenu->SaveAs(); });
+    command("Compact", [this](const CommandArguments& args) {
+        m_fileMenu->Compact(args.value(0).toString());
+    });
+    command("PrintDraft", [this](const CommandArguments&) { m_fileMenu->PrintDraft(); });
+    m_fileManagement = std::make_shared<FileManagementMenu>(*m_indexWindow, m_db, *m_fileMenu);
+    m_fileMenu->RepairIndex = [this](const QString& Path) { m_fileManagement->RepairIndex(Path); };
+    const auto management = [&table](const char* method, CommandSlot slot) {
+        table.SetCommand(QStringLiteral("FileManagementMenu"), QLatin1String(method),
+                         std::move(slot));
+    };
+    management("Repair", [this](const CommandArguments&) { m_fileManagement->Repair(); });
+    management("Restore", [this](const CommandArguments&) { m_fileManagement->Restore(); });
+    management("Delete", [this](const CommandArguments&) { m_fileManagement->Delete(); });
+    management("Rename", [this](const CommandArguments&) { m_fileManagement->Rename(); });
     Application::SetMenuRefresh(Application::MenuClass::FileMenu,
                                 [this] { m_fileMenu->UpdateMenus(); });
     m_fileMenu->UpdateMenus();
@@ -172,6 +190,12 @@ void frmMain::DisconnectFileMenu() {
          {"OpenFile", "CloseFile", "NewFile", "LastFile", "Backup", "ExitProgram"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
     SetQuillBackup({});
+    for (const char* method : {"SaveAs", "Compact", "PrintDraft"})
+        TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
+    for (const char* method : {"Repair", "Restore", "Delete", "Rename"})
+        TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QLatin1String(method),
+                                      {});
+    m_fileMenu->RepairIndex = {};
     Application::SetMenuRefresh(Application::MenuClass::FileMenu, {});
 }
 

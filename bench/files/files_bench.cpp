@@ -10,6 +10,8 @@
 #include "bench/main/BenchWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -32,6 +34,23 @@ void BM_OpenFile(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenFile)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Compact and Repair of a closed index: the engine's compaction into a new file, its integrity
+// check and test open, and the rename over the index. The fresh copy of the generated index each
+// round is not counted.
+void BM_CompactIndex(benchmark::State& state) {
+    const QString source = bench::Generated(int(state.range(0))).path;
+    QTemporaryDir folder;
+    const QString index = folder.filePath(QStringLiteral("Compacted.tr7"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(index);
+        if (!QFile::copy(source, index)) state.SkipWithError("the index was not copied");
+        state.ResumeTiming();
+        TarnIndex::ReplaceWithCompactedCopy(index, folder.filePath(QStringLiteral("compact.mdb")));
+    }
+}
+BENCHMARK(BM_CompactIndex)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

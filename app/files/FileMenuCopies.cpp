@@ -1,0 +1,180 @@
+// The File menu's commands that rewrite or copy the index file: Save As, Compact and Print Draft.
+#include "app/config/IndexSettings.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "app/data/TNP7DB.h"
+#include "app/files/FileMenu.h"
+#include "app/files/Files.h"
+#include "app/files/FilesDialogs.h"
+#include "app/files/IndexWindowHost.h"
+#include "app/frame/DocumentApplications.h"
+#include "app/frame/IndexMenu.h"
+#include "app/frame/StatusBar.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/DbErrors.h"
+#include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TarnIndex {
+
+namespace {
+
+const QString kNotice = QStringLiteral("Notice");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The engine's full integrity check of a database file and a test open of its record table;
+// the file is closed again before the caller renames it.
+void CheckCompactedCopy(const QString& path) {
+    std::shared_ptr<platform::db::Database> database = platform::db::DBEngine::OpenDatabase(path);
+    try {
+        auto check = database->Link().Prepare(QStringLiteral("PRAGMA main.integrity_check"));
+        QString result;
+        while (check.Step())
+            result += check.Column(0).toString();
+        if (result != QLatin1String("ok"))
+            platform::db::RaiseDb(platform::db::dbErrNotADatabase, QStringLiteral("Compact"), path);
+        database->OpenRecordset(QStringLiteral("Index_70"), platform::db::dbOpenTable)->Close();
+    } catch (...) {
+        database->Close();
+        throw;
+    }
+    database->Close();
+}
+
+} // namespace
+
+void ReplaceWithCompactedCopy(const QString& Index, const QString& Copy, bool* Compacted) {
+    platform::db::DBEngine::CompactDatabase(Index, Copy);
+    if (Compacted) *Compacted = true;
+    try {
+        CheckCompactedCopy(Copy);
+    } catch (...) {
+        QFile::remove(Copy);
+        throw;
+    }
+    ReplaceIndexFile(Copy, Index);
+}
+
+// ---- Save As
+
+void FileMenu::SaveAs() {
+    if (!m_db->IsOpen()) return;
+    m_host.CommitPendingEdits();
+    const QString target = FilesDialogs::ShowSaveFileDialog(
+        QStringLiteral("Save File As"), 30, QStringLiteral("tr7"), ProgramPreferences().IndexFolder,
+        {}, QStringLiteral("Tarn Index v7.0:*.tr7"), 0, {}, 95, 1,
+        QStringLiteral("Files_Dialog_Box"), QStringLiteral("Save"));
+    if (target.isEmpty()) return;
+    const QString source = m_db->FullPath();
+    // The open index by any path (a linked folder, "../", its own name) is never the target.
+    if (Files::SameFile(target, source)) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("You can not save a file to itself."),
+                         platform::vbExclamation, kNotice);
+        return;
+    }
+    if (RefuseIndexHeldElsewhere(target, QStringLiteral("replaced"))) return;
+
+    m_host.SetBusy(true);
+    if (!CloseForCommand(QStringLiteral("SaveAs"))) return;
+    m_host.LetEventsRun();
+    // A whole copy replaces an earlier file at the target in one step, or nothing changes there.
+    QString opened = target;
+    try {
+        CopyIndexFile(source, target);
+    } catch (const platform::Error& e) {
+        m_host.SetBusy(false);
+        platform::MsgBox(QStringLiteral("SaveAs failed because of the following error: ") +
+                             e.Description() + kCrLf + kCrLf +
+                             QStringLiteral("Tarn Index will reopen the original index."),
+                         platform::vbOKOnly, QStringLiteral("Error"));
+        opened = source;
+    }
+    OpenFile(opened, false);
+    m_host.ResetStatusBar();
+    m_host.SetBusy(false);
+}
+
+// ---- Compact
+
+void FileMenu::Compact(const QString& IndexPath) {
+    const bool pathGiven = !IndexPath.isEmpty();
+    if (!pathGiven && !m_db->IsOpen()) return;
+    const qint32 mode = m_host.PaneMode();
+    Files files;
+    files.SetFilePath(pathGiven ? IndexPath : m_db->FullPath());
+    const QString source = files.FullPath();
+    const QString temporary = files.Drive() + files.Path() + QStringLiteral("compact.mdb");
+    // A file given by path that an opener holds (the open index included) is left alone.
+    if (pathGiven && RefuseIndexHeldElsewhere(IndexPath, QStringLiteral("compacted"))) return;
+
+    m_host.SetBusy(true);
+    try {
+        Application::ReportProgress(QStringLiteral("Compacting..."), 2, 0, 100);
+    } catch (const platform::Error&) {
+    }
+    if (!pathGiven && !CloseForCommand(QStringLiteral("Compact"))) return;
+    bool compacted = false;
+    try {
+        ReplaceWithCompactedCopy(source, temporary);
+        compacted = true;
+    } catch (const platform::Error& e) {
+        m_host.SetBusy(false);
+        platform::MsgBox(QStringLiteral("Compaction failed.") + kCrLf + e.Description(),
+                         platform::vbOKOnly, kNotice);
+    }
+    if (compacted && !pathGiven) {
+        OpenFile(source, false);
+        if (m_host.PaneMode() != mode) m_host.ToggleEditView();
+        m_host.LetEventsRun();
+        platform::MsgBox(QStringLiteral("Compaction was successful."), platform::vbOKOnly, kNotice);
+    }
+    m_host.ResetStatusBar();
+    m_host.SetBusy(false);
+}
+
+// ---- Print Draft
+
+void FileMenu::PrintDraft() {
+    try {
+        m_host.CommitPendingEdits();
+        const QString command = ProgramPreferences().WordProcessorPrintString;
+        if (command.isEmpty()) {
+            platform::Beep();
+            platform::MsgBox(QStringLiteral("No word processor has been specified. Select "
+                                            "'Specify Word Processor' from the 'Options' menu to "
+                                            "specify your word processor"),
+                             platform::vbOKOnly, kNotice);
+            return;
+        }
+        const QString path = IndexMenu::OutputFilePath();
+        if (!QFileInfo::exists(path) || m_host.Settings().IndexHasChanged)
+            TheIndexMenu().GenerateIndex(false);
+        if (!QFileInfo::exists(path)) {
+            platform::Beep();
+            platform::MsgBox(QStringLiteral("You have not generated your index yet. Select "
+                                            "'Generate' from the 'Index' menu to generate your "
+                                            "index."),
+                             platform::vbOKOnly, kNotice);
+            return;
+        }
+        // The file is one argument of the program, never part of a shell line.
+        if (!StartDocumentCommand(IndexMenu::WordProcessorCommand(command),
+                                  QDir::toNativeSeparators(path)))
+            platform::Raise(
+                platform::errFileNotFound, QStringLiteral("PrintDraft"),
+                QStringLiteral("The program \"%1\" could not be started.").arg(command));
+    } catch (const platform::Error& e) {
+        platform::MsgBox(
+            QStringLiteral("An error while trying to print your index. The error was:") + kCrLf +
+                e.Description(),
+            platform::vbOKOnly);
+    }
+}
+
+} // namespace TarnIndex
