@@ -5,6 +5,7 @@
 #include "app/config/ProgramSettings.h"
 #include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/files/MergeCommand.h"
 #include "app/frame/AidToolbars.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/GridLayout.h"
@@ -158,6 +159,10 @@ void frmMain::ConnectFileMenu() {
     Application::SetMenuRefresh(Application::MenuClass::FileMenu,
                                 [this] { m_fileMenu->UpdateMenus(); });
     m_fileMenu->UpdateMenus();
+
+    // Merging other index files into the open one.
+    table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
+                     [this](const CommandArguments&) { MergeIndexFiles(*m_indexWindow); });
 }
 
 void frmMain::DisconnectFileMenu() {
@@ -170,6 +175,10 @@ void frmMain::DisconnectFileMenu() {
          {"OpenFile", "CloseFile", "NewFile", "LastFile", "Backup", "ExitProgram"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
     Application::SetMenuRefresh(Application::MenuClass::FileMenu, {});
+
+    // Merging other index files into the open one.
+    TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
+                                  {});
 }
 
 } // namespace TarnIndex
