@@ -6,6 +6,7 @@
 #include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/files/MergeCommand.h"
+#include "app/files/V6IndexConversion.h"
 #include "app/frame/AidToolbars.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/GridLayout.h"
@@ -159,6 +160,12 @@ void frmMain::ConnectFileMenu() {
     Application::SetMenuRefresh(Application::MenuClass::FileMenu,
                                 [this] { m_fileMenu->UpdateMenus(); });
     m_fileMenu->UpdateMenus();
+
+    // A version-6 index is converted into a new index file before it opens.
+    m_fileMenu->ConvertV6Index = [this](QString& FileName, bool HasV60d) {
+        return ConvertV6Index(*m_indexWindow, *m_db, m_fileMenu->OpenJet, FileName, HasV60d,
+                              AskKeepDeletedRecords);
+    };
 
     // Merging other index files into the open one.
     table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
