@@ -4,6 +4,7 @@
 #include "app/config/IndexConfigV6.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/IndexV7Config.h"
+#include "app/config/IndexViewHost.h"
 #include "app/config/Indexv6Config.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -12,10 +13,12 @@
 #include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/frame/ViewPositioning.h"
 #include "core/format/iIndexInfo.h"
 #include "core/text/TarnIndexColors.h"
+#include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/jet/JetDatabase.h"
 #include "platform/runtime/DateSerial.h"
@@ -89,6 +92,31 @@ QString Convertv6RecToV7(const QString& Text) {
     return QString(Text)
         .replace(QStringLiteral("/z1"), QStringLiteral("/y2"))
         .replace(QStringLiteral("/z0"), QStringLiteral("/y0"));
+}
+
+void ConvertV6Template(const QString& Path, const JetOpener& OpenJet) {
+    const QFileInfo info(Path);
+    const QString target =
+        info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".tp7"));
+    const auto v6 = OpenJet ? OpenJet(Path) : platform::OpenJetDatabase(Path);
+    const QString part = target + QStringLiteral(".converting");
+    QFile::remove(part);
+    try {
+        {
+            const auto database = platform::db::DBEngine::CreateDatabase(part);
+            Indexv6Config reader;
+            IndexViewHost groups;
+            IndexV7Config store(groups);
+            IndexSettings settings;
+            ConvertV6Configuration(*v6, *database, reader, store, settings, AidMigrationTargets());
+            database->Close();
+        }
+        CopyIndexFile(part, target);
+    } catch (...) {
+        QFile::remove(part);
+        throw;
+    }
+    QFile::remove(part);
 }
 
 bool AskKeepDeletedRecords() {

@@ -25,6 +25,13 @@ QString Convertv6RecToV7(const QString& Text);
 bool ConvertV6Index(IndexWindowHost& Host, TNP7DB& Database, const JetOpener& OpenJet,
                     QString& FileName, bool UseV60dTable, const std::function<bool()>& KeepDeleted);
 
+// Converts the version-6 template at Path into a template "<name>.tp7" beside it, with the
+// version-6 settings and aid tables; the version-6 file is only read. The new template is built
+// under a temporary name and replaces a file of its name only when whole. Failures (the file
+// cannot be read, the new one cannot be written) are raised to the caller with the old ".tp7"
+// as it was.
+void ConvertV6Template(const QString& Path, const JetOpener& OpenJet = {});
+
 // Asks whether the records deleted in version 6 are kept (under the label "Deleted") or removed:
 // Yes keeps them; No or closing the box removes them.
 bool AskKeepDeletedRecords();

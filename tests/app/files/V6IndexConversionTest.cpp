@@ -175,3 +175,34 @@ TEST_F(V6IndexConversion, AFailedConversionLeavesNoFile) {
 }
 
 } // namespace
+
+namespace {
+
+// A version-6 template becomes "<name>.tp7" beside it with its settings, replacing an older one;
+// a template that cannot be read raises and leaves the older one as it was.
+TEST_F(V6IndexConversion, ATemplateConvertsBesideItAndReplacesOnlyWhenWhole) {
+    const QString tpl = home.File(QStringLiteral("Setup.tpl"));
+    const QString tp7 = home.File(QStringLiteral("Setup.tp7"));
+    QFile older(tp7);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("older");
+    older.close();
+
+    const JetOpener unreadable = [](const QString&) -> std::shared_ptr<platform::JetDatabase> {
+        platform::Raise(3343, QStringLiteral("Jet"), QStringLiteral("Not Jet"));
+    };
+    EXPECT_THROW(ConvertV6Template(tpl, unreadable), platform::Error);
+    EXPECT_EQ(tests::FileBytes(tp7), QByteArray("older"));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("Setup.tp7")});
+
+    const auto jet = MakeV6(tpl, {}, {});
+    for (int run = 0; run < 2; ++run) {
+        ConvertV6Template(tpl, [&](const QString&) { return jet; });
+        EXPECT_EQ(Files(), QStringList{QStringLiteral("Setup.tp7")});
+        auto converted = platform::db::DBEngine::OpenDatabaseReadOnly(tp7);
+        EXPECT_TRUE(converted->Link().ResolveTable(QStringLiteral("Index_Configuration")));
+        converted->Close();
+    }
+}
+
+} // namespace
