@@ -212,7 +212,9 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
     m_fullPath = Path;
     m_name = QFileInfo(Path).fileName();
     try {
-        m_database = platform::db::DBEngine::OpenDatabase(Path);
+        // A secondary index is a source only: opened for reading, so nothing reaches its file.
+        m_database = Secondary ? platform::db::DBEngine::OpenDatabaseReadOnly(Path)
+                               : platform::db::DBEngine::OpenDatabase(Path);
         // A damaged file is not shown and not written to: the caller offers to repair it.
         if (!m_database->Sound())
             platform::db::RaiseDb(platform::db::dbErrNotADatabase, QStringLiteral("DBEngine"),
@@ -228,6 +230,12 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
     m_isOpen = true;
     OpenObjects().push_back(this);
     ErrNo = oeNone;
+    // A source without a record table is no index; it is not given one.
+    if (m_secondary && IndexTableMissing()) {
+        ErrNo = oeNotSound;
+        CloseDB();
+        return false;
+    }
     if (IndexTableMissing() && !CreateV7Table(ErrNo)) {
         CloseDB();
         return false;
@@ -269,7 +277,7 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
             return false;
         }
     }
-    if (m_readOnly) ErrNo = oeReadOnly;
+    if (m_readOnly && !m_secondary) ErrNo = oeReadOnly;
     CloseOpenIndexesAtExit();
     return true;
 }

@@ -6,6 +6,8 @@
 #include "app/files/FileManagementMenu.h"
 #include "app/files/FileMenu.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/files/MergeCommand.h"
+#include "app/files/V6IndexConversion.h"
 #include "app/frame/AidToolbars.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/GridLayout.h"
@@ -178,6 +180,16 @@ void frmMain::ConnectFileMenu() {
     Application::SetMenuRefresh(Application::MenuClass::FileMenu,
                                 [this] { m_fileMenu->UpdateMenus(); });
     m_fileMenu->UpdateMenus();
+
+    // A version-6 index is converted into a new index file before it opens.
+    m_fileMenu->ConvertV6Index = [this](QString& FileName, bool HasV60d) {
+        return ConvertV6Index(*m_indexWindow, *m_db, m_fileMenu->OpenJet, FileName, HasV60d,
+                              AskKeepDeletedRecords);
+    };
+
+    // Merging other index files into the open one.
+    table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
+                     [this](const CommandArguments&) { MergeIndexFiles(*m_indexWindow); });
 }
 
 void frmMain::DisconnectFileMenu() {
@@ -197,6 +209,10 @@ void frmMain::DisconnectFileMenu() {
                                       {});
     m_fileMenu->RepairIndex = {};
     Application::SetMenuRefresh(Application::MenuClass::FileMenu, {});
+
+    // Merging other index files into the open one.
+    TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
+                                  {});
 }
 
 } // namespace TarnIndex

@@ -177,19 +177,20 @@ std::vector<std::shared_ptr<Connection>> Connection::Live() {
     return live;
 }
 
-std::shared_ptr<Connection> Connection::Open(const QString& path) {
+std::shared_ptr<Connection> Connection::Open(const QString& path, bool readOnly) {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         RaiseDb(dbErrFileNotFound, QStringLiteral("DBEngine"), path);
     const QString key = info.canonicalFilePath();
-    if (auto live = Registry().value(key).lock()) return live;
+    if (!readOnly)
+        if (auto live = Registry().value(key).lock()) return live;
     if (!HasDatabaseHeader(path)) RaiseDb(dbErrNotADatabase, QStringLiteral("DBEngine"), path);
 
     // A file that cannot be written, or whose folder cannot take the rollback journal that a
     // commit writes, is opened for reading: every write then fails as a write to a read-only
     // database does.
-    const bool writable =
-        Writable(info.absoluteFilePath()) && Writable(info.absoluteDir().absolutePath());
+    const bool writable = !readOnly && Writable(info.absoluteFilePath()) &&
+                          Writable(info.absoluteDir().absolutePath());
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
@@ -199,8 +200,9 @@ std::shared_ptr<Connection> Connection::Open(const QString& path) {
         RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
     }
     std::shared_ptr<Connection> connection(new Connection(db, path));
+    connection->m_private = readOnly;
     connection->Configure(false);
-    Registry().insert(key, connection);
+    if (!readOnly) Registry().insert(key, connection);
     return connection;
 }
 
@@ -256,6 +258,7 @@ void Connection::Configure(bool created, const QString& encoding) {
     if (created) Exec(QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId));
     Exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     NoteOtherWriters();
+    if (m_private) return;
     for (int level = 1; level <= WorkspaceDepth(); ++level)
         Exec(QStringLiteral("SAVEPOINT t%1").arg(level));
     m_savepoints = WorkspaceDepth();

@@ -35,7 +35,9 @@ public:
 
     // The live connection of the file, or a new one. Error 3024 when there is no file, 3049 when
     // it does not begin as a database file does (an empty file is no database).
-    static std::shared_ptr<Connection> Open(const QString& path);
+    // A source opened to be read (`readOnly`) gets a private connection that SQLite opens for
+    // reading: nothing done through it, nor a workspace transaction, can write to the file.
+    static std::shared_ptr<Connection> Open(const QString& path, bool readOnly = false);
     // A new, empty database file. Error 3204 when a file exists at the path. Its text encoding
     // is UTF-16 unless another is named (a file attached to another must share its encoding).
     static std::shared_ptr<Connection> Create(const QString& path,
@@ -166,6 +168,7 @@ private:
     std::optional<Error> m_callbackError;
     int m_savepoints = 0;
     QStringList m_attached;
+    bool m_private = false; // a read-only source's own connection, outside the workspace
 };
 
 } // namespace platform::db

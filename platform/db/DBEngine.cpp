@@ -67,6 +67,10 @@ std::shared_ptr<Database> DBEngine::OpenDatabase(const QString& path) {
     return Database::Attach(Connection::Open(path));
 }
 
+std::shared_ptr<Database> DBEngine::OpenDatabaseReadOnly(const QString& path) {
+    return Database::Attach(Connection::Open(path, true));
+}
+
 void DBEngine::CompactDatabase(const QString& source, const QString& destination) {
     if (QFileInfo::exists(destination)) RaiseDb(dbErrDatabaseExists, kSource);
     if (!QFileInfo(destination).absoluteDir().exists())

@@ -21,6 +21,9 @@ public:
                                                     QStringView locale = dbLangGeneral);
     // Shared, read and write (3024 when there is no file, 3049 when it is not a database).
     static std::shared_ptr<Database> OpenDatabase(const QString& path);
+    // For reading only, on a connection of its own: every write through it fails (3027) and the
+    // file stays byte for byte as it was. For other indexes and templates read as sources.
+    static std::shared_ptr<Database> OpenDatabaseReadOnly(const QString& path);
     // Whether the file's header says this engine made it, whether or not the rest of it can
     // still be read.
     static bool MadeByThisEngine(const QString& path);

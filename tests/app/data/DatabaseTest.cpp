@@ -193,8 +193,15 @@ TEST_F(Database, ASecondaryObjectLeavesTheProgramWideStateAlone) {
     TNP7DB other;
     qint32 error = -1;
     ASSERT_TRUE(other.CreateIndexDatabase(otherPath, error));
+    {
+        const auto writable = platform::db::DBEngine::OpenDatabase(otherPath);
+        ASSERT_TRUE(other.CreateV7TableWithDB(writable, error));
+        writable->Execute(QStringLiteral("CREATE TABLE [Macros] (Name text(50))"));
+    }
     ASSERT_TRUE(other.OpenDB(otherPath, nullptr, error, true));
-    other.Database()->Execute(QStringLiteral("CREATE TABLE [Macros] (Name text(50))"));
+    // A source is read only.
+    EXPECT_THROW(other.Database()->Execute(QStringLiteral("CREATE TABLE [Extra] (Name text(50))")),
+                 platform::Error);
     EXPECT_EQ(other.Views().Count(), 0);
     EXPECT_FALSE(other.GridRS());
     EXPECT_FALSE(QFileInfo::exists(home.File(QStringLiteral("Source.undo"))));

@@ -17,11 +17,6 @@ using namespace TarnIndex;
 
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class IndexFileSafety : public tests::IndexFixture {
 protected:
     void TearDown() override {
@@ -49,7 +44,7 @@ protected:
 TEST_F(IndexFileSafety, AnIndexThatCannotBeWrittenOpensForReadingOnly) {
     App::DB() = db;
     MakeIndex(3);
-    const QByteArray before = Contents(path);
+    const QByteArray before = tests::FileBytes(path);
     for (const bool folder : {false, true}) {
         SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
         tests::Unwritable unwritable(folder ? home.Path() : path);
@@ -72,7 +67,7 @@ TEST_F(IndexFileSafety, AnIndexThatCannotBeWrittenOpensForReadingOnly) {
         EXPECT_EQ(App::UndoObject().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
         db->CloseDB();
     }
-    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(tests::FileBytes(path), before);
 
     // Writable again, it opens as before.
     qint32 error = -1;
@@ -87,13 +82,13 @@ TEST_F(IndexFileSafety, AnIndexThatCannotBeWrittenOpensForReadingOnly) {
 TEST_F(IndexFileSafety, CreateIndexDatabaseLeavesAnIndexOpenElsewhereAlone) {
     CreateAndOpen();
     Add({{"Birds", "12"}});
-    const QByteArray before = Contents(path);
+    const QByteArray before = tests::FileBytes(path);
 
     TNP7DB other;
     qint32 error = -1;
     EXPECT_FALSE(other.CreateIndexDatabase(path, error));
     EXPECT_EQ(error, 6);
-    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(tests::FileBytes(path), before);
     EXPECT_EQ(Grid().RecordCount(), 1);
 
     const Undo::IndexLock held = Undo::LockIndex(path);
@@ -150,7 +145,7 @@ TEST_F(IndexFileSafety, ALockThatCannotBeMadeIsNotTakenForAnotherCopy) {
 // 3049, writes nothing and makes no journal.
 TEST_F(IndexFileSafety, AFileThatIsNotASoundIndexIsNotOpenedOrWritten) {
     MakeIndex(600);
-    QByteArray damaged = Contents(path);
+    QByteArray damaged = tests::FileBytes(path);
     ASSERT_GT(damaged.size(), 8 * 4096);
     const qsizetype page = (damaged.size() / 4096 / 2) * 4096;
     damaged.replace(page, 4096, QByteArray(4096, '\x5a'));
@@ -171,7 +166,7 @@ TEST_F(IndexFileSafety, AFileThatIsNotASoundIndexIsNotOpenedOrWritten) {
         EXPECT_EQ(error, platform::db::dbErrNotADatabase);
         EXPECT_FALSE(db->IsOpen());
         EXPECT_FALSE(App::GridRS());
-        EXPECT_EQ(Contents(path), c.contents);
+        EXPECT_EQ(tests::FileBytes(path), c.contents);
         EXPECT_FALSE(QFileInfo::exists(Journal()));
     }
 }
@@ -183,7 +178,7 @@ TEST_F(IndexFileSafety, ASecondaryOpenWritesNothing) {
     Add({{"Birds|nests", "12"}, {"Apples", "3"}});
     db->Database()->Execute(QStringLiteral("DROP INDEX [Key Order] ON [Index_70]"));
     db->CloseDB();
-    const QByteArray before = Contents(path);
+    const QByteArray before = tests::FileBytes(path);
 
     qint32 error = -1;
     ASSERT_TRUE(db->OpenDB(path, nullptr, error, true));
@@ -192,7 +187,7 @@ TEST_F(IndexFileSafety, ASecondaryOpenWritesNothing) {
     source->MoveFirst();
     EXPECT_EQ(source->Main(), QStringLiteral("Apples"));
     db->CloseDB();
-    EXPECT_EQ(Contents(path), before);
+    EXPECT_EQ(tests::FileBytes(path), before);
 
     // A main open adds it.
     ASSERT_TRUE(db->OpenDB(path, nullptr, error));

@@ -69,6 +69,39 @@ TEST_F(EngineTest, OneConnectionPerFileSoDropMeetsNoLock) {
     EXPECT_EQ(ErrorOf([&] { db->OpenRecordset(QStringLiteral("Scratch")); }), dbErrTableMissing);
 }
 
+// A source opened for reading: it reads what the file holds, refuses every write, stays out of
+// workspace transactions and leaves the file byte for byte as it was.
+TEST_F(EngineTest, AReadOnlySourceReadsAndNeverWrites) {
+    MakeRecordTable();
+    AddRecord(1, QStringLiteral("apple\t"));
+    db->Close();
+    const QString path = Path(QStringLiteral("index.tr7"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    DBEngine::BeginTrans();
+    auto source = DBEngine::OpenDatabaseReadOnly(path);
+    EXPECT_TRUE(source->ReadOnly());
+    EXPECT_EQ(Column(source, QStringLiteral("SELECT * FROM Index_70"), QStringLiteral("Entry")),
+              QStringList{QStringLiteral("apple\t")});
+    EXPECT_EQ(ErrorOf([&] { source->Execute(QStringLiteral("DELETE FROM Index_70")); }),
+              dbErrReadOnly);
+    EXPECT_EQ(ErrorOf([&] { source->Execute(QStringLiteral("CREATE TABLE [X] (A text(10))")); }),
+              dbErrReadOnly);
+    DBEngine::CommitTrans();
+    // A writable open of the same file is a connection of its own, not the source's.
+    auto writable = DBEngine::OpenDatabase(path);
+    EXPECT_FALSE(writable->ReadOnly());
+    writable->Close();
+    source->Close();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabaseReadOnly(Path(QStringLiteral("none.tr7"))); }),
+              dbErrFileNotFound);
+}
+
 TEST_F(EngineTest, AWorkingTableLivesWithTheConnectionAndLeavesTheFileUnchanged) {
     db->Execute(QStringLiteral("CREATE TABLE [Slots] (A text(10))"));
     db->Close();
