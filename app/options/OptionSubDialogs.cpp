@@ -1,6 +1,7 @@
 #include "app/options/OptionSubDialogs.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/options/frmCustomPageRangeConflation.h"
 #include "app/options/frmDeleteUserDefinedIndexStyle.h"
 #include "app/options/frmStyle.h"
 
@@ -14,6 +15,7 @@ OptionSubDialogs BuiltSubDialogs() {
     // The small dialogs, the page-range rules, the alphabet sections and the text editor.
     dialogs.SelectStyle = OpenSelectStyle;
     dialogs.DeleteUserDefinedIndexStyle = OpenDeleteUserDefinedIndexStyle;
+    dialogs.CustomPageRangeRules = OpenCustomPageRangeRules;
     return dialogs;
 }
 
