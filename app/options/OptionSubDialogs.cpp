@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandServices.h"
 #include "app/options/frmCustomPageRangeConflation.h"
+#include "app/options/frmDefineSections.h"
 #include "app/options/frmDeleteUserDefinedIndexStyle.h"
 #include "app/options/frmStyle.h"
 
@@ -16,6 +17,7 @@ OptionSubDialogs BuiltSubDialogs() {
     dialogs.SelectStyle = OpenSelectStyle;
     dialogs.DeleteUserDefinedIndexStyle = OpenDeleteUserDefinedIndexStyle;
     dialogs.CustomPageRangeRules = OpenCustomPageRangeRules;
+    dialogs.DefineSections = OpenDefineSections;
     return dialogs;
 }
 
