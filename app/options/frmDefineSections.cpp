@@ -193,6 +193,7 @@ frmDefineSections::frmDefineSections(Galley::SectionGroups& Groups, QWidget* par
     cmdMoveUp->setGeometry(436, 100, 30, 30);
     cmdMoveDown->setGeometry(436, 136, 30, 30);
     lblMove->setGeometry(472, 100, 120, 66);
+    HelpButton1->setGeometry(572, 8, 20, 20);
     cmdAdd->setGeometry(8, 276, 72, 21);
     cmdDelete->setGeometry(88, 276, 72, 21);
     cmdOK->setGeometry(440, 276, 72, 21);
