@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <thread>
 
 using namespace Quill10;
@@ -136,17 +137,24 @@ TEST_F(EndToEnd, ProgramKilledMidCommand) {
     EXPECT_LT(waited.elapsed(), 8000);
 }
 
-// A client that went away without closing (as one killed does) leaves the next one to connect
-// at once; files left from an earlier session do not confuse a new start; the index keeps what
-// a client wrote when it is opened again.
-TEST_F(EndToEnd, AbandonedClientStaleFilesAndReopenedIndex) {
+// A client killed while connected leaves the next one to connect at once; files left from an
+// earlier session do not confuse a new start; the index keeps what a client wrote when it is
+// opened again.
+TEST_F(EndToEnd, KilledClientStaleFilesAndReopenedIndex) {
     Start();
     {
-        auto gone = std::make_unique<Interface>();
-        ASSERT_TRUE(Connect(*gone));
-        ASSERT_TRUE(gone->GotoRecord(2));
-        ASSERT_TRUE(gone->PutEntry("Gorillas"));
+        Interface writer;
+        ASSERT_TRUE(Connect(writer));
+        ASSERT_TRUE(writer.GotoRecord(2));
+        ASSERT_TRUE(writer.PutEntry("Gorillas"));
+        ASSERT_TRUE(writer.CloseConnection());
     }
+    QProcess held;
+    held.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-connection")});
+    ASSERT_TRUE(held.waitForReadyRead(30000));
+    ASSERT_EQ(held.readAll().trimmed(), "connected");
+    held.kill();
+    held.waitForFinished();
     Interface next;
     QElapsedTimer waited;
     waited.start();
@@ -171,6 +179,15 @@ TEST_F(EndToEnd, AbandonedClientStaleFilesAndReopenedIndex) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // The client that the test kills while it is connected.
+    if (app.arguments().value(1) == u"--hold-connection") {
+        Interface client;
+        if (!client.RequestConnection()) return 1;
+        std::puts("connected");
+        std::fflush(stdout);
+        QThread::sleep(60);
+        return 0;
+    }
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
