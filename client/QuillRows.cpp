@@ -72,7 +72,7 @@ std::optional<QDateTime> ParseDateText(QStringView text) {
     return QDateTime(d, QTime(hour24, *minute, *second));
 }
 
-QString IndexRowLine(const IndexRow& row) {
+QString IndexRowLine(const IndexRowFields& row) {
     QString line = QString::number(row.Record) + u'\t' + row.Main;
     for (const QString& sub : row.Subs)
         line += u'\t' + sub;
@@ -82,10 +82,10 @@ QString IndexRowLine(const IndexRow& row) {
     return line;
 }
 
-std::optional<IndexRow> ParseIndexRowLine(QStringView line) {
+std::optional<IndexRowFields> ParseIndexRowLine(QStringView line) {
     const QList<QStringView> fields = line.split(u'\t');
     if (fields.size() != kIndexRowFields) return std::nullopt;
-    IndexRow row;
+    IndexRowFields row;
     const auto record = ParseWholeNumber(fields[0]);
     const auto label = ParseLabel(fields[12]);
     const auto created = ParseDateText(fields[14]);

@@ -20,7 +20,7 @@ QString DateText(const QDateTime& value);
 std::optional<QDateTime> ParseDateText(QStringView text);
 
 // One record as an index row line: 18 fields.
-struct IndexRow {
+struct IndexRowFields {
     qint32 Record = 0;
     QString Main;
     std::array<QString, 9> Subs; // subheading levels 1 to 9
@@ -32,12 +32,12 @@ struct IndexRow {
     QString Creator;
     QString Editor;
 
-    bool operator==(const IndexRow&) const = default;
+    bool operator==(const IndexRowFields&) const = default;
 };
 
 inline constexpr int kIndexRowFields = 18;
-QString IndexRowLine(const IndexRow& row);
-std::optional<IndexRow> ParseIndexRowLine(QStringView line);
+QString IndexRowLine(const IndexRowFields& row);
+std::optional<IndexRowFields> ParseIndexRowLine(QStringView line);
 
 // One changed record as a change line: 16 fields (record number, main heading, subheading levels
 // 1 to 6, locator field, label, Selected, and the flags EntryChanged, PageChanged, LabelChanged,

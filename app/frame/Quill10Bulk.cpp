@@ -28,8 +28,8 @@ using Quill10::RowChange;
 // Long commands answer a client's time-out query every so many rows.
 constexpr int kProbeEvery = 500;
 
-Quill10::IndexRow RowOf(TNP7Recordset& cursor) {
-    Quill10::IndexRow row;
+Quill10::IndexRowFields RowOf(TNP7Recordset& cursor) {
+    Quill10::IndexRowFields row;
     row.Record = cursor.Record();
     const LevelArray levels = SplitEntry(cursor.Entry(), smTenLevels, 0, 0);
     row.Main = levels.value(0);

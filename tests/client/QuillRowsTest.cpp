@@ -52,7 +52,7 @@ TEST(QuillRows, MalformedDateTextsAreRefused) {
 }
 
 TEST(QuillRows, IndexRowLineHasEighteenFieldsAndReadsBack) {
-    IndexRow row;
+    IndexRowFields row;
     row.Record = 42;
     row.Main = QStringLiteral("Cats /b1wild/b0");
     row.Subs[0] = QStringLiteral("lions");
@@ -70,7 +70,7 @@ TEST(QuillRows, IndexRowLineHasEighteenFieldsAndReadsBack) {
 }
 
 TEST(QuillRows, MalformedIndexRowLinesAreRefused) {
-    const QString good = IndexRowLine(IndexRow{});
+    const QString good = IndexRowLine(IndexRowFields{});
     ASSERT_TRUE(ParseIndexRowLine(good).has_value());
     auto withField = [&](int index, const QString& value) { return WithField(good, index, value); };
     const QString cases[] = {

@@ -16,6 +16,7 @@
 #include "platform/richtext/RichTextBox.h"
 #include "platform/system/Prompts.h"
 #include "tests/app/aids/AidFixture.h"
+#include "tests/app/main/SeededIndex.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -36,17 +37,7 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         TarnIndex::TheMainCommands() = TarnIndex::MainCommands{};
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
-                             QStringLiteral("ABC"));
-        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
-                             QStringLiteral("A. B. Cole"));
-        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
-        // Browsing starts without its tip, as after the indexer switched it off; the test of
-        // the tip switches it on.
-        TarnIndex::WriteText(QStringLiteral("Tips"), QStringLiteral("Browse Instructions"),
-                             QStringLiteral("-1"));
-        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
-                                QStringLiteral("AutoLoad Last Index"), false);
+        tests::SeedPreferences();
         path = home.File(QStringLiteral("Birds.tr7"));
         TarnIndex::TNP7DB maker;
         qint32 error = 0;
@@ -74,19 +65,7 @@ protected:
     }
     // Opens the index file as the program does and hands `write` its "Grid" view.
     void WriteIndex(const std::function<void(TarnIndex::TNP7Recordset&)>& write) {
-        auto sorting = std::make_shared<Galley::Sorting>();
-        Galley::SectionGroups groups;
-        groups.CreateDefaultSections();
-        sorting->UpdateSectionGroups(groups);
-        auto locators = std::make_shared<Galley::cLocators>();
-        locators->SetSorting(sorting);
-        TarnIndex::TNP7DB db;
-        db.SetSortingObj(sorting, locators);
-        db.SetUserInitials(QStringLiteral("ABC"));
-        qint32 error = 0;
-        ASSERT_TRUE(db.OpenDB(path, nullptr, error)) << error;
-        write(*db.GridRS());
-        db.CloseDB();
+        ASSERT_EQ(tests::WriteIndexFile(path, write), 0);
     }
 
     // The text of the pane's preview lines, first to last.

@@ -1,0 +1,25 @@
+#pragma once
+
+// A temporary home whose preferences start the program with no dialog in the way.
+#include "app/config/PreferenceStore.h"
+
+#include <QTemporaryDir>
+
+namespace bench {
+
+struct SeededHome {
+    QTemporaryDir home;
+
+    SeededHome() {
+        qputenv("TARN_HOME", home.path().toUtf8());
+        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Initials"),
+                             QStringLiteral("ABC"));
+        TarnIndex::WriteText(QStringLiteral("IndexerInfo"), QStringLiteral("Name"),
+                             QStringLiteral("A. B. Cole"));
+        TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
+        TarnIndex::WriteBoolean(QStringLiteral("Editing Options"),
+                                QStringLiteral("AutoLoad Last Index"), false);
+    }
+};
+
+} // namespace bench

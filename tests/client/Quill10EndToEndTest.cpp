@@ -1,0 +1,193 @@
+// The client library as a client program uses it: this process links the library alone and
+// drives the real program, started offscreen on a fixture index in a temporary home.
+#include "client/Quill10.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+using namespace Quill10;
+
+namespace {
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        qputenv("TARN_HOME", home.path().toUtf8());
+        index = home.filePath("Birds.tr7");
+        ASSERT_EQ(QProcess::execute(QStringLiteral(QUILL_FIXTURE), {"make", index}), 0);
+    }
+    void TearDown() override { Stop(); }
+
+    // Starts the program, under a German locale so that its own texts follow it.
+    void Start() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("TARN_HOME", home.path());
+        environment.insert("LANG", "de_DE.UTF-8");
+        environment.insert("LC_ALL", "de_DE.UTF-8");
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TARN_PROGRAM), {index});
+        ASSERT_TRUE(program.waitForStarted());
+    }
+    void Stop() {
+        if (program.state() == QProcess::NotRunning) return;
+        program.kill();
+        program.waitForFinished();
+    }
+    // Connects once the program serves commands (it may still be starting), within 30 s.
+    bool Connect(Interface& client) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 30000) {
+            if (client.RequestConnection() && client.Subheadings() > 0) return true;
+            if (program.state() == QProcess::NotRunning) return false;
+        }
+        return false;
+    }
+    QString Folder() const { return Interface::GetLocalAppDirectory(); }
+    // The heading path of the current record without the empty levels the program adds.
+    static QString Entry(Interface& client) {
+        QString entry = client.GetEntry();
+        while (entry.endsWith(u'\t'))
+            entry.chop(1);
+        return entry;
+    }
+
+    QTemporaryDir home;
+    QString index;
+    QProcess program;
+};
+
+TEST_F(EndToEnd, DrivesTheProgram) {
+    Start();
+    Interface client;
+    ASSERT_TRUE(Connect(client));
+
+    const qint32 added = client.AddRow("Zebras\tstriped", "44");
+    EXPECT_GT(added, 5);
+    EXPECT_TRUE(client.GotoRecord(added));
+    EXPECT_EQ(Entry(client), "Zebras\tstriped");
+    const QString foreign = QStringLiteral("Ångström – ½ 東京");
+    EXPECT_TRUE(client.PutEntry(foreign));
+    EXPECT_EQ(Entry(client), foreign);
+    EXPECT_FALSE(client.PutLabel(10));
+    const double created = Interface::ConvertTimeToDouble(client.CurRowDateCreated());
+    EXPECT_GT(created, 20000101000000.0);
+
+    ASSERT_TRUE(client.LoadIndexRows());
+    IndexRows& rows = client.IndexRows();
+    ASSERT_EQ(rows.Count(), 6);
+    rows.Item("2")->SetMain("Great apes");
+    rows.Item("4")->SetDeleted(true);
+    EXPECT_TRUE(client.CommitRowChanges("Client edit"));
+    ASSERT_EQ(rows.Count(), 5);
+    EXPECT_EQ(rows.Item("2")->Main(), "Great apes");
+    EXPECT_THROW(rows.Item("4"), std::out_of_range);
+    EXPECT_EQ(rows.Item(QString::number(added))->Main(), foreign);
+
+    EXPECT_TRUE(client.SetSortOrder(soSorted, false));
+    EXPECT_EQ(client.GetSortOrder(), soSorted);
+    EXPECT_TRUE(client.SetSortOrder(soAsEntered, false));
+    EXPECT_EQ(client.GetSortOrder(), soAsEntered);
+    EXPECT_TRUE(client.GroupOnRecNos("1,2"));
+
+    const QString generated = client.GenerateIndex();
+    ASSERT_FALSE(generated.isEmpty());
+    QFile output(generated);
+    ASSERT_TRUE(output.open(QIODevice::ReadOnly)) << generated.toStdString();
+    EXPECT_TRUE(output.read(5).startsWith("{\\rtf"));
+
+    // The program's "Backup" writes no file and answers with the empty text.
+    EXPECT_EQ(client.Backup(home.filePath("Copy.tr7")), QString());
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(client.TimeoutTest(), 0);
+    EXPECT_LT(waited.elapsed(), 15000);
+    EXPECT_TRUE(client.CloseConnection());
+}
+
+// The program dies in the middle of a command: its empty reply a little more than 4 s later.
+TEST_F(EndToEnd, ProgramKilledMidCommand) {
+    Start();
+    Interface client;
+    ASSERT_TRUE(Connect(client));
+    const qint64 pid = program.processId();
+    std::thread killer([pid] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ::kill(pid_t(pid), SIGKILL);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(client.TimeoutTest(), 0);
+    killer.join();
+    EXPECT_GE(waited.elapsed(), 3000);
+    EXPECT_LT(waited.elapsed(), 8000);
+}
+
+// A client killed while connected leaves the next one to connect at once; files left from an
+// earlier session do not confuse a new start; the index keeps what a client wrote when it is
+// opened again.
+TEST_F(EndToEnd, KilledClientStaleFilesAndReopenedIndex) {
+    Start();
+    {
+        Interface writer;
+        ASSERT_TRUE(Connect(writer));
+        ASSERT_TRUE(writer.GotoRecord(2));
+        ASSERT_TRUE(writer.PutEntry("Gorillas"));
+        ASSERT_TRUE(writer.CloseConnection());
+    }
+    QProcess held;
+    held.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-connection")});
+    ASSERT_TRUE(held.waitForReadyRead(30000));
+    ASSERT_EQ(held.readAll().trimmed(), "connected");
+    held.kill();
+    held.waitForFinished();
+    Interface next;
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(next.RequestConnection());
+    EXPECT_LT(waited.elapsed(), 2000);
+    Stop();
+
+    for (const char* name : {"Response.Quill", "ResponseReady.Quill", "ConnectionAccepted.Quill"}) {
+        QFile stale(QDir(Folder()).filePath(name));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write("999\r\n");
+    }
+    Start();
+    Interface again;
+    ASSERT_TRUE(Connect(again));
+    EXPECT_TRUE(again.GotoRecord(2));
+    EXPECT_EQ(Entry(again), "Gorillas");
+    EXPECT_TRUE(again.CloseConnection());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The client that the test kills while it is connected.
+    if (app.arguments().value(1) == u"--hold-connection") {
+        Interface client;
+        if (!client.RequestConnection()) return 1;
+        std::puts("connected");
+        std::fflush(stdout);
+        QThread::sleep(60);
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

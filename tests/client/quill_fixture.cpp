@@ -1,0 +1,38 @@
+// The program side of the client library's end-to-end test, kept out of the test process so that
+// it links the client library alone: "make INDEX" seeds the preferences of TARN_HOME (no tips, no
+// dialogs at start) and writes a small index.
+#include "tests/app/main/SeededIndex.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+int Make(const QString& path) {
+    tests::SeedPreferences();
+    qint32 error = 0;
+    {
+        TarnIndex::TNP7DB maker;
+        if (!maker.CreateIndexDatabase(path, error)) return 2;
+    }
+    const qint32 written = tests::WriteIndexFile(path, [](TarnIndex::TNP7Recordset& grid) {
+        for (const auto& [entry, page] : {std::pair{"Cats\twild", "12"},
+                                          {"Apes", "3"},
+                                          {"Bobcats", "7"},
+                                          {"Dogs", "9"},
+                                          {"Cattle", "20"}})
+            grid.AddEntry(QString::fromUtf8(entry), QString::fromUtf8(page));
+    });
+    return written == 0 ? 0 : 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == u"make") return Make(args[2]);
+    std::fputs("usage: quill_fixture make INDEX\n", stderr);
+    return 1;
+}
