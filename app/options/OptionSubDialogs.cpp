@@ -1,11 +1,24 @@
 #include "app/options/OptionSubDialogs.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/options/frmAlternateFonts.h"
+#include "app/options/frmDateOptions.h"
+#include "app/options/frmLocatorFormatPriority.h"
 
 namespace TarnIndex {
 
 OptionSubDialogs& SubDialogs() {
-    static OptionSubDialogs dialogs;
+    static OptionSubDialogs dialogs = InstalledSubDialogs();
+    return dialogs;
+}
+
+OptionSubDialogs InstalledSubDialogs() {
+    OptionSubDialogs dialogs;
+    // The dialogs that write the open index's sorting settings and font tables, and the locator
+    // format priority.
+    dialogs.DateOptions = ShowDateOptions;
+    dialogs.LocatorFormatPriority = ShowLocatorFormatPriority;
+    dialogs.AlternateFonts = ShowAlternateFonts;
     return dialogs;
 }
 
