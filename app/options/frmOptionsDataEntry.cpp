@@ -1,9 +1,20 @@
 #include "app/options/frmOptionsDataEntry.h"
 
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoEntry.h"
+#include "app/aids/frmAutoCompleteManager.h"
+#include "app/aids/frmAutoEntryManager.h"
 #include "app/config/IndexSettings.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/files/FilesDialogs.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/ViewPositioning.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 
 #include <QCheckBox>
@@ -16,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/PropertyBag.h"
 
@@ -178,6 +190,28 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     chkUseAutoEntry = box(3, "chkUseAutoEntry", QStringLiteral("&Use AutoEntry"), 1, 0);
     chkIgnoreFormatting = box(3, "chkIgnoreFormatting", QStringLiteral("Ignore &Formatting"), 2, 0);
     chkIgnoreAutoEntryCase = box(3, "chkIgnoreAutoEntryCase", QStringLiteral("&Ignore Case"), 3, 0);
+    const auto button = [&](int tab, const char* name, const QString& caption, int row) {
+        auto* control = new QPushButton(caption, Pages[size_t(tab - 1)]);
+        control->setObjectName(QString::fromLatin1(name));
+        grids[size_t(tab - 1)]->addWidget(control, row, 2);
+        return control;
+    };
+    cmdAutoCompleteManager =
+        button(2, "cmdAutoCompleteManager", QStringLiteral("&AutoComplete Manager..."), 1);
+    cmdUpdateAutoCompleteList =
+        button(2, "cmdUpdateAutoCompleteList", QStringLiteral("U&pdate AutoComplete List"), 2);
+    cmdAutoEntryManager = button(3, "cmdAutoEntryManager", QStringLiteral("&AutoEntry Manager"), 1);
+    cmdCreateFromIndex = button(3, "cmdCreateFromIndex", QStringLiteral("C&reate From Index"), 2);
+    connect(cmdAutoCompleteManager, &QPushButton::clicked, this, [this] {
+        frmAutoCompleteManager manager(this);
+        platform::ShowModal(manager);
+    });
+    connect(cmdAutoEntryManager, &QPushButton::clicked, this, [this] {
+        frmAutoEntryManager manager(this);
+        platform::ShowModal(manager);
+    });
+    connect(cmdCreateFromIndex, &QPushButton::clicked, this,
+            [this] { cmdCreateFromIndex_Click(); });
     chkRepeatFields = fieldBoxes(4, "chkRepeatFields", 0, false, QStringLiteral("&Main"));
     chkRepeatPage = box(4, "chkRepeatPage", QStringLiteral("&Page"), 8, 0);
 
@@ -405,6 +439,39 @@ void frmOptionsDataEntry::cmdOK_Click() {
     for (int tab = 1; tab <= 6; ++tab)
         CopyPage(current, m_settings, tab);
     accept();
+}
+
+// The rules always go into the open index. Another index is opened as a second, secondary
+// database object, so closing it never touches the open index's connection or undo journal, even
+// when the file chosen is the open index itself.
+void frmOptionsDataEntry::cmdCreateFromIndex_Click() {
+    const int answer = platform::MsgBox(
+        QStringLiteral("Create from external index? Click No to create from the currently open "
+                       "index."),
+        platform::vbYesNoCancel | platform::vbQuestion, QStringLiteral("Please Specify"));
+    if (answer == platform::vbNo) {
+        if (const std::shared_ptr<TNP7Recordset> preview = App::PreviewRS())
+            App::AutoEntryObj().CreateAutoEntryList(*preview);
+        return;
+    }
+    if (answer != platform::vbYes) return;
+    const QString path = FilesDialogs::ShowOpenFileDialog(
+        QStringLiteral("Choose Index File"), 4124, QStringLiteral("tr7"),
+        ProgramPreferences().IndexFolder, {}, QStringLiteral("Tarn Index v7.0:*.tr7"), 1, 0, {}, 95,
+        95, {}, QStringLiteral("OK"));
+    if (path.isEmpty()) return;
+    TNP7DB other;
+    qint32 error = 0;
+    if (!other.OpenDB(path, Application::Views().Renderer, error, true)) return;
+    // A secondary open makes no standing cursors: the sorted view is opened here.
+    if (const std::shared_ptr<TNP7Recordset> preview =
+            other.OpenTNP7Recordset(QStringLiteral("Preview"), rtSortedView))
+        App::AutoEntryObj().CreateAutoEntryList(*preview);
+    else
+        platform::MsgBox(
+            QStringLiteral("An error occured when trying to access the specified index."),
+            platform::vbCritical, QStringLiteral("Notice"));
+    other.CloseDB();
 }
 
 // Every way of closing but OK asks before dropping changes; No keeps the dialog open.

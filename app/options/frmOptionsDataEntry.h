@@ -48,6 +48,10 @@ public:
     QCheckBox* chkUseAutoEntry;
     QCheckBox* chkIgnoreFormatting;
     QCheckBox* chkIgnoreAutoEntryCase;
+    QPushButton* cmdAutoCompleteManager;
+    QPushButton* cmdUpdateAutoCompleteList;
+    QPushButton* cmdAutoEntryManager;
+    QPushButton* cmdCreateFromIndex;
     FieldBoxes chkRepeatFields{};
     QCheckBox* chkRepeatPage;
     QComboBox* cboIgnoredWords;
@@ -74,6 +78,8 @@ public:
     void tabsOptions_TabClick(int TabNum);
     void cmdRevert_Click();
     void cmdOK_Click();
+    // Rebuilds the automatic entries from the open index or from another index file.
+    void cmdCreateFromIndex_Click();
 
 protected:
     void done(int result) override;

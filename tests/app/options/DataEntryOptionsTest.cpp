@@ -1,4 +1,9 @@
 // The data-entry options dialog over the open index's settings.
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoEntry.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
 #include "app/options/frmOptionsDataEntry.h"
 #include "tests/app/options/IndexOptionsFixture.h"
 
@@ -223,6 +228,67 @@ TEST_F(DataEntryOptionsTest, RevertRestoresTheCurrentPage) {
     EXPECT_TRUE(dialog->ResortNeeded());
     dialog->cmdOK->click();
     EXPECT_EQ(Settings()->RepeatFieldsEnablePage, !page);
+}
+
+// Create From Index: No rebuilds the rules from the open index; Yes from the file chosen, which
+// may be the open index itself (it stays open and usable) or another index; Cancel and a
+// cancelled file dialog change nothing.
+TEST_F(DataEntryOptionsTest, CreateFromIndex) {
+    const auto rules = [] {
+        std::string headings;
+        QString heading, promote;
+        qint16 action = 0;
+        auto& table = TarnIndex::App::AutoEntryObj();
+        for (bool end = table.GetFirst(heading, action, promote); !end;
+             end = table.GetNext(heading, action, promote))
+            headings += heading.toStdString() + "|";
+        return headings;
+    };
+    const auto plant = [] {
+        TarnIndex::App::AutoEntryObj().AddNew(QStringLiteral("planted"), 0, QStringLiteral(" "));
+    };
+    ASSERT_TRUE(TarnIndex::App::AutoEntryObj().Initialize(path));
+    auto dialog = Open();
+    plant();
+    const std::string planted = rules();
+    ASSERT_NE(planted.find("planted"), std::string::npos);
+
+    prompts.ExpectMessage(platform::vbCancel);
+    dialog->cmdCreateFromIndex->click();
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectOpenFile(std::nullopt);
+    dialog->cmdCreateFromIndex->click();
+    EXPECT_EQ(rules(), planted);
+
+    prompts.ExpectMessage(platform::vbNo);
+    dialog->cmdCreateFromIndex->click();
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Please Specify"));
+    const std::string own = rules();
+    EXPECT_EQ(own.find("planted"), std::string::npos);
+
+    plant();
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectOpenFile(path);
+    dialog->cmdCreateFromIndex->click();
+    EXPECT_EQ(rules(), own);
+    ASSERT_TRUE(TarnIndex::App::OpenDB());
+    ASSERT_TRUE(TarnIndex::App::GridRS());
+    EXPECT_GT(TarnIndex::App::GridRS()->RecordCount(), 0);
+    TarnIndex::App::GridRS()->MoveFirst();
+
+    const QString other = home.File(QStringLiteral("Empty.tr7"));
+    {
+        TarnIndex::TNP7DB maker;
+        qint32 error = 0;
+        ASSERT_TRUE(maker.CreateIndexDatabase(other, error)) << error;
+    }
+    plant();
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectOpenFile(other);
+    dialog->cmdCreateFromIndex->click();
+    EXPECT_EQ(rules(), std::string());
+    EXPECT_TRUE(TarnIndex::App::OpenDB());
+    dialog->cmdOK->click();
 }
 
 } // namespace
