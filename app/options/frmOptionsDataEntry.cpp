@@ -4,6 +4,7 @@
 #include "app/aids/AutoEntry.h"
 #include "app/aids/frmAutoCompleteManager.h"
 #include "app/aids/frmAutoEntryManager.h"
+#include "app/commands/AutoCompleteRebuild.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -206,6 +207,9 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
         frmAutoCompleteManager manager(this);
         platform::ShowModal(manager);
     });
+    // The rebuild follows the index's stored settings, as the Tools menu's command does.
+    connect(cmdUpdateAutoCompleteList, &QPushButton::clicked, this,
+            [this] { UpdateAutoCompleteList(false, m_settings); });
     connect(cmdAutoEntryManager, &QPushButton::clicked, this, [this] {
         frmAutoEntryManager manager(this);
         platform::ShowModal(manager);

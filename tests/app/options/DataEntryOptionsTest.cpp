@@ -291,5 +291,15 @@ TEST_F(DataEntryOptionsTest, CreateFromIndex) {
     dialog->cmdOK->click();
 }
 
+// Update AutoComplete List asks before erasing the list; No leaves it.
+TEST_F(DataEntryOptionsTest, UpdateAutoCompleteListAsksFirst) {
+    auto dialog = Open();
+    dialog->tabsOptions->SetCurrentTab(2);
+    prompts.ExpectMessage(platform::vbNo);
+    dialog->cmdUpdateAutoCompleteList->click();
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+    dialog->cmdOK->click();
+}
+
 } // namespace
 } // namespace tests
