@@ -1,30 +1,33 @@
 #include "app/options/OptionSubDialogs.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/options/frmAlternateFonts.h"
 #include "app/options/frmCustomPageRangeConflation.h"
+#include "app/options/frmDateOptions.h"
 #include "app/options/frmDefineSections.h"
 #include "app/options/frmDeleteUserDefinedIndexStyle.h"
+#include "app/options/frmLocatorFormatPriority.h"
 #include "app/options/frmStyle.h"
 
 namespace TarnIndex {
 
-namespace {
+OptionSubDialogs& SubDialogs() {
+    static OptionSubDialogs dialogs = InstalledSubDialogs();
+    return dialogs;
+}
 
-// The program's dialogs, each filling its slot.
-OptionSubDialogs BuiltSubDialogs() {
+OptionSubDialogs InstalledSubDialogs() {
     OptionSubDialogs dialogs;
-    // The small dialogs, the page-range rules, the alphabet sections and the text editor.
+    // The small dialogs, the page-range rules and the alphabet sections.
     dialogs.SelectStyle = OpenSelectStyle;
     dialogs.DeleteUserDefinedIndexStyle = OpenDeleteUserDefinedIndexStyle;
     dialogs.CustomPageRangeRules = OpenCustomPageRangeRules;
     dialogs.DefineSections = OpenDefineSections;
-    return dialogs;
-}
-
-} // namespace
-
-OptionSubDialogs& SubDialogs() {
-    static OptionSubDialogs dialogs = BuiltSubDialogs();
+    // The dialogs that write the open index's sorting settings and font tables, and the locator
+    // format priority.
+    dialogs.DateOptions = ShowDateOptions;
+    dialogs.LocatorFormatPriority = ShowLocatorFormatPriority;
+    dialogs.AlternateFonts = ShowAlternateFonts;
     return dialogs;
 }
 

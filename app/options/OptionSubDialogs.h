@@ -49,8 +49,10 @@ struct OptionSubDialogs {
         DeleteUserDefinedIndexStyle;
 };
 
-// The program's table, empty until the dialogs are built.
+// The program's table, filled with the built dialogs when first used.
 OptionSubDialogs& SubDialogs();
+// The table of the built dialogs (a test that stubbed slots restores the table from it).
+OptionSubDialogs InstalledSubDialogs();
 
 // Runs the slot, or says that the named dialog is not available (False).
 template <typename Slot, typename... Args>

@@ -89,7 +89,7 @@ protected:
         ASSERT_NE(Settings(), nullptr);
     }
     void TearDown() override {
-        TarnIndex::SubDialogs() = {};
+        TarnIndex::SubDialogs() = TarnIndex::InstalledSubDialogs();
         MainWindowFixture::TearDown();
     }
 

@@ -576,6 +576,7 @@ TEST_F(IndexOptionsTabs, FormatPriorityExchangesTheCommandText) {
 }
 
 TEST_F(IndexOptionsTabs, NotAvailableSubDialogSaysSoAndChangesNothing) {
+    TarnIndex::SubDialogs().LocatorFormatPriority = nullptr;
     Open(frmIndexOptions::tabLocators);
     const QString before = dialog->LocatorConfig().All();
     prompts.ExpectMessage();

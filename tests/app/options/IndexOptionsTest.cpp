@@ -301,7 +301,8 @@ TEST_F(IndexOptionsTest, DateOptionsStayAndResortWhicheverButtonCloses) {
               QStringLiteral("The changes you have made to yo"));
 }
 
-TEST_F(IndexOptionsTest, DateOptionsNotYetAvailableSaySo) {
+TEST_F(IndexOptionsTest, MissingSubDialogSaysSo) {
+    TarnIndex::SubDialogs().DateOptions = nullptr;
     auto dialog = Open();
     prompts.ExpectMessage();
     dialog->cmdDateOptions->click();
