@@ -6,6 +6,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/IndexMenu.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
@@ -37,6 +38,9 @@ void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     const QString path = bench::Generated(int(state.range(0))).path;
     bench::BenchWindow bench;
     bench.window->OpenIndex(path);
+    // The generated records were keyed without the index's section groups; resorting keys them
+    // as the window keys a typed record, so the typed heading lands among its neighbours.
+    TarnIndex::TheIndexMenu().ResortIndex(false);
     Ledger::Ledger& grid = *bench.window->Grid();
     QWidget* editor = bench::PrepareNewRow(grid);
     if (!editor) state.SkipWithError("the new row is not current");
