@@ -278,9 +278,12 @@ TEST_F(DataEntryOptionsTest, CreateFromIndex) {
 
     const QString other = home.File(QStringLiteral("Empty.tr7"));
     {
+        // An index with an empty record table: its first open makes the table.
         TarnIndex::TNP7DB maker;
         qint32 error = 0;
         ASSERT_TRUE(maker.CreateIndexDatabase(other, error)) << error;
+        ASSERT_TRUE(maker.OpenDB(other, nullptr, error)) << error;
+        maker.CloseDB();
     }
     plant();
     prompts.ExpectMessage(platform::vbYes);
