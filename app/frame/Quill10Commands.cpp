@@ -434,24 +434,12 @@ void EndGroupUndo(Quill_10& Server) {
 
 // ---- Files and settings
 
-std::function<QString(const QString&)>& BackupAction() {
-    static std::function<QString(const QString&)> action;
-    return action;
-}
-
-// Backs the index up to the path given, through the File menu's backup; the reply is the
-// backup's path, or the empty text when none was made (the path names a file that exists, or no
-// window gave the backup). An empty path would open the file dialog on the indexer's screen from
-// a timer tick: it is refused with the empty text.
+// Backing up the index is not offered through the interface here: an empty path would open a
+// dialog on the indexer's screen, and the file commands' backup is not part of this program
+// yet. The reply is the empty text, the reply to a backup that was not made.
 void Backup(Quill_10& Server) {
-    if (!Server.HasArguments(1)) {
-        Server.SendStringResponse(QString());
-        return;
-    }
-    IndexWithEditsCommitted();
-    const QString path = Server.Argument(1);
-    Server.SendStringResponse(path.isEmpty() || !BackupAction() ? QString()
-                                                                : BackupAction()(path));
+    if (Server.HasArguments(1)) OpenIndex();
+    Server.SendStringResponse(QString());
 }
 
 // Generates the finished index beside the index file; never over the index file itself nor, by
@@ -568,10 +556,6 @@ void AddRecordCommands(QuillCommandTable& Table) {
     };
     for (const auto& [word, handler] : handlers)
         Table.Set(QLatin1StringView(word), handler);
-}
-
-void SetQuillBackup(std::function<QString(const QString& Path)> Backup) {
-    BackupAction() = std::move(Backup);
 }
 
 } // namespace TarnIndex

@@ -13,7 +13,6 @@
 #include "app/frame/GridLayout.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
-#include "app/frame/Quill10.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/ViewPositioning.h"
@@ -160,7 +159,6 @@ void frmMain::ConnectFileMenu() {
     command("Backup",
             [this](const CommandArguments& args) { m_fileMenu->Backup(args.value(0).toString()); });
     command("ExitProgram", [this](const CommandArguments&) { Quit(); });
-    SetQuillBackup([this](const QString& Path) { return m_fileMenu->Backup(Path); });
     // Save As, compacting and printing; repairing, restoring, deleting and renaming files.
     command("SaveAs", [this](const CommandArguments&) { m_fileMenu->SaveAs(); });
     command("Compact", [this](const CommandArguments& args) {
@@ -201,7 +199,6 @@ void frmMain::DisconnectFileMenu() {
     for (const char* method :
          {"OpenFile", "CloseFile", "NewFile", "LastFile", "Backup", "ExitProgram"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
-    SetQuillBackup({});
     for (const char* method : {"SaveAs", "Compact", "PrintDraft"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
     for (const char* method : {"Repair", "Restore", "Delete", "Rename"})

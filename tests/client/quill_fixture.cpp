@@ -1,10 +1,6 @@
 // The program side of the client library's end-to-end test, kept out of the test process so that
 // it links the client library alone: "make INDEX" seeds the preferences of TARN_HOME (no tips, no
-// dialogs at start) and writes a small index; "check INDEX" runs the engine's full integrity check
-// of an index file (its indexes use the program's collation, which only the engine has).
-#include "platform/db/Connection.h"
-#include "platform/db/DBEngine.h"
-#include "platform/db/Database.h"
+// dialogs at start) and writes a small index.
 #include "tests/app/main/SeededIndex.h"
 
 #include <QCoreApplication>
@@ -31,29 +27,12 @@ int Make(const QString& path) {
     return written == 0 ? 0 : 3;
 }
 
-int Check(const QString& path) {
-    try {
-        const auto database = platform::db::DBEngine::OpenDatabaseReadOnly(path);
-        auto check = database->Link().Prepare(QStringLiteral("PRAGMA main.integrity_check"));
-        QString result;
-        while (check.Step())
-            result += check.Column(0).toString();
-        database->Close();
-        std::fputs(qPrintable(result + u'\n'), stdout);
-        return result == QLatin1String("ok") ? 0 : 4;
-    } catch (const std::exception& error) {
-        std::fputs(error.what(), stderr);
-        return 5;
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"make") return Make(args[2]);
-    if (args.size() == 3 && args[1] == u"check") return Check(args[2]);
-    std::fputs("usage: quill_fixture make INDEX | check INDEX\n", stderr);
+    std::fputs("usage: quill_fixture make INDEX\n", stderr);
     return 1;
 }

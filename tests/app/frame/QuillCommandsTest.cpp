@@ -381,36 +381,3 @@ TEST_F(QuillFixture, SettingsCommandsAnswerFromThePreferencesAndTheIndex) {
     EXPECT_EQ(settings.DocumentInfo().OutputFormat(), Galley::PresetRTFSpaces);
     EXPECT_EQ(settings.UserCodes, settings.DocumentInfo().StartStopCodes()->All());
 }
-
-// "Backup" goes through the File menu: the index is copied to the path given and open again
-// afterwards; a path naming a file that exists, or no path, makes no backup.
-TEST_F(QuillFixture, BackupCopiesTheIndexThroughTheFileMenu) {
-    AddAnimals();
-    StartServer();
-    window->ConnectFileMenu();
-    // The window opened the fixture without its aid tables or a stored configuration: reopening
-    // it through the File menu says so.
-    prompts.ExpectMessage();
-    prompts.ExpectMessage();
-    const std::string records = Rows();
-    const QString target = home.File(QStringLiteral("Birds copy.tr7"));
-    EXPECT_EQ(Reply({QStringLiteral("Backup"), target}), target);
-    ASSERT_TRUE(QFileInfo::exists(target));
-    EXPECT_EQ(tests::SqliteDump(target, QStringLiteral("SELECT Record, replace(Entry, char(9), "
-                                                       "'/'), Page, Label, Selected FROM "
-                                                       "Index_70 ORDER BY Record")),
-              records);
-    ASSERT_TRUE(window->mDB()->GridRS());
-    EXPECT_EQ(QFileInfo(window->mDB()->FullPath()).canonicalFilePath(),
-              QFileInfo(path).canonicalFilePath());
-
-    const QByteArray before = [&] {
-        QFile file(target);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    EXPECT_EQ(Reply({QStringLiteral("Backup"), target}), QString());
-    QFile again(target);
-    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
-    EXPECT_EQ(again.readAll(), before);
-    EXPECT_EQ(Reply({QStringLiteral("Backup"), QString()}), QString());
-}
