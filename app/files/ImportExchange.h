@@ -17,6 +17,12 @@ namespace TarnIndex {
 class TNP7Recordset;
 class Translations;
 
+// The readers and writers of exchange files. A reader adds the records of a file to the index
+// through its context's AddRecord and reports to its run; Import(Path) reads the file and hands
+// its bytes to ImportBytes (fuzz targets and tests call ImportBytes directly). A writer writes
+// the context's view into a temporary file in the target's folder and renames it over the
+// target: on failure the old file stays and Error says why (the path and the system's text).
+
 // What a reader of an exchange file asks of the run that drives it: the import-run window, or a
 // stand-in in tests and fuzz targets.
 class ImportRun {

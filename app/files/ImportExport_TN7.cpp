@@ -1,5 +1,5 @@
 // Placeholder until this format's reader and writer are built: every call fails.
-#include "app/files/ImportFormats.h"
+#include "app/files/ImportExport_TN7.h"
 
 namespace TarnIndex {
 
