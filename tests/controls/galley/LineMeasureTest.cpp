@@ -9,13 +9,13 @@ namespace {
 TEST(LineMeasure, AFontChangeIsMeasuredAgainAndTheSameFontsKeepTheMeasures) {
     Galley::LineMeasure measure;
     TarnTextbox::TarnIndexFonts fonts;
-    fonts.SetFont(0, QStringLiteral("DejaVu Sans"));
-    fonts.SetFont(1, QStringLiteral("DejaVu Sans"));
+    fonts.SetFont(0, QStringLiteral("Liberation Sans"));
+    fonts.SetFont(1, QStringLiteral("Liberation Sans"));
     fonts.SetFontSize(10);
     measure.SetFonts(fonts);
     const QString text = QStringLiteral("/f1") + QStringLiteral("locator ").repeated(40);
     const auto measured = [&] {
-        return measure.Measure(text, QStringLiteral("DejaVu Sans"), 10, 0, 4000, 0, 0).Lines;
+        return measure.Measure(text, QStringLiteral("Liberation Sans"), 10, 0, 4000, 0, 0).Lines;
     };
     const qint32 small = measured();
     measure.SetFonts(fonts); // handed over again unchanged
@@ -23,7 +23,7 @@ TEST(LineMeasure, AFontChangeIsMeasuredAgainAndTheSameFontsKeepTheMeasures) {
 
     TarnTextbox::TarnIndexFonts larger;
     larger.CopyFrom(fonts);
-    larger.SetFont(1, QStringLiteral("DejaVu Sans Mono"));
+    larger.SetFont(1, QStringLiteral("Liberation Mono"));
     measure.SetFonts(larger);
     EXPECT_GT(measured(), small);
 }
