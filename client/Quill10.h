@@ -6,9 +6,13 @@
 // as false, 0 or an empty text.
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
 
+#include <array>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #if defined(QUILL10_BUILDING)
@@ -171,6 +175,420 @@ private:
     friend struct InterfaceAccess;
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Styled text: text in the inline code set ("/b1" bold on, "/b0" off, "/f1" to "/f9" fonts,
+// "/y1" to "/y9" colours ...) read into runs of one style and into words, and written back.
+// Positions and lengths count plain characters, never codes. Objects handed out by a collection
+// or a styled text are views of that object's own runs, words and styles: changes made through
+// them change it. Only positions that a collection does not hold throw (std::out_of_range).
+
+// The code family that StyledText::IsTarnCode tests.
+enum eStyleFlags {
+    sfAll = 0,
+    sfFormatting = 1,
+    sfColor = 2,
+    sfFont = 3,
+    sfOnCode = 4,
+    sfOffCode = 5
+};
+// How far StyledText::SetTarnText divides a text.
+enum eSetOptions {
+    soBreakOnFormatBoundries = 0,
+    soBreakOnWordBoundries = 1,
+    soBreakOnWordAndNumberBoundries = 2,
+    soBreakOnWordAndNumberBoundriesSegsOnly = 3,
+};
+// Which encoding StyledText::GetTarnText and GetTarnTextv6 write.
+enum eDecoderFlags {
+    dfNormal = 0,
+    dfPlain = 1,
+    dfNoHiddenText = 2,
+    dfNoIgnoredText = 3,
+    dfNoNoteText = 4,
+    dfNoNoteOrHiddenText = 5,
+    dfCustomCodes = 6,
+    dfPlainNoHidden = 7,
+};
+// The style member that StyledText::ApplyAttributeToSegmentedText sets on every run.
+enum TarnIndexAttributes {
+    aBold = 0,
+    aItalic = 1,
+    aUnderline = 2,
+    aSubscript = 3,
+    aSuperscript = 4,
+    aStrikeOut = 5,
+    aFont = 6,
+    aColor = 7,
+};
+enum iTextCases { tcNone = 0, tcUppercase = 1, tcLowercase = 2, tcInitialCap = 3, tcTitleCase = 4 };
+
+// The codes already open while StyledText::OnCodes, OffCodes and CustomOffCodes write runs.
+struct CodeFlags {
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool Superscript = false;
+    bool Subscript = false;
+    bool StrikeThru = false;
+    bool SmallCaps = false;
+    bool Ignored = false; // carried, not used: ignored text is colour 1
+    bool Hidden = false;  // carried, not used: hidden text is colour 2
+    bool Unicode = false;
+    int FontID = 0;
+    int ColorID = 0;
+};
+
+// The strings that the custom encoding writes in place of codes. Font and colour strings are
+// indexed by their number 1 to 9; index 0 is not used.
+struct CustomCodes {
+    QString BoldOn, BoldOff;
+    QString ItalicOn, ItalicOff;
+    QString UnderlineOn, UnderlineOff;
+    QString SubscriptOn, SubscriptOff;
+    QString SuperscriptOn, SuperscriptOff;
+    QString StrikeThruOn, StrikeThruOff;
+    QString SmallCapsOn, SmallCapsOff;
+    QString UnicodeOn, UnicodeOff;
+    std::array<QString, 10> FontOn, FontOff;
+    std::array<QString, 10> ColorOn, ColorOff;
+};
+
+struct TextAccess;
+
+// The attributes of one run. A new style has the font name "Arial Unicode MS" and nothing set.
+// Its record ("<Font:Rec>") has eleven fields and no size, unlike the program's.
+class QUILL10_API TextStyle {
+public:
+    TextStyle();
+    ~TextStyle();
+    TextStyle(const TextStyle&) = delete;
+    TextStyle& operator=(const TextStyle&) = delete;
+
+    bool Unicode() const;
+    void SetUnicode(bool Value);
+    // Views of ColorID: 1 ignored, 2 hidden, 3 note. Setting true selects the colour, setting
+    // false clears any colour.
+    bool Ignored() const;
+    void SetIgnored(bool Value);
+    bool Hidden() const;
+    void SetHidden(bool Value);
+    bool Note() const;
+
+    // The code writers read only their arguments; NextStyle may be absent (after the last run).
+    static QString OnCodes(const TextStyle& Style);
+    static QString OffCodes(const TextStyle& Style);
+    static QString DifferentOnCodes(const TextStyle& Style, const TextStyle& LastStyle);
+    static QString DifferentOffCodes(const TextStyle& Style, const TextStyle* NextStyle);
+
+    // Reading never fails: a field that does not convert leaves its member unchanged.
+    QString All() const;
+    void SetAll(const QString& Value);
+    void Initialize();
+
+    bool Subscript() const;
+    void SetSubscript(bool Value);
+    bool Superscript() const;
+    void SetSuperscript(bool Value);
+    // 0 the default colour, 1 to 9 the colours of the index.
+    int ColorID() const;
+    void SetColorID(int Value);
+    // 0 the default font, 1 to 9 the alternate fonts.
+    int FontID() const;
+    void SetFontID(int Value);
+    QString Name() const;
+    void SetName(const QString& Value);
+    bool Bold() const;
+    void SetBold(bool Value);
+    bool Italic() const;
+    void SetItalic(bool Value);
+    bool Underline() const;
+    void SetUnderline(bool Value);
+    bool SmallCaps() const;
+    void SetSmallCaps(bool Value);
+    bool StrikeThru() const;
+    void SetStrikeThru(bool Value);
+
+    // The same in the previous version's code form.
+    static QString v6OnCodes(const TextStyle& Style);
+    static QString v6OffCodes(const TextStyle& Style);
+    static QString v6DifferentOnCodes(const TextStyle& Style, const TextStyle& LastStyle);
+    static QString v6DifferentOffCodes(const TextStyle& Style, const TextStyle* NextStyle);
+
+private:
+    friend struct TextAccess;
+    struct Data;
+    explicit TextStyle(std::unique_ptr<Data> Made);
+    std::unique_ptr<Data> d;
+};
+
+// One run: plain text of one style.
+class QUILL10_API Segment {
+public:
+    Segment();
+    ~Segment();
+    Segment(const Segment&) = delete;
+    Segment& operator=(const Segment&) = delete;
+
+    QString Text() const;
+    void SetText(const QString& Value);
+    // The run's own style.
+    std::shared_ptr<TextStyle> Style() const;
+
+private:
+    friend struct TextAccess;
+    struct Data;
+    explicit Segment(std::unique_ptr<Data> Made);
+    std::unique_ptr<Data> d;
+};
+
+// The runs of a text at positions 1 to Count. Item, Remove, InsertBefore and InsertAfter throw
+// std::out_of_range for any other position.
+class QUILL10_API SegmentCollection {
+public:
+    SegmentCollection();
+    ~SegmentCollection();
+    SegmentCollection(const SegmentCollection&) = delete;
+    SegmentCollection& operator=(const SegmentCollection&) = delete;
+
+    // The new run gets a copy of Style: changing Style afterwards changes no run.
+    std::shared_ptr<Segment> Add(const QString& Text, const TextStyle& Style);
+    // The position of that very run, 0 when it is not in this collection.
+    int IndexOf(const Segment& FindSegment) const;
+    std::shared_ptr<Segment> InsertBefore(const QString& Text, const TextStyle& Style, int Index);
+    std::shared_ptr<Segment> InsertAfter(const QString& Text, const TextStyle& Style, int Index);
+    void Clear();
+    int Count() const;
+    std::shared_ptr<Segment> Item(int Index) const;
+    void Remove(int Index);
+    // The runs in order, for for-each.
+    std::vector<std::shared_ptr<Quill10::Segment>> NewEnum() const;
+
+private:
+    friend struct TextAccess;
+    struct Data;
+    explicit SegmentCollection(std::unique_ptr<Data> Made);
+    std::unique_ptr<Data> d;
+};
+
+// A word: one or more consecutive runs, at positions 1 to SegmentCount.
+class QUILL10_API Word {
+public:
+    Word();
+    ~Word();
+    Word(const Word&) = delete;
+    Word& operator=(const Word&) = delete;
+
+    // The texts of its runs joined.
+    QString Text() const;
+    // Positions outside 1 to SegmentCount throw std::out_of_range.
+    void SetSegment(int Index, const Quill10::Segment& Value);
+    std::shared_ptr<Quill10::Segment> Segment(int Index) const;
+    int SegmentCount() const;
+    void AppendSegment(const Quill10::Segment& Value);
+
+private:
+    friend struct TextAccess;
+    struct Data;
+    explicit Word(std::unique_ptr<Data> Made);
+    std::unique_ptr<Data> d;
+};
+
+// The words of a text at positions 1 to Count; Item throws std::out_of_range for any other.
+class QUILL10_API WordCollection {
+public:
+    WordCollection();
+    ~WordCollection();
+    WordCollection(const WordCollection&) = delete;
+    WordCollection& operator=(const WordCollection&) = delete;
+
+    // The words in order, for for-each.
+    std::vector<std::shared_ptr<Word>> NewEnum() const;
+    int Count() const;
+    std::shared_ptr<Word> Item(int Index) const;
+    // The first run of word WordIndex; none when there is no such word or it has no runs.
+    std::shared_ptr<Quill10::Segment> Segment(int WordIndex) const;
+
+private:
+    friend struct TextAccess;
+    struct Data;
+    explicit WordCollection(std::unique_ptr<Data> Made);
+    std::unique_ptr<Data> d;
+};
+
+// Reads coded text into runs and words, edits the runs, writes them back in several forms, and
+// treats coded text like a plain string (LenStr, LeftStr, InString ...). PlainStr, LenStr,
+// InString, InStringRev, SplitStr, InsertStr, the punctuation and trim operations load their text
+// into this object; LeftStr, RightStr, MidStr and StuffStr work on a private copy.
+class QUILL10_API StyledText {
+public:
+    StyledText();
+    ~StyledText();
+    StyledText(const StyledText&) = delete;
+    StyledText& operator=(const StyledText&) = delete;
+
+    // Value: a boolean for the attributes, a number for aFont and aColor; a value that does not
+    // convert changes nothing.
+    void ApplyAttributeToSegmentedText(TarnIndexAttributes Attr, const QVariant& Value);
+    // Length below 0 or beyond the coded length is corrected, and the correction written back.
+    QString LeftStr(const QString& Text, int& Length);
+    int LenStr(const QString& Text);
+    QString PlainStr(const QString& Text);
+    QString RightStr(const QString& Text, int& Length);
+    // Offset 1-based; Style absent: InsertText as it is, else wrapped in the style's codes.
+    // Style is left as it was.
+    QString StuffStr(const QString& Text, int Offset, int DeleteCount, const QString& InsertText,
+                     const TextStyle* Style);
+    // Text after Offset plain characters, in the format of the run it joins.
+    QString InsertStr(const QString& StyledText, int Offset, const QString& Text);
+    static QString ApplyStyleToText(const QString& Text, const TextStyle& Style);
+    std::shared_ptr<Quill10::Segment>
+    GetSegmentGivenStartAndLength(int Start, int Length,
+                                  std::shared_ptr<Quill10::Segment>& LastSeg);
+    int GetSegmentIndexGivenStartAndLength(int Start, int Length, int& LastSegIdx);
+    void RemoveLeadingPunctuation(const QString& Punctuation);
+    QString RemoveLeadingPunctuationStr(const QString& StyledText, const QString& Punctuation);
+    void RemoveTrailingPunctuation(const QString& Punctuation);
+    QString RemoveTrailingPunctuationStr(const QString& StyledText, const QString& Punctuation);
+    std::shared_ptr<SegmentCollection> Segments() const;
+    std::shared_ptr<WordCollection> Words() const;
+    void DivideSegmentsGivenSelStartAndLength(int SelStart, int SelLength);
+    // The run that ends after Offset plain characters, cut there when needed; none for Offset 0
+    // or below or beyond the text.
+    std::shared_ptr<Quill10::Segment> DivideSegmentsAtOffset(int Offset);
+    void SetCustomCodes(const CustomCodes& Codes);
+    QString TarnText() const;
+    QString TarnTextv6() const;
+    QString Text() const;
+    void SplitSegmentsIntoWordsAndNumbers(bool SegmentsOnly);
+    void DivideSegmentsIntoWordsAndNumbers();
+    static bool IsTarnCode(const QString& Text, eStyleFlags Flags);
+    // Loads a coded text, replacing every run and word (the one-argument form divides it into
+    // words).
+    void SetTarnText(const QString& Text, eSetOptions Options = soBreakOnWordBoundries);
+    QString GetTarnText(eDecoderFlags Flags, bool RemoveLeadingAndTrailingSpaces = false,
+                        bool RemoveDoubleSpaces = false);
+    QString CustomOffCodes(const TextStyle& Style, CodeFlags& Codes) const;
+    static QString OnCodes(const TextStyle& Style, CodeFlags& Codes);
+    static QString OffCodes(const TextStyle& Style, CodeFlags& Codes);
+    QString GetTarnTextv6(eDecoderFlags Flags, bool RemoveLeadingAndTrailingSpaces = false,
+                          bool RemoveDoubleSpaces = false);
+    int SegmentCount() const;
+    QString TarnTextWithoutIgnored() const;
+    QString TextCustom() const;
+    QString TrimStr(const QString& Text);
+    QString LTrimStr(const QString& Text);
+    QString RTrimStr(const QString& Text);
+    int WordCount() const;
+    // SegmentText, WordSegment and WordSegmentIndex throw std::out_of_range for a run or word
+    // that does not exist; the others give 0, "" or no style.
+    QString SegmentText(int Index) const;
+    int WordSegmentCount(int Index) const;
+    std::shared_ptr<Quill10::Segment> WordSegment(int Index, int SegIdx) const;
+    int WordSegmentIndex(int Index, int SegIdx) const;
+    QString WordText(int Index) const;
+    std::shared_ptr<TextStyle> SegmentStyle(int Index) const;
+    // The pieces between the delimiters of the plain form, each with its codes; no last empty
+    // piece after a final delimiter.
+    QStringList SplitStr(const QString& StyledText, const QString& Delimiter);
+    // Offset 1-based; Length -1 to the end.
+    QString MidStr(const QString& StyledText, int Offset, int Length);
+    // 1-based position in the plain form, 0 when absent; Compare 0 exact, 1 ignoring case.
+    int InString(const QString& StyledText, const QString& SearchText, int Compare);
+    int InStringRev(const QString& StyledText, const QString& SearchText, int Compare);
+
+private:
+    friend struct TextAccess;
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// Letter-case changes on coded text that keep its codes. SelStart counts the plain characters
+// before the selection; SelLength -1 means to the end.
+class QUILL10_API TextCase {
+public:
+    TextCase();
+    ~TextCase();
+    TextCase(const TextCase&) = delete;
+    TextCase& operator=(const TextCase&) = delete;
+
+    // Stored only. (The property shares the class's name, so its getter carries "Get".)
+    iTextCases GetTextCase() const;
+    void SetTextCase(iTextCases Value);
+    QString FirstToLower(const QString& Text, int SelStart, int SelLength) const;
+    QString FirstToUpper(const QString& Text, int SelStart, int SelLength) const;
+    static bool IsAlphabet(const QString& Text);
+    static bool IsQuote(const QString& Value);
+    static bool IsWhitespace(const QString& Text);
+    static bool IsLeftQuote(const QString& Text);
+    // The words that title case leaves in lower case, separated by ",".
+    void SetIgnoredWordList(const QString& Value);
+    QString IgnoredWordList() const;
+    static QString UpperCaseRTF(const QString& Text);
+    static QString LowerCaseRTF(const QString& Text);
+    QString ChangeCase(const QString& Text, int SelStart, int SelLength) const;
+    QString LowerCase(const QString& Text, int SelStart, int SelLength) const;
+    QString UpperCase(const QString& Text, int SelStart, int SelLength) const;
+    QString TitleCase(const QString& Text, int SelStart, int SelLength, bool NotIgnoredWords) const;
+    QString AutoTitleCase(const QString& Text, bool NotIgnoredWords) const;
+    QString AutoTitleCaseRTF(const QString& Text, bool NotIgnoredWords) const;
+    QString AutoInitialCap(const QString& Text) const;
+    QString InitialCap(const QString& Text) const;
+    QString AutoInitialCapRTF(const QString& Text) const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// The format that a replacement gives the text it inserts, as one "<Repl:Data>" record. Each
+// DontChange flag keeps that part of the found text's format.
+class QUILL10_API cReplaceData {
+public:
+    cReplaceData();
+    ~cReplaceData();
+    cReplaceData(const cReplaceData&) = delete;
+    cReplaceData& operator=(const cReplaceData&) = delete;
+
+    // Reading never fails: a field that does not convert leaves its member unchanged.
+    QString All() const;
+    void SetAll(const QString& Value);
+    // Don't-change flags on, everything else off or 0.
+    void Initialize();
+    bool DontChangeStyle() const;
+    void SetDontChangeStyle(bool Value);
+    bool DontChangeFont() const;
+    void SetDontChangeFont(bool Value);
+    bool DontChangeColor() const;
+    void SetDontChangeColor(bool Value);
+    // Views of ColorID: 1 ignored, 2 hidden, 3 note.
+    bool Ignored() const;
+    void SetIgnored(bool Value);
+    bool Hidden() const;
+    void SetHidden(bool Value);
+    bool Note() const;
+    void SetNote(bool Value);
+    bool Subscript() const;
+    void SetSubscript(bool Value);
+    bool Superscript() const;
+    void SetSuperscript(bool Value);
+    int ColorID() const;
+    void SetColorID(int Value);
+    int FontID() const;
+    void SetFontID(int Value);
+    bool Bold() const;
+    void SetBold(bool Value);
+    bool Italic() const;
+    void SetItalic(bool Value);
+    bool Underline() const;
+    void SetUnderline(bool Value);
+    bool Strikeout() const;
+    void SetStrikeout(bool Value);
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
 };
 
 } // namespace Quill10
