@@ -11,9 +11,14 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <vector>
+
+// Draw reaches the client's painter through code compiled in the client (Draw::SetHdc), so that
+// the library itself needs Qt Core alone.
+class QFontDatabase;
 
 #if defined(QUILL10_BUILDING)
 #define QUILL10_API __attribute__((visibility("default")))
@@ -587,6 +592,166 @@ public:
     void SetStrikeout(bool Value);
 
 private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Unicode text drawing on the client's painter.
+
+// What Draw asks of the painter it draws on. Draw::SetHdc implements it over the client's
+// QPainter, in the client's own code. Colours are numbers with red in the low byte; positions
+// and sizes are in the painter's logical units.
+class QUILL10_API DrawSurface {
+public:
+    virtual ~DrawSurface();
+    virtual bool Active() const = 0;
+    virtual int LogicalDpiY() const = 0;
+    // Keeps the painter's font, to be given back when Draw ends.
+    virtual void KeepFont() = 0;
+    virtual void RestoreFont() = 0;
+    virtual void SetFont(const QString& Family, int PixelSize, bool Bold, bool Italic,
+                         bool Underline, bool Strikeout) = 0;
+    // Whether the painter's font has Symbol as its only writing system.
+    virtual bool SymbolFont() const = 0;
+    virtual int TextWidth(const QString& Text) const = 0;
+    virtual int TextHeight(const QString& Text) const = 0;
+    // Draws Text with the top of its line at Top.
+    virtual void DrawText(int X, int Top, const QString& Text) = 0;
+    virtual void SetTextColor(qint32 Colour) = 0;
+    // Returns the background colour it replaces.
+    virtual qint32 SetBackColor(qint32 Colour) = 0;
+    virtual void SetTransparent(bool Value) = 0;
+};
+
+namespace Detail {
+// A Qt Gui type named only once the painter's type is known, in the client's code.
+template <class Painter, class Type>
+using GuiType = std::conditional_t<sizeof(Painter) != 0, Type, void>;
+
+template <class Painter> class PainterSurface final : public DrawSurface {
+public:
+    explicit PainterSurface(Painter* painter) : m_painter(painter) {}
+
+    bool Active() const override { return m_painter->isActive(); }
+    int LogicalDpiY() const override { return m_painter->device()->logicalDpiY(); }
+    void KeepFont() override { m_kept = m_painter->font(); }
+    void RestoreFont() override { m_painter->setFont(m_kept); }
+    void SetFont(const QString& Family, int PixelSize, bool Bold, bool Italic, bool Underline,
+                 bool Strikeout) override {
+        Font font(Family);
+        font.setPixelSize(PixelSize);
+        font.setBold(Bold);
+        font.setItalic(Italic);
+        font.setUnderline(Underline);
+        font.setStrikeOut(Strikeout);
+        m_painter->setFont(font);
+    }
+    bool SymbolFont() const override {
+        using Database = GuiType<Painter, QFontDatabase>;
+        const auto systems = Database::writingSystems(m_painter->fontInfo().family());
+        return systems.size() == 1 && systems.front() == Database::Symbol;
+    }
+    int TextWidth(const QString& Text) const override {
+        return m_painter->fontMetrics().horizontalAdvance(Text);
+    }
+    int TextHeight(const QString&) const override { return m_painter->fontMetrics().height(); }
+    void DrawText(int X, int Top, const QString& Text) override {
+        m_painter->drawText(X, Top + m_painter->fontMetrics().ascent(), Text);
+    }
+    void SetTextColor(qint32 Colour) override {
+        auto pen = m_painter->pen();
+        pen.setColor(ToQt(Colour));
+        m_painter->setPen(pen);
+    }
+    qint32 SetBackColor(qint32 Colour) override {
+        auto brush = m_painter->background();
+        const Color old = brush.color();
+        brush.setColor(ToQt(Colour));
+        brush.setStyle(Qt::SolidPattern);
+        m_painter->setBackground(brush);
+        return qint32(old.red() | old.green() << 8 | old.blue() << 16);
+    }
+    void SetTransparent(bool Value) override {
+        m_painter->setBackgroundMode(Value ? Qt::TransparentMode : Qt::OpaqueMode);
+    }
+
+private:
+    using Font = std::decay_t<decltype(std::declval<Painter&>().font())>;
+    using Color = std::decay_t<decltype(std::declval<Painter&>().pen().color())>;
+
+    static Color ToQt(qint32 colour) {
+        return Color::fromRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    }
+
+    Painter* m_painter;
+    Font m_kept;
+};
+} // namespace Detail
+
+// Writes Unicode text on the client's painter at a current position that advances with every
+// string, in a font of its own, and measures text. With no painter, or one that has ended,
+// nothing is drawn and every measure is 0. Colours are numbers with red in the low byte.
+class QUILL10_API Draw {
+public:
+    Draw();
+    // Gives the painter back the font it had before Draw set its own.
+    ~Draw();
+    Draw(const Draw&) = delete;
+    Draw& operator=(const Draw&) = delete;
+
+    // Font attributes change the font Draw has set; before there is one they change nothing.
+    bool Bold() const;
+    void SetBold(bool Value);
+    // Sets FontName at 10 points and gives the character set of its metrics: 2 for a font
+    // whose only writing system is Symbol, else 0 (also when they cannot be read).
+    quint8 CharSet(const QString& FontName);
+    qint32 Color() const;
+    void SetColor(qint32 Value);
+    qint32 BackColor() const;
+    void SetBackColor(qint32 Value);
+    qint32 CurrentX() const;
+    void SetCurrentX(qint32 Value);
+    // The top of the line DrawString writes.
+    qint32 CurrentY() const;
+    void SetCurrentY(qint32 Value);
+    QString FontName() const;
+    void SetFontName(const QString& Value);
+    float FontSize() const;
+    void SetFontSize(float Value);
+    // Reads the painter's font metrics again.
+    void GetTextMetrics();
+    bool Italic() const;
+    void SetItalic(bool Value);
+    // The painter's background colour before the last change of BackColor.
+    qint32 LastBackColor() const;
+    bool Strikeout() const;
+    void SetStrikeout(bool Value);
+    // Text drawn without filling its background.
+    bool Transparent() const;
+    void SetTransparent(bool Value);
+    bool Underline() const;
+    void SetUnderline(bool Value);
+    // Writes Text at (CurrentX, CurrentY) and moves CurrentX past it.
+    void DrawString(const QString& Text);
+    void DrawStringAT(const QString& Text, qint32 X, qint32 Y);
+    // The painter to draw on; the client keeps it active while Draw uses it. Nothing is set on it
+    // until the next font operation. Compiled in the client, which includes <QPainter> and
+    // <QFontDatabase>.
+    template <class Painter> void SetHdc(Painter* Value) {
+        SetSurface(Value ? std::make_unique<Detail::PainterSurface<Painter>>(Value) : nullptr);
+    }
+    void SetHdc(std::nullptr_t) { SetSurface(nullptr); }
+    // A plain font of that face and size (points); false when there is no active painter.
+    bool SetFont(const QString& Name, float Size);
+    // Another face and size for the font Draw has set, keeping its attributes.
+    bool ResetFont(const QString& Name, float Size);
+    // Measures in the painter's current font; 0 when there is no active painter.
+    qint32 TextHeight(const QString& Text) const;
+    qint32 TextWidth(const QString& Text) const;
+
+private:
+    void SetSurface(std::unique_ptr<DrawSurface> Surface);
     struct Data;
     std::unique_ptr<Data> d;
 };
