@@ -735,9 +735,9 @@ public:
     // Writes Text at (CurrentX, CurrentY) and moves CurrentX past it.
     void DrawString(const QString& Text);
     void DrawStringAT(const QString& Text, qint32 X, qint32 Y);
-    // The painter to draw on; the client keeps it active while Draw uses it. Nothing is set on it
-    // until the next font operation. Compiled in the client, which includes <QPainter> and
-    // <QFontDatabase>.
+    // The painter to draw on; the client keeps it alive while Draw holds it (or hands Draw
+    // nullptr first). Nothing is set on it until the next font operation. Compiled in the client,
+    // which includes <QPainter> and <QFontDatabase>.
     template <class Painter> void SetHdc(Painter* Value) {
         SetSurface(Value ? std::make_unique<Detail::PainterSurface<Painter>>(Value) : nullptr);
     }

@@ -102,7 +102,8 @@ iStyle::iStyle(const TextEdition& edition) : m_edition(&edition) {
 }
 
 void iStyle::Initialize() {
-    m_name = m_edition->initialName.toString();
+    // The name's characters are static: no copy is made.
+    m_name = QString::fromRawData(m_edition->initialName.data(), m_edition->initialName.size());
     m_size = 8;
     m_bold = m_italic = m_underline = m_smallCaps = m_strikeThru = false;
     m_superscript = m_subscript = m_unicode = false;
