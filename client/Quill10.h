@@ -458,6 +458,7 @@ public:
     QString RemoveTrailingPunctuationStr(const QString& StyledText, const QString& Punctuation);
     std::shared_ptr<SegmentCollection> Segments() const;
     std::shared_ptr<WordCollection> Words() const;
+    // Positions that cannot be taken (a negative start) divide nothing and give no run.
     void DivideSegmentsGivenSelStartAndLength(int SelStart, int SelLength);
     // The run that ends after Offset plain characters, cut there when needed; none for Offset 0
     // or below or beyond the text.
@@ -510,7 +511,8 @@ private:
 };
 
 // Letter-case changes on coded text that keep its codes. SelStart counts the plain characters
-// before the selection; SelLength -1 means to the end.
+// before the selection; SelLength -1 means to the end. A selection that cannot be taken (a
+// negative start) leaves the text as it was.
 class QUILL10_API TextCase {
 public:
     TextCase();

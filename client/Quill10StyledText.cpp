@@ -1,7 +1,6 @@
 #include "client/Quill10Text.h"
 
 #include "core/text/SegmentCollection.h"
-#include "platform/runtime/Error.h"
 
 #include <algorithm>
 #include <limits>
@@ -67,11 +66,13 @@ StyledText::StyledText() : d(std::make_unique<Data>()) {}
 StyledText::~StyledText() = default;
 
 void StyledText::ApplyAttributeToSegmentedText(TarnIndexAttributes Attr, const QVariant& Value) {
-    try {
-        d->Decoder.ApplyAttributeToSegmentedText(TarnTextbox::TarnIndexAttributes(Attr), Value);
-    } catch (const platform::Error&) {
-        // A value that is neither a boolean nor a number changes nothing.
-    }
+    // A value that is neither a boolean nor a number changes nothing.
+    OrFailed(
+        [&] {
+            d->Decoder.ApplyAttributeToSegmentedText(TarnTextbox::TarnIndexAttributes(Attr), Value);
+            return true;
+        },
+        false);
 }
 
 QString StyledText::LeftStr(const QString& Text, int& Length) {
@@ -224,12 +225,16 @@ StyledText::GetSegmentGivenStartAndLength(int Start, int Length,
                                           std::shared_ptr<Segment>& LastSeg) {
     TarnTextbox::SegmentPtr last;
     const TarnTextbox::SegmentPtr first =
-        d->Decoder.GetSegmentGivenStartAndLength(Start, Length, last);
+        OrFailed([&] { return d->Decoder.GetSegmentGivenStartAndLength(Start, Length, last); },
+                 TarnTextbox::SegmentPtr());
     LastSeg = TextAccess::View(last);
     return TextAccess::View(first);
 }
 int StyledText::GetSegmentIndexGivenStartAndLength(int Start, int Length, int& LastSegIdx) {
-    return d->Decoder.GetSegmentIndexGivenStartAndLength(Start, Length, LastSegIdx);
+    LastSegIdx = 0;
+    return OrFailed(
+        [&] { return d->Decoder.GetSegmentIndexGivenStartAndLength(Start, Length, LastSegIdx); },
+        0);
 }
 void StyledText::RemoveLeadingPunctuation(const QString& Punctuation) {
     d->Decoder.RemoveLeadingPunctuation(Punctuation);
@@ -244,7 +249,12 @@ std::shared_ptr<WordCollection> StyledText::Words() const {
     return TextAccess::View(d->Decoder.Words());
 }
 void StyledText::DivideSegmentsGivenSelStartAndLength(int SelStart, int SelLength) {
-    d->Decoder.DivideSegmentsGivenSelStartAndLength(SelStart, SelLength);
+    OrFailed(
+        [&] {
+            d->Decoder.DivideSegmentsGivenSelStartAndLength(SelStart, SelLength);
+            return true;
+        },
+        false);
 }
 void StyledText::SetCustomCodes(const CustomCodes& Codes) {
     TarnTextbox::CustomCodes shared;

@@ -268,7 +268,7 @@ std::shared_ptr<Quill10::Segment> WordCollection::Segment(int WordIndex) const {
     return TextAccess::View(d->Words->Segment(WordIndex));
 }
 
-// TextCase
+// TextCase: a selection the shared operations cannot take leaves the text as it was.
 
 struct TextCase::Data {
     TarnTextbox::TextCase Case;
@@ -284,10 +284,10 @@ void TextCase::SetTextCase(iTextCases Value) {
     d->Case.SetTextCase(TarnTextbox::iTextCases(Value));
 }
 QString TextCase::FirstToLower(const QString& Text, int SelStart, int SelLength) const {
-    return d->Case.FirstToLower(Text, SelStart, SelLength);
+    return OrFailed([&] { return d->Case.FirstToLower(Text, SelStart, SelLength); }, Text);
 }
 QString TextCase::FirstToUpper(const QString& Text, int SelStart, int SelLength) const {
-    return d->Case.FirstToUpper(Text, SelStart, SelLength);
+    return OrFailed([&] { return d->Case.FirstToUpper(Text, SelStart, SelLength); }, Text);
 }
 bool TextCase::IsAlphabet(const QString& Text) {
     return TarnTextbox::TextCase::IsAlphabet(Text);
@@ -314,17 +314,18 @@ QString TextCase::LowerCaseRTF(const QString& Text) {
     return TarnTextbox::TextCase::LowerCaseRTF(Text);
 }
 QString TextCase::ChangeCase(const QString& Text, int SelStart, int SelLength) const {
-    return d->Case.ChangeCase(Text, SelStart, SelLength);
+    return OrFailed([&] { return d->Case.ChangeCase(Text, SelStart, SelLength); }, Text);
 }
 QString TextCase::LowerCase(const QString& Text, int SelStart, int SelLength) const {
-    return d->Case.LowerCase(Text, SelStart, SelLength);
+    return OrFailed([&] { return d->Case.LowerCase(Text, SelStart, SelLength); }, Text);
 }
 QString TextCase::UpperCase(const QString& Text, int SelStart, int SelLength) const {
-    return d->Case.UpperCase(Text, SelStart, SelLength);
+    return OrFailed([&] { return d->Case.UpperCase(Text, SelStart, SelLength); }, Text);
 }
 QString TextCase::TitleCase(const QString& Text, int SelStart, int SelLength,
                             bool NotIgnoredWords) const {
-    return d->Case.TitleCase(Text, SelStart, SelLength, NotIgnoredWords);
+    return OrFailed([&] { return d->Case.TitleCase(Text, SelStart, SelLength, NotIgnoredWords); },
+                    Text);
 }
 QString TextCase::AutoTitleCase(const QString& Text, bool NotIgnoredWords) const {
     return d->Case.AutoTitleCase(Text, NotIgnoredWords);

@@ -3,6 +3,7 @@
 #include "client/Quill10.h"
 #include "core/text/StyleDecoder.h"
 #include "core/text/iStyle.h"
+#include "platform/runtime/Error.h"
 
 #include <memory>
 
@@ -38,5 +39,16 @@ struct TextAccess {
     static const TarnTextbox::iStyle& Of(const TextStyle& Style) { return *Style.d->Style; }
     static const TarnTextbox::SegmentPtr& Of(const Segment& Run) { return Run.d->Run; }
 };
+
+// Runs a shared operation that raises the platform's run-time errors for positions it cannot
+// take (a negative start): the client library reports no failure as an error, so the caller
+// gets `failed` instead.
+template <class Operation, class Result> Result OrFailed(Operation operation, Result failed) {
+    try {
+        return operation();
+    } catch (const platform::Error&) {
+        return failed;
+    }
+}
 
 } // namespace Quill10

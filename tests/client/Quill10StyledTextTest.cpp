@@ -333,3 +333,37 @@ TEST(StyledTextProperties, LeftAndRightSplitAndSearchFollowThePlainForm) {
         }
     }
 }
+
+// No failure leaves the library as an error, whatever positions a program passes: only the
+// collections' positions they do not hold throw.
+TEST(StyledTextProperties, NoOperationFailsOnAnyTextOrPosition) {
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> position(-3, 40);
+    StyledText text;
+    TextCase cases;
+    TextStyle style;
+    style.SetUnderline(true);
+    for (const QString& coded : Corpus()) {
+        SCOPED_TRACE(coded.toStdString());
+        for (int round = 0; round < 4; ++round) {
+            const int a = position(random), b = position(random);
+            int left = a, right = b;
+            EXPECT_NO_THROW(text.LeftStr(coded, left));
+            EXPECT_NO_THROW(text.RightStr(coded, right));
+            EXPECT_NO_THROW(text.MidStr(coded, a, b));
+            EXPECT_NO_THROW(text.StuffStr(coded, a, b, "Ins", round % 2 ? &style : nullptr));
+            EXPECT_NO_THROW(text.InsertStr(coded, a, "x"));
+            EXPECT_NO_THROW(text.DivideSegmentsAtOffset(b));
+            std::shared_ptr<Segment> last;
+            EXPECT_NO_THROW(text.GetSegmentGivenStartAndLength(a, b, last));
+            EXPECT_NO_THROW(text.DivideSegmentsGivenSelStartAndLength(a, b));
+            EXPECT_NO_THROW(cases.UpperCase(coded, a, b));
+            EXPECT_NO_THROW(cases.TitleCase(coded, a, b, round % 2));
+            EXPECT_NO_THROW(cases.FirstToUpper(coded, a, b));
+        }
+        EXPECT_NO_THROW(text.SplitStr(coded, " "));
+        EXPECT_NO_THROW(cases.AutoTitleCase(coded, false));
+        EXPECT_NO_THROW(cases.AutoInitialCap(coded));
+        EXPECT_NO_THROW(cases.AutoInitialCapRTF(coded));
+    }
+}
