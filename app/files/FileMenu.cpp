@@ -105,6 +105,16 @@ void SetBandEnabled(platform::CommandBars& toolbars, const QString& band, bool e
             found->ToolAt(i).SetEnabled(enabled);
 }
 
+// The aid tables of the index close with it; a table that never opened closes as nothing.
+void CloseAidTables() {
+    App::AutoCompleteObj().CloseDataSource();
+    App::AutoEntryObj().CloseDataSource();
+    App::AcronymsObj().CloseDataSource();
+    App::TranslationsObj().CloseDataSource();
+    App::MacrosObj().CloseDataSource();
+    SavedSearchesObject().CloseDataSource();
+}
+
 // The backup commands refuse the index itself as their target.
 void SamePathNotice() {
     platform::Beep();
@@ -333,7 +343,13 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         aidsReady = Initializers::InitIndexTables(autoCompleteUpgraded);
         transaction.Commit();
     }
-    if (!aidsReady) return FinishOpen(false);
+    // Nothing of the index was set up: it is closed again with the aid tables opened so far, so
+    // that no half-open index holds the file or takes commands.
+    if (!aidsReady) {
+        m_db->CloseDB();
+        CloseAidTables();
+        return FinishOpen(false);
+    }
 
     SetUpOpenIndex(FileName, SkipResortCheck);
 
@@ -367,6 +383,9 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
 
 void FileMenu::SetUpOpenIndex(const QString& FileName, bool SkipResortCheck) {
     IndexSettings& settings = m_host.Settings();
+    // The resort flag belongs to this open alone: one left from an earlier open that did not
+    // finish here must not ask again (a backup's reopen asks nothing).
+    settings.ResortRequired = false;
     IndexV7Config(m_host.SectionGroups(), m_db.get())
         .GetIndexConfiguration(*m_db->DatabaseObject(), settings, SkipResortCheck);
     AutoComplete& completion = App::AutoCompleteObj();
@@ -469,7 +488,10 @@ void FileMenu::CloseOpenIndex() {
     const QString path = m_db->FullPath();
     RemoveFromOpenList(path);
     platform::SetProgramTitle(kProgramTitle);
-    ProgramPreferences().SavedSearches = SavedSearchesObject().ConvertTableToString();
+    // Only a table that was opened with the index holds the searches; one that never opened
+    // would store twenty unreadable slots over them.
+    if (SavedSearchesObject().IsOpen())
+        ProgramPreferences().SavedSearches = SavedSearchesObject().ConvertTableToString();
     if (ProgramPreferences().ShowLabelSelector) {
         m_host.HideLabelSelector();
         ProgramPreferences().ShowLabelSelector = true;
@@ -485,12 +507,7 @@ void FileMenu::CloseOpenIndex() {
 
     m_db->Filter().Clear(false);
     m_db->CloseDB();
-    App::AutoCompleteObj().CloseDataSource();
-    App::AutoEntryObj().CloseDataSource();
-    App::AcronymsObj().CloseDataSource();
-    App::TranslationsObj().CloseDataSource();
-    App::MacrosObj().CloseDataSource();
-    SavedSearchesObject().CloseDataSource();
+    CloseAidTables();
     // SQLite keeps no lock file beside the index, and its "-journal" is its own: nothing
     // is deleted here.
     SetIndexCommandsEnabled(false);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -42,6 +43,9 @@ private:
 void AddRecordCommands(QuillCommandTable& Table);
 // "LoadIndexRows" and "UpdateRecords" (Quill10Bulk.cpp).
 void AddBulkCommands(QuillCommandTable& Table);
+// What "Backup" runs: the main window's File menu backup to the path given, giving the backup's
+// path or "" (Quill10Commands.cpp). Until the window sets it, "Backup" makes no backup.
+void SetQuillBackup(std::function<QString(const QString& Path)> Backup);
 
 // The server of the command interface. A client connects with a request naming version "1.0",
 // then sends one command at a time, each answered with exactly one reply; the server answers

@@ -31,6 +31,7 @@
 #include "core/format/iLocatorInfo.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/Strings.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QFileInfo>
 #include <QVariant>
@@ -434,12 +435,34 @@ void EndGroupUndo(Quill_10& Server) {
 
 // ---- Files and settings
 
-// Backing up the index is not offered through the interface here: an empty path would open a
-// dialog on the indexer's screen, and the file commands' backup is not part of this program
-// yet. The reply is the empty text, the reply to a backup that was not made.
+std::function<QString(const QString&)>& BackupAction() {
+    static std::function<QString(const QString&)> action;
+    return action;
+}
+
+// Backs the index up to the path given, through the File menu's backup; the reply is the
+// backup's path, or the empty text when none was made. Nobody at the screen waits on a client's
+// command, so it never asks anything: an empty path (which would open the file dialog) is refused
+// at once, and a backup that wanted an answer on its way (a failed copy, a reopen that had
+// something to say) gets the empty reply, its prompts refused unseen.
 void Backup(Quill_10& Server) {
-    if (Server.HasArguments(1)) OpenIndex();
-    Server.SendStringResponse(QString());
+    if (!Server.HasArguments(1)) {
+        Server.SendStringResponse(QString());
+        return;
+    }
+    IndexWithEditsCommitted();
+    const QString path = Server.Argument(1);
+    if (path.isEmpty() || !BackupAction()) {
+        Server.SendStringResponse(QString());
+        return;
+    }
+    QString made;
+    {
+        platform::UnattendedPrompts unattended;
+        made = BackupAction()(path);
+        if (unattended.Refused() > 0) made.clear();
+    }
+    Server.SendStringResponse(made);
 }
 
 // Generates the finished index beside the index file; never over the index file itself nor, by
@@ -507,6 +530,10 @@ void SetConfigForWordEmbed(Quill_10& Server) {
 }
 
 } // namespace
+
+void SetQuillBackup(std::function<QString(const QString& Path)> Backup) {
+    BackupAction() = std::move(Backup);
+}
 
 void AddRecordCommands(QuillCommandTable& Table) {
     const std::pair<const char*, QuillHandler> handlers[] = {

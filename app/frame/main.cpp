@@ -6,6 +6,7 @@
 #include "app/options/OptionsMenu.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
     platform::CacheLocalTimeZone();
     QApplication app(argc, argv);
     platform::SetPromptHandler(std::make_shared<TarnIndex::FileDialogPrompts>());
+    // Under a test that drives the program from outside, a prompt nobody can answer ends it.
+    if (qEnvironmentVariableIntValue("TARN_EXIT_ON_PROMPT") != 0) platform::ExitOnAnyModalWindow();
     TarnIndex::Help::InstallHelpViewer();
     TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
     QApplication::setOrganizationName(QStringLiteral("Tarn Software"));

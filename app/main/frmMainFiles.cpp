@@ -13,6 +13,7 @@
 #include "app/frame/GridLayout.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
+#include "app/frame/Quill10.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/ViewPositioning.h"
@@ -159,6 +160,7 @@ void frmMain::ConnectFileMenu() {
     command("Backup",
             [this](const CommandArguments& args) { m_fileMenu->Backup(args.value(0).toString()); });
     command("ExitProgram", [this](const CommandArguments&) { Quit(); });
+    SetQuillBackup([this](const QString& Path) { return m_fileMenu->Backup(Path); });
     // Save As, compacting and printing; repairing, restoring, deleting and renaming files.
     command("SaveAs", [this](const CommandArguments&) { m_fileMenu->SaveAs(); });
     command("Compact", [this](const CommandArguments& args) {
@@ -205,6 +207,7 @@ void frmMain::DisconnectFileMenu() {
         TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QLatin1String(method),
                                       {});
     m_fileMenu->RepairIndex = {};
+    SetQuillBackup({});
     Application::SetMenuRefresh(Application::MenuClass::FileMenu, {});
 
     // Merging other index files into the open one.

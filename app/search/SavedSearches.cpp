@@ -56,6 +56,10 @@ void SavedSearches::CloseDataSource() {
     ClearPendingError();
 }
 
+bool SavedSearches::IsOpen() const {
+    return m_source && m_source->RecordsetObj() != nullptr;
+}
+
 void SavedSearches::OpenTable() {
     DataSrc().OpenRecordsetAsDynaset(kTable, kOrder);
 }

@@ -29,6 +29,8 @@ public:
     void CreateAndOpenTable();
     // Closes the table's record set and database; failures are ignored.
     void CloseDataSource();
+    // True from a successful Initialize until CloseDataSource.
+    bool IsOpen() const;
     // The database-access object over the table, created on first use; callers borrow it.
     Data_Generic& DataSrc();
 

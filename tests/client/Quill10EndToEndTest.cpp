@@ -29,18 +29,21 @@ protected:
     }
     void TearDown() override { Stop(); }
 
-    // Starts the program, under a German locale so that its own texts follow it.
-    void Start() {
+    // Starts the program on File, under a German locale so that its own texts follow it. A
+    // prompt that nobody answers ends the program instead of holding the test.
+    void Start(const QString& File, QProcess::ProcessChannelMode Channels) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("TARN_HOME", home.path());
         environment.insert("LANG", "de_DE.UTF-8");
         environment.insert("LC_ALL", "de_DE.UTF-8");
+        environment.insert("TARN_EXIT_ON_PROMPT", "1");
         program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TARN_PROGRAM), {index});
+        program.setProcessChannelMode(Channels);
+        program.start(QStringLiteral(TARN_PROGRAM), {File});
         ASSERT_TRUE(program.waitForStarted());
     }
+    void Start() { Start(index, QProcess::ForwardedChannels); }
     void Stop() {
         if (program.state() == QProcess::NotRunning) return;
         program.kill();
@@ -109,14 +112,37 @@ TEST_F(EndToEnd, DrivesTheProgram) {
     ASSERT_TRUE(output.open(QIODevice::ReadOnly)) << generated.toStdString();
     EXPECT_TRUE(output.read(5).startsWith("{\\rtf"));
 
-    // The program's "Backup" writes no file and answers with the empty text.
-    EXPECT_EQ(client.Backup(home.filePath("Copy.tr7")), QString());
+    // "Backup" copies the index through the File menu and reopens it, asking nothing; the copy
+    // is a sound index file and the program goes on answering. A path naming a file that
+    // exists, no path, or the index itself makes no backup.
+    const QString copy = home.filePath("Copy.tr7");
+    EXPECT_EQ(client.Backup(copy), copy);
+    EXPECT_EQ(QProcess::execute(QStringLiteral(QUILL_FIXTURE), {"check", copy}), 0);
+    EXPECT_EQ(client.Backup(copy), QString());
+    EXPECT_EQ(client.Backup(QString()), QString());
+    EXPECT_EQ(client.Backup(index), QString());
+    EXPECT_TRUE(client.GotoRecord(added));
+    EXPECT_EQ(Entry(client), foreign);
+    EXPECT_EQ(program.state(), QProcess::Running);
 
     QElapsedTimer waited;
     waited.start();
     EXPECT_EQ(client.TimeoutTest(), 0);
     EXPECT_LT(waited.elapsed(), 15000);
     EXPECT_TRUE(client.CloseConnection());
+}
+
+// A prompt that the test did not answer ends the program at once, non-zero, with the prompt's
+// caption and text on standard error, rather than leaving the test waiting.
+TEST_F(EndToEnd, AnUnansweredPromptEndsTheProgram) {
+    const QString missing = home.filePath("Missing.tr7");
+    Start(missing, QProcess::SeparateChannels);
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 3);
+    const QString said = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_TRUE(said.contains("Notice: The file: '" + missing + "' does not exist."))
+        << said.toStdString();
 }
 
 // The program dies in the middle of a command: its empty reply a little more than 4 s later.

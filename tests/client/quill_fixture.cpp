@@ -1,6 +1,12 @@
 // The program side of the client library's end-to-end test, kept out of the test process so that
 // it links the client library alone: "make INDEX" seeds the preferences of TARN_HOME (no tips, no
-// dialogs at start) and writes a small index.
+// dialogs at start) and writes a small index, stored with this program's revision as every index
+// the program has closed is (so opening it asks for no resort); "check INDEX" runs the engine's
+// full integrity check of an index file (its indexes use the program's collation, which only the
+// engine has).
+#include "platform/db/Connection.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
 #include "tests/app/main/SeededIndex.h"
 
 #include <QCoreApplication>
@@ -24,7 +30,25 @@ int Make(const QString& path) {
                                           {"Cattle", "20"}})
             grid.AddEntry(QString::fromUtf8(entry), QString::fromUtf8(page));
     });
-    return written == 0 ? 0 : 3;
+    return written == 0 && tests::StoreProgramRevision(path) ? 0 : 3;
+}
+
+int Check(const QString& path) {
+    try {
+        const auto database = platform::db::DBEngine::OpenDatabaseReadOnly(path);
+        QString result;
+        {
+            auto check = database->Link().Prepare(QStringLiteral("PRAGMA main.integrity_check"));
+            while (check.Step())
+                result += check.Column(0).toString();
+        }
+        database->Close();
+        std::fputs(qPrintable(result + u'\n'), stdout);
+        return result == QLatin1String("ok") ? 0 : 4;
+    } catch (const std::exception& error) {
+        std::fputs(error.what(), stderr);
+        return 5;
+    }
 }
 
 } // namespace
@@ -33,6 +57,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == u"make") return Make(args[2]);
-    std::fputs("usage: quill_fixture make INDEX\n", stderr);
+    if (args.size() == 3 && args[1] == u"check") return Check(args[2]);
+    std::fputs("usage: quill_fixture make INDEX | check INDEX\n", stderr);
     return 1;
 }

@@ -6,6 +6,7 @@
 #include "app/files/FilesDialogs.h"
 #include "app/frame/RecentFiles.h"
 #include "app/main/MainTimers.h"
+#include "platform/db/Connection.h"
 #include "platform/jet/FakeJetDatabase.h"
 #include "tests/app/data/Unwritable.h"
 
@@ -37,6 +38,14 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
         int buttons;
         const char* title;
     };
+    // An index whose translation table cannot be opened or made: a view holds its name.
+    const QString noAids = MakeIndex(QStringLiteral("NoAids.tr7"), {QStringLiteral("Wrens")});
+    {
+        auto broken = platform::db::DBEngine::OpenDatabase(noAids);
+        broken->Link().Exec(QStringLiteral("DROP TABLE Translations"));
+        broken->Link().Exec(QStringLiteral("CREATE VIEW Translations AS SELECT 1 AS ID"));
+        broken->Close();
+    }
     const Case cases[] = {
         {"missing", [&] { return home.File(QStringLiteral("Gone.tr7")); }, nullptr, platform::vbOK,
          "The file: '%1' does not exist.", platform::vbInformation, "Notice"},
@@ -95,6 +104,9 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
          "index's entries and settings will be copied into the new index. \r\n\r\nDo you wish to "
          "convert the index?",
          platform::vbYesNo + platform::vbQuestion, "Convert v6.0 Index to v7.0?"},
+        {"aid tables cannot be prepared", [&] { return noAids; }, nullptr, platform::vbOK,
+         "Translation Table Initialization Error: ", platform::vbCritical + platform::vbOKOnly,
+         "Error"},
     };
     const QString current = MakeIndex(QStringLiteral("Current.tr7"), {QStringLiteral("Birds")});
     for (const Case& c : cases) {
@@ -123,6 +135,10 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
         }
         EXPECT_EQ(OpenList(), QString());
         EXPECT_TRUE(QFileInfo::exists(file) || QString::fromLatin1(c.name) == "missing");
+        // Nothing of the file stays open: no aid table holds it and another copy may take it.
+        EXPECT_FALSE(TarnIndex::App::AcronymsObj().DataSrc().DatabaseObj());
+        EXPECT_FALSE(TarnIndex::SavedSearchesObject().IsOpen());
+        EXPECT_FALSE(TarnIndex::IndexHeldElsewhere(file));
     }
 }
 
@@ -411,6 +427,28 @@ TEST_F(FileMenuClose, TheLabelSelectorAndTheAutoCompleteListFollowTheirSettings)
     }
 }
 
+// An index whose saved-search table never opened with it (as when the window opened it by its
+// own path) closes without touching the saved searches: storing that table's twenty unread slots
+// lost them and made the next open warn that they could not be read.
+TEST_F(FileMenuClose, AClosedIndexWithoutItsSavedSearchTableKeepsTheSavedSearches) {
+    const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
+    TarnIndex::SavedSearches& searches = TarnIndex::SavedSearchesObject();
+    menu->OpenFile(index);
+    ASSERT_TRUE(searches.EditSearch(1, QStringLiteral("Owls"), 0, false, QStringLiteral("owl")));
+    menu->CloseFile();
+    const QString saved = TarnIndex::ProgramPreferences().SavedSearches;
+    ASSERT_TRUE(saved.contains(QStringLiteral("Owls")));
+
+    menu->OpenFile(index);
+    searches.CloseDataSource();
+    menu->CloseFile();
+    EXPECT_EQ(TarnIndex::ProgramPreferences().SavedSearches, saved);
+    menu->OpenFile(index);
+    EXPECT_TRUE(prompts.Messages().empty());
+    ASSERT_TRUE(searches.LocateByIndex(1));
+    EXPECT_EQ(searches.Name(), QStringLiteral("Owls"));
+}
+
 // A recent-file entry opens its index; an empty one does nothing.
 TEST_F(FileMenuClose, RecentFilesOpenTheirIndex) {
     const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {QStringLiteral("Owls")});
@@ -550,6 +588,17 @@ TEST_F(FileMenuBackup, ReturnsToTheViewItWasIn) {
         EXPECT_EQ(window.calls.count(QStringLiteral("ToggleEditView")), dataEntryStart ? 1 : 0);
         EXPECT_EQ(window.mode, 0);
     }
+}
+
+// The backup's reopen asks nothing: a resort flag left from an earlier open that did not finish
+// through the File menu is not taken for the reopened index's.
+TEST_F(FileMenuBackup, TheReopenAsksForNoResort) {
+    window.settings.ResortRequired = true;
+    const QString target = backups + QStringLiteral("/Quiet.tr7backup");
+    EXPECT_EQ(menu->Backup(target), target);
+    ExpectIndexBack();
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_FALSE(window.settings.ResortRequired);
 }
 
 // A caller's path that names an existing file is left alone: nothing happens and the result is

@@ -160,9 +160,12 @@ TEST_F(QuillWindowTest, DamagedCommandsToTheProgramAreAnsweredOnceAndRefusalsCha
 // A peer in python writes the exchange files itself and drives the program, run offscreen.
 TEST_F(QuillWindowTest, APythonPeerDrivesTheProgram) {
     AddAnimals();
+    ASSERT_TRUE(tests::StoreProgramRevision(path));
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A prompt that nobody answers ends the program instead of holding the peer.
+    environment.insert(QStringLiteral("TARN_EXIT_ON_PROMPT"), QStringLiteral("1"));
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QStringLiteral(TARN_PROGRAM), {path});

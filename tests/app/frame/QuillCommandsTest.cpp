@@ -3,6 +3,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/TNP7Filter.h"
+#include "app/files/Files.h"
 #include "app/frame/IndexMenu.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iLocatorInfo.h"
@@ -380,4 +381,55 @@ TEST_F(QuillFixture, SettingsCommandsAnswerFromThePreferencesAndTheIndex) {
         EXPECT_EQ(settings.LocatorInfo().SectionInfo(section)->InputDelim(), QStringLiteral("X"));
     EXPECT_EQ(settings.DocumentInfo().OutputFormat(), Galley::PresetRTFSpaces);
     EXPECT_EQ(settings.UserCodes, settings.DocumentInfo().StartStopCodes()->All());
+}
+
+// "Backup" goes through the File menu: the index is copied to the path given and open again
+// afterwards, and nothing on the way asks the indexer anything, even for an index the window
+// opened by its own path. A path naming a file that exists and an empty path make no backup; a
+// backup that needed an answer (here a copy into a missing folder, which reports its failure)
+// gets the empty reply and shows nothing.
+TEST_F(QuillFixture, BackupCopiesTheIndexThroughTheFileMenuAndAsksNothing) {
+    AddAnimals();
+    StartServer();
+    window->ConnectFileMenu();
+    const std::string records = Rows();
+    const QString target = home.File(QStringLiteral("Birds copy.tr7"));
+    const auto bytes = [](const QString& file) {
+        QFile read(file);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    };
+    const auto indexIsBack = [&] {
+        ASSERT_TRUE(DB().IsOpen());
+        EXPECT_TRUE(TarnIndex::Files::SameFile(DB().FullPath(), path));
+        EXPECT_EQ(Rows(), records);
+    };
+
+    EXPECT_EQ(Reply({QStringLiteral("Backup"), target}), target);
+    EXPECT_EQ(tests::SqliteDump(target, QStringLiteral("SELECT Record, replace(Entry, char(9), "
+                                                       "'/'), Page, Label, Selected FROM "
+                                                       "Index_70 ORDER BY Record")),
+              records);
+    indexIsBack();
+
+    const QByteArray before = bytes(target);
+    const struct {
+        const char* name;
+        QString path;
+    } refused[] = {
+        {"existing file", target},
+        {"the index itself", path},
+        {"no path", QString()},
+        {"missing folder", home.File(QStringLiteral("Gone/Birds copy.tr7"))},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Reply({QStringLiteral("Backup"), row.path}), QString());
+        indexIsBack();
+    }
+    EXPECT_EQ(bytes(target), before);
+    EXPECT_FALSE(QFileInfo::exists(home.File(QStringLiteral("Gone"))));
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_TRUE(prompts.SaveRequests().empty());
+    // The server goes on answering.
+    EXPECT_EQ(Reply({QStringLiteral("GetSortOrder")}).toInt(), DB().SortMethod());
 }

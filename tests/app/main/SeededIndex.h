@@ -1,12 +1,16 @@
 #pragma once
 
 // A home and an index file as the end-to-end tests start the program on them.
+#include "app/config/IndexV7Config.h"
 #include "app/config/PreferenceStore.h"
+#include "app/config/ProgramConfigV7.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "core/format/SectionGroups.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +50,21 @@ inline qint32 WriteIndexFile(const QString& path,
     write(*db.GridRS());
     db.CloseDB();
     return 0;
+}
+
+// Stores this program's revision in the index's configuration, as every index the program has
+// closed holds it, so that the program opens the index without asking for a resort.
+inline bool StoreProgramRevision(const QString& path) {
+    const auto database = platform::db::DBEngine::OpenDatabase(path);
+    TarnIndex::ProgramConfigV7 config;
+    qint16 code = 0;
+    const bool stored = config.OpenFromDatabase(*database, QStringLiteral("Index_Configuration"),
+                                                QStringLiteral("Data"), code) &&
+                        config.PutEntry(QStringLiteral("Index"), QStringLiteral("Service Pack"),
+                                        TarnIndex::IndexV7Config::ProgramRevision, code);
+    config.CloseFromDatabase();
+    database->Close();
+    return stored;
 }
 
 } // namespace tests
