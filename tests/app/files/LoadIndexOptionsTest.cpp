@@ -184,7 +184,8 @@ TEST_F(LoadIndexOptions, TheDialogStartsWithEveryListTicked) {
                                             "these items."));
 }
 
-// The open index by its own name, a linked folder or "../" is no source: nothing is loaded.
+// The open index by its own name, a linked folder or "../" is no source: nothing is loaded; a
+// name that differs only in letter case is another file.
 TEST_F(LoadIndexOptions, TheOpenIndexByAnyPathLoadsNothing) {
     QDir().mkpath(home.File(QStringLiteral("Sub")));
     const QString link = home.File(QStringLiteral("Linked"));
@@ -197,6 +198,11 @@ TEST_F(LoadIndexOptions, TheOpenIndexByAnyPathLoadsNothing) {
         EXPECT_EQ(Acronyms(), acronyms);
     }
     EXPECT_TRUE(window.calls.isEmpty());
+    // A name in other letters is another file: it loads.
+    const QString other = home.File(QStringLiteral("BIRDS.tr7"));
+    ASSERT_TRUE(QFile::copy(source, other));
+    EXPECT_TRUE(Load(other));
+    EXPECT_EQ(Acronyms(), QStringList{QStringLiteral("UN")});
 }
 
 // A list whose table in the source cannot be read keeps the open index's rows and is reported;
