@@ -68,7 +68,8 @@ public:
     void XML_Backup();
 
     // Save As: the closed index copied whole to a file asked for, which becomes the open index;
-    // the open index itself, by any path, is refused.
+    // the open index itself, by any path, is refused. While the views are grouped the user may
+    // save only the records the grid shows instead.
     void SaveAs();
     // Rewrites the index through the engine's compaction (the open one when IndexPath is empty,
     // closed for it and reopened in its view); the outcome is shown.
@@ -76,6 +77,9 @@ public:
     // Hands the generated index (generated first when missing or out of date) to the word
     // processor's print command, the file one argument.
     void PrintDraft();
+    // Print Setup: the printer chosen in the printer setup dialog becomes the printer the program
+    // prints on (Linux has no system default a program may set); Cancel changes nothing.
+    void PrintSetup();
 
     // The states of the File menu's tools and the other tools that need an open index, and the
     // Print Draft shortcut.
@@ -115,6 +119,11 @@ private:
     void SetOpenIndexTitle();
     // Closing's steps while an index is open; failures reach the caller.
     void CloseOpenIndex();
+    // Save As of the grid's records only: a new index with those records, in the grid's order
+    // and with every field, replaces the target only when whole, opens, and takes the options
+    // of the index it was saved from. A failure is shown with the source still open and the
+    // target as it was.
+    void SaveGroupedRecordsAs(const QString& Target);
 
     IndexWindowHost& m_host;
     std::shared_ptr<TNP7DB> m_db;

@@ -3,17 +3,23 @@
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
 #include "app/files/FileMenu.h"
 #include "app/files/Files.h"
 #include "app/files/FilesDialogs.h"
+#include "app/files/Import.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/frame/DocumentApplications.h"
 #include "app/frame/IndexMenu.h"
 #include "app/frame/StatusBar.h"
+#include "app/frame/SystemPrinter.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Strings.h"
 #include "platform/system/Prompts.h"
 
 #include <QDir>
@@ -65,6 +71,11 @@ void ReplaceWithCompactedCopy(const QString& Index, const QString& Copy, bool* C
 void FileMenu::SaveAs() {
     if (!m_db->IsOpen()) return;
     m_host.CommitPendingEdits();
+    const bool groupedOnly =
+        m_db->Grouped() &&
+        platform::MsgBox(QStringLiteral("Do you wish to save only the grouped records?"),
+                         platform::vbYesNo + platform::vbQuestion,
+                         QStringLiteral("Please Verify")) == platform::vbYes;
     const QString target = FilesDialogs::ShowSaveFileDialog(
         QStringLiteral("Save File As"), 30, QStringLiteral("tr7"), ProgramPreferences().IndexFolder,
         {}, QStringLiteral("Tarn Index v7.0:*.tr7"), 0, {}, 95, 1,
@@ -79,6 +90,10 @@ void FileMenu::SaveAs() {
         return;
     }
     if (RefuseIndexHeldElsewhere(target, QStringLiteral("replaced"))) return;
+    if (groupedOnly) {
+        SaveGroupedRecordsAs(target);
+        return;
+    }
 
     m_host.SetBusy(true);
     if (!CloseForCommand(QStringLiteral("SaveAs"))) return;
@@ -97,6 +112,108 @@ void FileMenu::SaveAs() {
     }
     OpenFile(opened, false);
     m_host.ResetStatusBar();
+    m_host.SetBusy(false);
+}
+
+namespace {
+
+// Appends the records of the grid's record set, in its order, to the record table of the new
+// index Destination: every field the new table has, copied as the source file (Source) stores
+// it, the record's ID included. The grid stays on the record it stood on.
+void CopyGridRecords(platform::db::Recordset& Grid, platform::db::Recordset& Table,
+                     platform::db::Database& Destination, const QString& Source) {
+    QStringList columns;
+    for (int i = 0; i < Grid.FieldCount(); ++i) {
+        const QString name = Grid.Fields(i).Name();
+        for (int j = 0; j < Table.FieldCount(); ++j)
+            if (platform::TextEquals(Table.Fields(j).Name(), name)) {
+                columns << u'[' + name + u']';
+                break;
+            }
+    }
+    Table.Close();
+    const auto records = Grid.BookmarksWithField(QStringLiteral("ID"));
+    const QString list = columns.join(QStringLiteral(", "));
+    const QString insert = QStringLiteral("INSERT INTO main.[%1] (%2) SELECT %2 FROM source.[%1] "
+                                          "WHERE ID = ?")
+                               .arg(kIndexTable, list);
+    platform::db::Connection& link = Destination.Link();
+    link.AttachFile(Source, QStringLiteral("source"));
+    {
+        platform::db::Transaction transaction;
+        for (const auto& record : records)
+            link.Exec(insert, {record.second});
+        transaction.Commit();
+    }
+    link.DetachFile(QStringLiteral("source"));
+}
+
+} // namespace
+
+void FileMenu::SaveGroupedRecordsAs(const QString& Target) {
+    // The new index is built under a name of its own in the target's folder and takes the
+    // target's name only when every record is in it.
+    const QFileInfo info(Target);
+    const QString part =
+        info.absoluteDir().filePath(u'.' + info.fileName() + QStringLiteral(".saving"));
+    qint32 error = 0;
+    if (!m_db->CreateIndexDatabase(part, error)) return;
+    m_host.SetBusy(true);
+    std::optional<platform::Error> failure;
+    bool copied = false;
+    std::shared_ptr<platform::db::Database> database;
+    try {
+        database = platform::db::DBEngine::OpenDatabase(part);
+        std::shared_ptr<platform::db::Recordset> destination;
+        if (!m_db->CreateV7TableWithDB(database, error)) {
+            platform::MsgBox(QStringLiteral("Could not create index table in destination index "
+                                            "file. Save As failed."));
+        } else {
+            try {
+                destination = database->OpenRecordset(kIndexTable, platform::db::dbOpenDynaset);
+            } catch (const platform::Error& e) {
+                failure = e;
+            }
+            if (!destination)
+                platform::MsgBox(QStringLiteral("Could not open destination index for writing. "
+                                                "Save As failed."));
+        }
+        if (destination) {
+            const std::shared_ptr<TNP7Recordset> grid = m_db->GridRS();
+            if (!grid || !grid->RecordsetObject())
+                platform::Raise(platform::errObjectNotSet, QStringLiteral("SaveAs"));
+            CopyGridRecords(*grid->RecordsetObject(), *destination, *database, m_db->FullPath());
+            copied = true;
+        }
+    } catch (const platform::Error& e) {
+        failure = e;
+    }
+    try {
+        if (database) database->Close();
+        if (copied) ReplaceIndexFile(part, Target);
+    } catch (const platform::Error& e) {
+        failure = e;
+        copied = false;
+    }
+    if (!copied) {
+        QFile::remove(part);
+        m_host.SetBusy(false);
+        platform::MsgBox(QStringLiteral("SaveAs failed because of the following error: ") +
+                             (failure ? failure->Description() : QString()),
+                         platform::vbOKOnly, QStringLiteral("Error"));
+        return;
+    }
+    const QString source = m_db->FullPath();
+    if (!CloseForCommand(QStringLiteral("SaveAs"))) return;
+    // Written just now with the source's keys: it needs no resort.
+    OpenFile(Target, true);
+    // The new index is whole and open: a failure to bring the options over passes unreported.
+    try {
+        Import options(m_host, m_db);
+        options.OpenJet = OpenJet;
+        options.LoadIndexOptions(source, false, false);
+    } catch (const platform::Error&) {
+    }
     m_host.SetBusy(false);
 }
 
@@ -175,6 +292,13 @@ void FileMenu::PrintDraft() {
                 e.Description(),
             platform::vbOKOnly);
     }
+}
+
+// ---- Print Setup
+
+void FileMenu::PrintSetup() {
+    const std::optional<QString> chosen = platform::ChoosePrinter({CurrentPrinterName()});
+    if (chosen && !chosen->isEmpty()) SetCurrentPrinterName(*chosen);
 }
 
 } // namespace TarnIndex

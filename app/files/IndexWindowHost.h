@@ -53,6 +53,11 @@ public:
     virtual void ShowStartView(bool DataEntryView) { Q_UNUSED(DataEntryView); }
     virtual void SetDataReady(bool Ready) { Q_UNUSED(Ready); }
     virtual void SetFocusToActiveView() {}
+    // Loading another file's options: the grid takes the settings' layout and its column menu;
+    // the toolbar holder and the filtered-view panel are laid out again and the panes take the
+    // index settings.
+    virtual void ApplyGridLayout() {}
+    virtual void ApplySettingsToViews() {}
     // The window's caption and its status bar.
     virtual void UpdateCaption() {}
     virtual void UpdateStatusBar() {}

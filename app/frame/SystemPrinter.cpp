@@ -11,8 +11,24 @@
 
 namespace TarnIndex {
 
+namespace {
+QString& currentPrinterName() {
+    static QString name;
+    return name;
+}
+} // namespace
+
+const QString& CurrentPrinterName() {
+    return currentPrinterName();
+}
+
+void SetCurrentPrinterName(const QString& Name) {
+    currentPrinterName() = Name;
+}
+
 SystemPrinter::SystemPrinter() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    QPrinterInfo info = QPrinterInfo::printerInfo(CurrentPrinterName());
+    if (info.isNull()) info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         platform::Raise(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);

@@ -14,7 +14,12 @@ namespace TarnIndex {
 
 class PrintRoutines;
 
-// The current system printer as a drawing surface for the print routines. Error 482 when no
+// The printer the program prints on: the one chosen in Print Setup while the system still lists
+// it, else the system's default printer. Empty: none chosen.
+const QString& CurrentPrinterName();
+void SetCurrentPrinterName(const QString& Name);
+
+// The program's current printer as a drawing surface for the print routines. Error 482 when no
 // printer is installed.
 class SystemPrinter {
 public:

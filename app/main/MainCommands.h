@@ -18,6 +18,10 @@ struct MainCommands {
     // Stores the open index's configuration and closes it. Default: the data layer closes the
     // index and the views are emptied.
     std::function<void()> CloseFile;
+    // Loads the options of another index or template into the open index (Import's
+    // LoadIndexOptions); true when loaded. No default.
+    std::function<bool(const QString& TemplatePath, bool LoadAllLists, bool OpenExclusive)>
+        LoadIndexOptions;
     // Sets up the view-mode state at start-up.
     std::function<void()> InitCurrentViewMode;
     // Hands the program's font and colour tables to the grid, the panes and the renderers.

@@ -5,6 +5,7 @@
 #include "app/config/ProgramSettings.h"
 #include "app/files/FileManagementMenu.h"
 #include "app/files/FileMenu.h"
+#include "app/files/Import.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/files/MergeCommand.h"
 #include "app/files/V6IndexConversion.h"
@@ -103,6 +104,16 @@ public:
         m_w.m_browsePane->SetDataReady(Ready);
     }
     void SetFocusToActiveView() override { m_w.SetFocusToActiveView(); }
+    // Loading another file's options.
+    void ApplyGridLayout() override {
+        Application::ApplyGridLayout(*m_w.m_grid, Settings());
+        Initializers::UpdateGridColumnMenu(*m_w.m_grid);
+    }
+    void ApplySettingsToViews() override {
+        m_w.ResizeToobarHolder();
+        Application::UpdateFilteredPanel();
+        Initializers::ApplyConfigToViews();
+    }
     void UpdateCaption() override { m_w.setWindowTitle(Application::MainWindowCaption()); }
     void UpdateStatusBar() override { Application::UpdateStatusBar(); }
     void ResetStatusBar() override { Application::ResetStatusBar(); }
@@ -167,6 +178,8 @@ void frmMain::ConnectFileMenu() {
         m_fileMenu->Compact(args.value(0).toString());
     });
     command("PrintDraft", [this](const CommandArguments&) { m_fileMenu->PrintDraft(); });
+    // Choosing the printer the program prints on.
+    command("PrintSetup", [this](const CommandArguments&) { m_fileMenu->PrintSetup(); });
     m_fileManagement = std::make_shared<FileManagementMenu>(*m_indexWindow, m_db, *m_fileMenu);
     m_fileMenu->RepairIndex = [this](const QString& Path) { m_fileManagement->RepairIndex(Path); };
     const auto management = [&table](const char* method, CommandSlot slot) {
@@ -187,6 +200,13 @@ void frmMain::ConnectFileMenu() {
                               AskKeepDeletedRecords);
     };
 
+    // Loading the options of another index or template into the open one.
+    commands.LoadIndexOptions = [this](const QString& Path, bool LoadAllLists, bool Exclusive) {
+        Import importer(*m_indexWindow, m_db);
+        importer.OpenJet = m_fileMenu->OpenJet;
+        return importer.LoadIndexOptions(Path, LoadAllLists, Exclusive);
+    };
+
     // Merging other index files into the open one.
     table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                      [this](const CommandArguments&) { MergeIndexFiles(*m_indexWindow); });
@@ -201,7 +221,7 @@ void frmMain::DisconnectFileMenu() {
     for (const char* method :
          {"OpenFile", "CloseFile", "NewFile", "LastFile", "Backup", "ExitProgram"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
-    for (const char* method : {"SaveAs", "Compact", "PrintDraft"})
+    for (const char* method : {"SaveAs", "Compact", "PrintDraft", "PrintSetup"})
         TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QLatin1String(method), {});
     for (const char* method : {"Repair", "Restore", "Delete", "Rename"})
         TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QLatin1String(method),
@@ -209,6 +229,9 @@ void frmMain::DisconnectFileMenu() {
     m_fileMenu->RepairIndex = {};
     SetQuillBackup({});
     Application::SetMenuRefresh(Application::MenuClass::FileMenu, {});
+
+    // Loading the options of another index or template into the open one.
+    commands.LoadIndexOptions = {};
 
     // Merging other index files into the open one.
     TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),

@@ -49,6 +49,24 @@ void EndLevel(bool commit) {
     if (failure) throw *failure;
 }
 
+// VACUUM INTO a new file, flushed to the disk; a failure leaves no file there.
+void WriteCompactedCopy(const QString& source, const QString& destination, bool readOnly) {
+    if (QFileInfo::exists(destination)) RaiseDb(dbErrDatabaseExists, kSource);
+    if (!QFileInfo(destination).absoluteDir().exists())
+        RaiseDb(dbErrInvalidPath, kSource, destination);
+    const auto connection = Connection::Open(source, readOnly);
+    if (connection->SavepointDepth() > 0) RaiseDb(dbErrInvalidOperation, kSource);
+    try {
+        connection->Exec(QStringLiteral("VACUUM INTO ?"), {destination});
+        QFile file(destination);
+        if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
+            RaiseDb(dbErrDiskIO, kSource);
+    } catch (...) {
+        QFile::remove(destination);
+        throw;
+    }
+}
+
 } // namespace
 
 std::shared_ptr<Database> DBEngine::CreateDatabase(const QString& path, QStringView) {
@@ -72,20 +90,11 @@ std::shared_ptr<Database> DBEngine::OpenDatabaseReadOnly(const QString& path) {
 }
 
 void DBEngine::CompactDatabase(const QString& source, const QString& destination) {
-    if (QFileInfo::exists(destination)) RaiseDb(dbErrDatabaseExists, kSource);
-    if (!QFileInfo(destination).absoluteDir().exists())
-        RaiseDb(dbErrInvalidPath, kSource, destination);
-    const auto connection = Connection::Open(source);
-    if (connection->SavepointDepth() > 0) RaiseDb(dbErrInvalidOperation, kSource);
-    try {
-        connection->Exec(QStringLiteral("VACUUM INTO ?"), {destination});
-        QFile file(destination);
-        if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
-            RaiseDb(dbErrDiskIO, kSource);
-    } catch (...) {
-        QFile::remove(destination);
-        throw;
-    }
+    WriteCompactedCopy(source, destination, false);
+}
+
+void DBEngine::CopyDatabaseReadOnly(const QString& source, const QString& destination) {
+    WriteCompactedCopy(source, destination, true);
 }
 
 void DBEngine::BeginTrans() {

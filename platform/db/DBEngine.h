@@ -29,6 +29,9 @@ public:
     static bool MadeByThisEngine(const QString& path);
     // Writes a compacted copy of a database to a new file (3204 when it exists).
     static void CompactDatabase(const QString& source, const QString& destination);
+    // The same copy read on a read-only connection of its own, outside workspace transactions:
+    // a consistent snapshot of another file, which stays byte for byte as it was.
+    static void CopyDatabaseReadOnly(const QString& source, const QString& destination);
 
     // Workspace transactions cover every open database, those opened later included; nested
     // ones are savepoints. Changes are durable when the outermost CommitTrans returns.

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 namespace platform {
 
@@ -111,6 +114,17 @@ std::optional<quint32> DialogPrompts::ChooseColor(const ColorRequest& r) {
     return FromQColor(dialog.selectedColor());
 }
 
+std::optional<QString> DialogPrompts::ChoosePrinter(const PrinterRequest& r) {
+    if (!haveGui()) return std::nullopt;
+    const QPrinterInfo start =
+        r.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(r.printer);
+    QPrinter printer(start);
+    QPrintDialog dialog(&printer);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return printer.printerName();
+}
+
 std::optional<QString> DialogPrompts::ChooseFile(const FileRequest& r, int acceptMode) {
     if (!haveGui()) return std::nullopt;
     QFileDialog dialog(nullptr, r.title, r.startFolder);
@@ -138,8 +152,8 @@ std::optional<QString> DialogPrompts::ChooseFile(const FileRequest& r, int accep
     QStringList names;
     for (const QString& file : files)
         names << QFileInfo(file).fileName();
-    return QString::number(files.size()) + u'\t' + QFileInfo(files.first()).absolutePath() +
-           u'\t' + names.join(QStringLiteral("; "));
+    return QString::number(files.size()) + u'\t' + QFileInfo(files.first()).absolutePath() + u'\t' +
+           names.join(QStringLiteral("; "));
 }
 
 } // namespace platform

@@ -15,6 +15,8 @@ public:
     // The save dialog asks before a file is replaced.
     std::optional<QString> SaveFile(const FileRequest& request) override;
     std::optional<quint32> ChooseColor(const ColorRequest& request) override;
+    // The printer setup dialog over the printers the system lists.
+    std::optional<QString> ChoosePrinter(const PrinterRequest& request) override;
 
 private:
     // acceptMode: QFileDialog::AcceptOpen or AcceptSave.

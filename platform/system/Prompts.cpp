@@ -82,6 +82,10 @@ std::optional<quint32> ChooseColor(const ColorRequest& request) {
     return handlerSlot()->ChooseColor(request);
 }
 
+std::optional<QString> ChoosePrinter(const PrinterRequest& request) {
+    return handlerSlot()->ChoosePrinter(request);
+}
+
 std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler) {
     auto previous = handlerSlot();
     handlerSlot() = handler ? std::move(handler) : std::make_shared<ConsolePrompts>();

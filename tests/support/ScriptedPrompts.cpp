@@ -51,6 +51,17 @@ public:
         return answer;
     }
 
+    std::optional<QString> ChoosePrinter(const platform::PrinterRequest& r) override {
+        printers.push_back(r);
+        if (printerAnswers.empty()) {
+            ADD_FAILURE() << "Unexpected printer setup dialog";
+            return std::nullopt;
+        }
+        auto answer = printerAnswers.front();
+        printerAnswers.pop_front();
+        return answer;
+    }
+
     static std::optional<QString> Answer(const platform::FileRequest& r,
                                          std::vector<platform::FileRequest>& requests,
                                          std::deque<std::optional<QString>>& answers,
@@ -71,6 +82,8 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<quint32>> colorAnswers;
     std::vector<platform::ColorRequest> colors;
+    std::deque<std::optional<QString>> printerAnswers;
+    std::vector<platform::PrinterRequest> printers;
     std::vector<platform::MessageRequest> messages;
     std::vector<platform::InputRequest> inputs;
     std::vector<platform::FileRequest> files;
@@ -88,6 +101,7 @@ ScriptedPrompts::~ScriptedPrompts() {
     EXPECT_TRUE(m_handler->fileAnswers.empty()) << "Prepared file dialog answers were not used";
     EXPECT_TRUE(m_handler->saveAnswers.empty()) << "Prepared save dialog answers were not used";
     EXPECT_TRUE(m_handler->colorAnswers.empty()) << "Prepared colour answers were not used";
+    EXPECT_TRUE(m_handler->printerAnswers.empty()) << "Prepared printer answers were not used";
     platform::SetPromptHandler(m_previous);
 }
 
@@ -105,6 +119,12 @@ void ScriptedPrompts::ExpectSaveFile(std::optional<QString> path) {
 }
 void ScriptedPrompts::ExpectColor(std::optional<quint32> color) {
     m_handler->colorAnswers.push_back(color);
+}
+void ScriptedPrompts::ExpectPrinter(std::optional<QString> printer) {
+    m_handler->printerAnswers.push_back(std::move(printer));
+}
+const std::vector<platform::PrinterRequest>& ScriptedPrompts::PrinterRequests() const {
+    return m_handler->printers;
 }
 const std::vector<platform::ColorRequest>& ScriptedPrompts::ColorRequests() const {
     return m_handler->colors;

@@ -30,12 +30,15 @@ public:
     void ExpectSaveFile(std::optional<QString> path);
     // The next colour dialog is answered with `color`, or cancelled when it is empty.
     void ExpectColor(std::optional<quint32> color);
+    // The next printer setup dialog is answered with `printer`, or cancelled when it is empty.
+    void ExpectPrinter(std::optional<QString> printer);
 
     const std::vector<platform::MessageRequest>& Messages() const;
     const std::vector<platform::InputRequest>& Inputs() const;
     const std::vector<platform::FileRequest>& FileRequests() const;
     const std::vector<platform::FileRequest>& SaveRequests() const;
     const std::vector<platform::ColorRequest>& ColorRequests() const;
+    const std::vector<platform::PrinterRequest>& PrinterRequests() const;
     int Beeps() const;
 
     // Installs a handler with no answers for the whole test run.

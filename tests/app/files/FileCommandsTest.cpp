@@ -4,13 +4,17 @@
 #include "tests/app/files/FileMenuFixture.h"
 
 #include "app/files/FileManagementMenu.h"
+#include "app/files/frmImportIndexOptions.h"
 #include "app/frame/IndexMenu.h"
+#include "app/frame/SystemPrinter.h"
 #include "tests/app/data/Unwritable.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QThread>
 
 #include <sys/mount.h>
@@ -210,6 +214,121 @@ TEST_F(FileSaveAs, AFullDiskKeepsTheTargetAndTheIndex) {
     EXPECT_EQ(Bytes(onDisk), before);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Birds.tr7")});
+}
+
+// ---- Save As of the grouped records
+
+class FileSaveGrouped : public FileSaveAs {
+protected:
+    void SetUp() override {
+        FileSaveAs::SetUp();
+        db->GridRS()->AddEntry(QStringLiteral("Herons"), QStringLiteral("2"));
+        db->GridRS()->AddEntry(QStringLiteral("Ducks"), QStringLiteral("3"));
+    }
+    void Group(const QString& condition) {
+        qint32 error = 0;
+        ASSERT_TRUE(db->GroupOnSQL(condition, error)) << error;
+        ASSERT_TRUE(db->Grouped());
+    }
+    // The records of an index file by number, with their IDs, headings, initials, group flags
+    // and dates.
+    static QStringList Records(const QString& file) {
+        QStringList records;
+        auto database = platform::db::DBEngine::OpenDatabaseReadOnly(file);
+        auto rows = database->OpenRecordset(
+            QStringLiteral("SELECT * FROM Index_70 ORDER BY Record"), platform::db::dbOpenDynaset);
+        if (!(rows->BOF() && rows->EOF_()))
+            for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext())
+                records << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                               .arg(rows->Fields(QStringLiteral("ID")).Value().toString(),
+                                    rows->Fields(QStringLiteral("Record")).Value().toString(),
+                                    rows->Fields(QStringLiteral("Entry")).Value().toString(),
+                                    rows->Fields(QStringLiteral("Creator")).Value().toString(),
+                                    rows->Fields(QStringLiteral("Selected")).Value().toString(),
+                                    rows->Fields(QStringLiteral("Created")).Value().toString());
+        rows->Close();
+        database->Close();
+        return records;
+    }
+};
+
+// Yes to the question: the grid's records only, each with its number, initials, group flag and
+// dates, replace an earlier index at the target; the new index opens with the source's options
+// and the lists ticked in "Import Options".
+TEST_F(FileSaveGrouped, TheGroupedRecordsAloneBecomeTheNewIndex) {
+    Group(QStringLiteral("Record <> 2"));
+    window.settings.IgnoreWordsList = QStringList{QStringLiteral("per")};
+    QStringList grouped = Records(index);
+    grouped.removeAt(1);
+    tests::ScriptedDialogs dialogs;
+    dialogs.Expect([](QDialog& dialog) {
+        dynamic_cast<TarnIndex::frmImportIndexOptions&>(dialog).cmdOK()->click();
+    });
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectSaveFile(other);
+    menu->SaveAs();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("Do you wish to save only the grouped records?"));
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Please Verify"));
+    EXPECT_EQ(prompts.Messages()[0].buttons, platform::vbYesNo + platform::vbQuestion);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(db->FullPath(), other);
+    EXPECT_EQ(Records(other), grouped);
+    EXPECT_EQ(Records(index).size(), 3);
+    EXPECT_EQ(window.settings.IgnoreWordsList, QStringList{QStringLiteral("per")});
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_TRUE(QDir(home.Path())
+                    .entryList({QStringLiteral(".*.saving")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
+}
+
+// An index that is not grouped is never asked; No to the question copies the whole file, group
+// flags included.
+TEST_F(FileSaveGrouped, NoOrNoGroupCopiesTheWholeFile) {
+    const QString first = home.File(QStringLiteral("First.tr7"));
+    prompts.ExpectSaveFile(first);
+    menu->SaveAs();
+    EXPECT_EQ(db->FullPath(), first);
+    EXPECT_EQ(Records(first).size(), 3);
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    menu->OpenFile(index);
+    Group(QStringLiteral("Record <> 2"));
+    const QStringList flagged = Records(index);
+    const QString second = home.File(QStringLiteral("Second.tr7"));
+    prompts.ExpectMessage(platform::vbNo);
+    prompts.ExpectSaveFile(second);
+    menu->SaveAs();
+    EXPECT_EQ(db->FullPath(), second);
+    EXPECT_EQ(Records(second), flagged);
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+}
+
+// The grouped records do not fit on the disk: the failure is shown, the earlier file at the
+// target and the source stay, and no part-written file is left.
+TEST_F(FileSaveGrouped, AFullDiskKeepsTheTargetAndTheSourceOpen) {
+    const QString folder = home.File(QStringLiteral("Small"));
+    SmallDisk disk(folder, 256 * 1024);
+    if (!disk.Mounted()) GTEST_SKIP() << "no right to mount a small file system";
+    for (int i = 0; i < 60; ++i)
+        db->GridRS()->AddEntry(QStringLiteral("Heading %1 ").arg(i) + QString(5000, u'x'),
+                               QString::number(i));
+    Group(QStringLiteral("Record > 0"));
+    const QString target = folder + QStringLiteral("/Kept.tr7");
+    Write(target, "an earlier file");
+    prompts.ExpectMessage(platform::vbYes);
+    prompts.ExpectSaveFile(target);
+    prompts.ExpectMessage();
+    menu->SaveAs();
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_TRUE(prompts.Messages()[1].prompt.startsWith(
+        QStringLiteral("SaveAs failed because of the following error: ")));
+    EXPECT_EQ(prompts.Messages()[1].title, QStringLiteral("Error"));
+    EXPECT_EQ(Bytes(target), QByteArray("an earlier file"));
+    EXPECT_EQ(db->FullPath(), index);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Kept.tr7")});
 }
 
 // ---- Compact
@@ -521,6 +640,30 @@ TEST_F(FilePrintDraft, HandsTheGeneratedFileToThePrintCommand) {
     QThread::msleep(50);
     EXPECT_EQ(Bytes(printed), QByteArray("the generated index"));
     EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// Print Setup: the printer chosen becomes the one the program prints on, and the next setup
+// dialog opens on it; Cancel or an empty choice changes nothing.
+TEST_F(FilePrintDraft, PrintSetupChoosesTheProgramsPrinter) {
+    TarnIndex::SetCurrentPrinterName({});
+    struct Case {
+        std::optional<QString> answer;
+        const char* current;
+    } cases[] = {
+        {QStringLiteral("Office Laser"), "Office Laser"},
+        {std::nullopt, "Office Laser"},
+        {QString(), "Office Laser"},
+        {QStringLiteral("Hall Inkjet"), "Hall Inkjet"},
+    };
+    for (const Case& c : cases) {
+        prompts.ExpectPrinter(c.answer);
+        menu->PrintSetup();
+        EXPECT_EQ(TarnIndex::CurrentPrinterName(), QString::fromUtf8(c.current));
+    }
+    ASSERT_EQ(prompts.PrinterRequests().size(), 4u);
+    EXPECT_EQ(prompts.PrinterRequests()[0].printer, QString());
+    EXPECT_EQ(prompts.PrinterRequests()[1].printer, QStringLiteral("Office Laser"));
+    TarnIndex::SetCurrentPrinterName({});
 }
 
 } // namespace

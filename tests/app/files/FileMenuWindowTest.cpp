@@ -1,8 +1,12 @@
 // The File menu in the real main window, on the offscreen platform: an index made and opened
 // through the file dialog, a record typed into it, backed up, closed, and the backup opened.
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/files/FileMenu.h"
+#include "app/frame/SystemPrinter.h"
 #include "app/frame/Toolbars.h"
+#include "app/search/ViewsAndGrouping.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
 
@@ -70,6 +74,36 @@ TEST_F(FileMenuWindow, ARecordReachesTheBackupThatIsOpenedAfterClosing) {
     EXPECT_EQ(TarnIndex::App::OpenDB()->FullPath(), backup);
     EXPECT_EQ(Records(), QStringLiteral("Cats/12"));
     EXPECT_TRUE(prompts.Messages().empty());
+}
+
+// Loading another index's options in the real window: the view takes the order the source was
+// left in, with "Seek Current" as it was, and Print Setup's printer becomes the program's.
+TEST_F(FileMenuWindow, LoadedOptionsReachTheWindow) {
+    Start({});
+    window->ConnectFileMenu();
+    const QString source = home.File(QStringLiteral("Source.tr7"));
+    const QString index = home.File(QStringLiteral("Owls.tr7"));
+    prompts.ExpectSaveFile(source);
+    Click("miNew");
+    Click("miPageOrdered");
+    ASSERT_EQ(TarnIndex::TheViewsAndGrouping().CurrentView(), 2);
+    Click("miClose");
+    prompts.ExpectSaveFile(index);
+    Click("miNew");
+    Click("miAsEntered");
+    TarnIndex::ProgramPreferences().SeekCurrent = true;
+
+    ASSERT_TRUE(TheMainCommands().LoadIndexOptions(source, true, false));
+    EXPECT_EQ(TarnIndex::TheViewsAndGrouping().CurrentView(), 2);
+    EXPECT_EQ(TarnIndex::App::GridRS()->SortMethod(), 2);
+    EXPECT_TRUE(TarnIndex::ProgramPreferences().SeekCurrent);
+    EXPECT_TRUE(window->Grid()->isEnabled());
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    prompts.ExpectPrinter(QStringLiteral("Office Laser"));
+    Click("miPrintSetup");
+    EXPECT_EQ(TarnIndex::CurrentPrinterName(), QStringLiteral("Office Laser"));
+    TarnIndex::SetCurrentPrinterName({});
 }
 
 } // namespace

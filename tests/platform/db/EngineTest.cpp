@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace platform::db;
@@ -28,6 +29,26 @@ QStringList Column(const std::shared_ptr<Database>& db, const QString& sql, cons
 }
 
 using EngineTest = DbFixture;
+
+// A source for the read-only tests: the closed index file with one record, and its bytes.
+class ReadOnlySource : public DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        MakeRecordTable();
+        AddRecord(1, QStringLiteral("apple\t"));
+        db->Close();
+        path = Path(QStringLiteral("index.tr7"));
+        before = Bytes();
+    }
+    QByteArray Bytes() const {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QString path;
+    QByteArray before;
+};
 
 TEST_F(EngineTest, CreateRefusesAnExistingFileAndOpenNeedsADatabase) {
     EXPECT_EQ(ErrorOf([&] { DBEngine::CreateDatabase(Path(QStringLiteral("index.tr7"))); }),
@@ -71,16 +92,7 @@ TEST_F(EngineTest, OneConnectionPerFileSoDropMeetsNoLock) {
 
 // A source opened for reading: it reads what the file holds, refuses every write, stays out of
 // workspace transactions and leaves the file byte for byte as it was.
-TEST_F(EngineTest, AReadOnlySourceReadsAndNeverWrites) {
-    MakeRecordTable();
-    AddRecord(1, QStringLiteral("apple\t"));
-    db->Close();
-    const QString path = Path(QStringLiteral("index.tr7"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-
+TEST_F(ReadOnlySource, AReadOnlySourceReadsAndNeverWrites) {
     DBEngine::BeginTrans();
     auto source = DBEngine::OpenDatabaseReadOnly(path);
     EXPECT_TRUE(source->ReadOnly());
@@ -96,10 +108,30 @@ TEST_F(EngineTest, AReadOnlySourceReadsAndNeverWrites) {
     EXPECT_FALSE(writable->ReadOnly());
     writable->Close();
     source->Close();
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(ErrorOf([&] { DBEngine::OpenDatabaseReadOnly(Path(QStringLiteral("none.tr7"))); }),
               dbErrFileNotFound);
+}
+
+// A snapshot of a source: taken inside a workspace transaction, where a compaction is refused,
+// with the source's committed rows only, and the source left byte for byte as it was.
+TEST_F(ReadOnlySource, AReadOnlyCopySnapshotsASourceAndNeverWritesIt) {
+    DBEngine::BeginTrans();
+    const QString copy = Path(QStringLiteral("copy.tr7"));
+    DBEngine::CopyDatabaseReadOnly(path, copy);
+    EXPECT_EQ(ErrorOf([&] { DBEngine::CopyDatabaseReadOnly(path, copy); }), dbErrDatabaseExists);
+    DBEngine::CommitTrans();
+    auto snapshot = DBEngine::OpenDatabase(copy);
+    EXPECT_EQ(Column(snapshot, QStringLiteral("SELECT * FROM Index_70"), QStringLiteral("Entry")),
+              QStringList{QStringLiteral("apple\t")});
+    snapshot->Close();
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(ErrorOf([&] {
+                  DBEngine::CopyDatabaseReadOnly(Path(QStringLiteral("none.tr7")),
+                                                 Path(QStringLiteral("none-copy.tr7")));
+              }),
+              dbErrFileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("none-copy.tr7"))));
 }
 
 TEST_F(EngineTest, AWorkingTableLivesWithTheConnectionAndLeavesTheFileUnchanged) {
