@@ -1,0 +1,59 @@
+// The data-entry options dialog's Create From Index over another index file of 100,000 records:
+// the automatic entries of the open index rebuilt from the other file's records, with the open
+// index still usable afterwards.
+#include "app/aids/AidObjects.h"
+#include "app/aids/AutoEntry.h"
+#include "app/config/IndexSettings.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/frame/ViewPositioning.h"
+#include "app/options/frmOptionsDataEntry.h"
+#include "bench/data/IndexGenerator.h"
+#include "bench/main/BenchWindow.h"
+#include "platform/system/Prompts.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+// Answers "Create from external index?" with Yes and the file dialog with the other index.
+class OtherIndexPrompts : public platform::PromptHandler {
+public:
+    explicit OtherIndexPrompts(QString path) : m_path(std::move(path)) {}
+    int MessageBox(const platform::MessageRequest&) override { return platform::vbYes; }
+    std::optional<QString> InputBox(const platform::InputRequest&) override { return {}; }
+    std::optional<QString> OpenFile(const platform::FileRequest&) override { return m_path; }
+
+private:
+    QString m_path;
+};
+
+bool OpenIndexUsable() {
+    const auto grid = TarnIndex::App::GridRS();
+    if (!TarnIndex::App::OpenDB() || !grid || grid->RecordCount() == 0) return false;
+    grid->MoveFirst();
+    return !grid->EOF_();
+}
+
+void BM_CreateAutoEntriesFromOtherIndex(benchmark::State& state) {
+    const QString other = bench::Generated(int(state.range(0))).path;
+    bench::BenchWindow bench;
+    bench.window->OpenIndex(bench::Generated(10000).path);
+    const auto previous = platform::SetPromptHandler(std::make_shared<OtherIndexPrompts>(other));
+    TarnIndex::frmOptionsDataEntry dialog(*TarnIndex::Application::Views().Settings,
+                                          bench.window.get());
+    for (auto _ : state)
+        dialog.cmdCreateFromIndex_Click();
+    QString heading, promote;
+    qint16 action = 0;
+    if (TarnIndex::App::AutoEntryObj().GetFirst(heading, action, promote))
+        state.SkipWithError("no automatic entries were made");
+    if (!OpenIndexUsable()) state.SkipWithError("the open index is no longer usable");
+    platform::SetPromptHandler(previous);
+    bench.window->CloseIndex();
+}
+BENCHMARK(BM_CreateAutoEntriesFromOtherIndex)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
