@@ -40,7 +40,13 @@ bool OpenIndexUsable() {
 void BM_CreateAutoEntriesFromOtherIndex(benchmark::State& state) {
     const QString other = bench::Generated(int(state.range(0))).path;
     bench::BenchWindow bench;
-    bench.window->OpenIndex(bench::Generated(10000).path);
+    const QString open = bench::Generated(10000).path;
+    bench.window->OpenIndex(open);
+    // The window's plain open leaves the aid tables to the File menu's open.
+    if (!TarnIndex::App::AutoEntryObj().Initialize(open)) {
+        state.SkipWithError("the automatic entries of the open index are not available");
+        return;
+    }
     const auto previous = platform::SetPromptHandler(std::make_shared<OtherIndexPrompts>(other));
     TarnIndex::frmOptionsDataEntry dialog(*TarnIndex::Application::Views().Settings,
                                           bench.window.get());
