@@ -50,12 +50,19 @@ void BM_CreateAutoEntriesFromOtherIndex(benchmark::State& state) {
     const auto previous = platform::SetPromptHandler(std::make_shared<OtherIndexPrompts>(other));
     TarnIndex::frmOptionsDataEntry dialog(*TarnIndex::Application::Views().Settings,
                                           bench.window.get());
-    for (auto _ : state)
+    TarnIndex::AutoEntry& entries = TarnIndex::App::AutoEntryObj();
+    for (auto _ : state) {
+        // A rule of the open index's own, which the rebuild replaces.
+        state.PauseTiming();
+        entries.AddNew(QStringLiteral("planted"), 0, QStringLiteral(" "));
+        state.ResumeTiming();
         dialog.cmdCreateFromIndex_Click();
+    }
     QString heading, promote;
     qint16 action = 0;
-    if (TarnIndex::App::AutoEntryObj().GetFirst(heading, action, promote))
-        state.SkipWithError("no automatic entries were made");
+    for (bool end = entries.GetFirst(heading, action, promote); !end;
+         end = entries.GetNext(heading, action, promote))
+        if (heading == QLatin1String("planted")) state.SkipWithError("the rules were not rebuilt");
     if (!OpenIndexUsable()) state.SkipWithError("the open index is no longer usable");
     platform::SetPromptHandler(previous);
     bench.window->CloseIndex();
