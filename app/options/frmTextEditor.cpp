@@ -68,7 +68,8 @@ frmTextEditor::frmTextEditor(QWidget* parent)
     for (int i = 0; i < 2; ++i)
         txtEdit->Box(i).installEventFilter(this);
 
-    // Only OK and Cancel take Enter, OK by default until the multi-line mode takes it away.
+    // A focused button does not take Enter over; OK is the default button until the multi-line
+    // mode takes that role away.
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setAutoDefault(false);
     cmdOK->setDefault(true);
@@ -84,7 +85,7 @@ frmTextEditor::frmTextEditor(QWidget* parent)
 }
 
 frmTextEditor::~frmTextEditor() {
-    // The box outlives the dialog's own members only until QObject deletes it: no more events.
+    // The box is deleted after the dialog's host part is gone: it reports to no host from now on.
     txtEdit->SetHost(nullptr);
 }
 

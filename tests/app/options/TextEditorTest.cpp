@@ -6,12 +6,15 @@
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AidObjects.h"
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/GridInput.h"
 #include "app/options/frmTextEditor.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnIndexFonts.h"
 #include "platform/richtext/RichTextBox.h"
+#include "tests/support/RecordedHelp.h"
 
 #include <QAction>
 #include <QDir>
@@ -314,6 +317,25 @@ TEST_F(TextEditor, TheNoteIsSavedThroughTheIndexOptions) {
     TarnIndex::OptionsMenu::IndexOptions();
     EXPECT_EQ(Settings()->IndexInfo().IntroductoryNote(), "See /b1cats/b0");
     EXPECT_NE(ConfigText().find("See /b1cats/b0"), std::string::npos);
+}
+
+// F1 in the box opens the editor's help topic; with Shift it is no help key.
+TEST_F(TextEditor, F1OpensTheEditorsHelp) {
+    auto help = std::make_shared<tests::RecordedHelp>();
+    const auto previous = platform::SetHelpHandler(help);
+    TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+    const bool pdf = settings.PDFHelp;
+    settings.PDFHelp = true;
+    QString text = QStringLiteral("note");
+    Edit(text, [&](frmTextEditor& editor) {
+        QTest::keyClick(Box(editor), Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(Box(editor), Qt::Key_F1);
+        EXPECT_TRUE(editor.isVisible());
+        editor.cmdCancel->click();
+    });
+    EXPECT_EQ(help->requests, QStringList{"pdf:frmTextEditor"});
+    settings.PDFHelp = pdf;
+    platform::SetHelpHandler(previous);
 }
 
 // Under Xvfb (TARN_SCREENSHOT_DIR set by the test run), the editor in a real window is saved as
