@@ -8,9 +8,11 @@
 #include "app/aids/AidObjects.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/data/RecordColumns.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/main/GridInput.h"
 #include "app/options/frmTextEditor.h"
+#include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnIndexFonts.h"
 #include "platform/richtext/RichTextBox.h"
@@ -275,22 +277,39 @@ TEST_F(TextEditor, MenuCommands) {
     }
 }
 
-// An acronym typed in the box expands while the main window's grid was the last one focused,
-// not after a manager's grid was.
-TEST_F(TextEditor, AcronymsExpandOnlyAfterTheMainGrid) {
+// The typing aids of the main window's grid act in the box while that grid was the last one
+// focused, not after a manager's grid was: an acronym expands before a space, and a letter typed
+// at the start of the text is capitalised when the current cell's level asks for it.
+TEST_F(TextEditor, TypingAidsActOnlyAfterTheMainGrid) {
     TarnIndex::Acronyms& acronyms = TarnIndex::App::AcronymsObj();
     ASSERT_TRUE(acronyms.Initialize(path));
     acronyms.AddNew(QStringLiteral("usa"), QStringLiteral("United States"));
-    for (int grid : {0, 1}) {
-        TarnIndex::Application::ActiveGrid() = grid;
-        AfterKeys(
-            QStringLiteral("usa"), 3, 0,
-            [&](frmTextEditor& editor) { QTest::keyClick(Box(editor), Qt::Key_Space); },
-            [&](frmTextEditor& editor) {
-                EXPECT_EQ(editor.txtEdit->Text(),
-                          grid == 0 ? QStringLiteral("United States ") : QStringLiteral("usa "))
-                    << grid;
-            });
+    Ledger::Ledger& grid = *TarnIndex::Application::Views().Grid;
+    grid.SetFieldNo(TarnIndex::gfMain);
+    Settings()->AutoCapsEnable[0] = true;
+    struct Case {
+        const char* name;
+        QString text;
+        Qt::Key key;
+        QString afterMainGrid;
+    };
+    const Case cases[] = {
+        {"Acronym", "usa", Qt::Key_Space, "United States "},
+        {"AutoCaps", "", Qt::Key_B, "B"},
+    };
+    for (const Case& c : cases) {
+        for (int active : {0, 1}) {
+            TarnIndex::Application::ActiveGrid() = active;
+            AfterKeys(
+                c.text, int(c.text.size()), 0,
+                [&](frmTextEditor& editor) { QTest::keyClick(Box(editor), c.key); },
+                [&](frmTextEditor& editor) {
+                    const QString typed = c.text + (c.key == Qt::Key_Space ? QStringLiteral(" ")
+                                                                           : QStringLiteral("b"));
+                    EXPECT_EQ(editor.txtEdit->Text(), active == 0 ? c.afterMainGrid : typed)
+                        << c.name << " " << active;
+                });
+        }
     }
     acronyms.CloseDataSource();
 }
