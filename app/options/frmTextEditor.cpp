@@ -288,12 +288,16 @@ void frmTextEditor::KeyPress(int& KeyAscii) {
     KeyAscii = ascii;
 }
 
-// The box getting the focus from the keyboard selects its whole text; a click keeps its caret.
+// The box getting the focus from the keyboard or the program selects its whole text; a click
+// keeps its caret, and coming back from a menu or another window keeps the selection.
 bool frmTextEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
-        txtEdit->SetSelStart(0);
-        txtEdit->SetSelLength(int(txtEdit->Text().size()));
+    if (event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason) {
+            txtEdit->SetSelStart(0);
+            txtEdit->SetSelLength(int(txtEdit->Text().size()));
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

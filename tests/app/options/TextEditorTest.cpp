@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -237,6 +238,32 @@ TEST_F(TextEditor, QuoteKeysAndTab) {
                 EXPECT_EQ(editor.txtEdit->Text(), c.plain) << c.name;
                 EXPECT_EQ(editor.txtEdit->SelStart(), c.caret) << c.name;
                 EXPECT_TRUE(Box(editor)->hasFocus()) << c.name;
+            });
+    }
+}
+
+// The box taking the focus from the keyboard selects its whole text; a click, a menu closing or
+// the window coming back keeps the selection, so an Edit command acts on what was selected.
+TEST_F(TextEditor, FocusFromTheKeyboardSelectsTheWholeText) {
+    struct Case {
+        Qt::FocusReason reason;
+        int length;
+    };
+    const Case cases[] = {{Qt::TabFocusReason, 5},
+                          {Qt::BacktabFocusReason, 5},
+                          {Qt::MouseFocusReason, 2},
+                          {Qt::PopupFocusReason, 2},
+                          {Qt::ActiveWindowFocusReason, 2}};
+    for (const Case& c : cases) {
+        AfterKeys(
+            QStringLiteral("ab cd"), 0, 2,
+            [&](frmTextEditor& editor) {
+                QFocusEvent focus(QEvent::FocusIn, c.reason);
+                QApplication::sendEvent(Box(editor), &focus);
+            },
+            [&](frmTextEditor& editor) {
+                EXPECT_EQ(editor.txtEdit->SelStart(), 0) << c.reason;
+                EXPECT_EQ(editor.txtEdit->SelLength(), c.length) << c.reason;
             });
     }
 }
