@@ -132,9 +132,15 @@ void GotoTopRecordOfSeek(const QString& SeekText) {
     views.Preview->GotoRecord(views.Preview->TopRecNo(), level, false, false);
 }
 
-void ApplyFontsAndColors() {
+TarnTextbox::TarnIndexFonts& ProgramFonts() {
     MainViews& views = Views();
     if (!views.Fonts) views.Fonts = std::make_shared<TarnTextbox::TarnIndexFonts>();
+    return *views.Fonts;
+}
+
+void ApplyFontsAndColors() {
+    MainViews& views = Views();
+    ProgramFonts();
     if (!views.Colors) views.Colors = std::make_shared<TarnTextbox::TarnIndexColors>();
     const TarnTextbox::TarnIndexFonts& fonts = *views.Fonts;
     const TarnTextbox::TarnIndexColors& colors = *views.Colors;

@@ -61,6 +61,8 @@ void GotoTopRecordOfSeek(const QString& SeekText);
 // Hands the program's font and colour tables to the window, the grid, both panes, the renderer
 // and the reveal-codes and found-text panels.
 void ApplyFontsAndColors();
+// The program's font table, which the views draw with (made empty when there is none yet).
+TarnTextbox::TarnIndexFonts& ProgramFonts();
 
 // Dialog text boxes select their whole text when entered by the keyboard: a mouse press sets
 // the suppression, which the next focus handler consumes.

@@ -8,6 +8,7 @@
 #include "app/options/frmDeleteUserDefinedIndexStyle.h"
 #include "app/options/frmLocatorFormatPriority.h"
 #include "app/options/frmStyle.h"
+#include "app/options/frmTextEditor.h"
 
 namespace TarnIndex {
 
@@ -28,6 +29,8 @@ OptionSubDialogs InstalledSubDialogs() {
     dialogs.DateOptions = ShowDateOptions;
     dialogs.LocatorFormatPriority = ShowLocatorFormatPriority;
     dialogs.AlternateFonts = ShowAlternateFonts;
+    // The text editor of the introductory note.
+    dialogs.IntroductoryNote = EditIntroductoryNote;
     return dialogs;
 }
 

@@ -46,13 +46,6 @@ private:
     frmAlternateFonts* m_dialog;
 };
 
-// The program's font table, which the views draw with.
-TarnTextbox::TarnIndexFonts& ProgramFonts() {
-    Application::MainViews& views = Application::Views();
-    if (!views.Fonts) views.Fonts = std::make_shared<TarnTextbox::TarnIndexFonts>();
-    return *views.Fonts;
-}
-
 } // namespace
 
 frmAlternateFonts::frmAlternateFonts(QWidget* parent) : QDialog(parent) {
@@ -60,7 +53,7 @@ frmAlternateFonts::frmAlternateFonts(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Alternative Fonts"));
     if (Application::ScreenFontList.isEmpty()) Application::LoadScreenFonts();
     const QStringList screenFonts = Application::ScreenFontList;
-    const TarnTextbox::TarnIndexFonts& fonts = ProgramFonts();
+    const TarnTextbox::TarnIndexFonts& fonts = Application::ProgramFonts();
 
     auto* layout = new QGridLayout(this);
     HelpButton1 = new HelpButton(this);
@@ -132,7 +125,7 @@ void frmAlternateFonts::cboAltFont_Click(int Index) {
 }
 
 void frmAlternateFonts::cmdOK_Click() {
-    TarnTextbox::TarnIndexFonts& fonts = ProgramFonts();
+    TarnTextbox::TarnIndexFonts& fonts = Application::ProgramFonts();
     IndexSettings* settings = Application::Views().Settings;
     for (int n = 1; n <= FontCount; ++n) {
         const QString name = cboAltFont[size_t(n - 1)]->currentText();

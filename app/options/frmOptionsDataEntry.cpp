@@ -15,6 +15,7 @@
 #include "app/files/FilesDialogs.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 
@@ -25,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -33,6 +35,40 @@
 #include "platform/system/PropertyBag.h"
 
 namespace TarnIndex {
+
+namespace {
+
+// The system's button-face colour.
+constexpr quint32 kButtonFace = 0x8000000F;
+
+constexpr quint32 RGB(quint32 Red, quint32 Green, quint32 Blue) {
+    return Red | Green << 8 | Blue << 16;
+}
+
+// The page container: its frame in the strip's outline colour, with a shadow; the strip follows
+// it across its top edge.
+class TabStripSurround : public QWidget {
+public:
+    TabStripSurround(TarnTabCtrl::Tarn_TabStrip& Strip, QWidget* parent)
+        : QWidget(parent), m_strip(Strip) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Application::DrawTabStripSurround(painter, size(), m_strip.OutlineColor());
+    }
+    void moveEvent(QMoveEvent*) override { PlaceStrip(); }
+    void resizeEvent(QResizeEvent*) override { PlaceStrip(); }
+
+private:
+    void PlaceStrip() {
+        Application::PlaceTabStrip(*this, m_strip, TarnTabCtrl::tsMac);
+        m_strip.raise();
+    }
+    TarnTabCtrl::Tarn_TabStrip& m_strip;
+};
+
+} // namespace
 
 // The settings the dialog edits, named as in the index's settings so that one routine copies a
 // page either way.
@@ -134,7 +170,15 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
                       {QStringLiteral("StartupTab"), 0},
                       {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
                       {QStringLiteral("AutoSize"), true},
-                      {QStringLiteral("TabSpacing"), 4}});
+                      {QStringLiteral("TabSpacing"), 4},
+                      {QStringLiteral("Backcolor"), qint64(kButtonFace)},
+                      {QStringLiteral("TabColor"), qint64(RGB(232, 232, 232))},
+                      {QStringLiteral("HoverColor"), qint64(RGB(208, 208, 208))},
+                      {QStringLiteral("SelectedColor"), qint64(RGB(106, 151, 255))},
+                      {QStringLiteral("OutlineColor"), qint64(0)}});
+    QFont stripFont(QStringLiteral("Arial"));
+    stripFont.setPointSizeF(8.25);
+    design.WriteProperty(QStringLiteral("Font"), stripFont, QVariant());
     tabsOptions->ReadProperties(design);
 
     const char* pageNames[] = {"picAutoCaps",     "picAutoComplete", "picAutoEntry",
@@ -143,15 +187,20 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     HelpButton1 = new HelpButton(this);
     HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
     HelpButton1->SetHost(&Help::ButtonHost());
-    layout->addWidget(HelpButton1, 0, Qt::AlignRight);
-    layout->addWidget(tabsOptions);
+    // The strip sits across the top edge of the framed page container, half of it above.
+    layout->addSpacing(tabsOptions->height() / 2);
+    PicTabs = new TabStripSurround(*tabsOptions, this);
+    PicTabs->setObjectName(QStringLiteral("PicTabs"));
+    layout->addWidget(PicTabs, 1);
+    auto* pagesLayout = new QVBoxLayout(PicTabs);
+    pagesLayout->setContentsMargins(6, tabsOptions->height() / 2 + 4, 8, 8);
     std::array<QGridLayout*, 6> grids{};
     for (size_t i = 0; i < Pages.size(); ++i) {
-        Pages[i] = new QWidget(this);
+        Pages[i] = new QWidget(PicTabs);
         Pages[i]->setObjectName(QString::fromLatin1(pageNames[i]));
         Pages[i]->hide();
         grids[i] = new QGridLayout(Pages[i]);
-        layout->addWidget(Pages[i]);
+        pagesLayout->addWidget(Pages[i], 0, Qt::AlignHCenter | Qt::AlignTop);
     }
     const auto box = [&](int tab, const char* name, const QString& caption, int row, int column) {
         auto* check = new QCheckBox(caption, Pages[size_t(tab - 1)]);
@@ -311,6 +360,11 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
 }
 
 frmOptionsDataEntry::~frmOptionsDataEntry() = default;
+
+void frmOptionsDataEntry::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Application::PlaceHelpButton(this, HelpButton1);
+}
 
 void frmOptionsDataEntry::Bind(int Tab, QCheckBox* Box, bool Working::*Field, bool Resorts) {
     bool* field = &((*m_working).*Field);

@@ -34,6 +34,8 @@ public:
     using FieldBoxes = std::array<QCheckBox*, Fields>;
 
     TarnTabCtrl::Tarn_TabStrip* tabsOptions;
+    // The framed container of the six pages, under the strip.
+    QWidget* PicTabs;
     std::array<QWidget*, 6> Pages{};
     FieldBoxes chkField{};
     FieldBoxes chkFirstWordOnly{};
@@ -84,6 +86,7 @@ public:
 protected:
     void done(int result) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

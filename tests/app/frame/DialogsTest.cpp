@@ -1,6 +1,5 @@
 #include "app/config/PreferenceStore.h"
 #include "app/controls/HelpButton.h"
-#include "platform/draw/PaintTarget.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
@@ -9,9 +8,10 @@
 #include "app/frame/frmAbout.h"
 #include "app/frame/frmGetUsername.h"
 #include "app/frame/frmTips.h"
+#include "platform/draw/PaintTarget.h"
 #include "platform/draw/PrinterSurface.h"
-#include "platform/system/Help.h"
 #include "tests/support/ErrorNumberOf.h"
+#include "tests/support/RecordedHelp.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -67,22 +67,8 @@ TEST(frmGetUsername, SuggestsInitialsAndNeedsBoth) {
     EXPECT_FALSE(dialog.cmdOK()->isEnabled());
 }
 
-namespace {
-
-// Records the help requests instead of showing help.
-class RecordedHelp : public platform::HelpHandler {
-public:
-    void ShowPDFHelp(const QString& Topic) override { requests << QStringLiteral("pdf:") + Topic; }
-    void ShowHtmlHelp(qint32 ContextId) override {
-        requests << QStringLiteral("html:%1").arg(ContextId);
-    }
-    QStringList requests;
-};
-
-} // namespace
-
 TEST(HelpDisplay, HelpMenuAndTheHelpKey) {
-    auto help = std::make_shared<RecordedHelp>();
+    auto help = std::make_shared<tests::RecordedHelp>();
     const auto previous = platform::SetHelpHandler(help);
     ProgramSettings& settings = ProgramPreferences();
     const bool pdf = settings.PDFHelp;

@@ -9,7 +9,14 @@
 
 #include "controls/tabs/Tarn_TabStrip.h"
 
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "app/controls/HelpButton.h"
+#include "tests/support/RecordedHelp.h"
+
 #include <QComboBox>
+#include <QDir>
+#include <QPushButton>
 #include <QTest>
 
 namespace tests {
@@ -301,6 +308,103 @@ TEST_F(DataEntryOptionsTest, UpdateAutoCompleteListAsksFirst) {
     prompts.ExpectMessage(platform::vbNo);
     dialog->cmdUpdateAutoCompleteList->click();
     EXPECT_EQ(prompts.Messages().size(), 1u);
+    dialog->cmdOK->click();
+}
+
+// Each page switches the help: the help button opens the dialog's topic with the page's suffix
+// (PDF) or the page's context (HTML); F1 opens the dialog's topic without a suffix.
+TEST_F(DataEntryOptionsTest, EachPageHasItsHelp) {
+    struct Case {
+        int tab;
+        const char* suffix;
+        int context;
+    };
+    const Case cases[] = {{1, "_AutoCaps", 83},     {2, "_AutoComplete", 375},
+                          {3, "_AutoEntry", 91},    {4, "_AutoRepeat", 95},
+                          {5, "_IgnoredWords", 99}, {6, "_SmartSwap", 110}};
+    auto help = std::make_shared<tests::RecordedHelp>();
+    const auto previous = platform::SetHelpHandler(help);
+    TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+    const bool pdf = settings.PDFHelp;
+    auto dialog = Open();
+    for (const Case& c : cases) {
+        dialog->tabsOptions->SetCurrentTab(qint16(c.tab));
+        help->requests.clear();
+        settings.PDFHelp = true;
+        dialog->HelpButton1->Icons_Click();
+        QTest::keyClick(dialog.get(), Qt::Key_F1);
+        QTest::keyClick(dialog.get(), Qt::Key_F1, Qt::ShiftModifier); // not the help key
+        settings.PDFHelp = false;
+        QTest::keyClick(dialog.get(), Qt::Key_F1);
+        EXPECT_EQ(help->requests, (QStringList{QStringLiteral("pdf:frmOptionsDataEntry") + c.suffix,
+                                               "pdf:frmOptionsDataEntry",
+                                               QStringLiteral("html:%1").arg(c.context)}))
+            << c.tab;
+    }
+    settings.PDFHelp = pdf;
+    platform::SetHelpHandler(previous);
+    dialog->cmdOK->click();
+}
+
+// While a word list has the focus its Add button is the default, so Enter adds the typed word and
+// the dialog stays open; leaving the list makes OK the default again. On the tab strip nothing is
+// the default, so Enter selects a tab.
+TEST_F(DataEntryOptionsTest, EnterAddsTheTypedWord) {
+    auto dialog = Open();
+    dialog->activateWindow();
+    for (int tab : {5, 6}) {
+        dialog->tabsOptions->SetCurrentTab(qint16(tab));
+        QComboBox& list = tab == 5 ? *dialog->cboIgnoredWords : *dialog->cboSmartSwap;
+        QPushButton& add = tab == 5 ? *dialog->cmdAdd : *dialog->cmdAutoSwapAdd;
+        list.setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(add.isDefault()) << tab;
+        EXPECT_EQ(dialog->cmdOK->text(), "&OK") << tab;
+        Type(list, "Into");
+        QTest::keyClick(&list, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible()) << tab;
+        EXPECT_EQ(Items(list).last(), "into") << tab;
+        (tab == 5 ? dialog->chkUseIgnoreList : dialog->chkUseSmartSwap)->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->cmdOK->isDefault()) << tab;
+        EXPECT_EQ(dialog->cmdOK->text(), "OK") << tab;
+    }
+    dialog->tabsOptions->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialog->cmdOK->isDefault());
+    dialog->cmdOK->click();
+    EXPECT_EQ(Settings()->IgnoreWordsList, (QStringList{"a", "the", "into"}));
+    EXPECT_EQ(Settings()->SmartSwapList, (QStringList{"[of]", "into"}));
+}
+
+// The strip straddles the top edge of the framed page container, which draws its outline.
+TEST_F(DataEntryOptionsTest, TheStripSitsOnTheFramedPages) {
+    auto dialog = Open();
+    QWidget& pages = *dialog->PicTabs;
+    const QRect strip = dialog->tabsOptions->geometry();
+    EXPECT_LT(strip.top(), pages.y());
+    EXPECT_GT(strip.bottom(), pages.y());
+    EXPECT_NEAR(strip.center().x(), pages.geometry().center().x(), 3);
+    const QImage frame = pages.grab().toImage();
+    EXPECT_EQ(frame.pixelColor(0, frame.height() / 2), QColor(Qt::black));
+    for (QWidget* page : dialog->Pages)
+        EXPECT_EQ(page->parentWidget(), &pages);
+    dialog->cmdOK->click();
+}
+
+// Under Xvfb (TARN_SCREENSHOT_DIR set by the test run), the dialog on its AutoCaps and Ignored
+// Words pages is saved as pictures for review.
+TEST_F(DataEntryOptionsTest, Screenshots) {
+    const QString dir = qEnvironmentVariable("TARN_SCREENSHOT_DIR");
+    if (dir.isEmpty()) GTEST_SKIP() << "run under Xvfb to take the screenshots";
+    auto dialog = Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const auto& [tab, file] :
+         {std::pair{1, "data-entry-autocaps.png"}, std::pair{5, "data-entry-ignored-words.png"}}) {
+        dialog->tabsOptions->SetCurrentTab(qint16(tab));
+        QTest::qWait(50);
+        EXPECT_TRUE(dialog->grab().save(QDir(dir).filePath(QLatin1String(file)))) << file;
+    }
     dialog->cmdOK->click();
 }
 
