@@ -39,4 +39,7 @@ void SettingsRecords(const std::uint8_t* data, std::size_t size);
 void ListImport(const std::uint8_t* data, std::size_t size);
 void AddinDescriptor(const std::uint8_t* data, std::size_t size);
 
+// The readers of exchange files.
+void OwnText(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzz
