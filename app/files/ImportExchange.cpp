@@ -2,9 +2,11 @@
 
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
+#include "app/data/UndoScope.h"
 #include "core/format/cLocators.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/db/DbErrors.h"
+#include "platform/runtime/Error.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -55,6 +57,23 @@ ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int Subh
     locators.SetConflateDataFromString(LocatorSettings.GetConflateDataAsString());
     context.TranslationTable = TranslationTable;
     return context;
+}
+
+ImportStepOutcome RunImportStep(Undo& UndoObj, const std::function<bool()>& Read,
+                                QString& Failure) {
+    UndoScope step(UndoObj, uaRecordsAdded, QStringLiteral("Import Records"), -1, hlUnknownLevel,
+                   false);
+    try {
+        if (!Read()) return ImportStepOutcome::Failed;
+    } catch (const platform::Error& e) {
+        Failure = e.Description();
+        return ImportStepOutcome::Raised;
+    } catch (const std::exception& e) {
+        Failure = QString::fromLocal8Bit(e.what());
+        return ImportStepOutcome::Raised;
+    }
+    step.End();
+    return ImportStepOutcome::Kept;
 }
 
 QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool IsPageField) {

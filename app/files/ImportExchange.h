@@ -75,6 +75,17 @@ ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int Subh
                                     const Galley::iLocatorInfo& LocatorSettings,
                                     Translations* TranslationTable = nullptr);
 
+// How one import's undo step ended.
+enum class ImportStepOutcome {
+    Kept,   // the reader read to the end or was cancelled: the records read stay
+    Failed, // the reader reported a failure: nothing it added stays
+    Raised, // the reader raised an error (its description in Failure): nothing it added stays
+};
+// Runs Read as the one undo step "Import Records" (records added) of the open index: kept when
+// Read gives true, abandoned whole when it gives false or raises, which puts the index and its
+// undo journal back as they were before the import.
+ImportStepOutcome RunImportStep(Undo& UndoObj, const std::function<bool()>& Read, QString& Failure);
+
 // The text a writer writes: Context.Translate applied, when it is set.
 QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool IsPageField);
 

@@ -7,7 +7,6 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
-#include "app/data/UndoScope.h"
 #include "app/files/ImportExport_Cindex.h"
 #include "app/files/ImportExport_Macrex.h"
 #include "app/files/ImportExport_TN7.h"
@@ -138,25 +137,21 @@ void frmImporting::Form_Activate() {
         Undo& undo = App::UndoObject();
         ExchangeContext context = MakeExchangeContext(*grid, undo, db->SubheadingLevels(),
                                                       m_host.Settings().LocatorInfo());
-        // One step over the whole run: kept at its end or on Cancel; left without End() when
-        // the reader failed, which puts the index and the journal back as they were.
-        UndoScope step(undo, uaRecordsAdded, QStringLiteral("Import Records"), -1, hlUnknownLevel,
-                       false);
-        m_running = true;
-        try {
-            RunReader(context);
-        } catch (const platform::Error& e) {
+        QString failure;
+        const ImportStepOutcome outcome = RunImportStep(
+            undo,
+            [&] {
+                RunReader(context);
+                return !m_failed;
+            },
+            failure);
+        if (outcome == ImportStepOutcome::Raised) {
             m_failed = true;
-            WriteError(0, QStringLiteral("READ ERROR"), e.Description());
-            platform::MsgBox(QStringLiteral("Import Error\r\n\r\n") + e.Description() +
+            WriteError(0, QStringLiteral("READ ERROR"), failure);
+            platform::MsgBox(QStringLiteral("Import Error\r\n\r\n") + failure +
                                  QStringLiteral("\r\nProcessing cannot continue."),
                              platform::vbOKOnly, QStringLiteral("Error"));
-        } catch (const std::exception& e) {
-            m_failed = true;
-            WriteError(0, QStringLiteral("READ ERROR"), QString::fromLocal8Bit(e.what()));
         }
-        m_running = false;
-        if (!m_failed) step.End();
     }
     TerminateImport();
 }

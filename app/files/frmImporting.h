@@ -98,7 +98,6 @@ private:
     QString m_importFilter;
     qint16 m_subheadingLevels = 0;
     bool m_started = false;
-    bool m_running = false;
     bool m_finished = false;
     bool m_canceled = false;
     bool m_failed = false;

@@ -156,8 +156,8 @@ TEST(OwnTextReader, AFileThatCannotBeReadFails) {
         run.errors[0].startsWith(QStringLiteral("0 [READ ERROR] /nonexistent/Birds.txttarn7")));
 }
 
-// The writer over an open index's "Grid" view.
-class OwnTextWriter : public tests::UndoFixture {
+// The writer over an open index's "Grid" view, and the reader into the index.
+class OwnTextInAnIndex : public tests::UndoFixture {
 protected:
     ExchangeContext Context(int levels) {
         return MakeExchangeContext(Grid(), undo(), levels, locatorSettings);
@@ -173,7 +173,7 @@ protected:
 
 // Exactly N + 1 heading fields and the locator: missing levels empty, deeper ones not written;
 // an empty view gives the header alone.
-TEST_F(OwnTextWriter, WritesTheHeaderAndOneLinePerRecord) {
+TEST_F(OwnTextInAnIndex, WritesTheHeaderAndOneLinePerRecord) {
     ExchangeContext none = Context(3);
     EXPECT_EQ(Export(none), QByteArray("Main\tSub1\tSub2\tSub3\tPage\r\n"));
 
@@ -194,7 +194,7 @@ TEST_F(OwnTextWriter, WritesTheHeaderAndOneLinePerRecord) {
 
 // Translations for entry fields apply to the headings and the locator alike; the range
 // separator is "-" on the context's copy and the index's own stays.
-TEST_F(OwnTextWriter, TranslatesAndLeavesTheIndexSettingsAlone) {
+TEST_F(OwnTextInAnIndex, TranslatesAndLeavesTheIndexSettingsAlone) {
     Add({{"Ca[e']", "4[n]6"}});
     locatorSettings.SetRangeSeparator(QStringLiteral("\u2013"));
     Translations table;
@@ -212,7 +212,7 @@ TEST_F(OwnTextWriter, TranslatesAndLeavesTheIndexSettingsAlone) {
 }
 
 // A target that cannot be written fails with its path; what was there stays.
-TEST_F(OwnTextWriter, AFailedWriteLeavesTheTargetAndSaysWhy) {
+TEST_F(OwnTextInAnIndex, AFailedWriteLeavesTheTargetAndSaysWhy) {
     Add({{"A", "1"}});
     ExchangeContext context = Context(0);
     const QString folder = home.File(QStringLiteral("Target.txttarn7"));
@@ -228,7 +228,7 @@ TEST_F(OwnTextWriter, AFailedWriteLeavesTheTargetAndSaysWhy) {
 
 // Export then import gives back every record in the view's order, its headings trimmed and
 // without trailing empty levels, its locator, its codes.
-TEST_F(OwnTextWriter, RoundTripGivesBackTheRecords) {
+TEST_F(OwnTextInAnIndex, RoundTripGivesBackTheRecords) {
     Add({{"/b1Birds/b0|/i1of prey/i0", "12"},
          {"One|Two|Three|Four|Five|Six|Seven|Eight", "100"},
          {"Caf\u00E9 \u03B1", "see also Owls"},
@@ -246,6 +246,69 @@ TEST_F(OwnTextWriter, RoundTripGivesBackTheRecords) {
     for (QString& record : before)
         record.replace(u'\t', u'/');
     EXPECT_EQ(in.records, before);
+}
+
+// Damaged copies of the fixtures read into an index as the import run reads them: each either
+// adds its records as one undo step that one Undo removes, or fails naming its line and leaves
+// the index and its undo history as they were.
+TEST_F(OwnTextInAnIndex, DamagedFilesImportWholeOrNotAtAll) {
+    Add({{"Owls", "1"}});
+    const QStringList before = State();
+    const QString beforeUndo = undo().NextUndoActionDescription();
+    const QByteArray fixtures[] = {Fixture("Birds.txttarn7"), Fixture("BirdsLF.txttarn7"),
+                                   Fixture("Windows1252.txttarn7")};
+    const char inserted[] = {'\t', '\r', '\n', '\0', '\xFF', '\xC3', ' ', '/'};
+    quint32 seed = 12345;
+    const auto next = [&seed](quint32 bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    int kept = 0;
+    int failed = 0;
+    for (int i = 0; i < 120; ++i) {
+        QByteArray bytes = fixtures[i % 3];
+        for (int change = 0; change < 1 + i % 4; ++change) {
+            const qsizetype at = qsizetype(next(quint32(bytes.size() + 1)));
+            switch (next(4)) {
+            case 0:
+                bytes.insert(at, inserted[next(sizeof inserted)]);
+                break;
+            case 1:
+                bytes.remove(at, 1 + next(12));
+                break;
+            case 2:
+                bytes.insert(at, QByteArray(int(next(400)), 'x'));
+                break;
+            default:
+                bytes.truncate(at);
+            }
+        }
+        StandInRun run;
+        ExchangeContext context = Context(0);
+        QString failure;
+        const ImportStepOutcome outcome = RunImportStep(
+            undo(),
+            [&] {
+                ImportExport_TN7().ImportBytes(run, context, bytes);
+                return true;
+            },
+            failure);
+        SCOPED_TRACE(bytes.toStdString());
+        if (outcome == ImportStepOutcome::Kept) {
+            ++kept;
+            if (undo().NextUndoActionDescription() == QStringLiteral("Undo Import Records"))
+                undo().Undo_();
+        } else {
+            ++failed;
+            EXPECT_EQ(outcome, ImportStepOutcome::Raised);
+            EXPECT_TRUE(failure.startsWith(QStringLiteral("Line "))) << failure.toStdString();
+        }
+        ASSERT_EQ(State(), before) << i;
+        ASSERT_EQ(undo().NextUndoActionDescription(), beforeUndo) << i;
+    }
+    // Both ends were met.
+    EXPECT_GT(kept, 10);
+    EXPECT_GT(failed, 10);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/files/ImportExport_Text.h"
 #include "app/files/frmImporting.h"
 #include "app/reports/CodedTextBox.h"
+#include "core/format/iIndexInfo.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/files/FileMenuFixture.h"
 #include "tests/support/ArgumentRecorder.h"
@@ -242,6 +243,10 @@ TEST_F(ImportRun, WrittenErrorsAreReportedWhateverTheReaderSays) {
                           "Import succeeded, but with errors. Click on Show Errors for details."));
     EXPECT_TRUE(showErrors);
     EXPECT_EQ(ErrorFile(), QStringLiteral("Line: 000007 [LOCATOR TOO LONG] cut\r\n"));
+    // Show Errors stands 12 pixels to the left of OK, 16 pixels from the right edge.
+    EXPECT_EQ(run.cmdShowErrors()->geometry().right() + 1 + 12, run.cmdCancel()->x());
+    EXPECT_EQ(run.cmdShowErrors()->y(), run.cmdCancel()->y());
+    EXPECT_EQ(run.cmdCancel()->geometry().right() + 1 + 16, run.width());
     EXPECT_EQ(Headings().size(), 3);
 }
 
@@ -376,6 +381,31 @@ TEST_F(ImportCommandTest, SubheadingLevelsRiseToTheDeepestUsed) {
         EXPECT_EQ(command->HighestSubheadingLevelUsed(), c.highest) << c.entry;
         ASSERT_TRUE(db->GridRS()->FindRecord(added));
         db->GridRS()->DeleteCurrentRecord();
+    }
+}
+
+// After an import the index takes the deepest level its records use, through the Index menu
+// (which resorts with its notice); an index without subheadings keeps none.
+TEST_F(ImportCommandTest, AnImportRaisesTheSubheadingLevels) {
+    const QString file =
+        WriteFile(QStringLiteral("Deep.txttarn7"), "Main\tPage\r\nA\tB\tC\tD\tE\tF\t9\r\n");
+    const struct {
+        qint16 levels;
+        qint16 after;
+        size_t notices;
+    } cases[] = {{2, 5, 1}, {0, 0, 0}};
+    for (const auto& c : cases) {
+        window.settings.IndexInfo().SetSubheadingLevels(c.levels);
+        db->SetSubheadingLevels(c.levels);
+        tests::ScriptedPrompts answers;
+        answers.ExpectOpenFile(file);
+        for (size_t i = 0; i < c.notices; ++i)
+            answers.ExpectMessage();
+        ExpectRun();
+        command->ImportIndex();
+        EXPECT_EQ(notice, QStringLiteral("Importing has completed."));
+        EXPECT_EQ(window.settings.IndexInfo().SubheadingLevels(), c.after) << c.levels;
+        EXPECT_EQ(answers.Messages().size(), c.notices) << c.levels;
     }
 }
 
