@@ -5,6 +5,7 @@
 #include "app/config/ProgramSettings.h"
 #include "app/files/FileManagementMenu.h"
 #include "app/files/FileMenu.h"
+#include "app/files/ImportCommand.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/files/MergeCommand.h"
 #include "app/files/V6IndexConversion.h"
@@ -188,6 +189,10 @@ void frmMain::ConnectFileMenu() {
     // Merging other index files into the open one.
     table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                      [this](const CommandArguments&) { MergeIndexFiles(*m_indexWindow); });
+
+    // Importing the records of another format, into the open index or a new one.
+    m_import = std::make_shared<Import>(*m_indexWindow, *m_fileMenu);
+    command("Import", [this](const CommandArguments&) { m_import->ImportIndex(); });
 }
 
 void frmMain::DisconnectFileMenu() {
@@ -210,6 +215,9 @@ void frmMain::DisconnectFileMenu() {
     // Merging other index files into the open one.
     TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                                   {});
+
+    // Importing the records of another format, into the open index or a new one.
+    TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Import"), {});
 }
 
 } // namespace TarnIndex

@@ -25,16 +25,12 @@ public:
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
-        {"rtf_reader", RtfReader},
-        {"coded_text", CodedText},
-        {"jet_sql", JetSql},
-        {"jet_file", JetFile},
-        {"jet_pages", JetPages},
-        {"config_v7", ConfigV7},
-        {"config_v6", ConfigV6},
-        {"settings_records", SettingsRecords},
-        {"list_import", ListImport},
-        {"addin_descriptor", AddinDescriptor},
+        {"rtf_reader", RtfReader},   {"coded_text", CodedText},
+        {"jet_sql", JetSql},         {"jet_file", JetFile},
+        {"jet_pages", JetPages},     {"config_v7", ConfigV7},
+        {"config_v6", ConfigV6},     {"settings_records", SettingsRecords},
+        {"list_import", ListImport}, {"addin_descriptor", AddinDescriptor},
+        {"own_text", OwnText},
         // Delimited text and the inline codes of earlier versions.
         {"delimited_text", DelimitedText},
         {"earlier_codes", EarlierCodes},
