@@ -5,7 +5,6 @@
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Error.h"
 
-#include <QFile>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -288,16 +287,15 @@ QString ImportExport_Text::ConvertV4toV7(const QString& Text) {
 void ImportExport_Text::Import(ImportRun& Run, ExchangeContext& Context,
                                const DelimitedImportSettings& Settings, qint16& SubheadingLevels) {
     m_errorsOccurred = m_importFailed = false;
-    QFile file(Settings.Path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    QString error;
+    if (!ReadExchangeFile(Settings.Path, bytes, error)) {
         Run.WriteError(
             0, QStringLiteral("READ ERROR"),
             QStringLiteral("Could not open the file: %1. The import failed.").arg(Settings.Path));
         m_errorsOccurred = m_importFailed = true;
         return;
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
     ImportBytes(Run, Context, bytes, Settings, SubheadingLevels);
 }
 
@@ -328,9 +326,10 @@ void ImportExport_Text::ReadRecords(ImportRun& Run, ExchangeContext& Context,
     QString locator;
     QString volume;
     int highest = 0;
+    // A TAB inside a field would split a heading into levels: it reads as a space.
     auto take = [](const QStringList& fields, qint32 field, QString& target) {
         if (field < 1 || field > fields.size()) return false;
-        target = TrimSpaces(fields[field - 1]);
+        target = TrimSpaces(QString(fields[field - 1]).replace(u'\t', u' '));
         return true;
     };
     for (qsizetype i = Settings.HasFieldNames ? 1 : 0; i < count; ++i) {

@@ -9,6 +9,7 @@
 #include "app/files/IndexWindowHost.h"
 #include "app/files/MergeCommand.h"
 #include "app/files/V6IndexConversion.h"
+#include "app/files/frmImport.h"
 #include "app/frame/AidToolbars.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/GridLayout.h"
@@ -193,6 +194,11 @@ void frmMain::ConnectFileMenu() {
     // Importing the records of another format, into the open index or a new one.
     m_import = std::make_shared<Import>(*m_indexWindow, *m_fileMenu);
     command("Import", [this](const CommandArguments&) { m_import->ImportIndex(); });
+
+    // Delimited text is mapped in the field-mapping dialog.
+    Import::SetFieldMappingDialog([](DelimitedImportSettings& Settings) {
+        return ShowFieldMapping(Settings.Path, Settings);
+    });
 }
 
 void frmMain::DisconnectFileMenu() {

@@ -207,6 +207,15 @@ TEST(DelimitedImport, ShortLinesKeepThePreviousValues) {
     EXPECT_EQ(run.records.records, expected);
 }
 
+// A TAB inside a quoted field is not a level break: before, "a<TAB>b" as the main heading
+// became the main heading a with the subheading b.
+TEST(DelimitedImport, ATabInsideAFieldReadsAsASpace) {
+    DelimitedRun run(",", true, {1, 2}, 3);
+    run.Read("\"a\tb\",\"\tc\",\"1\t2\"\r\n");
+    const std::vector<Record> expected = {{"a b\tc\t", "1 2"}};
+    EXPECT_EQ(run.records.records, expected);
+}
+
 TEST(DelimitedImport, TheVolumeJoinsTheLocatorWithTheSectionDelimiter) {
     DelimitedRun run(",", false, {1}, 3, 2);
     run.records.context.LocatorSettings->SectionInfo(1)->SetInputDelim(QStringLiteral(":"));
@@ -342,7 +351,8 @@ json.dump(tables, sys.stdout)
         run.ExpectClean();
         ASSERT_EQ(run.records.records.size(), size_t(rows.size()));
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            QString page = rows[i].toArray()[1].toString(); // spaces trimmed
+            // a TAB reads as a space, and spaces are trimmed
+            QString page = rows[i].toArray()[1].toString().replace(u'\t', u' ');
             while (page.startsWith(u' '))
                 page.remove(0, 1);
             while (page.endsWith(u' '))

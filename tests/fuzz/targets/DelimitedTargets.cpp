@@ -34,12 +34,20 @@ void DelimitedText(const std::uint8_t* data, std::size_t size) {
 
     tests::RecordingRun run;
     tests::RecordingContext records;
+    records.context.AddRecord = [](const QString& Entry, const QString& Page) {
+        for (const QString& text : {Entry, Page})
+            if (text.contains(u'\r') || text.contains(u'\n')) qFatal("a record holds a line end");
+        if (Page.contains(u'\t')) qFatal("a locator holds a TAB");
+        if (Entry.count(u'\t') > 7) qFatal("an entry holds more than seven levels");
+        return 1;
+    };
     TarnIndex::ImportExport_Text reader;
     qint16 levels = 0;
     try {
         reader.ImportBytes(run, records.context, bytes, settings, levels);
     } catch (const platform::Error&) {
     }
+    if (run.progressValue > run.progressMax) qFatal("the gauge ran past its maximum");
 }
 
 void EarlierCodes(const std::uint8_t* data, std::size_t size) {
