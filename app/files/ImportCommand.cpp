@@ -59,19 +59,18 @@ void Import::ImportIndex() {
 
     // The extension alone is compared in lower case: the path names the file as it is.
     const QString extension = QFileInfo(path).suffix().toLower();
-    frmImporting run(m_host);
-    run.SetPath(path);
+    const qint32 filter = extension == QLatin1String("txttarn7") ? 2
+                          : extension == QLatin1String("dat")    ? 0
+                          : extension == QLatin1String("mbk")    ? 1
+                                                                 : -1;
     if (extension == QLatin1String("csv") || extension == QLatin1String("txt") ||
         extension == QLatin1String("tab")) {
+        frmImporting run(m_host);
         if (TransferImportSettings(run, path)) RunImport(run);
-    } else if (extension == QLatin1String("txttarn7")) {
-        run.SetImportFilter(2);
-        RunImport(run);
-    } else if (extension == QLatin1String("dat")) {
-        run.SetImportFilter(0);
-        RunImport(run);
-    } else if (extension == QLatin1String("mbk")) {
-        run.SetImportFilter(1);
+    } else if (filter >= 0) {
+        frmImporting run(m_host);
+        run.SetPath(path);
+        run.SetImportFilter(filter);
         RunImport(run);
     } else {
         // XML records are read once their reader is built; until then they are refused here.

@@ -409,4 +409,35 @@ TEST_F(ImportCommandTest, AnImportRaisesTheSubheadingLevels) {
     }
 }
 
+// With no index open the command makes one first, named after the file; a cancelled choice
+// asks for none, and a file of a kind not read leaves the new index open and empty.
+TEST_F(ImportCommandTest, WithNoIndexOpenANewIndexIsMadeFirst) {
+    menu->CloseFile();
+    prompts.ExpectOpenFile(std::nullopt);
+    command->ImportIndex();
+    EXPECT_TRUE(prompts.SaveRequests().empty());
+    EXPECT_FALSE(db->IsOpen());
+
+    // The extension in capitals still reads own text.
+    prompts.ExpectOpenFile(WriteFile(QStringLiteral("Notes.TXTTARN7"), Lines(2)));
+    prompts.ExpectSaveFile(home.File(QStringLiteral("Notes.tr7")));
+    ExpectRun();
+    command->ImportIndex();
+    ASSERT_TRUE(db->IsOpen());
+    ASSERT_EQ(prompts.SaveRequests().size(), 1u);
+    EXPECT_EQ(prompts.SaveRequests()[0].title,
+              QStringLiteral("Please specify a name for the new index"));
+    EXPECT_EQ(prompts.SaveRequests()[0].fileName, QStringLiteral("Notes"));
+    EXPECT_EQ(Headings(), (QStringList{"Wren 1", "Wren 2"}));
+    menu->CloseFile();
+
+    prompts.ExpectOpenFile(WriteFile(QStringLiteral("Notes.doc"), Lines(2)));
+    prompts.ExpectSaveFile(home.File(QStringLiteral("Empty.tr7")));
+    prompts.ExpectMessage();
+    command->ImportIndex();
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(db->FullPath(), home.File(QStringLiteral("Empty.tr7")));
+    EXPECT_TRUE(Headings().isEmpty());
+}
+
 } // namespace
