@@ -191,8 +191,8 @@ void TakeSnapshot(const QString& Path, const QString& Snapshot, const JetOpener&
 
 } // namespace
 
-Import::Import(IndexWindowHost& Host, std::shared_ptr<TNP7DB> Database)
-    : m_host(Host), m_db(std::move(Database)) {}
+Import::Import(IndexWindowHost& Host, std::shared_ptr<TNP7DB> Database, FileMenu* Menu)
+    : m_host(Host), m_db(std::move(Database)), m_menu(Menu) {}
 
 bool Import::LoadIndexOptions(const QString& TemplatePath, bool LoadAllLists, bool OpenExclusive) {
     Q_UNUSED(OpenExclusive);

@@ -3,18 +3,42 @@
 #include "app/files/IndexFileKind.h"
 
 #include <QString>
+#include <QtGlobal>
+#include <functional>
 #include <memory>
 
 namespace TarnIndex {
 
+class FileMenu;
 class IndexWindowHost;
 class TNP7DB;
+class frmImporting;
+struct DelimitedImportSettings;
 
-// The import command class: loading the options of another index or template into the open
-// index.
+// The import command class. The import command asks for the file, makes a new index first when
+// none is open, maps the fields of delimited text, runs the import window on the reader the
+// extension chooses, then requeries the views and raises the subheading levels the records
+// need. Loading options gives the open index the options of another index or template.
 class Import {
 public:
-    Import(IndexWindowHost& Host, std::shared_ptr<TNP7DB> Database);
+    // Shows the field-mapping dialog for Settings.Path, fills the rest of Settings from it and
+    // gives whether the mapping was completed (its SetupCompleted).
+    using FieldMappingDialog = std::function<bool(DelimitedImportSettings& Settings)>;
+    // The field-mapping dialog the command shows; until one is set, every mapping is cancelled.
+    static void SetFieldMappingDialog(FieldMappingDialog Dialog);
+
+    // Menu makes new indexes for the import command; without it the command imports only into
+    // an open index.
+    Import(IndexWindowHost& Host, std::shared_ptr<TNP7DB> Database, FileMenu* Menu = nullptr);
+
+    void ImportIndex();
+    // Shows the field mapping for Path and hands its settings to the run; true when the mapping
+    // was completed.
+    bool TransferImportSettings(frmImporting& Run, const QString& Path);
+    void AdjustSubheadingLevels();
+    // The deepest subheading level (at most 6) that the records of the "Grid" view use, and not
+    // below the index's own.
+    qint16 HighestSubheadingLevelUsed();
 
     // Gives the open index the whole configuration of the index or template at TemplatePath
     // (asked with the open dialog when empty), all but its elapsed working time, and replaces
@@ -37,9 +61,12 @@ private:
     QStringList ReplaceAidLists(const QString& Source, const bool (&Chosen)[4]);
     // Brings the window up to the loaded options.
     void ApplyLoadedOptions();
+    // Shows the import window, then requeries the views and adjusts the subheading levels.
+    void RunImport(frmImporting& Run);
 
     IndexWindowHost& m_host;
     std::shared_ptr<TNP7DB> m_db;
+    FileMenu* m_menu = nullptr;
 };
 
 } // namespace TarnIndex

@@ -1,5 +1,16 @@
 #include "app/files/ImportExchange.h"
 
+#include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
+#include "app/data/UndoScope.h"
+#include "core/format/cLocators.h"
+#include "core/format/iLocatorInfo.h"
+#include "platform/db/DbErrors.h"
+#include "platform/runtime/Error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
 namespace TarnIndex {
 
 std::vector<QByteArrayView> SplitExchangeLines(QByteArrayView Bytes) {
@@ -17,6 +28,79 @@ std::vector<QByteArrayView> SplitExchangeLines(QByteArrayView Bytes) {
     }
     if (start < size) lines.emplace_back(data + start, size - start);
     return lines;
+}
+
+// The context over the open index.
+ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int SubheadingLevels,
+                                    const Galley::iLocatorInfo& LocatorSettings,
+                                    Translations* TranslationTable) {
+    ExchangeContext context;
+    context.Records = &Grid;
+    context.AddRecord = [&Grid, &UndoObj](const QString& Entry, const QString& Page) {
+        const qint32 added = Grid.AddEntry(Entry, Page);
+        if (added == 0)
+            platform::db::RaiseDb(platform::db::dbErrNoCurrentRecord, QStringLiteral("AddRecord"));
+        UndoObj.AddUndoRecord(added, 0, false);
+        return added;
+    };
+    context.SubheadingLevels = SubheadingLevels;
+    // The record text holds every setting, sections and cross-reference styles included.
+    context.LocatorSettings = std::make_shared<Galley::iLocatorInfo>();
+    context.LocatorSettings->SetAll(LocatorSettings.All());
+    context.Locators = std::make_shared<Galley::cLocators>();
+    Galley::cLocators& locators = *context.Locators;
+    for (int i = 1; i <= Galley::iLocatorInfo::SectionCount; ++i)
+        locators.Section(i)->SetAll(context.LocatorSettings->SectionInfo(i)->All());
+    locators.SetCombineRuns(LocatorSettings.CombineRuns());
+    locators.SetConsumePagesInRange(LocatorSettings.ConsumePagesInRange());
+    locators.SetPageRangeStyle(Galley::PageRunStyles(LocatorSettings.RangeStyle()));
+    locators.SetConflateDataFromString(LocatorSettings.GetConflateDataAsString());
+    context.TranslationTable = TranslationTable;
+    return context;
+}
+
+ImportStepOutcome RunImportStep(Undo& UndoObj, const std::function<bool()>& Read,
+                                QString& Failure) {
+    UndoScope step(UndoObj, uaRecordsAdded, QStringLiteral("Import Records"), -1, hlUnknownLevel,
+                   false);
+    try {
+        if (!Read()) return ImportStepOutcome::Failed;
+    } catch (const platform::Error& e) {
+        Failure = e.Description();
+        return ImportStepOutcome::Raised;
+    } catch (const std::exception& e) {
+        Failure = QString::fromLocal8Bit(e.what());
+        return ImportStepOutcome::Raised;
+    }
+    step.End();
+    return ImportStepOutcome::Kept;
+}
+
+QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool IsPageField) {
+    return Context.Translate ? Context.Translate(Text, IsPageField) : Text;
+}
+
+bool ReadExchangeFile(const QString& Path, QByteArray& Bytes, QString& Error) {
+    QFile file(Path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Error = Path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    Bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Error = Path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WriteExchangeFile(const QString& Path, const QByteArray& Bytes, QString& Error) {
+    QSaveFile file(Path);
+    if (file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit())
+        return true;
+    Error = Path + QStringLiteral(": ") + file.errorString();
+    file.cancelWriting();
+    return false;
 }
 
 } // namespace TarnIndex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
@@ -16,6 +17,7 @@ namespace TarnIndex {
 
 class TNP7Recordset;
 class Translations;
+class Undo;
 
 // The readers and writers of exchange files. A reader adds the records of a file to the index
 // through its context's AddRecord and reports to its run; Import(Path) reads the file and hands
@@ -54,10 +56,44 @@ struct ExchangeContext {
     std::shared_ptr<Galley::cLocators> Locators;
     // The index's translation table, its rows read once; null when there is none.
     Translations* TranslationTable = nullptr;
+
+    // How a writer's text reads after the index's translations (the table's rows for entry
+    // fields, or for the page field when IsPageField): whoever links the aids sets it over
+    // TranslationTable; empty means the text stays as it is.
+    std::function<QString(const QString& Text, bool IsPageField)> Translate;
 };
 
 // The lines of an exchange file: a UTF-8 byte-order mark at the start is dropped; a line ends
 // at CR LF, LF or a lone CR; a final line ending adds no empty line. The views point into Bytes.
 std::vector<QByteArrayView> SplitExchangeLines(QByteArrayView Bytes);
+
+// The context of an import or export over the open index: Grid as the view written from; a
+// record added through the view (AddEntry, with its keys, dates and initials) and to the undo
+// step the run holds open (raising when the record cannot be added); the index's subheading
+// levels; a copy of its locator settings with a locator object of its own over the copy.
+ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int SubheadingLevels,
+                                    const Galley::iLocatorInfo& LocatorSettings,
+                                    Translations* TranslationTable = nullptr);
+
+// How one import's undo step ended.
+enum class ImportStepOutcome {
+    Kept,   // the reader read to the end or was cancelled: the records read stay
+    Failed, // the reader reported a failure: nothing it added stays
+    Raised, // the reader raised an error (its description in Failure): nothing it added stays
+};
+// Runs Read as the one undo step "Import Records" (records added) of the open index: kept when
+// Read gives true, abandoned whole when it gives false or raises, which puts the index and its
+// undo journal back as they were before the import.
+ImportStepOutcome RunImportStep(Undo& UndoObj, const std::function<bool()>& Read, QString& Failure);
+
+// The text a writer writes: Context.Translate applied, when it is set.
+QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool IsPageField);
+
+// The whole file a reader reads; false with Error (the path and the system's text) when it
+// cannot be read.
+bool ReadExchangeFile(const QString& Path, QByteArray& Bytes, QString& Error);
+// Writes the bytes into a temporary file in the target's folder and renames it over the target,
+// so a failure leaves the old file as it was; false with Error (the path and the system's text).
+bool WriteExchangeFile(const QString& Path, const QByteArray& Bytes, QString& Error);
 
 } // namespace TarnIndex

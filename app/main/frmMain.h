@@ -43,6 +43,7 @@ class KeyTargets;
 struct IndexSettings;
 class FileMenu;
 class FileManagementMenu;
+class Import;
 
 // What the command line asks of the first activation: an index to open, or a new index.
 struct StartRequest {
@@ -268,6 +269,7 @@ private:
     std::shared_ptr<MainIndexWindow> m_indexWindow;
     std::shared_ptr<FileMenu> m_fileMenu;
     std::shared_ptr<FileManagementMenu> m_fileManagement;
+    std::shared_ptr<Import> m_import;
 
     // ---- The command-interface server.
 public:

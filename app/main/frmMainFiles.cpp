@@ -9,6 +9,7 @@
 #include "app/files/IndexWindowHost.h"
 #include "app/files/MergeCommand.h"
 #include "app/files/V6IndexConversion.h"
+#include "app/files/frmImport.h"
 #include "app/frame/AidToolbars.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/GridLayout.h"
@@ -210,6 +211,15 @@ void frmMain::ConnectFileMenu() {
     // Merging other index files into the open one.
     table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                      [this](const CommandArguments&) { MergeIndexFiles(*m_indexWindow); });
+
+    // Importing the records of another format, into the open index or a new one.
+    m_import = std::make_shared<Import>(*m_indexWindow, m_db, m_fileMenu.get());
+    command("Import", [this](const CommandArguments&) { m_import->ImportIndex(); });
+
+    // Delimited text is mapped in the field-mapping dialog.
+    Import::SetFieldMappingDialog([](DelimitedImportSettings& Settings) {
+        return ShowFieldMapping(Settings.Path, Settings);
+    });
 }
 
 void frmMain::DisconnectFileMenu() {
@@ -236,6 +246,9 @@ void frmMain::DisconnectFileMenu() {
     // Merging other index files into the open one.
     TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                                   {});
+
+    // Importing the records of another format, into the open index or a new one.
+    TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Import"), {});
 }
 
 } // namespace TarnIndex

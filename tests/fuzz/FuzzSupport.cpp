@@ -30,6 +30,10 @@ const std::vector<Target>& Targets() {
         {"jet_pages", JetPages},     {"config_v7", ConfigV7},
         {"config_v6", ConfigV6},     {"settings_records", SettingsRecords},
         {"list_import", ListImport}, {"addin_descriptor", AddinDescriptor},
+        {"own_text", OwnText},
+        // Delimited text and the inline codes of earlier versions.
+        {"delimited_text", DelimitedText},
+        {"earlier_codes", EarlierCodes},
     };
     return targets;
 }

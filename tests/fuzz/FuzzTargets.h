@@ -39,4 +39,11 @@ void SettingsRecords(const std::uint8_t* data, std::size_t size);
 void ListImport(const std::uint8_t* data, std::size_t size);
 void AddinDescriptor(const std::uint8_t* data, std::size_t size);
 
+// The readers of exchange files.
+void OwnText(const std::uint8_t* data, std::size_t size);
+
+// Delimited text and the inline codes of earlier versions.
+void DelimitedText(const std::uint8_t* data, std::size_t size);
+void EarlierCodes(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzz

@@ -30,6 +30,7 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/Database.h"
 #include "tests/app/data/IndexFixture.h"
+#include "tests/support/ArgumentRecorder.h"
 #include "tests/support/RawSql.h"
 
 #include <QDir>
@@ -418,24 +419,13 @@ TEST_F(IndexMenuTest, EditPrintOpensTheFinishedIndexInTheWordProcessor) {
     ShowPreviewWithRtfOutput();
     const QString script = home.File(Q("writer.sh"));
     const QString received = home.File(Q("received.txt"));
-    {
-        QFile file(script);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#!/bin/sh\nprintf '%s|' \"$@\" > \"%1.part\"\n"
-                                  "mv \"%1.part\" \"%1\"\n")
-                       .arg(received)
-                       .toUtf8());
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    }
+    tests::WriteArgumentRecorder(script, received);
     ProgramPreferences().WordProcessorOpenString = script + Q(" --view \"%1\"");
     settings.IndexHasChanged = true;
     TheIndexMenu().EditPrint();
     EXPECT_FALSE(settings.IndexHasChanged);
     EXPECT_TRUE(prompts.Messages().empty());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 10000);
-    QFile file(received);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()), Q("--view|") + home.File(Q("Birds.rtf")) + u'|');
+    EXPECT_EQ(tests::ReceivedArguments(received), Q("--view|") + home.File(Q("Birds.rtf")) + u'|');
     ProgramPreferences().WordProcessorOpenString.clear();
 }
 
