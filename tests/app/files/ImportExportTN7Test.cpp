@@ -3,6 +3,7 @@
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/Error.h"
 #include "tests/app/undo/UndoFixture.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -309,6 +310,33 @@ TEST_F(OwnTextInAnIndex, DamagedFilesImportWholeOrNotAtAll) {
     // Both ends were met.
     EXPECT_GT(kept, 10);
     EXPECT_GT(failed, 10);
+}
+
+// An import is one transaction over the index and its journal: a process killed while it
+// imports leaves the index as it was, with nothing to undo.
+TEST_F(OwnTextInAnIndex, AnImportKilledPartWayLeavesTheIndexAsBefore) {
+    Add({{"Owls", "1"}});
+    const QStringList before = State();
+    const QString beforeUndo = undo().NextUndoActionDescription();
+    db->CloseDB();
+    const QString file = home.File(QStringLiteral("Wrens.txttarn7"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Main\tSub1\tPage\r\n");
+        for (int i = 1; i <= 5000; ++i)
+            out.write("Wren " + QByteArray::number(i % 613) + "\tnest " + QByteArray::number(i) +
+                      "\t" + QByteArray::number(i) + "\r\n");
+    }
+    const QByteArray output = tests::KillWhenOutputHolds(
+        QStringLiteral(UNDO_CRASH_CHILD), {path, QStringLiteral("import"), file}, "2500\n");
+    ASSERT_TRUE(output.contains("2500\n")) << output.toStdString();
+    ASSERT_FALSE(output.contains("done"));
+
+    qint32 error = 0;
+    ASSERT_TRUE(db->OpenDB(path, nullptr, error));
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(undo().NextUndoActionDescription(), beforeUndo);
 }
 
 } // namespace

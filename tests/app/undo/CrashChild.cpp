@@ -6,14 +6,18 @@
 //   edit   replaces one record's locator per undoable action, over and over;
 //   undo   records one action over 200 records, then undoes and redoes it over and over;
 //   hold   opens the index and keeps it open until its standard input ends;
-//   exit   opens the index and ends the program with it still open.
+//   exit   opens the index and ends the program with it still open;
+//   import reads the own-text file named by the third argument into the index as one import,
+//          a line every five hundred lines read, then "done" (until it is killed).
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
+#include "app/files/ImportExport_TN7.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
+#include "core/format/iLocatorInfo.h"
 
 #include <cstdio>
 #include <cstring>
@@ -76,6 +80,38 @@ void UndoAndRedo(TNP7Recordset& view) {
     }
 }
 
+// The run of an import without its window: progress is told on standard output.
+class TellingRun : public ImportRun {
+public:
+    bool Canceled() override { return false; }
+    void WriteError(qint32, const QString&, const QString&) override {}
+    void SetProgressMax(qint64) override {}
+    void SetProgressValue(qint64 Value) override {
+        if (Value > 0 && Value % 500 == 0) {
+            std::printf("%lld\n", static_cast<long long>(Value));
+            std::fflush(stdout);
+        }
+    }
+};
+
+int ImportFile(TNP7DB& db, const QString& file) {
+    QByteArray bytes;
+    QString failure;
+    if (!ReadExchangeFile(file, bytes, failure)) return 4;
+    Galley::iLocatorInfo settings;
+    ExchangeContext context =
+        MakeExchangeContext(*db.GridRS(), App::UndoObject(), db.SubheadingLevels(), settings);
+    TellingRun run;
+    const ImportStepOutcome outcome = RunImportStep(
+        App::UndoObject(),
+        [&] {
+            ImportExport_TN7().ImportBytes(run, context, bytes);
+            return true;
+        },
+        failure);
+    return outcome == ImportStepOutcome::Kept ? 0 : 5;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +146,9 @@ int main(int argc, char** argv) {
         std::string line;
         while (std::getline(std::cin, line)) {
         }
+    } else if (mode == "import") {
+        if (argc < 4 || ImportFile(*db, QString::fromLocal8Bit(argv[3])) != 0) return 4;
+        Say("done");
     } else if (mode == "exit") {
         // The index stays open: the program's end closes it.
         Say("open");
