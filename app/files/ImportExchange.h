@@ -54,6 +54,11 @@ struct ExchangeContext {
     std::shared_ptr<Galley::cLocators> Locators;
     // The index's translation table, its rows read once; null when there is none.
     Translations* TranslationTable = nullptr;
+
+    // The translation table applied to one text of a record, for the writers that run in this
+    // library (the table's own class is above it): IsPageField picks the rows marked for the page
+    // field, otherwise those marked for entry fields. Unset: no translations.
+    std::function<QString(const QString& Text, bool IsPageField)> Translate;
 };
 
 // The lines of an exchange file: a UTF-8 byte-order mark at the start is dropped; a line ends
