@@ -39,4 +39,8 @@ void SettingsRecords(const std::uint8_t* data, std::size_t size);
 void ListImport(const std::uint8_t* data, std::size_t size);
 void AddinDescriptor(const std::uint8_t* data, std::size_t size);
 
+// CINDEX and MACREX backups.
+void CindexBackup(const std::uint8_t* data, std::size_t size);
+void MacrexBackup(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzz

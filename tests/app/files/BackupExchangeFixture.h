@@ -84,6 +84,20 @@ ReaderOutcome<Reader> ReadBytes(const QByteArray& bytes, int subheadingLevels = 
     return read;
 }
 
+// A file of tests/data read into a memory context: its records, and the field of each error
+// line with its line number ("000007 [LOCATOR TOO LONG]").
+template <class Reader> ReaderOutcome<Reader> ReadFixture(const QString& name) {
+    MemoryContext memory;
+    memory.context.SubheadingLevels = 3;
+    RecordingRun run;
+    ReaderOutcome<Reader> read;
+    read.reader.Import(run, memory.context, QStringLiteral(TARN_TEST_DATA "/") + name);
+    read.records = memory.records;
+    for (const QString& error : run.errors)
+        read.errors << error.section(u']', 0, 0).mid(6) + u']';
+    return read;
+}
+
 // A scratch index whose "Grid" view the writers walk and the readers add to.
 class ExchangeIndex : public IndexFixture {
 protected:

@@ -69,6 +69,37 @@ TEST(CindexReader, LinesEndAtAnyLineEnd) {
     EXPECT_FALSE(reader.ImportFailed());
 }
 
+TEST(CindexReader, TheHandWrittenFilesAreReadWhole) {
+    const QString longLocator = u'p' + QString(254, u'1');
+    const struct {
+        const char* file;
+        QStringList records;
+        QStringList errors;
+    } cases[] = {
+        {"cindex/backup.dat",
+         {"/b1Bold/b0 /i1italic/i0 /u1under/u0 H/s12/s0O x/p12/p0 /k1Small/k0|Subheading @ 15-17",
+          "/b1Bold/b0 /i1italic/i0 /u1under/u0 H/s12/s0O x/p12/p0 /k1Small/k0|Subheading @ 12",
+          "/y2hidden/y0 /y1ignored/y0 {x} <y> \\ ~ @ 3", "Café Straße £5 • ── a\u00A0b @ 4",
+          "Birds @ see also Wrens", "Birds @ see also Owls", "Smith, John @ see Smith, J.",
+          "Owls @ 12", "Owls @ see Birds", "Long @ " + longLocator, "L0|L1|L2|L3|L4|L5|L6 @ 9",
+          "No locator line @ Error! No page number", ":Colon @ 5"},
+         {"000007 [LOCATOR TOO LONG]", "000008 [TOO MANY SUBHEADINGS]"}},
+        {"cindex/backup-lf-bom.dat",
+         {"Birds @ see also Wrens", "Birds @ see also Owls", "/b1A/b0 @ 1"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const auto read = tests::ReadFixture<ImportExport_Cindex>(QString::fromLatin1(c.file));
+        EXPECT_EQ(read.records, c.records) << c.file;
+        EXPECT_EQ(read.errors, c.errors) << c.file;
+        EXPECT_FALSE(read.reader.ImportFailed()) << c.file;
+    }
+    const auto broken =
+        tests::ReadFixture<ImportExport_Cindex>(QStringLiteral("cindex/broken.dat"));
+    EXPECT_FALSE(broken.reader.ImportFailed());
+    EXPECT_FALSE(broken.records.isEmpty());
+}
+
 TEST(CindexReader, SubheadingsBeyondSixAreCutAndReported) {
     const QByteArray line = "M\t1\t2\t3\t4\t5\t6\t7\t9";
     const auto read = ReadCindex("A\tB\t4\n" + line + "\n");

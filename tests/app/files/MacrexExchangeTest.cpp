@@ -69,6 +69,34 @@ TEST(MacrexReader, AnEndLineStopsOnlyAfterTheRecordsBegan) {
         EXPECT_EQ(ReadMacrex(c.file).records, c.records) << c.file.toStdString();
 }
 
+TEST(MacrexReader, TheHandWrittenFilesAreReadWhole) {
+    const struct {
+        const char* file;
+        QStringList records;
+        QStringList errors;
+    } cases[] = {
+        {"macrex/backup.mbk",
+         {"/b1Bold/b0 and /i1italic/i0|Subheading @ 15-17",
+          "/b1Bold/b0 and /i1italic/i0|Subheading @ 12", "/y1ignored/y0 /y2hidden/y0 text @ 3",
+          "Café – naïve € @ 4", "Smith, John @ see also Jones, Mary", "Chapter 5 @ 123-125",
+          "Owls @ see Birds", "Acme (2nd ed.) @ 12 (note)", "Long @ " + QString(255, u'7'),
+          "L0|L1|L2|L3|L4|L5|L6|L7 @ 9", "No locator here @ !!!no locator!!!",
+          " @ !!!no locator!!!"},
+         {"000008 [LOCATOR TOO LONG]"}},
+        {"macrex/backup-lf-bom.mbk", {"/b1Bold/b0 @ 1", "Owls @ see Birds"}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto read = tests::ReadFixture<ImportExport_Macrex>(QString::fromLatin1(c.file));
+        EXPECT_EQ(read.records, c.records) << c.file;
+        EXPECT_EQ(read.errors, c.errors) << c.file;
+        EXPECT_FALSE(read.reader.ImportFailed()) << c.file;
+    }
+    const auto broken =
+        tests::ReadFixture<ImportExport_Macrex>(QStringLiteral("macrex/broken.mbk"));
+    EXPECT_FALSE(broken.reader.ImportFailed());
+    EXPECT_FALSE(broken.records.isEmpty());
+}
+
 TEST(MacrexReader, LongLocatorsAreCutAndReported) {
     const QString locator(300, u'7');
     const auto read = ReadMacrex("A, 1\nB, " + locator.toLatin1() + "\n");
