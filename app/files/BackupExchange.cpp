@@ -126,11 +126,24 @@ bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& E
                          platform::vbOKOnly);
     } else {
         DataViewHost& host = App::ViewHost();
+        // The view returns to the record it was on before the count moved it to the last one,
+        // and the status bar is cleared, even when a record cannot be written.
+        struct Restore {
+            TNP7Recordset& view;
+            DataViewHost& host;
+            QVariant current;
+            ~Restore() {
+                try {
+                    view.GotoBookmark(current);
+                } catch (const platform::Error&) {
+                }
+                host.ClearStatus();
+            }
+        } restore{view, host, view.Bookmark()};
         view.MoveLast();
         const qint64 count = view.RecordCount();
         host.ReportProgress(QStringLiteral("Exporting..."), 0, 0,
                             qint32(std::min<qint64>(count, INT32_MAX)));
-        const QVariant current = view.Bookmark();
         view.MoveFirst();
         QByteArray buffer;
         qint64 position = 0;
@@ -145,8 +158,6 @@ bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& E
             }
         }
         file.write(buffer);
-        view.GotoBookmark(current);
-        host.ClearStatus();
     }
     if (!file.commit()) {
         Error = Path + QStringLiteral(": ") + file.errorString();

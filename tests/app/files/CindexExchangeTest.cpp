@@ -184,9 +184,12 @@ TEST(CindexWriter, CharactersAreWrittenInCodePage437) {
 
 class CindexExport : public tests::ExchangeIndex {};
 
-TEST_F(CindexExport, WritesEachRecordUpToItsFirstEmptySubheading) {
-    Add({{"Main|a||c", "12"}, {"Birds|Wrens|Nests|Eggs|Shells", "4"}, {"Owls", "see Birds"}});
+TEST_F(CindexExport, WritesEachRecordUpToItsFirstEmptySubheadingAndKeepsTheViewsRecord) {
+    const std::vector<qint32> numbers =
+        Add({{"Main|a||c", "12"}, {"Birds|Wrens|Nests|Eggs|Shells", "4"}, {"Owls", "see Birds"}});
     context.SubheadingLevels = 3;
+    Grid().Requery();
+    ASSERT_TRUE(Grid().FindRecord(numbers[1]));
     QString error;
     ASSERT_TRUE(ExportAsCindex(context, home.File(QStringLiteral("out.dat")), error))
         << error.toStdString();
@@ -195,6 +198,7 @@ TEST_F(CindexExport, WritesEachRecordUpToItsFirstEmptySubheading) {
     lines.sort();
     EXPECT_EQ(lines,
               (QStringList{"Birds\tWrens\tNests\tEggs\t4", "Main\ta\t12", "Owls\tsee Birds"}));
+    EXPECT_EQ(Grid().Record(), numbers[1]) << "the view is back on its record";
 }
 
 TEST_F(CindexExport, AppliesTheTranslationsOfEachField) {
