@@ -229,6 +229,22 @@ TEST_F(MacrexExport, AnEmptyViewLeavesAnEmptyFileAfterTheNotice) {
     ExpectEmptyExport(ExportAsMacrex, QStringLiteral("empty.mbk"));
 }
 
+// The reader commits nothing of its own: the run's one transaction decides, so records read
+// before a failure go when the run rolls back.
+TEST_F(MacrexExport, TheReaderLeavesTheTransactionToTheRun) {
+    QByteArray file;
+    for (int i = 1; i <= 250; ++i)
+        file += "Entry, " + QByteArray::number(i) + "\r\n";
+    platform::db::DBEngine::BeginTrans();
+    RecordingRun run;
+    ImportExport_Macrex reader;
+    reader.ImportBytes(run, context, file);
+    EXPECT_EQ(platform::db::DBEngine::TransactionLevel(), 1);
+    EXPECT_EQ(Stored().size(), 250);
+    platform::db::DBEngine::Rollback();
+    EXPECT_TRUE(Stored().isEmpty());
+}
+
 // Export, then import: the same records, for what the format holds (underline would come back as
 // italic, an abbreviated range in full, a roman page as a heading).
 TEST_F(MacrexExport, ExportThenImportGivesTheSameRecords) {
