@@ -9,6 +9,7 @@
 #include "platform/system/Prompts.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <utility>
@@ -23,7 +24,9 @@ constexpr int kMaxLocatorLength = 255;
 int ErrorNumberOf(const QFile& File) {
     switch (File.error()) {
     case QFileDevice::OpenError:
-        return File.exists() ? platform::errPermissionDenied : platform::errFileNotFound;
+        if (!File.exists()) return platform::errFileNotFound;
+        return QFileInfo(File.fileName()).isDir() ? platform::errPathFileAccess
+                                                  : platform::errPermissionDenied;
     case QFileDevice::PermissionsError:
         return platform::errPermissionDenied;
     default:
@@ -36,13 +39,24 @@ int ErrorNumberOf(const QFile& File) {
 std::optional<QByteArray> ReadExchangeFile(const QString& Path, ExchangeReadFailure& Failure) {
     QFile file(Path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) {
+    Failure.Opened = file.open(QIODevice::ReadOnly);
+    if (Failure.Opened) {
         bytes = file.readAll();
         if (file.error() == QFileDevice::NoError) return bytes;
     }
     Failure.Number = ErrorNumberOf(file);
     Failure.Description = platform::Error::StandardDescription(Failure.Number);
     return std::nullopt;
+}
+
+void WriteUnreadableFile(ImportRun& Run, const QString& Path, const ExchangeReadFailure& Failure) {
+    Run.WriteError(0, QStringLiteral("READ ERROR"),
+                   QStringLiteral("Error reading line:  ErrNo: %1; Msg: %2")
+                       .arg(Failure.Number)
+                       .arg(Failure.Description));
+    Run.WriteError(0, QStringLiteral("READ ERROR"),
+                   QStringLiteral("Could not open the file: ") + Path +
+                       QStringLiteral(". The import failed."));
 }
 
 bool CheckLocatorLengths(ImportRun& Run, qint32 LineNumber, QStringList& Locators) {

@@ -14,13 +14,19 @@
 // line by line.
 namespace TarnIndex {
 
-// A file that could not be read: the run-time error number and its description.
+// A file that could not be read: the run-time error number and its description, and whether
+// the file was opened before reading failed.
 struct ExchangeReadFailure {
     int Number = 0;
     QString Description;
+    bool Opened = false;
 };
 // The whole file, or why it could not be read.
 std::optional<QByteArray> ReadExchangeFile(const QString& Path, ExchangeReadFailure& Failure);
+
+// The two "READ ERROR" lines of a file whose reading failed: the failure, then that the import
+// failed.
+void WriteUnreadableFile(ImportRun& Run, const QString& Path, const ExchangeReadFailure& Failure);
 
 // Cuts every locator longer than 255 characters to its first 255, reporting each in full
 // ("LOCATOR TOO LONG"); true when any was cut.

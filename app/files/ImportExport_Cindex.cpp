@@ -211,13 +211,7 @@ void ImportExport_Cindex::Import(ImportRun& Run, ExchangeContext& Context, const
     ExchangeReadFailure failure;
     const std::optional<QByteArray> bytes = ReadExchangeFile(Path, failure);
     if (!bytes) {
-        Run.WriteError(0, QStringLiteral("READ ERROR"),
-                       QStringLiteral("Error reading line:  ErrNo: %1; Msg: %2")
-                           .arg(failure.Number)
-                           .arg(failure.Description));
-        Run.WriteError(0, QStringLiteral("READ ERROR"),
-                       QStringLiteral("Could not open the file: ") + Path +
-                           QStringLiteral(". The import failed."));
+        WriteUnreadableFile(Run, Path, failure);
         m_importFailed = true;
         return;
     }

@@ -222,11 +222,16 @@ void ImportExport_Macrex::RecordToMacrex(QStringList& Levels, QString& Locator) 
 void ImportExport_Macrex::Import(ImportRun& Run, ExchangeContext& Context, const QString& Path) {
     ExchangeReadFailure failure;
     const std::optional<QByteArray> bytes = ReadExchangeFile(Path, failure);
-    if (!bytes) {
+    if (!bytes && !failure.Opened) {
         Run.WriteError(0, QStringLiteral("UNEXPECTED ERROR"),
                        QStringLiteral("Error#: %1 Error Description: %2")
                            .arg(failure.Number)
                            .arg(failure.Description));
+        m_importFailed = true;
+        return;
+    }
+    if (!bytes) {
+        WriteUnreadableFile(Run, Path, failure);
         m_importFailed = true;
         return;
     }

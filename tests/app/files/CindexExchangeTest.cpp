@@ -138,18 +138,25 @@ TEST(CindexReader, CancelStopsBeforeTheNextLine) {
 
 TEST(CindexReader, AFileThatCannotBeReadAddsNothing) {
     tests::TempHome home;
-    RecordingRun run;
-    MemoryContext memory;
-    ImportExport_Cindex reader;
-    const QString path = home.File(QStringLiteral("missing.dat"));
-    reader.Import(run, memory.context, path);
-    EXPECT_TRUE(reader.ImportFailed());
-    EXPECT_TRUE(memory.records.isEmpty());
-    EXPECT_EQ(run.errors,
-              (QStringList{"Line: 000000 [READ ERROR] Error reading line:  ErrNo: 53; Msg: File "
-                           "not found",
-                           "Line: 000000 [READ ERROR] Could not open the file: " + path +
-                               ". The import failed."}));
+    const struct {
+        QString path;
+        const char* failure;
+    } cases[] = {
+        {home.File(QStringLiteral("missing.dat")), "ErrNo: 53; Msg: File not found"},
+        {home.Path(), "ErrNo: 75; Msg: Path/File access error"},
+    };
+    for (const auto& c : cases) {
+        RecordingRun run;
+        MemoryContext memory;
+        ImportExport_Cindex reader;
+        reader.Import(run, memory.context, c.path);
+        EXPECT_TRUE(reader.ImportFailed());
+        EXPECT_TRUE(memory.records.isEmpty());
+        EXPECT_EQ(run.errors, (QStringList{"Line: 000000 [READ ERROR] Error reading line:  " +
+                                               QString::fromLatin1(c.failure),
+                                           "Line: 000000 [READ ERROR] Could not open the file: " +
+                                               c.path + ". The import failed."}));
+    }
 }
 
 TEST(CindexWriter, RecordsBecomeCindexText) {

@@ -115,14 +115,23 @@ TEST(MacrexReader, CancelStopsBeforeTheNextLine) {
 
 TEST(MacrexReader, AFileThatCannotBeOpenedAddsNothing) {
     tests::TempHome home;
-    RecordingRun run;
-    MemoryContext memory;
-    ImportExport_Macrex reader;
-    reader.Import(run, memory.context, home.File(QStringLiteral("missing.mbk")));
-    EXPECT_TRUE(reader.ImportFailed());
-    EXPECT_TRUE(memory.records.isEmpty());
-    EXPECT_EQ(run.errors, QStringList{"Line: 000000 [UNEXPECTED ERROR] Error#: 53 Error "
-                                      "Description: File not found"});
+    const struct {
+        QString path;
+        const char* failure;
+    } cases[] = {
+        {home.File(QStringLiteral("missing.mbk")), "Error#: 53 Error Description: File not found"},
+        {home.Path(), "Error#: 75 Error Description: Path/File access error"},
+    };
+    for (const auto& c : cases) {
+        RecordingRun run;
+        MemoryContext memory;
+        ImportExport_Macrex reader;
+        reader.Import(run, memory.context, c.path);
+        EXPECT_TRUE(reader.ImportFailed());
+        EXPECT_TRUE(memory.records.isEmpty());
+        EXPECT_EQ(run.errors,
+                  QStringList{"Line: 000000 [UNEXPECTED ERROR] " + QString::fromLatin1(c.failure)});
+    }
 }
 
 // The locator part as the format defines it: each candidate separator tested by scanning the
