@@ -43,6 +43,8 @@ TNP7DB* Database() {
 } // namespace
 
 QString MarkEmptyLevels(const QString& Entry) {
+    // Most headings have no empty level above a filled one: nothing to mark.
+    if (!Entry.startsWith(u'\t') && !Entry.contains(QLatin1String("\t\t"))) return Entry;
     QStringList levels = Entry.split(u'\t');
     bool deeperFilled = false;
     for (qsizetype i = levels.size() - 1; i >= 0; --i) {

@@ -33,7 +33,13 @@ LineMeasure::~LineMeasure() {
 }
 
 void LineMeasure::SetFonts(const TarnTextbox::TarnIndexFonts& Fonts) {
-    m_text.Fonts()->CopyFrom(Fonts);
+    // Every fill of the pane hands the fonts over again: the measures stay unless they changed.
+    TarnTextbox::TarnIndexFonts& own = *m_text.Fonts();
+    bool same = own.FontSize() == Fonts.FontSize();
+    for (int i = 0; same && i < 10; ++i)
+        same = own.Font(i) == Fonts.Font(i);
+    if (same) return;
+    own.CopyFrom(Fonts);
     m_cache.clear();
 }
 
@@ -57,6 +63,8 @@ LineMeasure::Result LineMeasure::Measure(const QString& Text, const QString& Fon
     Result r;
     r.Lines = m_text.LinesPrinted();
     r.LineHeight = m_surface->TextHeight(u"");
+    // The measures outlive a fill of the pane; a long session does not keep every one.
+    if (m_cache.size() >= 20000) m_cache.clear();
     m_cache.insert(key, r);
     return r;
 }

@@ -2,7 +2,7 @@
 
 namespace TarnTextbox {
 
-Segment::Segment() : m_style(std::make_shared<iStyle>()) {}
+Segment::Segment(const TextEdition& edition) : m_style(std::make_shared<iStyle>(edition)) {}
 
 // A run takes the given style by value, as its record would carry it: TitleCase is not carried.
 Segment::Segment(const QString& text, const iStyle& style)

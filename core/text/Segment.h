@@ -10,7 +10,7 @@ namespace TarnTextbox {
 // One run: text of one style. Escaped codes appear in their placeholder form ("<b1]").
 class Segment {
 public:
-    Segment();
+    explicit Segment(const TextEdition& edition = kProgramEdition);
     Segment(const QString& text, const iStyle& style);
 
     const QString& Text() const { return m_text; }

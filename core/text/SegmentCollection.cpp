@@ -1,8 +1,24 @@
 #include "core/text/SegmentCollection.h"
 
+#include "platform/runtime/Error.h"
+
 #include <new>
+#include <stdexcept>
 
 namespace TarnTextbox {
+
+void RaisePosition(const TextEdition& edition, int number, const QString& source) {
+    if (edition.rangeErrors) throw std::out_of_range(source.toStdString() + ": no such position");
+    platform::Raise(number, source);
+}
+
+bool SegmentCollection::CheckPosition(int index) const {
+    if (IsPosition(index)) return true;
+    if (m_edition->rangeErrors)
+        RaisePosition(*m_edition, platform::errSubscriptOutOfRange,
+                      QStringLiteral("SegmentCollection"));
+    return false;
+}
 
 SegmentPtr SegmentCollection::InsertAt(const QString& text, const iStyle& style, int slot) {
     try {
@@ -29,19 +45,19 @@ int SegmentCollection::IndexOf(const SegmentPtr& FindSegment) const {
 }
 
 SegmentPtr SegmentCollection::InsertBefore(const QString& Text, const iStyle& Style, int Index) {
-    return IsPosition(Index) ? InsertAt(Text, Style, Index - 1) : nullptr;
+    return CheckPosition(Index) ? InsertAt(Text, Style, Index - 1) : nullptr;
 }
 
 SegmentPtr SegmentCollection::InsertAfter(const QString& Text, const iStyle& Style, int Index) {
-    return IsPosition(Index) ? InsertAt(Text, Style, Index) : nullptr;
+    return CheckPosition(Index) ? InsertAt(Text, Style, Index) : nullptr;
 }
 
 SegmentPtr SegmentCollection::Item(int Index) const {
-    return IsPosition(Index) ? m_items[Index - 1] : nullptr;
+    return CheckPosition(Index) ? m_items[Index - 1] : nullptr;
 }
 
 void SegmentCollection::Remove(int Index) {
-    if (IsPosition(Index)) m_items.erase(m_items.begin() + (Index - 1));
+    if (CheckPosition(Index)) m_items.erase(m_items.begin() + (Index - 1));
 }
 
 } // namespace TarnTextbox

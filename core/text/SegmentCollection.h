@@ -2,6 +2,7 @@
 
 #include "core/text/Segment.h"
 
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -9,11 +10,16 @@ namespace TarnTextbox {
 
 class StyleDecoder;
 
+// A position that a collection does not hold: std::out_of_range in the client's edition, else
+// the platform's error `number` raised from `source`.
+[[noreturn]] void RaisePosition(const TextEdition& edition, int number, const QString& source);
+
 // The runs of a text in order, at positions 1 to Count. Runs are shared: a run removed from the
 // list stays valid for whoever still holds it.
 class SegmentCollection {
 public:
-    SegmentCollection() = default;
+    explicit SegmentCollection(const TextEdition& edition = kProgramEdition)
+        : m_edition(&edition) {}
 
     // The new run gets a copy of Style. Returns no run when the list cannot grow.
     SegmentPtr Add(const QString& Text, const iStyle& Style);
@@ -21,7 +27,8 @@ public:
     // Position of that very run object, 0 when it is not in the list.
     int IndexOf(const SegmentPtr& FindSegment) const;
     int IndexOf(const Segment* FindSegment) const;
-    // Positions outside 1 to Count give no run and change nothing.
+    // Positions outside 1 to Count give no run and change nothing, or throw std::out_of_range in
+    // the client's edition.
     SegmentPtr InsertBefore(const QString& Text, const iStyle& Style, int Index);
     SegmentPtr InsertAfter(const QString& Text, const iStyle& Style, int Index);
     void Clear() { m_items.clear(); }
@@ -40,8 +47,13 @@ private:
     friend class StyleDecoder;
 
     bool IsPosition(int index) const { return index >= 1 && index <= Count(); }
+    // Whether `index` is a position; false, or std::out_of_range in the client's edition.
+    bool CheckPosition(int index) const;
+    // Run `index`, or no run: never an error.
+    SegmentPtr At(int index) const { return IsPosition(index) ? m_items[index - 1] : nullptr; }
     SegmentPtr InsertAt(const QString& text, const iStyle& style, int slot);
 
+    const TextEdition* m_edition;
     std::vector<SegmentPtr> m_items;
 };
 

@@ -32,8 +32,8 @@ public:
         }
     }
 
-    iStyle Style() const {
-        iStyle style;
+    iStyle Style(const TextEdition& edition) const {
+        iStyle style(edition);
         for (std::size_t i = 0; i < kStyleAttributes.size(); ++i)
             if (m_attributes & (1u << i)) (style.*kStyleAttributes[i].set)(true);
         style.SetFontID(Highest(m_fonts));
@@ -132,9 +132,9 @@ void CutRuns(std::vector<SegmentPtr>& runs,
 
 } // namespace
 
-StyleDecoder::StyleDecoder()
-    : m_segments(std::make_shared<SegmentCollection>()),
-      m_words(std::make_shared<WordCollection>()) {}
+StyleDecoder::StyleDecoder(const TextEdition& edition)
+    : m_edition(&edition), m_segments(std::make_shared<SegmentCollection>(edition)),
+      m_words(std::make_shared<WordCollection>(edition)) {}
 
 void StyleDecoder::SetTarnText(const QString& Text, eSetOptions Options) {
     m_words->Clear();
@@ -161,7 +161,7 @@ void StyleDecoder::ScanRuns() {
     const QString& text = m_heldText;
     std::vector<SegmentPtr>& runs = m_segments->m_items;
     if (!text.contains(u'/')) {
-        runs.push_back(std::make_shared<Segment>(text, iStyle()));
+        runs.push_back(std::make_shared<Segment>(text, iStyle(*m_edition)));
         return;
     }
     DecoderState state;
@@ -171,8 +171,8 @@ void StyleDecoder::ScanRuns() {
         const QStringView candidate = QStringView(text).mid(slash, 3);
         if (IsTarnCode(candidate, sfAll)) {
             if (slash > rest)
-                runs.push_back(
-                    std::make_shared<Segment>(text.mid(rest, slash - rest), state.Style()));
+                runs.push_back(std::make_shared<Segment>(text.mid(rest, slash - rest),
+                                                         state.Style(*m_edition)));
             state.Apply(candidate);
             rest = slash + 3;
             slash = text.indexOf(u'/', rest);
@@ -181,7 +181,7 @@ void StyleDecoder::ScanRuns() {
         }
     }
     if (rest < text.size())
-        runs.push_back(std::make_shared<Segment>(text.mid(rest), state.Style()));
+        runs.push_back(std::make_shared<Segment>(text.mid(rest), state.Style(*m_edition)));
 }
 
 void StyleDecoder::SplitAtSeparators() {
@@ -226,7 +226,7 @@ void StyleDecoder::SplitSegmentsIntoWordsAndNumbers(bool SegmentsOnly) {
 
 QString StyleDecoder::SegmentText(int Index) const {
     const SegmentPtr run = m_segments->Item(Index);
-    if (!run) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (!run) RaisePosition(*m_edition, platform::errSubscriptOutOfRange, kSource);
     return run->Text();
 }
 
@@ -236,7 +236,7 @@ int StyleDecoder::WordSegmentCount(int Index) const {
 
 SegmentPtr StyleDecoder::WordSegment(int Index, int SegIdx) const {
     if (Index < 1 || Index > WordCount())
-        platform::Raise(platform::errSubscriptOutOfRange, kSource);
+        RaisePosition(*m_edition, platform::errSubscriptOutOfRange, kSource);
     return m_words->Item(Index)->Segment(SegIdx);
 }
 
@@ -249,7 +249,7 @@ QString StyleDecoder::WordText(int Index) const {
 }
 
 std::shared_ptr<iStyle> StyleDecoder::SegmentStyle(int Index) const {
-    const SegmentPtr run = m_segments->Item(Index);
+    const SegmentPtr run = m_segments->At(Index);
     return run ? run->Style() : nullptr;
 }
 

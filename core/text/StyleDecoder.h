@@ -32,7 +32,10 @@ enum TarnIndexAttributes : qint32 {
 // its several forms. Positions are 1-based plain-text positions unless named SelStart (0-based).
 class StyleDecoder {
 public:
-    StyleDecoder();
+    // The edition decides the style that parsed runs start from and the collections' errors.
+    explicit StyleDecoder(const TextEdition& edition = kProgramEdition);
+
+    const TextEdition& Edition() const { return *m_edition; }
 
     // Run edits.
     // Value: a boolean for the attributes, a number for aFont and aColor; error 13 (before any
@@ -93,7 +96,8 @@ public:
     int WordCount() const { return m_words->Count(); }
 
     // Run and word access by position. SegmentText, WordSegment and WordSegmentIndex fail with
-    // error 9 for a run or word that does not exist; the others give "", 0 or no style.
+    // error 9 (std::out_of_range in the client's edition) for a run or word that does not exist;
+    // the others give "", 0 or no style.
     QString SegmentText(int Index) const;
     int WordSegmentCount(int Index) const;
     SegmentPtr WordSegment(int Index, int SegIdx) const;
@@ -126,6 +130,7 @@ private:
     // The encodings without the space clean-up, escapes not yet restored.
     QString Encode(eDecoderFlags flags, bool version6) const;
 
+    const TextEdition* m_edition;
     std::shared_ptr<SegmentCollection> m_segments;
     std::shared_ptr<WordCollection> m_words;
     QString m_heldText;

@@ -122,8 +122,8 @@ std::pair<int, int> StyleDecoder::RangeRuns(int Start, int Length) {
 SegmentPtr StyleDecoder::GetSegmentGivenStartAndLength(int Start, int Length, SegmentPtr& LastSeg) {
     LastSeg.reset();
     const auto [first, last] = RangeRuns(Start, Length);
-    LastSeg = m_segments->Item(last);
-    return m_segments->Item(first);
+    LastSeg = m_segments->At(last);
+    return m_segments->At(first);
 }
 
 int StyleDecoder::GetSegmentIndexGivenStartAndLength(int Start, int Length, int& LastSegIdx) {
@@ -142,7 +142,7 @@ void StyleDecoder::EnsureWords() {
 void StyleDecoder::RemoveWord(int index) {
     const WordPtr word = m_words->Item(index);
     for (int s = 1; s <= word->SegmentCount(); ++s)
-        m_segments->Remove(m_segments->IndexOf(word->Segment(s)));
+        if (const int at = m_segments->IndexOf(word->Segment(s))) m_segments->Remove(at);
     m_words->Remove(index);
 }
 

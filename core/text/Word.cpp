@@ -1,5 +1,6 @@
 #include "core/text/Word.h"
 
+#include "core/text/SegmentCollection.h"
 #include "platform/runtime/Error.h"
 
 namespace TarnTextbox {
@@ -13,7 +14,7 @@ QString Word::Text() const {
 
 void Word::CheckPosition(int index) const {
     if (index < 1 || index > SegmentCount())
-        platform::Raise(platform::errSubscriptOutOfRange, QStringLiteral("Word"));
+        RaisePosition(*m_edition, platform::errSubscriptOutOfRange, QStringLiteral("Word"));
 }
 
 SegmentPtr Word::Segment(int Index) const {

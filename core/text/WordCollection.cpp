@@ -1,12 +1,14 @@
 #include "core/text/WordCollection.h"
 
+#include "core/text/SegmentCollection.h"
 #include "platform/runtime/Error.h"
 
 namespace TarnTextbox {
 
 WordPtr WordCollection::Item(int Index) const {
     if (Index < 1 || Index > Count())
-        platform::Raise(platform::errInvalidProcedureCall, QStringLiteral("WordCollection"));
+        RaisePosition(*m_edition, platform::errInvalidProcedureCall,
+                      QStringLiteral("WordCollection"));
     return m_items[Index - 1];
 }
 
@@ -17,7 +19,7 @@ SegmentPtr WordCollection::Segment(int WordIndex) const {
 }
 
 WordPtr WordCollection::InsertAt(const SegmentPtr& segment, int slot) {
-    auto word = std::make_shared<Word>();
+    auto word = std::make_shared<Word>(*m_edition);
     word->AppendSegment(segment);
     m_items.insert(m_items.begin() + slot, word);
     return word;

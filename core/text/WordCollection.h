@@ -13,14 +13,14 @@ class StyleDecoder;
 // words.
 class WordCollection {
 public:
-    WordCollection() = default;
+    explicit WordCollection(const TextEdition& edition = kProgramEdition) : m_edition(&edition) {}
 
     // Enumerates the words in order.
     std::vector<WordPtr>::const_iterator begin() const { return m_items.begin(); }
     std::vector<WordPtr>::const_iterator end() const { return m_items.end(); }
 
     int Count() const { return int(m_items.size()); }
-    // Positions outside 1 to Count fail with error 5.
+    // Positions outside 1 to Count fail with error 5 (std::out_of_range in the client's edition).
     WordPtr Item(int Index) const;
     WordPtr operator[](int Index) const { return Item(Index); }
     // The first run of word WordIndex; no run when there is no such word or it has no runs.
@@ -37,6 +37,7 @@ private:
 
     WordPtr InsertAt(const SegmentPtr& segment, int slot);
 
+    const TextEdition* m_edition;
     std::vector<WordPtr> m_items;
 };
 

@@ -7,13 +7,13 @@
 #include "platform/runtime/Strings.h"
 
 #include <array>
+#include <limits>
 
 namespace TarnTextbox {
 
 namespace {
 
 const QString kRecordTag = QStringLiteral("<Font:Rec>");
-constexpr int kRecordFields = 12;
 
 bool IsNumbered(int id) {
     return id >= 1 && id <= 9;
@@ -97,12 +97,13 @@ constexpr CodeForm kVersion6{true};
 
 } // namespace
 
-iStyle::iStyle() {
+iStyle::iStyle(const TextEdition& edition) : m_edition(&edition) {
     Initialize();
 }
 
 void iStyle::Initialize() {
-    m_name = QStringLiteral("Arial");
+    // The name's characters are static: no copy is made.
+    m_name = QString::fromRawData(m_edition->initialName.data(), m_edition->initialName.size());
     m_size = 8;
     m_bold = m_italic = m_underline = m_smallCaps = m_strikeThru = false;
     m_superscript = m_subscript = m_unicode = false;
@@ -137,35 +138,39 @@ QString iStyle::v6DifferentOffCodes(const iStyle& Style, const iStyle* NextStyle
 }
 
 QString iStyle::All() const {
-    const QStringList fields{m_name,
-                             platform::SingleToText(m_size),
-                             BoolText(m_bold),
-                             BoolText(m_italic),
-                             BoolText(m_underline),
-                             BoolText(m_smallCaps),
-                             BoolText(m_strikeThru),
-                             QString::number(m_fontID),
-                             QString::number(m_colorID),
-                             BoolText(m_superscript),
-                             BoolText(m_subscript),
-                             BoolText(m_unicode)};
+    QStringList fields{m_name,
+                       BoolText(m_bold),
+                       BoolText(m_italic),
+                       BoolText(m_underline),
+                       BoolText(m_smallCaps),
+                       BoolText(m_strikeThru),
+                       QString::number(m_fontID),
+                       QString::number(m_colorID),
+                       BoolText(m_superscript),
+                       BoolText(m_subscript),
+                       BoolText(m_unicode)};
+    if (m_edition->sizeInRecord) fields.insert(1, platform::SingleToText(m_size));
     return fields.join(kRecordTag);
 }
 
 void iStyle::SetAll(const QString& value) {
-    const QStringList fields = RecordFields(value, kRecordTag, kRecordFields);
+    const int sized = m_edition->sizeInRecord ? 1 : 0;
+    const QStringList fields = RecordFields(value, kRecordTag, 11 + sized);
     m_name = fields[0];
-    ReadFloat(fields[1], m_size);
-    ReadBool(fields[2], m_bold);
-    ReadBool(fields[3], m_italic);
-    ReadBool(fields[4], m_underline);
-    ReadBool(fields[5], m_smallCaps);
-    ReadBool(fields[6], m_strikeThru);
-    ReadInt(fields[7], m_fontID);
-    ReadInt(fields[8], m_colorID);
-    ReadBool(fields[9], m_superscript);
-    ReadBool(fields[10], m_subscript);
-    ReadBool(fields[11], m_unicode);
+    if (sized) ReadFloat(fields[1], m_size);
+    const QString* f = fields.constData() + sized;
+    ReadBool(f[1], m_bold);
+    ReadBool(f[2], m_italic);
+    ReadBool(f[3], m_underline);
+    ReadBool(f[4], m_smallCaps);
+    ReadBool(f[5], m_strikeThru);
+    // The client's record holds its numbers in 16 bits.
+    const int limit = sized ? std::numeric_limits<int>::max() : 32767;
+    ReadInt(f[6], m_fontID, -limit - 1, limit);
+    ReadInt(f[7], m_colorID, -limit - 1, limit);
+    ReadBool(f[8], m_superscript);
+    ReadBool(f[9], m_subscript);
+    ReadBool(f[10], m_unicode);
 }
 
 } // namespace TarnTextbox

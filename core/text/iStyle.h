@@ -1,14 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace TarnTextbox {
+
+// The two editions of the styled-text classes: the program's, and the client library's, whose
+// styles start with another font name and whose record carries no size, and whose collections
+// throw std::out_of_range for a position they do not hold.
+struct TextEdition {
+    QStringView initialName;
+    bool sizeInRecord;
+    bool rangeErrors;
+};
+inline constexpr TextEdition kProgramEdition{u"Arial", true, false};
+inline constexpr TextEdition kClientEdition{u"Arial Unicode MS", false, true};
 
 // The character format of one styled run. It writes the inline codes that switch its formats on
 // and off, and stores itself as one "<Font:Rec>" record.
 class iStyle {
 public:
-    iStyle();
+    explicit iStyle(const TextEdition& edition = kProgramEdition);
+
+    const TextEdition& Edition() const { return *m_edition; }
 
     const QString& Name() const { return m_name; }
     void SetName(const QString& value) { m_name = value; }
@@ -60,7 +74,8 @@ public:
     static QString v6DifferentOnCodes(const iStyle& Style, const iStyle& LastStyle);
     static QString v6DifferentOffCodes(const iStyle& Style, const iStyle* NextStyle);
 
-    // The "<Font:Rec>" record. Reading never fails: a field that does not convert leaves its
+    // The "<Font:Rec>" record: twelve fields, or eleven without the size in the client's edition.
+    // Reading never fails: a field that does not convert leaves its
     // member unchanged.
     QString All() const;
     void SetAll(const QString& value);
@@ -69,6 +84,7 @@ public:
     void Initialize();
 
 private:
+    const TextEdition* m_edition;
     QString m_name;
     float m_size = 8;
     bool m_bold = false;

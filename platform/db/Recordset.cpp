@@ -20,7 +20,9 @@ namespace {
 
 const QString kSource = QStringLiteral("Recordset");
 constexpr qint64 kUnknown = -2;
-constexpr int kCacheRows = 512;
+// Rows kept read: enough that the formatted-index pane's fill around a heading of several hundred
+// records finds them again on the next fill, not read anew after every typed record.
+constexpr int kCacheRows = 4096;
 constexpr int kBlockRows = 64; // rows fetched by one statement
 
 QByteArray EncodeRowid(qint64 rowid) {
