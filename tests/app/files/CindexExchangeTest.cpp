@@ -40,6 +40,7 @@ TEST(CindexReader, LinesBecomeRecords) {
         {"\\i\\I\\l\\L\\d\\D\\u\\U\\a\\A\\x\t1", {"/i1/i0/u1/u0/s1/s0/p1/p0/k1/k0\\x @ 1"}},
         {"\\<\\>\\\\ \\\\{a}\t1", {"<>\\ \\/y2a/y0 @ 1"}},
         {"A\t12\x13junk, 14", {"A @ 12"}},
+        {"[[tilde]] [[backslash]]\t1", {"[[tilde]] [[backslash]] @ 1"}},
         {"A\t,12,,,13,", {"A @ 13", "A @ 12"}},
         {"  Padded  \t  12 ", {"Padded @ 12"}},
         {"\x82\xE1\xFF\xF9\x9C\xF8\xED\xC4\t1", {"éß\u00A0•£°φ─ @ 1"}},
