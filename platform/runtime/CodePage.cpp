@@ -1,7 +1,10 @@
 #include "platform/runtime/CodePage.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include <array>
 
 namespace platform {
 
@@ -74,12 +77,66 @@ QByteArray ToWindows1252(QStringView text, bool* lossless) {
     return out;
 }
 
+namespace {
+
+// Code page 437 byte by byte, as ICU's IBM437 reads it with two corrections: bytes 0x00 to 0x7F
+// are ASCII (ICU keeps IBM's layout that swaps 0x1A, 0x1C and 0x7F), and 0xE6 is the micro sign
+// that other programs read there (ICU gives the Greek small mu).
+struct CodePage437 {
+    std::array<char16_t, 256> toUnicode{};
+    QHash<char16_t, char> fromUnicode;
+
+    CodePage437() {
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString text = decode("IBM437", QByteArrayView(&byte, 1));
+            toUnicode[b] = b < 0x80 || text.size() != 1 ? char16_t(b) : text[0].unicode();
+        }
+        toUnicode[0xE6] = 0x00B5;
+        for (int b = 0x80; b < 256; ++b)
+            fromUnicode.insert(toUnicode[b], char(b));
+    }
+};
+
+const CodePage437& Page437() {
+    static const CodePage437 page;
+    return page;
+}
+
+} // namespace
+
 QString FromCodePage437(QByteArrayView bytes) {
-    return decode("IBM437", bytes);
+    const auto& table = Page437().toUnicode;
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        to[i] = QChar(table[uchar(bytes[i])]);
+    return out;
 }
 
 QByteArray ToCodePage437(QStringView text, bool* lossless) {
-    return encode("IBM437", text, lossless);
+    const auto& fromUnicode = Page437().fromUnicode;
+    QByteArray out;
+    out.reserve(text.size());
+    bool ok = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            out += char(c);
+            continue;
+        }
+        const auto found = fromUnicode.constFind(c);
+        if (found != fromUnicode.constEnd()) {
+            out += *found;
+            continue;
+        }
+        // A character the page lacks (a surrogate pair counts as one) becomes "?".
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+        out += '?';
+        ok = false;
+    }
+    if (lossless) *lossless = ok;
+    return out;
 }
 
 QString DecodeTextFile(QByteArrayView bytes) {

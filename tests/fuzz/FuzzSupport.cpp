@@ -34,6 +34,9 @@ const std::vector<Target>& Targets() {
         // Delimited text and the inline codes of earlier versions.
         {"delimited_text", DelimitedText},
         {"earlier_codes", EarlierCodes},
+        // CINDEX and MACREX backups.
+        {"cindex_backup", CindexBackup},
+        {"macrex_backup", MacrexBackup},
     };
     return targets;
 }

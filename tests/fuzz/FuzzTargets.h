@@ -46,4 +46,8 @@ void OwnText(const std::uint8_t* data, std::size_t size);
 void DelimitedText(const std::uint8_t* data, std::size_t size);
 void EarlierCodes(const std::uint8_t* data, std::size_t size);
 
+// CINDEX and MACREX backups.
+void CindexBackup(const std::uint8_t* data, std::size_t size);
+void MacrexBackup(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzz

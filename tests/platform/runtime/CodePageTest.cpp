@@ -40,6 +40,40 @@ TEST(CodePage437, BoxAndAccentedCharacters) {
     EXPECT_EQ(ToCodePage437(u"é─ß"), QByteArray("\x82\xC4\xE1"));
 }
 
+// The bytes where a converter may stray from the page as DOS programs wrote it: ASCII controls
+// kept as themselves, "ß" and the no-break space at their own bytes, the micro sign at 0xE6.
+TEST(CodePage437, TrueBothWays) {
+    const struct {
+        uchar byte;
+        char16_t character;
+    } cases[] = {
+        {0x13, 0x0013}, {0x1A, 0x001A}, {0x1C, 0x001C}, {0x7F, 0x007F}, {0x80, 0x00C7},
+        {0x81, 0x00FC}, {0x82, 0x00E9}, {0x9C, 0x00A3}, {0x9F, 0x0192}, {0xB3, 0x2502},
+        {0xE1, 0x00DF}, {0xE6, 0x00B5}, {0xED, 0x03C6}, {0xF8, 0x00B0}, {0xF9, 0x2219},
+        {0xFA, 0x00B7}, {0xFF, 0x00A0},
+    };
+    for (const auto& c : cases) {
+        const QByteArray byte(1, char(c.byte));
+        const QString text = FromCodePage437(byte);
+        ASSERT_EQ(text.size(), 1) << std::hex << int(c.byte);
+        EXPECT_EQ(text[0].unicode(), c.character) << std::hex << int(c.byte);
+        bool lossless = false;
+        EXPECT_EQ(ToCodePage437(QString(QChar(c.character)), &lossless), byte)
+            << std::hex << int(c.character);
+        EXPECT_TRUE(lossless);
+    }
+}
+
+TEST(CodePage437, EveryByteRoundTripsAndMissingCharactersBecomeQuestionMarks) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all += char(b);
+    EXPECT_EQ(ToCodePage437(FromCodePage437(all)), all);
+    bool lossless = true;
+    EXPECT_EQ(ToCodePage437(u"a€\U0001F600b", &lossless), QByteArray("a??b"));
+    EXPECT_FALSE(lossless);
+}
+
 TEST(TextFiles, Utf8WhenValidOtherwiseWindows1252) {
     struct Case {
         QByteArray bytes;
