@@ -54,12 +54,8 @@ QVariant DateOf(const platform::JetValue& value) {
 // cannot be read or written. True when a record was deleted in version 6.
 bool CopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Recordset& grid) {
     auto rows = v6.OpenTable(table);
-    qint64 total = 0;
-    for (auto count = v6.OpenTable(table); !count->AtEnd(); count->MoveNext())
-        ++total;
+    ShowConversionProgress(v6, table);
     DataViewHost& views = App::ViewHost();
-    views.ReportProgress(QStringLiteral("Converting..."), 0, 0, qint32(total));
-    views.UpdateProgress(0);
     bool deleted = false;
     qint32 number = 0;
     for (; !rows->AtEnd(); rows->MoveNext()) {
@@ -87,6 +83,16 @@ bool CopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Reco
 }
 
 } // namespace
+
+qint64 ShowConversionProgress(const platform::JetDatabase& Source, const QString& Table) {
+    qint64 total = 0;
+    for (auto count = Source.OpenTable(Table); !count->AtEnd(); count->MoveNext())
+        ++total;
+    DataViewHost& views = App::ViewHost();
+    views.ReportProgress(QStringLiteral("Converting..."), 0, 0, qint32(total));
+    views.UpdateProgress(0);
+    return total;
+}
 
 QString Convertv6RecToV7(const QString& Text) {
     return QString(Text)
