@@ -213,6 +213,7 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
     // Initials longer than the record table's three characters cannot be written.
     auto tooLong = MakeWindowsIndex(QStringLiteral("Book.tr7"),
                                     {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
+    platform::SpecialFolder(platform::Folder::Temp); // made when missing
     const struct {
         const char* name;
         std::shared_ptr<FakeJetDatabase> jet;
@@ -227,6 +228,9 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
         {"the source itself",
          MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords),
          {},
+         "The converted index cannot take the place of the index it is made from."},
+        {"the source by another path", MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords),
+         home.File(QStringLiteral("tmp/../Book.tr7")),
          "The converted index cannot take the place of the index it is made from."},
         {"no such folder", MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords),
          home.File(QStringLiteral("gone/Book (converted).tr7")),
@@ -319,6 +323,22 @@ TEST_F(WindowsIndexConversion, AnEarlierConversionIsReplacedOnlyWhenTheUserAgree
     EXPECT_EQ(prompts.Messages()[1].title, QStringLiteral("Please Confirm"));
     EXPECT_EQ(tests::FileBytes(earlier), earlierBytes);
 
+    {
+        // Another copy of the program working in the earlier conversion keeps it.
+        tests::HoldingCopy holder(earlier);
+        ASSERT_TRUE(holder.Started());
+        prompts.ExpectMessage(platform::vbYes);
+        prompts.ExpectMessage();
+        menu->OpenFile(book);
+        EXPECT_FALSE(db->IsOpen());
+        ASSERT_EQ(prompts.Messages().size(), 4u);
+        EXPECT_EQ(prompts.Messages()[3].prompt,
+                  QStringLiteral("The index '") + earlier +
+                      QStringLiteral("' is open in another copy of Tarn Index, so it cannot be "
+                                     "replaced."));
+    }
+    EXPECT_EQ(tests::FileBytes(earlier), earlierBytes);
+
     source = MakeWindowsIndex(QStringLiteral("Book.tr7"),
                               {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
     prompts.ExpectMessage(platform::vbYes);
@@ -326,8 +346,8 @@ TEST_F(WindowsIndexConversion, AnEarlierConversionIsReplacedOnlyWhenTheUserAgree
     prompts.ExpectMessage();
     menu->OpenFile(book);
     EXPECT_FALSE(db->IsOpen());
-    ASSERT_EQ(prompts.Messages().size(), 5u);
-    const platform::MessageRequest& failed = prompts.Messages()[4];
+    ASSERT_EQ(prompts.Messages().size(), 7u);
+    const platform::MessageRequest& failed = prompts.Messages()[6];
     EXPECT_TRUE(failed.prompt.startsWith(QStringLiteral("The index '") + book +
                                          QStringLiteral("' could not be converted: ")))
         << failed.prompt.toStdString();
