@@ -1,6 +1,7 @@
 #include "app/files/IndexMerge.h"
 
 #include "app/data/AppGlobals.h"
+#include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
@@ -8,12 +9,16 @@
 #include "app/files/Files.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/Transaction.h"
 
 #include <QFileInfo>
 
 namespace TarnIndex {
 
 namespace {
+
+// The number a merged record holds until its row's ID is known: no record is numbered below 1.
+constexpr qint32 kUnnumbered = -1;
 
 // A date the source holds, or none.
 QVariant DateValue(const QDateTime& value) {
@@ -40,23 +45,32 @@ MergeOutcome MergeIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QString& 
     const qint64 total = records->RecordCount();
     if (total == 0) return MergeOutcome::Empty;
 
+    // One commit for the whole file: the records and their journal entries reach the disk
+    // together, and a failure rolls back what was added.
+    platform::db::Transaction transaction;
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaRecordsAdded,
                    QStringLiteral("Merge '") + QFileInfo(Path).fileName() + u'\'', -1, -3, false);
     qint64 n = 0;
     for (records->MoveFirst(); !records->EOF_(); records->MoveNext()) {
         if (Progress) Progress(++n, total);
-        const qint32 added = Main.AddEntry(records->Entry(), records->Page());
-        if (added == 0 || !Main.FindRecord(added))
-            platform::db::RaiseDb(platform::db::dbErrNoCurrentRecord,
-                                  QStringLiteral("MergeIndexFile"));
-        // The source's initials, dates and label, written without a new stamp.
-        Main.WriteWholeRecord(false, added, Main.Entry(), Main.Page(), false, records->LabelID(),
-                              records->Creator(), records->Editor(), DateValue(records->Created()),
-                              DateValue(records->Edited()));
+        // The source's record whole, its initials, dates and label without a new stamp, in one
+        // write; then the new row's ID becomes its number, as for a record added by hand.
+        Main.WriteWholeRecord(
+            true, kUnnumbered,
+            TrimEntry(JoinEntry(Main.SplitEntry(records->Entry(), smDropTrailingEmpty))),
+            records->Page(), false, records->LabelID(), records->Creator(), records->Editor(),
+            DateValue(records->Created()), DateValue(records->Edited()));
+        ClearPendingError();
+        const qint32 added = Main.ID();
+        Main.SetRecord(added);
+        if (PendingError().Number != 0)
+            throw platform::Error(PendingError().Number, PendingError().Source,
+                                  PendingError().Description);
         undo.AddUndoRecord(added, 0, false);
     }
     step.End();
+    transaction.Commit();
     return MergeOutcome::Merged;
 }
 

@@ -20,6 +20,7 @@
 #include "core/text/TarnIndexColors.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/jet/JetDatabase.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
@@ -187,7 +188,11 @@ bool ConvertV6Index(IndexWindowHost& Host, TNP7DB& Database, const JetOpener& Op
         Database.SetSubheadingLevels(settings.IndexInfo().SubheadingLevels());
         const QString table =
             UseV60dTable ? QStringLiteral("Tarn Index v60d") : QStringLiteral("Tarn Index v60");
-        if (CopyRecords(*v6, table, *Database.GridRS())) {
+        // The records are written in one commit: a failure discards the whole file anyway.
+        platform::db::Transaction transaction;
+        const bool deleted = CopyRecords(*v6, table, *Database.GridRS());
+        transaction.Commit();
+        if (deleted) {
             if (KeepDeleted && KeepDeleted()) {
                 // Label names are the program's: the name holds for label 1 in every index.
                 if (const auto& colors = Application::Views().Colors)
