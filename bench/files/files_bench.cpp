@@ -206,6 +206,25 @@ void BM_ConvertV6Index(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertV6Index)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Reading every field of every row of the largest real Jet fixture through the Jet reader, as a
+// conversion reads its source (no real Jet file of an index of 100,000 records can be made here).
+void BM_ReadJetFixture(benchmark::State& state) {
+    const QString path = QStringLiteral(JET_FIXTURES "/testUnicodeCompV2003.mdb");
+    qint64 rows = 0;
+    qint64 values = 0;
+    for (auto _ : state) {
+        rows = values = 0;
+        const auto jet = platform::OpenJetDatabase(path);
+        for (const QString& table : jet->TableNames())
+            for (auto walk = jet->OpenTable(table); !walk->AtEnd(); walk->MoveNext(), ++rows)
+                for (int i = 0; i < walk->Columns().size(); ++i)
+                    values += walk->Field(i).IsNull() ? 0 : 1;
+    }
+    state.counters["rows"] = double(rows);
+    state.counters["values"] = double(values);
+}
+BENCHMARK(BM_ReadJetFixture)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
