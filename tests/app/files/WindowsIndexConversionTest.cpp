@@ -433,32 +433,50 @@ TEST_F(WindowsIndexConversion, TheJetFixturesAndDamagedCopiesAreRefusedAndNeverW
         {"middle overwritten",
          [](QByteArray& b) { b.replace(b.size() / 2, 8192, QByteArray(8192, '\0')); }},
     };
-    for (const QString& fixture :
-         QDir(kJetFixtures).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
-        for (const auto& variant : variants) {
-            SCOPED_TRACE((fixture + u' ' + QString::fromLatin1(variant.name)).toStdString());
-            QByteArray bytes = tests::FileBytes(kJetFixtures + u'/' + fixture);
-            variant.damage(bytes);
-            {
+    // Every fixture in every variant, written to the copy in turn.
+    const auto eachCopy = [&](const std::function<void(const QByteArray&)>& check) {
+        for (const QString& fixture :
+             QDir(kJetFixtures).entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            for (const auto& variant : variants) {
+                SCOPED_TRACE((fixture + u' ' + QString::fromLatin1(variant.name)).toStdString());
+                QByteArray bytes = tests::FileBytes(kJetFixtures + u'/' + fixture);
+                variant.damage(bytes);
                 QFile file(copy);
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                 file.write(bytes);
+                file.close();
+                const QStringList files = Files();
+                check(bytes);
+                EXPECT_EQ(tests::FileBytes(copy), bytes);
+                EXPECT_EQ(Files(), files);
             }
-            const QStringList files = Files();
-
-            QString error;
-            EXPECT_FALSE(ConvertWindowsIndex(copy, ConvertedIndexName(copy), error));
-            EXPECT_TRUE(error.startsWith(QStringLiteral("The file '") + copy + u'\''))
-                << error.toStdString();
-            EXPECT_NE(ProbeIndexFile(copy).Kind, IndexFileKind::WindowsIndex);
-            EXPECT_EQ(MergeAnyIndexFile(*db, *db->GridRS(), copy, {}), MergeOutcome::NotAnIndex);
-
-            EXPECT_EQ(tests::FileBytes(copy), bytes);
-            EXPECT_EQ(Files(), files);
         }
-    }
+    };
+    eachCopy([&](const QByteArray&) {
+        QString error;
+        EXPECT_FALSE(ConvertWindowsIndex(copy, ConvertedIndexName(copy), error));
+        EXPECT_TRUE(error.startsWith(QStringLiteral("The file '") + copy + u'\''))
+            << error.toStdString();
+        EXPECT_NE(ProbeIndexFile(copy).Kind, IndexFileKind::WindowsIndex);
+        EXPECT_EQ(MergeAnyIndexFile(*db, *db->GridRS(), copy, {}), MergeOutcome::NotAnIndex);
+    });
     EXPECT_EQ(db->GridRS()->RecordCount(), 1);
     EXPECT_TRUE(prompts.Messages().empty());
+
+    // Opened, a file the Jet reader cannot read is reported as no index; one without a known
+    // record table opens nothing without a word.
+    menu->CloseFile();
+    eachCopy([&](const QByteArray&) {
+        const bool unreadable = ProbeIndexFile(copy).Kind == IndexFileKind::Unreadable;
+        const size_t shown = prompts.Messages().size();
+        if (unreadable) prompts.ExpectMessage();
+        menu->OpenFile(copy);
+        EXPECT_FALSE(db->IsOpen());
+        ASSERT_EQ(prompts.Messages().size(), shown + (unreadable ? 1 : 0));
+        if (unreadable)
+            EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(
+                QStringLiteral("The file: '") + copy + QStringLiteral("' could not be opened.")));
+    });
 }
 
 } // namespace
