@@ -127,11 +127,47 @@ const std::vector<WindowsRecord> kRecords = {
     {4, "Wrens", "7-9", false, 0, "CD", 2},
 };
 
+// A Jet file whose record table cannot be read past its first row, as a damaged page reads.
+class DamagedJet : public platform::JetDatabase {
+public:
+    explicit DamagedJet(std::shared_ptr<FakeJetDatabase> whole) : m_whole(std::move(whole)) {}
+    QString Name() const override { return m_whole->Name(); }
+    QStringList TableNames() const override { return m_whole->TableNames(); }
+    std::unique_ptr<platform::JetRecordset> OpenTable(const QString& table) const override {
+        return std::make_unique<Walk>(m_whole->OpenTable(table));
+    }
+
+private:
+    class Walk : public platform::JetRecordset {
+    public:
+        explicit Walk(std::unique_ptr<platform::JetRecordset> rows)
+            : JetRecordset(rows->TableName(), rows->Columns()), m_rows(std::move(rows)) {}
+
+    protected:
+        bool FetchRow(QList<JetValue>& values) override {
+            if (m_rows->AtEnd()) return false;
+            if (m_read++ == 1 && TableName() == QLatin1String("Index_70"))
+                platform::Raise(3049, QStringLiteral("Jet"),
+                                QStringLiteral("The database is damaged."));
+            values.clear();
+            for (int i = 0; i < Columns().size(); ++i)
+                values << m_rows->Field(i);
+            m_rows->MoveNext();
+            return true;
+        }
+
+    private:
+        std::unique_ptr<platform::JetRecordset> m_rows;
+        int m_read = 0;
+    };
+    std::shared_ptr<FakeJetDatabase> m_whole;
+};
+
 class WindowsIndexConversion : public tests::FileMenuFixture {
 protected:
     // A Jet file of the Windows version: a real Jet file under the name, whose tables the
     // fake reader gives.
-    QString MakeSource(const QString& name, std::shared_ptr<FakeJetDatabase> jet) {
+    QString MakeSource(const QString& name, std::shared_ptr<platform::JetDatabase> jet) {
         const QString file = home.File(name);
         QFile::remove(file);
         EXPECT_TRUE(QFile::copy(kJetFixtures + QStringLiteral("/testV1997.mdb"), file));
@@ -142,12 +178,12 @@ protected:
     JetOpener Opener() {
         return [this](const QString&) {
             if (!source) platform::Raise(3343, QStringLiteral("Jet"), QStringLiteral("Not Jet"));
-            return std::static_pointer_cast<platform::JetDatabase>(source);
+            return source;
         };
     }
     QStringList Files() const { return QDir(home.Path()).entryList(QDir::Files | QDir::Hidden); }
 
-    std::shared_ptr<FakeJetDatabase> source;
+    std::shared_ptr<platform::JetDatabase> source;
 };
 
 // Every field of every record comes over as the Windows version stored it, with the
@@ -216,11 +252,14 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
     platform::SpecialFolder(platform::Folder::Temp); // made when missing
     const struct {
         const char* name;
-        std::shared_ptr<FakeJetDatabase> jet;
+        std::shared_ptr<platform::JetDatabase> jet;
         QString target;
         const char* error;
     } cases[] = {
         {"unreadable", nullptr, target, "The file '%1' could not be read: Not Jet"},
+        {"a record table damaged after its first row",
+         std::make_shared<DamagedJet>(MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords)),
+         target, "The index '%1' could not be converted: The database is damaged."},
         {"no record table", without("Index_70"), target,
          "The file '%1' is not an index of the Windows version of Tarn Index."},
         {"a record that cannot be written", tooLong, target,
