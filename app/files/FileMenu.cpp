@@ -18,6 +18,7 @@
 #include "app/files/Files.h"
 #include "app/files/FilesDialogs.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/files/WindowsIndexConversion.h"
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/IndexMenu.h"
 #include "app/frame/Preferences.h"
@@ -304,7 +305,13 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         return FinishOpen(true);
     case IndexFileKind::Version7:
         break;
-    default: // no record table; a Windows-version index waits for its conversion
+    // A Windows-version index is converted into a new index beside it, which is opened instead.
+    case IndexFileKind::WindowsIndex:
+        if (!ConvertWindowsIndexFile(FileName)) return FinishOpen(false);
+        // The first sort below sets every key, so the stored service pack asks for no resort.
+        SkipResortCheck = true;
+        break;
+    default: // no record table
         return FinishOpen(false);
     }
 
@@ -353,8 +360,12 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
 
     SetUpOpenIndex(FileName, SkipResortCheck);
 
-    if (probe.Kind == IndexFileKind::Version6) {
+    if (probe.Kind == IndexFileKind::Version6 || probe.Kind == IndexFileKind::WindowsIndex) {
         m_host.LetEventsRun();
+        if (probe.Kind == IndexFileKind::WindowsIndex)
+            platform::MsgBox(QStringLiteral("The converted index has been saved as '") + FileName +
+                                 QStringLiteral("'. The original index was left unaltered."),
+                             platform::vbInformation, kNotice);
         platform::MsgBox(QStringLiteral("Tarn Index will now sort this index for the first time. "
                                         "Click OK to continue."),
                          platform::vbInformation, kNotice);
@@ -379,6 +390,41 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
     }
     m_host.SetFocusToActiveView();
     FinishOpen(false);
+}
+
+bool FileMenu::ConvertWindowsIndexFile(QString& FileName) {
+    const QString converted = ConvertedIndexName(FileName);
+    const QString name = QFileInfo(converted).fileName();
+    const int answer = platform::MsgBox(
+        QStringLiteral("The index you are trying to open was created with the Windows version of "
+                       "Tarn Index. Would you like Tarn Index to convert it so that you can open "
+                       "it?") +
+            kCrLf + kCrLf +
+            QStringLiteral("The original index will remain unaltered. A new index, '") + name +
+            QStringLiteral("', will be created beside it and the original index's entries, "
+                           "settings and lists will be copied into it.") +
+            kCrLf + kCrLf + QStringLiteral("Do you wish to convert the index?"),
+        platform::vbYesNo + platform::vbQuestion, QStringLiteral("Convert Index?"));
+    if (answer != platform::vbYes) return false;
+    if (QFileInfo::exists(converted) || QFileInfo(converted).isSymLink()) {
+        if (RefuseIndexHeldElsewhere(converted, QStringLiteral("replaced"))) return false;
+        if (platform::MsgBox(QStringLiteral("The file '") + converted +
+                                 QStringLiteral("' already exists. Do you want to replace it with "
+                                                "a new conversion of the index?"),
+                             platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
+                             QStringLiteral("Please Confirm")) != platform::vbYes)
+            return false;
+    }
+    m_host.SetBusy(true);
+    QString error;
+    if (!ConvertWindowsIndex(FileName, converted, error, OpenJet)) {
+        m_host.SetBusy(false);
+        platform::MsgBox(error + QStringLiteral(" No new index was written."), platform::vbCritical,
+                         QStringLiteral("Error"));
+        return false;
+    }
+    FileName = converted;
+    return true;
 }
 
 void FileMenu::SetUpOpenIndex(const QString& FileName, bool SkipResortCheck) {

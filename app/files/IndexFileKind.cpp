@@ -67,6 +67,10 @@ IndexFileProbe ProbeIndexFile(const QString& path, const JetOpener& jet) {
         if (platform::db::DBEngine::MadeByThisEngine(path)) return {IndexFileKind::Version7};
         if (e.Number() != platform::db::dbErrNotADatabase) return {IndexFileKind::Unreadable};
     }
+    return ProbeJetFile(path, jet);
+}
+
+IndexFileProbe ProbeJetFile(const QString& path, const JetOpener& jet) {
     if (!HasJetHeader(path)) return {IndexFileKind::Unreadable};
     try {
         const auto database = jet ? jet(path) : platform::OpenJetDatabase(path);

@@ -41,4 +41,8 @@ IndexFileProbe KindFromTables(const QStringList& tables);
 // `jet` (the real reader when empty) finds. The file is closed again afterwards.
 IndexFileProbe ProbeIndexFile(const QString& path, const JetOpener& jet = {});
 
+// The kind of a file told only as a Jet file (its header, then the tables `jet` finds):
+// Unreadable for any other file. Nothing but the Jet reader touches the file.
+IndexFileProbe ProbeJetFile(const QString& path, const JetOpener& jet = {});
+
 } // namespace TarnIndex

@@ -1,19 +1,40 @@
 #include "app/files/IndexMerge.h"
 
 #include "app/data/AppGlobals.h"
+#include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
 #include "app/files/Files.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
+#include "platform/db/Transaction.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace TarnIndex {
 
 namespace {
+
+// The last ID the record table gave (its rows' IDs are never given again), 0 for none.
+qint64 LastIdGiven(platform::db::Connection& link) {
+    qint64 last = 0;
+    for (const QString& query :
+         {QStringLiteral("SELECT max([ID]) FROM [%1]").arg(kIndexTable),
+          QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = '%1'").arg(kIndexTable)}) {
+        try {
+            auto statement = link.Prepare(query);
+            if (statement.Step() && !statement.IsNull(0)) last = std::max(last, statement.Int64(0));
+        } catch (const platform::Error&) {
+            // No table of given IDs yet.
+        }
+    }
+    return last;
+}
 
 // A date the source holds, or none.
 QVariant DateValue(const QDateTime& value) {
@@ -40,23 +61,38 @@ MergeOutcome MergeIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QString& 
     const qint64 total = records->RecordCount();
     if (total == 0) return MergeOutcome::Empty;
 
+    // One commit for the whole file: the records and their journal entries reach the disk
+    // together, and a failure rolls back what was added.
+    platform::db::Transaction transaction;
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaRecordsAdded,
                    QStringLiteral("Merge '") + QFileInfo(Path).fileName() + u'\'', -1, -3, false);
+    // A record added by hand takes its row's ID as its number; inside this transaction the IDs
+    // follow on from the last one the table gave, so each record is written once with it.
+    platform::db::Connection& link = Target.Database()->Link();
+    qint64 next = LastIdGiven(link);
     qint64 n = 0;
     for (records->MoveFirst(); !records->EOF_(); records->MoveNext()) {
         if (Progress) Progress(++n, total);
-        const qint32 added = Main.AddEntry(records->Entry(), records->Page());
-        if (added == 0 || !Main.FindRecord(added))
-            platform::db::RaiseDb(platform::db::dbErrNoCurrentRecord,
-                                  QStringLiteral("MergeIndexFile"));
-        // The source's initials, dates and label, written without a new stamp.
-        Main.WriteWholeRecord(false, added, Main.Entry(), Main.Page(), false, records->LabelID(),
-                              records->Creator(), records->Editor(), DateValue(records->Created()),
-                              DateValue(records->Edited()));
-        undo.AddUndoRecord(added, 0, false);
+        // The source's record whole, its initials, dates and label without a new stamp.
+        Main.WriteWholeRecord(
+            true, qint32(++next),
+            TrimEntry(JoinEntry(Main.SplitEntry(records->Entry(), smDropTrailingEmpty))),
+            records->Page(), false, records->LabelID(), records->Creator(), records->Editor(),
+            DateValue(records->Created()), DateValue(records->Edited()));
+        if (link.LastInsertRowid() != next) {
+            // Another numbering than foreseen: the record takes its row's ID after all.
+            next = link.LastInsertRowid();
+            ClearPendingError();
+            Main.SetRecord(qint32(next));
+            if (PendingError().Number != 0)
+                throw platform::Error(PendingError().Number, PendingError().Source,
+                                      PendingError().Description);
+        }
+        undo.AddUndoRecord(qint32(next), 0, false);
     }
     step.End();
+    transaction.Commit();
     return MergeOutcome::Merged;
 }
 

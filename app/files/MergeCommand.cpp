@@ -6,14 +6,17 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/files/Files.h"
 #include "app/files/FilesDialogs.h"
-#include "app/files/IndexMerge.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/files/WindowsIndexConversion.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/SpecialFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace TarnIndex {
 
@@ -46,7 +49,25 @@ QStringList SplitChosenNames(const QString& Folder, const QString& Joined, int C
     return pieces;
 }
 
-void MergeIndexFiles(IndexWindowHost& Host) {
+MergeOutcome MergeAnyIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QString& Path,
+                               const std::function<void(qint64, qint64)>& Progress,
+                               const JetOpener& Jet) {
+    if (Files::SameFile(Path, Target.FullPath())) return MergeOutcome::SameFile;
+    if (ProbeJetFile(Path, Jet).Kind != IndexFileKind::WindowsIndex)
+        return MergeIndexFile(Target, Main, Path, Progress);
+    QTemporaryDir folder(platform::SpecialFolder(platform::Folder::Temp) +
+                         QStringLiteral("/merge-XXXXXX"));
+    if (!folder.isValid())
+        platform::Raise(platform::errPathFileAccess, QStringLiteral("MergeIndexFiles"),
+                        folder.errorString());
+    const QString copy = folder.filePath(QFileInfo(Path).fileName());
+    QString error;
+    if (!ConvertWindowsIndex(Path, copy, error, Jet))
+        platform::Raise(platform::errPathFileAccess, QStringLiteral("MergeIndexFiles"), error);
+    return MergeIndexFile(Target, Main, copy, Progress);
+}
+
+void MergeIndexFiles(IndexWindowHost& Host, const JetOpener& Jet) {
     const std::shared_ptr<TNP7DB> db = App::DB();
     if (!db || !db->IsOpen() || !App::GridRS()) {
         platform::MsgBox(QStringLiteral("You must first open an index to use the Merge function. "
@@ -73,14 +94,17 @@ void MergeIndexFiles(IndexWindowHost& Host) {
             const QString path = QDir(folder).filePath(name);
             MergeOutcome outcome = MergeOutcome::Merged;
             try {
-                outcome = MergeIndexFile(*db, main, path, [&](qint64 n, qint64 total) {
-                    if (n == 1)
-                        views.ReportProgress(QStringLiteral("Merging: ") + name +
-                                                 QStringLiteral("..."),
-                                             0, 0, qint32(total));
-                    views.UpdateProgress(qint32(n));
-                    Host.LetEventsRun();
-                });
+                outcome = MergeAnyIndexFile(
+                    *db, main, path,
+                    [&](qint64 n, qint64 total) {
+                        if (n == 1)
+                            views.ReportProgress(QStringLiteral("Merging: ") + name +
+                                                     QStringLiteral("..."),
+                                                 0, 0, qint32(total));
+                        views.UpdateProgress(qint32(n));
+                        Host.LetEventsRun();
+                    },
+                    Jet);
             } catch (const platform::Error& e) {
                 views.ClearStatus();
                 platform::MsgBox(QStringLiteral("The records of '") + name +

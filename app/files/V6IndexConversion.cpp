@@ -20,6 +20,7 @@
 #include "core/text/TarnIndexColors.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
+#include "platform/db/Transaction.h"
 #include "platform/jet/JetDatabase.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
@@ -54,12 +55,8 @@ QVariant DateOf(const platform::JetValue& value) {
 // cannot be read or written. True when a record was deleted in version 6.
 bool CopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Recordset& grid) {
     auto rows = v6.OpenTable(table);
-    qint64 total = 0;
-    for (auto count = v6.OpenTable(table); !count->AtEnd(); count->MoveNext())
-        ++total;
+    ShowConversionProgress(v6, table);
     DataViewHost& views = App::ViewHost();
-    views.ReportProgress(QStringLiteral("Converting..."), 0, 0, qint32(total));
-    views.UpdateProgress(0);
     bool deleted = false;
     qint32 number = 0;
     for (; !rows->AtEnd(); rows->MoveNext()) {
@@ -87,6 +84,16 @@ bool CopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Reco
 }
 
 } // namespace
+
+qint64 ShowConversionProgress(const platform::JetDatabase& Source, const QString& Table) {
+    qint64 total = 0;
+    for (auto count = Source.OpenTable(Table); !count->AtEnd(); count->MoveNext())
+        ++total;
+    DataViewHost& views = App::ViewHost();
+    views.ReportProgress(QStringLiteral("Converting..."), 0, 0, qint32(total));
+    views.UpdateProgress(0);
+    return total;
+}
 
 QString Convertv6RecToV7(const QString& Text) {
     return QString(Text)
@@ -181,7 +188,11 @@ bool ConvertV6Index(IndexWindowHost& Host, TNP7DB& Database, const JetOpener& Op
         Database.SetSubheadingLevels(settings.IndexInfo().SubheadingLevels());
         const QString table =
             UseV60dTable ? QStringLiteral("Tarn Index v60d") : QStringLiteral("Tarn Index v60");
-        if (CopyRecords(*v6, table, *Database.GridRS())) {
+        // The records are written in one commit: a failure discards the whole file anyway.
+        platform::db::Transaction transaction;
+        const bool deleted = CopyRecords(*v6, table, *Database.GridRS());
+        transaction.Commit();
+        if (deleted) {
             if (KeepDeleted && KeepDeleted()) {
                 // Label names are the program's: the name holds for label 1 in every index.
                 if (const auto& colors = Application::Views().Colors)

@@ -6,6 +6,10 @@
 #include <functional>
 #include <memory>
 
+namespace platform {
+class JetDatabase;
+}
+
 namespace TarnIndex {
 
 class IndexWindowHost;
@@ -31,6 +35,10 @@ bool ConvertV6Index(IndexWindowHost& Host, TNP7DB& Database, const JetOpener& Op
 // cannot be read, the new one cannot be written) are raised to the caller with the old ".tp7"
 // as it was.
 void ConvertV6Template(const QString& Path, const JetOpener& OpenJet = {});
+
+// Counts the rows of a Jet record table being converted and shows "Converting..." with a gauge
+// from 0 to that count on the status bar; the count.
+qint64 ShowConversionProgress(const platform::JetDatabase& Source, const QString& Table);
 
 // Asks whether the records deleted in version 6 are kept (under the label "Deleted") or removed:
 // Yes keeps them; No or closing the box removes them.

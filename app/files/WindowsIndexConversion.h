@@ -6,10 +6,14 @@
 
 namespace TarnIndex {
 
+// The index a Windows-version index is converted into: "<name> (converted).tr7" beside it.
+QString ConvertedIndexName(const QString& Source);
+
 // Converts the Windows-version index or template at Source (a Jet file holding "Index_70") into
 // a new index file of our engine at Target: every record field, the configuration and the four
-// aid tables. The source is only read. Target is written under a temporary name and renamed
-// when whole; on failure nothing is left at Target and Error says why.
+// aid tables. The source is only read. The new index is built under a temporary name beside
+// Target and renamed over it only when whole: on failure nothing new is left and a file at
+// Target stays as it was; Error says why.
 bool ConvertWindowsIndex(const QString& Source, const QString& Target, QString& Error,
                          const JetOpener& Jet = {});
 

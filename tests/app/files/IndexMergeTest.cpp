@@ -111,6 +111,23 @@ TEST_F(IndexMerge, TwoFilesAppendInRecordOrderAndUndoOneStepEach) {
     EXPECT_EQ(tests::FileBytes(second), secondBytes);
 }
 
+// Each merged record takes its row's ID as its number, as a record added by hand does, also
+// when the last record of the open index was deleted (its ID is not given again).
+TEST_F(IndexMerge, MergedRecordsAreNumberedByTheirRowsIDs) {
+    const QString source = MakeSource(QStringLiteral("Source.tr7"),
+                                      {{"Wrens", "4", "AA", 0}, {"Bees", "5", "AB", 0}}, 3);
+    AddRecords({"Owls", "Larks"});
+    Grid().MoveLast();
+    Grid().DeleteCurrentRecord();
+    EXPECT_EQ(Merge(source), MergeOutcome::Merged);
+    QStringList numbers;
+    auto rs = db->Database()->OpenRecordset(
+        QStringLiteral("SELECT Record, ID FROM [Index_70] ORDER BY ID"));
+    for (; !rs->EOF_(); rs->MoveNext())
+        numbers << rs->FieldValue(0).toString() + u' ' + rs->FieldValue(1).toString();
+    EXPECT_EQ(numbers, (QStringList{"1 1", "3 3", "4 4"}));
+}
+
 // The open index is never merged into itself, by whatever path it is reached; a file that is not
 // an index or holds no records adds nothing and is not written to.
 TEST_F(IndexMerge, FilesThatAreNotMergedAddNothingAndStayUnchanged) {
