@@ -4,6 +4,7 @@
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "tests/app/data/IndexFixture.h"
+#include "tests/app/files/RecordingRun.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,26 +20,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 namespace tests {
-
-// A stand-in for the import-run window: it keeps the error lines as the error file shows them
-// and, when told, cancels at the given question.
-class RecordingRun : public TarnIndex::ImportRun {
-public:
-    bool Canceled() override { return ++asked == cancelAt; }
-    void WriteError(qint32 LineNumber, const QString& Field, const QString& Message) override {
-        errors << QStringLiteral("Line: %1 [%2] %3")
-                      .arg(LineNumber, 6, 10, QLatin1Char('0'))
-                      .arg(Field, Message);
-    }
-    void SetProgressMax(qint64 Max) override { max = Max; }
-    void SetProgressValue(qint64 Value) override { value = Value; }
-
-    int cancelAt = 0; // the question (counted from 1) answered True; 0 for none
-    int asked = 0;
-    QStringList errors;
-    qint64 max = -1;
-    qint64 value = -1;
-};
 
 // A heading path and locator as the tests write them: levels joined by "|", then " @ " and the
 // locator.
@@ -76,11 +57,11 @@ ReaderOutcome<Reader> ReadBytes(const QByteArray& bytes, int subheadingLevels = 
     MemoryContext memory;
     memory.context.SubheadingLevels = subheadingLevels;
     RecordingRun run;
-    run.cancelAt = cancelAt;
+    run.cancelFromPoll = cancelAt;
     ReaderOutcome<Reader> read;
     read.reader.ImportBytes(run, memory.context, bytes);
     read.records = memory.records;
-    read.errors = run.errors;
+    read.errors = run.ErrorLines();
     return read;
 }
 
@@ -93,7 +74,7 @@ template <class Reader> ReaderOutcome<Reader> ReadFixture(const QString& name) {
     ReaderOutcome<Reader> read;
     read.reader.Import(run, memory.context, QStringLiteral(TARN_TEST_DATA "/") + name);
     read.records = memory.records;
-    for (const QString& error : run.errors)
+    for (const QString& error : run.ErrorLines())
         read.errors << error.section(u']', 0, 0).mid(6) + u']';
     return read;
 }
@@ -135,7 +116,7 @@ protected:
         RecordingRun run;
         Reader reader;
         reader.Import(run, context, path);
-        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join(u'\n').toStdString();
+        EXPECT_TRUE(run.errors.empty()) << run.ErrorLines().join(u'\n').toStdString();
         EXPECT_FALSE(reader.ImportFailed());
         QStringList expected;
         for (const QString& row : before)

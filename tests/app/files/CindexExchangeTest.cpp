@@ -61,11 +61,11 @@ TEST(CindexReader, LinesEndAtAnyLineEnd) {
     reader.ImportBytes(run, memory.context, "A\t1\r\nB\t2\n\nC\t3\rD\t" + locator300 + "\r\n");
     EXPECT_EQ(memory.records,
               (QStringList{"A @ 1", "B @ 2", "C @ 3", "D @ " + QString(255, u'7')}));
-    EXPECT_EQ(run.errors, QStringList{"Line: 000005 [LOCATOR TOO LONG] Locator exceeded 255 "
-                                      "characters. Excess characters were truncated: " +
-                                      QString(300, u'7')});
-    EXPECT_EQ(run.max, 5);
-    EXPECT_EQ(run.value, 5);
+    EXPECT_EQ(run.ErrorLines(), QStringList{"Line: 000005 [LOCATOR TOO LONG] Locator exceeded 255 "
+                                            "characters. Excess characters were truncated: " +
+                                            QString(300, u'7')});
+    EXPECT_EQ(run.progressMax, 5);
+    EXPECT_EQ(run.progressValue, 5);
     EXPECT_TRUE(reader.ErrorsOccurred());
     EXPECT_FALSE(reader.ImportFailed());
 }
@@ -153,10 +153,11 @@ TEST(CindexReader, AFileThatCannotBeReadAddsNothing) {
         reader.Import(run, memory.context, c.path);
         EXPECT_TRUE(reader.ImportFailed());
         EXPECT_TRUE(memory.records.isEmpty());
-        EXPECT_EQ(run.errors, (QStringList{"Line: 000000 [READ ERROR] Error reading line:  " +
-                                               QString::fromLatin1(c.failure),
-                                           "Line: 000000 [READ ERROR] Could not open the file: " +
-                                               c.path + ". The import failed."}));
+        EXPECT_EQ(run.ErrorLines(),
+                  (QStringList{"Line: 000000 [READ ERROR] Error reading line:  " +
+                                   QString::fromLatin1(c.failure),
+                               "Line: 000000 [READ ERROR] Could not open the file: " + c.path +
+                                   ". The import failed."}));
     }
 }
 

@@ -129,7 +129,7 @@ TEST(MacrexReader, AFileThatCannotBeOpenedAddsNothing) {
         reader.Import(run, memory.context, c.path);
         EXPECT_TRUE(reader.ImportFailed());
         EXPECT_TRUE(memory.records.isEmpty());
-        EXPECT_EQ(run.errors,
+        EXPECT_EQ(run.ErrorLines(),
                   QStringList{"Line: 000000 [UNEXPECTED ERROR] " + QString::fromLatin1(c.failure)});
     }
 }

@@ -4,6 +4,7 @@
 #include "core/format/iLocatorInfo.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,15 @@ public:
     }
     void SetProgressMax(qint64 Max) override { progressMax = Max; }
     void SetProgressValue(qint64 Value) override { progressValue = Value; }
+    // The error lines as the import error file shows them: "Line: 000012 [field] message".
+    QStringList ErrorLines() const {
+        QStringList lines;
+        for (const ErrorLine& e : errors)
+            lines << QStringLiteral("Line: %1 [%2] %3")
+                         .arg(e.line, 6, 10, QLatin1Char('0'))
+                         .arg(e.field, e.message);
+        return lines;
+    }
 
     std::vector<ErrorLine> errors;
     qint64 progressMax = 0;
