@@ -17,6 +17,7 @@
 #include "app/data/Undo.h"
 #include "app/files/Files.h"
 #include "app/files/FilesDialogs.h"
+#include "app/files/Import.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/files/WindowsIndexConversion.h"
 #include "app/frame/ApplicationErrors.h"
@@ -619,6 +620,31 @@ void FileMenu::NewIndex(const QString& Title, const QString& DefaultName) {
         return;
     }
     m_db->CloseDB();
+    // The default template of the templates folder gives the new index its options and aid
+    // lists; the index is then closed to store them, with no time worked. A template that cannot
+    // be read is raised with the new index open on the program's defaults.
+    const QString folder = ProgramPreferences().TemplateFolder;
+    Files defaultTemplate;
+    if (!folder.isEmpty())
+        defaultTemplate.SetFilePath(folder +
+                                    (folder.endsWith(u'/') ? QString() : QStringLiteral("/")) +
+                                    QStringLiteral("default.tp7"));
+    if (defaultTemplate.FileExists()) {
+        OpenFile(path, true);
+        // The open reported its own failure; nothing is loaded into no index.
+        if (!m_db->IsOpen()) {
+            m_host.SetBusy(false);
+            return;
+        }
+        Import options(m_host, m_db);
+        options.OpenJet = OpenJet;
+        options.LoadIndexOptions(defaultTemplate.FullPath(), true, true);
+        IndexSettings& settings = m_host.Settings();
+        settings.ElapsedHours = 0;
+        settings.ElapsedMinutes = 0;
+        settings.ElapsedSeconds = 0;
+        if (!CloseForCommand(QStringLiteral("NewIndex"))) return;
+    }
     OpenFile(path, true);
     m_host.SetBusy(false);
 }

@@ -504,6 +504,148 @@ TEST_F(FileMenuNew, ACreateThatFailsIsShownAsAnErrorNotice) {
     EXPECT_FALSE(db->IsOpen());
 }
 
+// New with the templates folder's "default.tp7": the new index takes the template's options and
+// aid lists, with no time worked, and stores them.
+class FileMenuNewTemplate : public tests::FileMenuFixture {
+protected:
+    void SetUp() override {
+        FileMenuFixture::SetUp();
+        templates = home.File(QStringLiteral("Templates"));
+        QDir().mkpath(templates);
+        TarnIndex::ProgramPreferences().TemplateFolder = templates + u'/';
+        // The index open before New, with a record of its own.
+        current = MakeIndex(QStringLiteral("Current.tr7"), {QStringLiteral("Owls")});
+    }
+    // An index of ours with options, an acronym and time worked of its own serves as the
+    // template at Path.
+    void MakeTemplate(const QString& Path) {
+        const QString made = MakeIndex(QStringLiteral("Made.tr7"), {QStringLiteral("Herons")});
+        menu->OpenFile(made);
+        window.settings.AutoCompleteIgnoreCase = true;
+        window.settings.IgnoreWordsList = QStringList{QStringLiteral("per")};
+        window.settings.ElapsedHours = 5;
+        window.settings.ElapsedMinutes = 6;
+        window.settings.ElapsedSeconds = 7;
+        TarnIndex::App::AcronymsObj().AddNew(QStringLiteral("UN"),
+                                             QStringLiteral("United Nations"));
+        menu->CloseFile();
+        ASSERT_TRUE(QFile::rename(made, Path));
+    }
+    // New, from the current index, of "Birds.tr7"; the window starts from a fresh settings
+    // object so that nothing the test set up in memory reads as loaded.
+    QString NewBirds() {
+        menu->OpenFile(current);
+        window.settings = TarnIndex::IndexSettings();
+        const QString birds = home.File(QStringLiteral("Birds.tr7"));
+        prompts.ExpectSaveFile(birds);
+        menu->NewFile({}, {});
+        return birds;
+    }
+    // What the new index holds once opened again from its file.
+    void ReopenFromFile(const QString& Path) {
+        menu->CloseFile();
+        window.settings = TarnIndex::IndexSettings();
+        menu->OpenFile(Path, true);
+        ASSERT_TRUE(db->IsOpen());
+    }
+    QStringList Acronyms(const QString& Path) {
+        return tests::Column(Path, QStringLiteral("SELECT Acronym FROM Acronyms"));
+    }
+
+    QString templates;
+    QString current;
+};
+
+// The template's options and lists, read from the folder however its preference ends, reach the
+// new index's file with its time worked at 0; no message is shown (no resort is asked for).
+TEST_F(FileMenuNewTemplate, TheDefaultTemplateGivesTheNewIndexItsOptions) {
+    const QString spelled[] = {templates + u'/', templates};
+    for (const QString& folder : spelled) {
+        SCOPED_TRACE(folder.toStdString());
+        TarnIndex::ProgramPreferences().TemplateFolder = folder;
+        const QString path = templates + QStringLiteral("/default.tp7");
+        QFile::remove(path);
+        MakeTemplate(path);
+        const QByteArray bytes = tests::FileBytes(path);
+        const QString birds = NewBirds();
+        ASSERT_TRUE(db->IsOpen());
+        EXPECT_EQ(db->FullPath(), birds);
+        EXPECT_TRUE(Headings().isEmpty());
+        EXPECT_TRUE(prompts.Messages().empty());
+        EXPECT_EQ(Acronyms(birds), QStringList{QStringLiteral("UN")});
+        ReopenFromFile(birds);
+        EXPECT_TRUE(window.settings.AutoCompleteIgnoreCase);
+        EXPECT_EQ(window.settings.IgnoreWordsList, QStringList{QStringLiteral("per")});
+        EXPECT_EQ(window.settings.ElapsedHours, 0);
+        EXPECT_EQ(window.settings.ElapsedMinutes, 0);
+        EXPECT_EQ(window.settings.ElapsedSeconds, 0);
+        EXPECT_EQ(tests::FileBytes(path), bytes);
+        menu->CloseFile();
+    }
+}
+
+// Without a template file in the folder (none there, a folder of that name, a name in another
+// letter case, no templates folder set) the new index has the program's defaults.
+TEST_F(FileMenuNewTemplate, WithoutTheTemplateTheNewIndexHasTheDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    const QString path = templates + QStringLiteral("/default.tp7");
+    const Case cases[] = {
+        {"no template", [] {}},
+        {"a folder of that name", [&] { QDir().mkpath(path); }},
+        {"another letter case", [&] { MakeTemplate(templates + QStringLiteral("/Default.tp7")); }},
+        {"no templates folder",
+         [&] {
+             MakeTemplate(path);
+             TarnIndex::ProgramPreferences().TemplateFolder.clear();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(templates).removeRecursively();
+        QDir().mkpath(templates);
+        TarnIndex::ProgramPreferences().TemplateFolder = templates + u'/';
+        c.arrange();
+        const QString birds = NewBirds();
+        ASSERT_TRUE(db->IsOpen());
+        EXPECT_EQ(db->FullPath(), birds);
+        EXPECT_TRUE(prompts.Messages().empty());
+        EXPECT_TRUE(Acronyms(birds).isEmpty());
+        ReopenFromFile(birds);
+        EXPECT_FALSE(window.settings.AutoCompleteIgnoreCase);
+        EXPECT_NE(window.settings.IgnoreWordsList, QStringList{QStringLiteral("per")});
+        menu->CloseFile();
+    }
+}
+
+// A template that cannot be read is reported as an error notice naming it; the new index stays
+// open with the program's defaults, and neither the template nor the index closed before
+// changes.
+TEST_F(FileMenuNewTemplate, AnUnreadableTemplateIsReportedAndLosesNothing) {
+    const QString path = templates + QStringLiteral("/default.tp7");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a database at all, just some words");
+    }
+    const QByteArray bytes = tests::FileBytes(path);
+    prompts.ExpectMessage();
+    const QString birds = NewBirds();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Error Notice"));
+    EXPECT_TRUE(prompts.Messages()[0].prompt.contains(QStringLiteral("default.tp7")))
+        << prompts.Messages()[0].prompt.toStdString();
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_EQ(db->FullPath(), birds);
+    EXPECT_EQ(tests::FileBytes(path), bytes);
+    ReopenFromFile(birds);
+    EXPECT_FALSE(window.settings.AutoCompleteIgnoreCase);
+    ReopenFromFile(current);
+    EXPECT_EQ(Headings(), QStringList{QStringLiteral("Owls")});
+}
+
 class FileMenuBackup : public tests::FileMenuFixture {
 protected:
     void SetUp() override {
