@@ -1,3 +1,5 @@
+#include "app/aids/AidObjects.h"
+#include "app/aids/Translations.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -215,6 +217,40 @@ TEST_F(ExportCommand, AnOutputTypeWithoutItsWriterSaysSo) {
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_TRUE(prompts.Messages()[0].prompt.endsWith(QStringLiteral("is not available yet.")));
     EXPECT_FALSE(QFile::exists(target));
+}
+
+} // namespace
+
+namespace {
+
+// The index's translations: delimited text leaves the "Allow RTF" rows out and translates the
+// page field alone with a page-field row; the version-5 text applies both kinds of row, escaped,
+// to every field as page-field texts.
+TEST_F(ExportCommand, EachOutputTypeTakesItsTranslationRows) {
+    ASSERT_TRUE(App::TranslationsObj().Initialize(index));
+    App::TranslationsObj().AddNew(QStringLiteral("[r]"), QStringLiteral("{\\b x}"), true, true,
+                                  true);
+    App::TranslationsObj().AddNew(QStringLiteral("[p]"), QStringLiteral("P"), false, true, false);
+    db->GridRS()->AddEntry(QStringLiteral("Tr[r][p]"), QStringLiteral("1[p][r]"));
+    db->GridRS()->Requery();
+
+    ChooseInDialog(3);
+    const QString delimited = home.File(QStringLiteral("d.txt"));
+    prompts.ExpectSaveFile(delimited);
+    Export(window).Index();
+    EXPECT_TRUE(tests::FileBytes(delimited).contains("\"Tr[r][p]\"\t\"\"\t\"1P[r]\"\r\n"))
+        << tests::FileBytes(delimited).toStdString();
+
+    ChooseInDialog(2);
+    const QString v5 = home.File(QStringLiteral("v5.txt"));
+    prompts.ExpectSaveFile(v5);
+    prompts.ExpectMessage();
+    Export(window).Index();
+    const QByteArray written = tests::FileBytes(v5);
+    EXPECT_TRUE(written.endsWith("\"Tr<rtfLB><rtfBS>b x<rtfRB>P\",\"\",\"1P<rtfLB><rtfBS>b "
+                                 "x<rtfRB>\"\r\n"))
+        << written.toStdString();
+    App::TranslationsObj().CloseDataSource();
 }
 
 } // namespace
