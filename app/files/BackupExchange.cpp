@@ -128,12 +128,14 @@ QString TranslateForExport(const ExchangeContext& Context, const QString& Text, 
 }
 
 bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& Error,
-                       const std::function<QByteArray()>& CurrentRecordLine) {
+                       const std::function<QByteArray()>& CurrentRecordLine,
+                       const QByteArray& Header) {
     QSaveFile file(Path);
     if (!file.open(QIODevice::WriteOnly)) {
         Error = Path + QStringLiteral(": ") + file.errorString();
         return false;
     }
+    file.write(Header);
     TNP7Recordset& view = *Context.Records;
     if (view.RecordCount() < 1) {
         platform::MsgBox(QStringLiteral("There is nothing in the database to export."),

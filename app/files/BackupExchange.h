@@ -51,12 +51,13 @@ QString InputFormLocator(Galley::cLocators* Locators, const QString& Locator);
 // or those marked for entry fields.
 QString TranslateForExport(const ExchangeContext& Context, const QString& Text, bool IsPageField);
 
-// Writes one line (without its line end) per record of the context's view, first to last, each
-// ended by CR LF, into a temporary file renamed over Path; the status bar shows the progress.
-// An empty view writes an empty file after the notice "There is nothing in the database to
-// export.". False, with Error naming the path and the system's reason, when the file could not
-// be written; the old file then stays.
+// Writes Header, then one line (without its line end) per record of the context's view, first to
+// last, each ended by CR LF, into a temporary file renamed over Path; the status bar shows the
+// progress. An empty view writes the header alone after the notice "There is nothing in the
+// database to export.". False, with Error naming the path and the system's reason, when the file
+// could not be written; the old file then stays.
 bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& Error,
-                       const std::function<QByteArray()>& CurrentRecordLine);
+                       const std::function<QByteArray()>& CurrentRecordLine,
+                       const QByteArray& Header = {});
 
 } // namespace TarnIndex

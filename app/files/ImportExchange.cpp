@@ -1,8 +1,11 @@
 #include "app/files/ImportExchange.h"
 
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
+#include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/db/DbErrors.h"
@@ -55,6 +58,10 @@ ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int Subh
     locators.SetConsumePagesInRange(LocatorSettings.ConsumePagesInRange());
     locators.SetPageRangeStyle(Galley::PageRunStyles(LocatorSettings.RangeStyle()));
     locators.SetConflateDataFromString(LocatorSettings.GetConflateDataAsString());
+    // Parsing a locator needs the index's sorting object (its rules for numerals and letters).
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    locators.SetSorting(db && db->SortingObj() ? db->SortingObj()
+                                               : std::make_shared<Galley::Sorting>());
     context.TranslationTable = TranslationTable;
     return context;
 }
@@ -74,6 +81,14 @@ ImportStepOutcome RunImportStep(Undo& UndoObj, const std::function<bool()>& Read
     }
     step.End();
     return ImportStepOutcome::Kept;
+}
+
+QStringList ExportFieldNames(int SubheadingLevels) {
+    QStringList names{QStringLiteral("Main")};
+    for (int i = 1; i <= SubheadingLevels; ++i)
+        names << QStringLiteral("Sub%1").arg(i);
+    names << QStringLiteral("Page");
+    return names;
 }
 
 QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool IsPageField) {

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -85,6 +86,9 @@ enum class ImportStepOutcome {
 // Read gives true, abandoned whole when it gives false or raises, which puts the index and its
 // undo journal back as they were before the import.
 ImportStepOutcome RunImportStep(Undo& UndoObj, const std::function<bool()>& Read, QString& Failure);
+
+// The names of an export's header line: "Main", "Sub1" to "Sub" and SubheadingLevels, "Page".
+QStringList ExportFieldNames(int SubheadingLevels);
 
 // The text a writer writes: Context.Translate applied, when it is set.
 QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool IsPageField);

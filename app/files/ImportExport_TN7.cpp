@@ -65,11 +65,7 @@ bool ExportAsTN7Text(ExchangeContext& Context, const QString& Path, QString& Err
     // Ranges are written with "-" whatever the index uses: on the context's copy only.
     if (Context.LocatorSettings) Context.LocatorSettings->SetRangeSeparator(QStringLiteral("-"));
     const int levels = qMax(0, Context.SubheadingLevels);
-    QStringList header{QStringLiteral("Main")};
-    for (int i = 1; i <= levels; ++i)
-        header << QStringLiteral("Sub%1").arg(i);
-    header << QStringLiteral("Page");
-    QString text = header.join(u'\t') + QStringLiteral("\r\n");
+    QString text = ExportFieldNames(levels).join(u'\t') + QStringLiteral("\r\n");
     if (TNP7Recordset* records = Context.Records) {
         for (records->MoveFirst(); !records->EOF_(); records->MoveNext()) {
             QStringList fields = records->SplitEntry(records->Entry(), smGivenSize, levels);

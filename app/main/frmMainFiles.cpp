@@ -3,6 +3,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/files/Export.h"
 #include "app/files/FileManagementMenu.h"
 #include "app/files/FileMenu.h"
 #include "app/files/Import.h"
@@ -220,6 +221,8 @@ void frmMain::ConnectFileMenu() {
     Import::SetFieldMappingDialog([](DelimitedImportSettings& Settings) {
         return ShowFieldMapping(Settings.Path, Settings);
     });
+    // Exporting the records of the grid's view into another format.
+    command("Export", [this](const CommandArguments&) { Export(*m_indexWindow).Index(); });
 }
 
 void frmMain::DisconnectFileMenu() {
@@ -249,6 +252,8 @@ void frmMain::DisconnectFileMenu() {
 
     // Importing the records of another format, into the open index or a new one.
     TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Import"), {});
+    // Exporting the records of the grid's view into another format.
+    TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Export"), {});
 }
 
 } // namespace TarnIndex

@@ -1,8 +1,8 @@
-// CINDEX and MACREX backups of a generated index of 100,000 records: writing the "Grid" view to a
-// file, and reading the file into a new empty index as the import run does (one undo step
-// "Import Records", each record added with its snapshot). Making the empty index is not counted.
-// The readers alone, their records kept in memory, and the search for the locator part of a long
-// MACREX line.
+// CINDEX and MACREX backups, delimited text and texts with earlier codes, of a generated index
+// of 100,000 records: writing the "Grid" view to a file, and reading a backup into a new empty
+// index as the import run does (one undo step "Import Records", each record added with its
+// snapshot). Making the empty index is not counted. The readers alone, their records kept in
+// memory, and the search for the locator part of a long MACREX line.
 #include "bench/data/IndexGenerator.h"
 
 #include "app/data/AppGlobals.h"
@@ -10,6 +10,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
+#include "app/files/ExportText.h"
 #include "app/files/ImportExport_Cindex.h"
 #include "app/files/ImportExport_Macrex.h"
 #include "bench/RunBenchmarks.h"
@@ -147,6 +148,27 @@ BENCHMARK(BM_ImportCindex)->Arg(100000)->Unit(benchmark::kMillisecond)->Iteratio
 BENCHMARK(BM_ImportMacrex)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadCindex)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadMacrex)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Delimited text (every field quoted, quotes doubled) and the texts with version-6 and
+// version-5 codes, written from the same generated index.
+bool DelimitedText(ExchangeContext& Context, const QString& Path, QString& Error) {
+    DelimitedExportOptions options;
+    options.Delimiter = QStringLiteral(",");
+    options.Quotes = true;
+    return ExportAsDelimitedText(Context, Path, options, Error);
+}
+void BM_ExportDelimitedText(benchmark::State& state) {
+    Export(state, DelimitedText);
+}
+void BM_ExportV6Text(benchmark::State& state) {
+    Export(state, ExportAsV6Text);
+}
+void BM_ExportV5Text(benchmark::State& state) {
+    Export(state, ExportAsV5Text);
+}
+BENCHMARK(BM_ExportDelimitedText)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportV6Text)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportV5Text)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A MACREX line whose every space is a candidate for the locator part, each followed by page
 // numbers up to a word at the very end: the search stays linear in the line's length.
