@@ -123,10 +123,6 @@ QString InputFormLocator(Galley::cLocators* Locators, const QString& Locator) {
     return Locators->FormLocator(true, false);
 }
 
-QString TranslateForExport(const ExchangeContext& Context, const QString& Text, bool IsPageField) {
-    return Context.Translate ? Context.Translate(Text, IsPageField) : Text;
-}
-
 bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& Error,
                        const std::function<QByteArray()>& CurrentRecordLine,
                        const QByteArray& Header) {

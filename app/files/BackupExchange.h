@@ -47,10 +47,6 @@ QString ReplaceTogglePairs(const QString& Text, QChar Open, QChar Close, const Q
 // locator when there is no object, stays as it is.
 QString InputFormLocator(Galley::cLocators* Locators, const QString& Locator);
 
-// The index's translations applied to one text of a record: the rows marked for the page field,
-// or those marked for entry fields.
-QString TranslateForExport(const ExchangeContext& Context, const QString& Text, bool IsPageField);
-
 // Writes Header, then one line (without its line end) per record of the context's view, first to
 // last, each ended by CR LF, into a temporary file renamed over Path; the status bar shows the
 // progress. An empty view writes the header alone after the notice "There is nothing in the

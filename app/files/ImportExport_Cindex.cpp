@@ -246,12 +246,12 @@ bool ExportAsCindex(ExchangeContext& Context, const QString& Path, QString& Erro
         QStringList fields;
         for (int level = 0; level <= levels; ++level)
             fields << ImportExport_Cindex::HoldEscapable(
-                TranslateForExport(Context, view.Fields(qint16(level + 2)).toString(), false));
+                ExchangeText(Context, view.Fields(qint16(level + 2)).toString(), false));
         QString locator =
-            TranslateForExport(Context,
-                               InputFormLocator(Context.Locators.get(),
-                                                ImportExport_Cindex::HoldEscapable(view.Page())),
-                               true);
+            ExchangeText(Context,
+                         InputFormLocator(Context.Locators.get(),
+                                          ImportExport_Cindex::HoldEscapable(view.Page())),
+                         true);
         ImportExport_Cindex::TarnToCindex(fields, locator);
         QString line = fields.first() + kTab;
         for (int level = 1; level < fields.size() && !fields[level].isEmpty(); ++level)

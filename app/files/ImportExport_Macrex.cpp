@@ -272,9 +272,8 @@ bool ExportAsMacrex(ExchangeContext& Context, const QString& Path, QString& Erro
         const int depth = Context.SubheadingLevels;
         QStringList levels;
         for (int level = 0; level <= depth; ++level)
-            levels << TranslateForExport(Context, view.Fields(qint16(level + 2)).toString(), false);
-        QString locator =
-            TranslateForExport(Context, InputFormLocator(locators, view.Page()), true);
+            levels << ExchangeText(Context, view.Fields(qint16(level + 2)).toString(), false);
+        QString locator = ExchangeText(Context, InputFormLocator(locators, view.Page()), true);
         ImportExport_Macrex::RecordToMacrex(levels, locator);
         QString line = levels.first() + QStringLiteral(", ");
         for (int level = 1; level < levels.size() && !levels[level].isEmpty(); ++level)
