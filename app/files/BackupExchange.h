@@ -55,8 +55,10 @@ QString TranslateForExport(const ExchangeContext& Context, const QString& Text, 
 // ended by CR LF, into a temporary file renamed over Path; the status bar shows the progress.
 // An empty view writes an empty file after the notice "There is nothing in the database to
 // export.". False, with Error naming the path and the system's reason, when the file could not
-// be written; the old file then stays.
+// be written; the old file then stays. A record whose line is absent writes nothing; Head and
+// Tail stand before the first record and after the last when the view holds any.
 bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& Error,
-                       const std::function<QByteArray()>& CurrentRecordLine);
+                       const std::function<std::optional<QByteArray>()>& CurrentRecordLine,
+                       const QByteArray& Head = {}, const QByteArray& Tail = {});
 
 } // namespace TarnIndex
