@@ -410,7 +410,7 @@ QString XMLReader::CloseCodes() const {
 QString XMLReader::ConvertUnicodeChars(QString Text) const {
     if (!ConvertUnicodeCharToTranslation) return Text;
     for (qsizetype i = Text.size() - 1; i >= 0; --i)
-        if (Text[i].unicode() > 255) ConvertUnicodeCharToTranslation(Text, int(i));
+        if (Text[i].unicode() > 255) ConvertUnicodeCharToTranslation(Text, int(i) + 1);
     return Text;
 }
 

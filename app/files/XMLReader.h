@@ -39,7 +39,7 @@ public:
     void ImportAsXML(ImportRun& Run, ExchangeContext& Context, const QString& Path);
     void ImportBytes(ImportRun& Run, ExchangeContext& Context, const QByteArray& Bytes);
 
-    // Replaces the character at Position (0-based) of Text by its translation trigger; unset
+    // Replaces the character at Position (1-based) of Text by its translation trigger; unset
     // keeps characters above 255 as they are.
     std::function<void(QString& Text, int Position)> ConvertUnicodeCharToTranslation;
 
