@@ -91,6 +91,8 @@ std::vector<XMLReader::Tag> XMLReader::TokenizeXML(QStringView Text, ImportRun* 
     SetCaption(Run, kDots[0]);
     std::vector<Tag> tags;
     const qsizetype first = Text.indexOf(QStringLiteral("<indexdata>"));
+    // One slot per "<": the list never moves its tags while it grows.
+    if (first >= 0) tags.reserve(size_t(Text.sliced(first).count(u'<')));
     if (first < 0) {
         platform::MsgBox(QStringLiteral("This file does not appear to contain any index data. "
                                         "<indexdata> tag was not found."),
@@ -427,35 +429,29 @@ void XMLReader::AddRecord() {
     m_context->AddRecord(UnescapeText(entry), UnescapeText(ConvertUnicodeChars(m_page)));
     TNP7Recordset* record = m_context->Records;
     if (!record) return;
-    // Each value on its own: one that cannot be read or stored leaves the others.
-    const auto attempt = [](const std::function<void()>& set) {
-        try {
-            set();
-        } catch (const platform::Error&) {
-        }
-    };
-    attempt([&] { record->SetCreator(m_creator); });
-    attempt([&] { record->SetEditor(m_editor); });
-    const auto setTime = [&](const QString& text, const char* attribute, auto setter) {
-        if (text.isEmpty()) return;
+    // Each value on its own: a time that cannot be read keeps the import time and leaves the
+    // other values as the file gives them.
+    const auto readTime = [&](const QString& text, const char* attribute, QDateTime stamped) {
+        if (text.isEmpty()) return stamped;
         const QDateTime time = ReadTime(text);
-        if (!time.isValid()) {
-            // The problem is the record tag's, not that of the closing tag at hand.
-            const qint32 closingLine = std::exchange(m_line, m_recordLine);
-            LogProblem(1,
-                       QStringLiteral("Unreadable %1 \"%2\" in a record.")
-                           .arg(QLatin1String(attribute), text),
-                       QStringLiteral("The record keeps the time it was imported."));
-            m_line = closingLine;
-            return;
-        }
-        attempt([&] { (record->*setter)(time); });
+        if (time.isValid()) return time;
+        // The problem is the record tag's, not that of the closing tag at hand.
+        const qint32 closingLine = std::exchange(m_line, m_recordLine);
+        LogProblem(
+            1,
+            QStringLiteral("Unreadable %1 \"%2\" in a record.").arg(QLatin1String(attribute), text),
+            QStringLiteral("The record keeps the time it was imported."));
+        m_line = closingLine;
+        return stamped;
     };
-    setTime(m_createTime, "createtime", &TNP7Recordset::SetCreated);
-    setTime(m_editTime, "time", &TNP7Recordset::SetEdited);
+    const QDateTime created = readTime(m_createTime, "createtime", record->Created());
+    const QDateTime edited = readTime(m_editTime, "time", record->Edited());
     bool ok = false;
     const int label = m_labelText.trimmed().toInt(&ok);
-    if (ok && label != 0) attempt([&] { record->SetLabelID(qint16(label)); });
+    // The added record rewritten once with its stamps and label.
+    record->WriteWholeRecord(false, record->Record(), record->Entry(), record->Page(),
+                             record->Selected(), ok ? qint16(label) : qint16(0), m_creator,
+                             m_editor, created, edited);
 }
 
 } // namespace TarnIndex
