@@ -1,5 +1,7 @@
 #include "app/files/XMLReader.h"
 
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/files/UTF8_IO.h"
 #include "core/text/TarnIndexFonts.h"
@@ -369,7 +371,22 @@ void XMLReader::BeginRecord(const Tag& T) {
 
 QString XMLReader::TextCodes(const Tag& T) {
     std::array<bool, 9> wanted{};
-    if (GetAttribute(T, QStringLiteral("smallcaps")) == u"y") wanted[fStrike] = true;
+    if (GetAttribute(T, QStringLiteral("smallcaps")) == u"y") {
+        // Small capitals come in as strikethrough, which the program then generates as small
+        // capitals: the preference is switched on once, with a notice.
+        wanted[fStrike] = true;
+        ProgramSettings& preferences = ProgramPreferences();
+        if (!preferences.GenerateStrikethruAsSmallCaps) {
+            preferences.GenerateStrikethruAsSmallCaps = true;
+            SaveProgramSettings(preferences);
+            platform::MsgBox(
+                QStringLiteral("Small Caps character style was encountered during import. Tarn "
+                               "Index's option to generate strikeout as small caps has been "
+                               "enabled and all text designated as small caps will be imported "
+                               "as strikeout. This message will not be displayed again."),
+                platform::vbOKOnly | platform::vbInformation, QStringLiteral("Small Caps Notice"));
+        }
+    }
     const QString style = GetAttribute(T, QStringLiteral("style"));
     static const QStringList kStyles{"b", "i", "u", "bi", "bu", "iu", "biu"};
     if (kStyles.contains(style)) {

@@ -1,3 +1,5 @@
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
 #include "app/files/XMLReader.h"
 #include "app/files/XML_ExchangeWriter.h"
 #include "core/format/iIndexInfo.h"
@@ -91,7 +93,6 @@ TEST_F(XmlRead, FieldsAndTextMarkupBecomeInlineCodes) {
          "/p12/p0|/s1x/s0 @ "},
         {"<field><text style=\"biu\" strikeout=\"s\" font=\"3\"/>a<text font=\"1\"/>b</field>",
          "/f3/b1/i1/u1/k1a/f0/f1/b0/i0/u0/k0b/f0 @ "},
-        {"<field><text smallcaps=\"y\"/>a</field>", "/k1a/k0 @ "},
         {"<field><text style=\"ib\"/>a</field>", "a @ "},
         {"<field>a<hide>b</hide>c<sort>d</sort>e</field>", "a/y1b/y0c/y2d/y0e @ "},
         {"<field><literal/>apple</field><field>x<literal/>y</field>", ":apple|xy @ "},
@@ -107,6 +108,21 @@ TEST_F(XmlRead, FieldsAndTextMarkupBecomeInlineCodes) {
         EXPECT_EQ(read.records, QStringList{c.record}) << c.fields.toStdString();
         EXPECT_FALSE(read.problemsLogged) << c.fields.toStdString();
     }
+}
+
+// Small capitals read as strikethrough; the first switches on generating strikethrough as small
+// capitals, with its notice, once.
+TEST_F(XmlRead, SmallCapitalsSwitchOnStrikethroughAsSmallCapitals) {
+    ProgramSettings& preferences = ProgramPreferences();
+    preferences.GenerateStrikethruAsSmallCaps = false;
+    prompts.ExpectMessage();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(ReadFields("<field><text smallcaps=\"y\"/>a</field>").records,
+                  QStringList{"/k1a/k0 @ "});
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Small Caps Notice"));
+    EXPECT_TRUE(preferences.GenerateStrikethruAsSmallCaps);
+    preferences.GenerateStrikethruAsSmallCaps = false;
 }
 
 TEST_F(XmlRead, UnknownAndStrayClosingTagsAreLoggedWithTheirLines) {
