@@ -124,8 +124,8 @@ QString InputFormLocator(Galley::cLocators* Locators, const QString& Locator) {
 }
 
 bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& Error,
-                       const std::function<QByteArray()>& CurrentRecordLine,
-                       const QByteArray& Header) {
+                       const std::function<std::optional<QByteArray>()>& CurrentRecordLine,
+                       const QByteArray& Header, const QByteArray& Head, const QByteArray& Tail) {
     QSaveFile file(Path);
     if (!file.open(QIODevice::WriteOnly)) {
         Error = Path + QStringLiteral(": ") + file.errorString();
@@ -157,18 +157,21 @@ bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& E
         host.ReportProgress(QStringLiteral("Exporting..."), 0, 0,
                             qint32(std::min<qint64>(count, INT32_MAX)));
         view.MoveFirst();
-        QByteArray buffer;
+        QByteArray buffer = Head;
         qint64 position = 0;
         for (; !view.EOF_(); view.MoveNext()) {
             host.YieldToEvents();
             host.UpdateProgress(qint32(std::min<qint64>(++position, INT32_MAX)));
-            buffer += CurrentRecordLine();
-            buffer += "\r\n";
+            if (const std::optional<QByteArray> line = CurrentRecordLine()) {
+                buffer += *line;
+                buffer += "\r\n";
+            }
             if (buffer.size() >= (1 << 16)) {
                 file.write(buffer);
                 buffer.clear();
             }
         }
+        buffer += Tail;
         file.write(buffer);
     }
     if (!file.commit()) {

@@ -50,10 +50,12 @@ QString InputFormLocator(Galley::cLocators* Locators, const QString& Locator);
 // Writes Header, then one line (without its line end) per record of the context's view, first to
 // last, each ended by CR LF, into a temporary file renamed over Path; the status bar shows the
 // progress. An empty view writes the header alone after the notice "There is nothing in the
-// database to export.". False, with Error naming the path and the system's reason, when the file
-// could not be written; the old file then stays.
+// database to export.". A record whose line is absent writes nothing; Head and Tail stand before
+// the first record and after the last when the view holds any. False, with Error naming the path
+// and the system's reason, when the file could not be written; the old file then stays.
 bool WriteExchangeView(ExchangeContext& Context, const QString& Path, QString& Error,
-                       const std::function<QByteArray()>& CurrentRecordLine,
-                       const QByteArray& Header = {});
+                       const std::function<std::optional<QByteArray>()>& CurrentRecordLine,
+                       const QByteArray& Header = {}, const QByteArray& Head = {},
+                       const QByteArray& Tail = {});
 
 } // namespace TarnIndex

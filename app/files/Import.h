@@ -61,8 +61,9 @@ private:
     QStringList ReplaceAidLists(const QString& Source, const bool (&Chosen)[4]);
     // Brings the window up to the loaded options.
     void ApplyLoadedOptions();
-    // Shows the import window, then requeries the views and adjusts the subheading levels.
-    void RunImport(frmImporting& Run);
+    // Shows the import window, then requeries the views and, when AdjustLevels, adjusts the
+    // subheading levels.
+    void RunImport(frmImporting& Run, bool AdjustLevels = true);
 
     IndexWindowHost& m_host;
     std::shared_ptr<TNP7DB> m_db;

@@ -61,6 +61,7 @@ void Import::ImportIndex() {
     const qint32 filter = extension == QLatin1String("txttarn7") ? 2
                           : extension == QLatin1String("dat")    ? 0
                           : extension == QLatin1String("mbk")    ? 1
+                          : extension == QLatin1String("ixml")   ? 4
                                                                  : -1;
     if (extension == QLatin1String("csv") || extension == QLatin1String("txt") ||
         extension == QLatin1String("tab")) {
@@ -70,9 +71,9 @@ void Import::ImportIndex() {
         frmImporting run(m_host);
         run.SetPath(path);
         run.SetImportFilter(filter);
-        RunImport(run);
+        // After XML records the import window has raised the subheading levels itself.
+        RunImport(run, filter != 4);
     } else {
-        // XML records are read once their reader is built; until then they are refused here.
         platform::MsgBox(QStringLiteral("You can only import Delimited Text files, CSV (Comma "
                                         "Separated Values) files, MACREX MBK files, or CINDEX "
                                         "DAT files."),
@@ -96,14 +97,14 @@ bool Import::TransferImportSettings(frmImporting& Run, const QString& Path) {
     return completed;
 }
 
-void Import::RunImport(frmImporting& Run) {
+void Import::RunImport(frmImporting& Run, bool AdjustLevels) {
     platform::ShowModal(Run);
     // Every view is requeried and both panes redrawn on their current record.
     if (const std::shared_ptr<TNP7DB> db = App::OpenDB()) {
         qint32 level = hlUnknownLevel;
         db->RequeryRecordsets(true, 0, hlUnknownLevel, level);
     }
-    AdjustSubheadingLevels();
+    if (AdjustLevels) AdjustSubheadingLevels();
 }
 
 void Import::AdjustSubheadingLevels() {

@@ -39,6 +39,8 @@ public:
     // The progress gauge.
     virtual void SetProgressMax(qint64 Max) = 0;
     virtual void SetProgressValue(qint64 Value) = 0;
+    // The window's caption, which the XML reader writes as it goes.
+    virtual void SetCaption(const QString& Caption) { Q_UNUSED(Caption); }
 };
 
 // What the readers and writers of exchange files work on. Never the panes, nor the index's own

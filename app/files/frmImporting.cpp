@@ -1,5 +1,7 @@
 #include "app/files/frmImporting.h"
 
+#include "app/aids/AidObjects.h"
+#include "app/aids/Translations.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -11,6 +13,7 @@
 #include "app/files/ImportExport_Macrex.h"
 #include "app/files/ImportExport_TN7.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/files/XMLReader.h"
 #include "app/frame/DocumentApplications.h"
 #include "app/frame/IndexMenu.h"
 #include "app/reports/CodedTextBox.h"
@@ -115,6 +118,10 @@ void frmImporting::SetProgressValue(qint64 Value) {
     m_progress->SetValue(float(Value));
 }
 
+void frmImporting::SetCaption(const QString& Caption) {
+    setWindowTitle(Caption);
+}
+
 void frmImporting::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_started) QTimer::singleShot(0, this, &frmImporting::Form_Activate);
@@ -154,6 +161,30 @@ void frmImporting::Form_Activate() {
         }
     }
     TerminateImport();
+    // The import command requeries the views and redraws both panes after the window.
+    if (m_xmlReader) ShowXMLResults(*m_xmlReader);
+}
+
+void frmImporting::ShowXMLResults(const XMLReader& Reader) {
+    if (Reader.TooManyLevels())
+        platform::MsgBox(QStringLiteral("The xml file you imported contained more than 6 "
+                                        "subheading levels. Any subheadings beyond the 6th level "
+                                        "were ignored during import."),
+                         platform::vbCritical | platform::vbOKOnly,
+                         QStringLiteral("Too Many Subheadings"));
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (db && Reader.HighestLevel() > db->SubheadingLevels())
+        TheIndexMenu().SubheadingLevels(qint16(std::min(Reader.HighestLevel(), 6)));
+    if (!Reader.ProblemsLogged()) return;
+    platform::MsgBox(QStringLiteral("Errors or irregularities were encountered during import. A "
+                                    "list of problems will be displayed after this message is "
+                                    "closed."),
+                     platform::vbExclamation | platform::vbOKOnly,
+                     QStringLiteral("Problems Encountered"));
+    const QString openString = ProgramPreferences().WordProcessorOpenString;
+    // A program that cannot be started is passed over.
+    if (!openString.isEmpty())
+        StartDocumentCommand(IndexMenu::WordProcessorCommand(openString), XMLReader::LogPath());
 }
 
 void frmImporting::RunReader(ExchangeContext& Context) {
@@ -180,6 +211,16 @@ void frmImporting::RunReader(ExchangeContext& Context) {
         reader.Import(*this, Context, m_settings, m_subheadingLevels);
         errors = reader.ErrorsOccurred();
         m_failed = reader.ImportFailed();
+    } else if (m_importFilter == QLatin1String("4")) {
+        m_progress->hide();
+        QCoreApplication::processEvents();
+        // The file's fonts go to the index's font table; characters above 255 become
+        // translations of the index.
+        m_xmlReader = std::make_unique<XMLReader>(&m_host.Settings().Fonts());
+        m_xmlReader->ConvertUnicodeCharToTranslation = [](QString& Text, int Position) {
+            App::TranslationsObj().ConvertUnicodeCharToTranslation(Text, Position);
+        };
+        m_xmlReader->ImportAsXML(*this, Context, path);
     } else {
         m_failed = true;
         WriteError(0, QStringLiteral("READ ERROR"),

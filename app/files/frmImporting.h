@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -16,6 +17,7 @@ namespace TarnIndex {
 class CodedTextBox;
 class GaugeControl;
 class IndexWindowHost;
+class XMLReader;
 
 // "Importing": runs one import into the open index when first shown. The reader of the import
 // filter code reads the file as one undo step "Import Records" that is kept when the reader ends
@@ -47,6 +49,7 @@ public:
     void WriteError(qint32 LineNumber, const QString& Field, const QString& Message) override;
     void SetProgressMax(qint64 Max) override;
     void SetProgressValue(qint64 Value) override;
+    void SetCaption(const QString& Caption) override;
 
     // The first activation: runs the import (later calls do nothing). Showing the window
     // calls it once the window is up.
@@ -54,6 +57,9 @@ public:
     void InitImport();
     void TerminateImport();
     void ShowResultNotice();
+    // After an XML import: the too-many-subheadings box, the index's subheading levels raised to
+    // the deepest level read (at most 6), and the problem box with the problem log opened.
+    void ShowXMLResults(const XMLReader& Reader);
     void cmdCancel_Click();
     void cmdShowErrors_Click();
 
@@ -105,6 +111,7 @@ private:
     bool m_tooManySubheadings = false;
     QFile m_errorFile;
     QString m_notice;
+    std::unique_ptr<XMLReader> m_xmlReader;
 };
 
 } // namespace TarnIndex

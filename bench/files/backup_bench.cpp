@@ -1,8 +1,8 @@
-// CINDEX and MACREX backups, delimited text and texts with earlier codes, of a generated index
-// of 100,000 records: writing the "Grid" view to a file, and reading a backup into a new empty
-// index as the import run does (one undo step "Import Records", each record added with its
-// snapshot). Making the empty index is not counted. The readers alone, their records kept in
-// memory, and the search for the locator part of a long MACREX line.
+// CINDEX and MACREX backups, delimited text, texts with earlier codes and XML records of a
+// generated index of 100,000 records: writing the "Grid" view to a file, and reading a file into
+// a new empty index as the import run does (one undo step "Import Records", each record added
+// with its snapshot). Making the empty index is not counted. The readers alone, their records
+// kept in memory, the XML tokenizer, and the search for the locator part of a long MACREX line.
 #include "bench/data/IndexGenerator.h"
 
 #include "app/data/AppGlobals.h"
@@ -13,7 +13,10 @@
 #include "app/files/ExportText.h"
 #include "app/files/ImportExport_Cindex.h"
 #include "app/files/ImportExport_Macrex.h"
+#include "app/files/XMLReader.h"
+#include "app/files/XML_ExchangeWriter.h"
 #include "bench/RunBenchmarks.h"
+#include "core/format/iIndexInfo.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -124,6 +127,21 @@ template <class Reader> void ReadIntoMemory(benchmark::State& state, Writer writ
     }
 }
 
+// XML records through the same runs: the writer with default fonts and heading styles, the
+// reader, which never fails as a whole.
+bool ExportXml(ExchangeContext& Context, const QString& Path, QString& Error) {
+    static const Galley::iIndexInfo info;
+    QString path = Path;
+    return ExportAsXML(Context, info, path, Error);
+}
+struct XmlImport {
+    void Import(ImportRun& Run, ExchangeContext& Context, const QString& Path) {
+        reader.ImportAsXML(Run, Context, Path);
+    }
+    bool ImportFailed() const { return false; }
+    XMLReader reader;
+};
+
 void BM_ExportCindex(benchmark::State& state) {
     Export(state, ExportAsCindex);
 }
@@ -169,6 +187,35 @@ void BM_ExportV5Text(benchmark::State& state) {
 BENCHMARK(BM_ExportDelimitedText)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportV6Text)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportV5Text)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ExportXml(benchmark::State& state) {
+    Export(state, ExportXml);
+}
+void BM_ImportXml(benchmark::State& state) {
+    Import<XmlImport>(state, ExportXml);
+}
+void BM_ReadXml(benchmark::State& state) {
+    ReadIntoMemory<XmlImport>(state, ExportXml);
+}
+BENCHMARK(BM_ExportXml)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportXml)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadXml)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The XML tokenizer over a text of the given size in bytes: linear, so twice the text takes
+// about twice the time.
+void BM_TokenizeXml(benchmark::State& state) {
+    const QString record = QStringLiteral(
+        "<record time=\"2011-03-03T03:41:14\" user=\"ABC\" createtime=\"2011-03-01T10:00:00\" "
+        "creator=\"ABC\">\r\n  <field><text style=\"b\"/>Heading<text/> text</field>\r\n  "
+        "<field class=\"locator\">12-15</field>\r\n</record>\r\n");
+    QString text = QStringLiteral("<indexdata>\r\n");
+    while (text.size() < state.range(0))
+        text += record;
+    text += QStringLiteral("</indexdata>\r\n");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(XMLReader::TokenizeXML(text));
+}
+BENCHMARK(BM_TokenizeXml)->Arg(15'000'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
 
 // A MACREX line whose every space is a candidate for the locator part, each followed by page
 // numbers up to a word at the very end: the search stays linear in the line's length.

@@ -25,11 +25,16 @@ public:
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> targets = {
-        {"rtf_reader", RtfReader},   {"coded_text", CodedText},
-        {"jet_sql", JetSql},         {"jet_file", JetFile},
-        {"jet_pages", JetPages},     {"config_v7", ConfigV7},
-        {"config_v6", ConfigV6},     {"settings_records", SettingsRecords},
-        {"list_import", ListImport}, {"addin_descriptor", AddinDescriptor},
+        {"rtf_reader", RtfReader},
+        {"coded_text", CodedText},
+        {"jet_sql", JetSql},
+        {"jet_file", JetFile},
+        {"jet_pages", JetPages},
+        {"config_v7", ConfigV7},
+        {"config_v6", ConfigV6},
+        {"settings_records", SettingsRecords},
+        {"list_import", ListImport},
+        {"addin_descriptor", AddinDescriptor},
         {"own_text", OwnText},
         // Delimited text and the inline codes of earlier versions.
         {"delimited_text", DelimitedText},
@@ -37,6 +42,8 @@ const std::vector<Target>& Targets() {
         // CINDEX and MACREX backups.
         {"cindex_backup", CindexBackup},
         {"macrex_backup", MacrexBackup},
+        // XML records and the UTF-8 line reader.
+        {"xml_records", XmlRecords},
     };
     return targets;
 }

@@ -50,4 +50,7 @@ void EarlierCodes(const std::uint8_t* data, std::size_t size);
 void CindexBackup(const std::uint8_t* data, std::size_t size);
 void MacrexBackup(const std::uint8_t* data, std::size_t size);
 
+// XML records and the UTF-8 line reader.
+void XmlRecords(const std::uint8_t* data, std::size_t size);
+
 } // namespace fuzz

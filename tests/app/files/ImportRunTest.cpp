@@ -2,6 +2,7 @@
 #include "app/data/Undo.h"
 #include "app/files/Import.h"
 #include "app/files/ImportExport_Text.h"
+#include "app/files/XMLReader.h"
 #include "app/files/frmImporting.h"
 #include "app/reports/CodedTextBox.h"
 #include "core/format/iIndexInfo.h"
@@ -320,10 +321,10 @@ TEST_F(ImportCommandTest, TheExtensionAloneIsLowerCased) {
     EXPECT_EQ(Headings(), (QStringList{"Owls", "Wren 1", "Wren 2"}));
 }
 
-// Files of other kinds, XML records included until they are read, get the notice and import
-// nothing; delimited text goes through the field mapping, and a cancelled mapping runs nothing.
+// Files of other kinds get the notice and import nothing; delimited text goes through the field
+// mapping, and a cancelled mapping runs nothing.
 TEST_F(ImportCommandTest, TheExtensionChoosesTheReader) {
-    for (const char* name : {"Notes.doc", "Notes.ixml", "Notes"}) {
+    for (const char* name : {"Notes.doc", "Notes.xml", "Notes"}) {
         prompts.ExpectOpenFile(WriteFile(QLatin1String(name), Lines(1)));
         prompts.ExpectMessage();
         command->ImportIndex();
@@ -407,6 +408,40 @@ TEST_F(ImportCommandTest, AnImportRaisesTheSubheadingLevels) {
         EXPECT_EQ(window.settings.IndexInfo().SubheadingLevels(), c.after) << c.levels;
         EXPECT_EQ(answers.Messages().size(), c.notices) << c.levels;
     }
+}
+
+// XML records are read by the import window, which raises the subheading levels to the deepest
+// read, says when a record had too many and when problems were logged, and opens the log.
+TEST_F(ImportCommandTest, XmlRecordsAreImported) {
+    const QByteArray record = "<record time=\"2011-03-03T03:41:14\" "
+                              "createtime=\"2011-03-01T10:00:00\">";
+    const QString file = WriteFile(
+        QStringLiteral("Deep.IXML"),
+        "<indexdata>\r\n" + record +
+            "<field>Wren</field><field>a</field><field>b</field><field>c</field>"
+            "<field class=\"locator\">4</field></record>\r\n" +
+            record +
+            "<field>1</field><field>2</field><field>3</field><field>4</field><field>5</field>"
+            "<field>6</field><field>7</field><field>8</field><bad/></record>\r\n</indexdata>");
+    const QString script = home.File(QStringLiteral("writer.sh"));
+    const QString received = home.File(QStringLiteral("received.txt"));
+    tests::WriteArgumentRecorder(script, received);
+    ProgramPreferences().WordProcessorOpenString = script + QStringLiteral(" /n /dde");
+    window.settings.IndexInfo().SetSubheadingLevels(2);
+    db->SetSubheadingLevels(2);
+    prompts.ExpectOpenFile(file);
+    prompts.ExpectMessage(); // too many subheadings
+    prompts.ExpectMessage(); // the Index menu resorts at the new levels
+    prompts.ExpectMessage(); // problems encountered
+    ExpectRun();
+    command->ImportIndex();
+    EXPECT_EQ(notice, QStringLiteral("Importing has completed."));
+    ASSERT_EQ(prompts.Messages().size(), 3u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Too Many Subheadings"));
+    EXPECT_EQ(prompts.Messages()[2].title, QStringLiteral("Problems Encountered"));
+    EXPECT_EQ(window.settings.IndexInfo().SubheadingLevels(), 6);
+    EXPECT_EQ(Headings(), (QStringList{"Owls", "Wren", "1"}));
+    EXPECT_TRUE(tests::ReceivedArguments(received).contains(XMLReader::LogPath()));
 }
 
 // With no index open the command makes one first, named after the file; a cancelled choice

@@ -1,0 +1,474 @@
+#include "app/files/XMLReader.h"
+
+#include "app/config/PreferenceStore.h"
+#include "app/config/ProgramSettings.h"
+#include "app/data/TNP7Recordset.h"
+#include "app/files/UTF8_IO.h"
+#include "core/text/TarnIndexFonts.h"
+#include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
+#include "platform/system/SpecialFolders.h"
+
+#include <QDateTime>
+#include <utility>
+
+namespace TarnIndex {
+
+namespace {
+
+QString TrimSpaces(QStringView Text) {
+    qsizetype start = 0, end = Text.size();
+    while (start < end && Text[start] == u' ')
+        ++start;
+    while (end > start && Text[end - 1] == u' ')
+        --end;
+    return Text.sliced(start, end - start).toString();
+}
+
+// The text with every CR and LF left out: lines are joined without a separator.
+QString WithoutLineEnds(QStringView Text) {
+    QString out;
+    out.reserve(Text.size());
+    for (const QChar c : Text)
+        if (c != u'\r' && c != u'\n') out += c;
+    return out;
+}
+
+// How many line ends the text holds: CR LF, LF or a lone CR each count once.
+qint32 LineEnds(QStringView Text) {
+    qint32 count = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] == u'\n')
+            ++count;
+        else if (Text[i] == u'\r' && (i + 1 == Text.size() || Text[i + 1] != u'\n'))
+            ++count;
+    }
+    return count;
+}
+
+QString UnescapeText(QString Text) {
+    return Text.replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+QString GetAttribute(const XMLReader::Tag& T, const QString& Name) {
+    for (const auto& [name, value] : T.attributes)
+        if (name == Name) return value;
+    return QString();
+}
+
+// A time as the file writes it, "2011-03-03T03:41:14"; invalid when it cannot be read.
+QDateTime ReadTime(QString Text) {
+    Text.replace(u'T', u' ');
+    for (const QString& form :
+         {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd H:mm:ss"),
+          QStringLiteral("yyyy-MM-dd")}) {
+        const QDateTime time = QDateTime::fromString(Text, form);
+        if (time.isValid()) return time;
+    }
+    return QDateTime();
+}
+
+void SetCaption(ImportRun* Run, const QString& Caption) {
+    if (Run) Run->SetCaption(Caption);
+}
+
+enum Flag { fFont1, fFont2, fFont3, fBold, fItalic, fUnderline, fStrike, fSuper, fSub };
+constexpr const char* kStyleCodes[] = {"b", "i", "u", "k", "p", "s"};
+
+} // namespace
+
+QString XMLReader::LogPath() {
+    const QString folder = platform::MakeTarnUserDataFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/XML error log.txt");
+}
+
+std::vector<XMLReader::Tag> XMLReader::TokenizeXML(QStringView Text, ImportRun* Run) {
+    static const QString kDots[] = {QStringLiteral("Preparing to read XML records ."),
+                                    QStringLiteral("Preparing to read XML records .."),
+                                    QStringLiteral("Preparing to read XML records ...")};
+    SetCaption(Run, kDots[0]);
+    std::vector<Tag> tags;
+    const qsizetype first = Text.indexOf(QStringLiteral("<indexdata>"));
+    // One slot per "<": the list never moves its tags while it grows.
+    if (first >= 0) tags.reserve(size_t(Text.sliced(first).count(u'<')));
+    if (first < 0) {
+        platform::MsgBox(QStringLiteral("This file does not appear to contain any index data. "
+                                        "<indexdata> tag was not found."),
+                         platform::vbOKOnly);
+        return tags;
+    }
+    // One cursor walks the text once; line ends are counted as it passes them.
+    qint32 line = 1 + LineEnds(Text.first(first));
+    qsizetype position = first;
+    int passes = 0;
+    for (;;) {
+        const qsizetype open = Text.indexOf(u'<', position);
+        const qsizetype close = open < 0 ? -1 : Text.indexOf(u'>', open);
+        if (close < 0) {
+            if (!tags.empty()) tags.back().text = WithoutLineEnds(Text.sliced(position));
+            break;
+        }
+        const QStringView before = Text.sliced(position, open - position);
+        line += LineEnds(before);
+        if (tags.size() >= 2) {
+            QString text = WithoutLineEnds(before);
+            if (!text.isEmpty()) tags.back().text = std::move(text);
+        }
+        const QStringView tag = Text.sliced(open, close - open + 1);
+        if (tag.size() < 2 || (tag[1] != u'?' && tag[1] != u'!')) {
+            Tag added;
+            added.name = WithoutLineEnds(tag);
+            added.line = line;
+            tags.push_back(std::move(added));
+        }
+        line += LineEnds(tag);
+        position = close + 1;
+        if (++passes == 200)
+            SetCaption(Run, kDots[1]);
+        else if (passes == 400)
+            SetCaption(Run, kDots[2]);
+        else if (passes == 600) {
+            passes = 0;
+            SetCaption(Run, kDots[0]);
+        }
+    }
+    return tags;
+}
+
+void XMLReader::ImportAsXML(ImportRun& Run, ExchangeContext& Context, const QString& Path) {
+    UTF8_IO file;
+    if (!file.OpenForReading(Path)) {
+        ResetResults();
+        return;
+    }
+    const QString text = file.ReadAll();
+    file.Close_();
+    ImportText(Run, Context, text);
+    platform::Beep();
+    Run.SetCaption(QStringLiteral("Importing"));
+}
+
+void XMLReader::ImportBytes(ImportRun& Run, ExchangeContext& Context, const QByteArray& Bytes) {
+    ImportText(Run, Context, UTF8_IO::StrConvFromUTF8(Bytes));
+}
+
+void XMLReader::ResetResults() {
+    m_highestLevel = 0;
+    m_tooManyLevels = false;
+    m_problemsLogged = false;
+    m_recordsImported = 0;
+}
+
+void XMLReader::ImportText(ImportRun& Run, ExchangeContext& Context, const QString& Text) {
+    ResetResults();
+    m_run = &Run;
+    m_context = &Context;
+    std::vector<Tag> tags = TokenizeXML(Text, &Run);
+    if (!tags.empty()) ProcessTags(tags);
+}
+
+void XMLReader::ProcessTags(std::vector<Tag>& Tags) {
+    m_currentLevel = -1;
+    m_problems.clear();
+    const QString path = LogPath();
+    if (path.isEmpty()) return;
+    m_log.setFileName(path);
+    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    for (Tag& tag : Tags) {
+        m_line = tag.line;
+        tag.selfClosing = false;
+        tag.name = tag.name.mid(1, tag.name.size() - 2);
+        if (tag.name.endsWith(u'/')) {
+            tag.selfClosing = true;
+            tag.name.chop(1);
+        }
+        ParseTag(tag);
+        HandleTag(tag);
+    }
+    m_log.close();
+}
+
+bool XMLReader::ParseTag(Tag& T) {
+    const qsizetype space = T.name.indexOf(u' ');
+    if (space < 0) return true;
+    QString rest = TrimSpaces(QStringView(T.name).sliced(space + 1));
+    T.name.truncate(space);
+    while (!rest.isEmpty()) {
+        const qsizetype apostrophe = rest.indexOf(u'\'');
+        const qsizetype quote = rest.indexOf(u'"');
+        const qsizetype open =
+            apostrophe < 0 ? quote : (quote < 0 ? apostrophe : std::min(apostrophe, quote));
+        QString name = open < 0 ? QString() : TrimSpaces(QStringView(rest).first(open));
+        if (name.endsWith(u'=')) name = TrimSpaces(QStringView(name).chopped(1));
+        const qsizetype close = open < 0 ? -1 : rest.indexOf(rest[open], open + 1);
+        // Not a name="value" pair: an unquoted value, a value without its closing quote, or
+        // other characters after the last value. The rest of the tag is not read.
+        if (close < 0 || name.isEmpty() || name.contains(u' ') || name.contains(u'=') ||
+            name.contains(u'\t')) {
+            LogProblem(0,
+                       QStringLiteral("Unreadable attributes in tag: <") + T.name +
+                           QStringLiteral(">."),
+                       QStringLiteral("The attributes from \"") + rest +
+                           QStringLiteral("\" on were ignored."));
+            return false;
+        }
+        T.attributes.emplace_back(name.toLower(), rest.mid(open + 1, close - open - 1));
+        rest = TrimSpaces(QStringView(rest).sliced(close + 1));
+    }
+    return true;
+}
+
+void XMLReader::LogProblem(int Level, const QString& Message, const QString& Detail) {
+    m_problemsLogged = true;
+    QString line = (Level == 0 ? QStringLiteral("ERROR:") : QStringLiteral("WARNING:")) +
+                   QStringLiteral("\tLine %1: ").arg(m_line) + Message;
+    if (!Detail.isEmpty()) line += QStringLiteral(" (") + Detail + u')';
+    m_problems << line;
+    if (m_log.isOpen()) m_log.write((line + QStringLiteral("\r\n")).toUtf8());
+}
+
+QString XMLReader::Below() const {
+    return m_stack.size() >= 2 ? m_stack[m_stack.size() - 2] : QString();
+}
+
+void XMLReader::PopTag(const Tag& T) {
+    const QString name = T.name.mid(1);
+    if (!m_stack.isEmpty() && m_stack.last() == name) {
+        m_stack.removeLast();
+    } else if (m_stack.size() > 2 && Below() == name) {
+        const QString top = m_stack.last();
+        LogProblem(0, QStringLiteral("Unclosed opening tag. <") + top + u'>',
+                   QStringLiteral("The tag: <") + top +
+                       QStringLiteral("> was never closed. This may or may not cause a problem "
+                                      "with the imported index."));
+        m_stack.removeLast();
+        m_stack.removeLast();
+    } else {
+        LogProblem(0, QStringLiteral("Unmatched closing tag: <") + T.name + u'>',
+                   QStringLiteral("A closing tag was encountered for which there is no "
+                                  "corresponding open tag. It is being ignored."));
+    }
+}
+
+void XMLReader::Append(const QString& Text) {
+    if (m_inLocator)
+        m_page += Text;
+    else if (m_currentLevel >= 0 && m_currentLevel <= 6)
+        m_levels[m_currentLevel] += Text;
+}
+
+void XMLReader::HandleTag(const Tag& T) {
+    const QString& name = T.name;
+    if (name.startsWith(u'/'))
+        PopTag(T);
+    else if (!T.selfClosing)
+        m_stack << name;
+
+    static const QStringList kIgnored{"indexdata", "/indexdata", "source", "records", "/records"};
+    static const QStringList kFonts{"fonts", "/fonts", "font",  "/font",
+                                    "fname", "/fname", "aname", "/aname"};
+    const auto illegal = [this](const QString& element) {
+        LogProblem(0,
+                   QStringLiteral("Encountered illegal tag: </") + element + QStringLiteral(">."),
+                   u'<' + element + QStringLiteral("> is defined as EMPTY."));
+    };
+    if (kIgnored.contains(name)) return;
+    if (kFonts.contains(name)) return HandleFontTag(T);
+    if (name == u"/source") return illegal(QStringLiteral("source"));
+    if (name == u"/text") return illegal(QStringLiteral("text"));
+    if (name == u"/literal") return illegal(QStringLiteral("literal"));
+    if (name == u"record") {
+        BeginRecord(T);
+        m_currentLevel = -1;
+    } else if (name == u"/record") {
+        AddRecord();
+        m_currentLevel = -1;
+        m_inLocator = false;
+    } else if (name == u"field") {
+        m_flags.fill(false);
+        if (GetAttribute(T, QStringLiteral("class")) == u"locator") {
+            m_inLocator = true;
+            m_page = T.text;
+        } else {
+            m_inLocator = false;
+            if (++m_currentLevel > 6)
+                m_tooManyLevels = true;
+            else
+                m_levels[m_currentLevel] = T.text;
+        }
+    } else if (name == u"/field") {
+        Append(CloseCodes());
+    } else if (name == u"text") {
+        if (m_inLocator || (m_currentLevel >= 0 && m_currentLevel <= 6))
+            Append(TextCodes(T) + T.text);
+    } else if (name == u"sort") {
+        Append(QStringLiteral("/y2") + T.text);
+    } else if (name == u"/sort" || name == u"/hide") {
+        Append(QStringLiteral("/y0") + T.text);
+    } else if (name == u"hide") {
+        Append(QStringLiteral("/y1") + T.text);
+    } else if (name == u"esc") {
+        if (!T.selfClosing)
+            LogProblem(0, QStringLiteral("Encountered and <esc> tag that is not self closing ."),
+                       QStringLiteral("The escape tag should always be entered as: <esc/>."));
+        else if (m_currentLevel != -1)
+            Append(T.text);
+    } else if (name == u"literal") {
+        if (m_currentLevel == -1) return;
+        const bool empty = m_inLocator           ? m_page.isEmpty()
+                           : m_currentLevel <= 6 ? m_levels[m_currentLevel].isEmpty()
+                                                 : false;
+        Append(empty ? u':' + T.text : T.text);
+    } else if (m_currentLevel == -1) {
+        LogProblem(1, QStringLiteral("Unrecoginzed tag: <") + name + QStringLiteral(">."),
+                   QStringLiteral("The tag was ignored."));
+    } else {
+        LogProblem(0, QStringLiteral("Unrecoginzed tag: <") + name + u'>',
+                   QStringLiteral("The tag was included in the index. You *must* search for the "
+                                  "tag in your index and handle it as appropriate."));
+        Append(u'<' + name + u'>' + T.text);
+    }
+}
+
+void XMLReader::HandleFontTag(const Tag& T) {
+    const QString& name = T.name;
+    // The element that holds this one: below it on the stack, or the top when it was not pushed.
+    const QString holder =
+        T.selfClosing ? (m_stack.isEmpty() ? QString() : m_stack.last()) : Below();
+    if (name == u"font") {
+        if (holder != u"fonts") return;
+        bool ok = false;
+        const int id = GetAttribute(T, QStringLiteral("id")).trimmed().toInt(&ok);
+        m_fontNumber = ok ? id : 0;
+    } else if (name == u"fname" || name == u"aname") {
+        if (holder != u"font" || m_fontNumber < 0 || m_fontNumber > 9) return;
+        (name == u"fname" ? m_fontNames : m_altNames)[m_fontNumber] = T.text;
+    } else if (name == u"/fonts") {
+        if (m_stack.isEmpty() || m_stack.last() != u"indexdata" || !m_fonts) return;
+        for (int font = 0; font <= 6; ++font) {
+            const QString chosen =
+                !m_fontNames[font].isEmpty() ? m_fontNames[font] : m_altNames[font];
+            if (!chosen.isEmpty()) m_fonts->SetFont(font, UnescapeText(chosen));
+        }
+    }
+}
+
+void XMLReader::BeginRecord(const Tag& T) {
+    for (QString& level : m_levels)
+        level.clear();
+    m_page.clear();
+    m_creator = GetAttribute(T, QStringLiteral("creator")).left(3).toUpper();
+    m_createTime = GetAttribute(T, QStringLiteral("createtime"));
+    m_editor = GetAttribute(T, QStringLiteral("user")).left(3).toUpper();
+    m_editTime = GetAttribute(T, QStringLiteral("time"));
+    m_labelText = GetAttribute(T, QStringLiteral("label"));
+    m_recordLine = T.line;
+}
+
+QString XMLReader::TextCodes(const Tag& T) {
+    std::array<bool, 9> wanted{};
+    if (GetAttribute(T, QStringLiteral("smallcaps")) == u"y") {
+        // Small capitals come in as strikethrough, which the program then generates as small
+        // capitals: the preference is switched on once, with a notice.
+        wanted[fStrike] = true;
+        ProgramSettings& preferences = ProgramPreferences();
+        if (!preferences.GenerateStrikethruAsSmallCaps) {
+            preferences.GenerateStrikethruAsSmallCaps = true;
+            SaveProgramSettings(preferences);
+            platform::MsgBox(
+                QStringLiteral("Small Caps character style was encountered during import. Tarn "
+                               "Index's option to generate strikeout as small caps has been "
+                               "enabled and all text designated as small caps will be imported "
+                               "as strikeout. This message will not be displayed again."),
+                platform::vbOKOnly | platform::vbInformation, QStringLiteral("Small Caps Notice"));
+        }
+    }
+    const QString style = GetAttribute(T, QStringLiteral("style"));
+    static const QStringList kStyles{"b", "i", "u", "bi", "bu", "iu", "biu"};
+    if (kStyles.contains(style)) {
+        wanted[fBold] = style.contains(u'b');
+        wanted[fItalic] = style.contains(u'i');
+        wanted[fUnderline] = style.contains(u'u');
+    }
+    const QString offset = GetAttribute(T, QStringLiteral("offset"));
+    wanted[fSuper] = offset == u"u";
+    wanted[fSub] = offset == u"d";
+    if (GetAttribute(T, QStringLiteral("strikeout")) == u"s") wanted[fStrike] = true;
+    const QString fontText = GetAttribute(T, QStringLiteral("font"));
+    const int font = fontText == u"1" ? 1 : fontText == u"2" ? 2 : fontText == u"3" ? 3 : 0;
+
+    QString codes;
+    if (m_flags[fFont2] || m_flags[fFont3] || (font == 0 && m_flags[fFont1])) {
+        codes += QStringLiteral("/f0");
+        m_flags[fFont1] = m_flags[fFont2] = m_flags[fFont3] = false;
+    }
+    if (font > 0 && !m_flags[font - 1]) {
+        codes += QStringLiteral("/f%1").arg(font);
+        m_flags[font - 1] = true;
+    }
+    for (int i = fBold; i <= fSub; ++i) {
+        if (wanted[i] == m_flags[i]) continue;
+        codes += u'/' + QLatin1String(kStyleCodes[i - fBold]) + (wanted[i] ? u'1' : u'0');
+        m_flags[i] = wanted[i];
+    }
+    return codes;
+}
+
+QString XMLReader::CloseCodes() const {
+    QString codes;
+    if (m_flags[fFont1] || m_flags[fFont2] || m_flags[fFont3]) codes += QStringLiteral("/f0");
+    for (int i = fBold; i <= fSub; ++i)
+        if (m_flags[i]) codes += u'/' + QLatin1String(kStyleCodes[i - fBold]) + u'0';
+    return codes;
+}
+
+QString XMLReader::ConvertUnicodeChars(QString Text) const {
+    if (!ConvertUnicodeCharToTranslation) return Text;
+    for (qsizetype i = Text.size() - 1; i >= 0; --i)
+        if (Text[i].unicode() > 255) ConvertUnicodeCharToTranslation(Text, int(i) + 1);
+    return Text;
+}
+
+void XMLReader::AddRecord() {
+    ++m_recordsImported;
+    SetCaption(m_run, QStringLiteral("%1 records imported.").arg(m_recordsImported));
+    QString entry;
+    for (int level = 0; level <= 6; ++level) {
+        if (m_levels[level].isEmpty()) continue;
+        const QString text = ConvertUnicodeChars(m_levels[level]);
+        entry += level == 0 ? text : u'\t' + text;
+        m_highestLevel = std::max(m_highestLevel, level);
+    }
+    m_context->AddRecord(UnescapeText(entry), UnescapeText(ConvertUnicodeChars(m_page)));
+    TNP7Recordset* record = m_context->Records;
+    if (!record) return;
+    // Each value on its own: a time that cannot be read keeps the import time and leaves the
+    // other values as the file gives them.
+    const auto readTime = [&](const QString& text, const char* attribute, QDateTime stamped) {
+        if (text.isEmpty()) return stamped;
+        const QDateTime time = ReadTime(text);
+        if (time.isValid()) return time;
+        // The problem is the record tag's, not that of the closing tag at hand.
+        const qint32 closingLine = std::exchange(m_line, m_recordLine);
+        LogProblem(
+            1,
+            QStringLiteral("Unreadable %1 \"%2\" in a record.").arg(QLatin1String(attribute), text),
+            QStringLiteral("The record keeps the time it was imported."));
+        m_line = closingLine;
+        return stamped;
+    };
+    const QDateTime created = readTime(m_createTime, "createtime", record->Created());
+    const QDateTime edited = readTime(m_editTime, "time", record->Edited());
+    bool ok = false;
+    const int label = m_labelText.trimmed().toInt(&ok);
+    // The added record rewritten once with its stamps and label.
+    record->WriteWholeRecord(false, record->Record(), record->Entry(), record->Page(),
+                             record->Selected(), ok ? qint16(label) : qint16(0), m_creator,
+                             m_editor, created, edited);
+}
+
+} // namespace TarnIndex
