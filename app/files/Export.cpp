@@ -14,6 +14,7 @@
 #include "app/files/ImportExport_Macrex.h"
 #include "app/files/ImportExport_TN7.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/files/XML_ExchangeWriter.h"
 #include "app/files/frmExportOptions.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/ModalDialogs.h"
@@ -41,21 +42,14 @@ constexpr std::array<OutputType, 7> kOutputTypes{{
 }};
 
 constexpr qint32 kDelimitedText = 3;
-
-Export::Writer& XmlWriter() {
-    static Export::Writer writer;
-    return writer;
-}
+constexpr qint32 kXmlRecords = 6;
 
 } // namespace
 
 Export::Export(IndexWindowHost& Host) : m_host(Host) {}
 
-void Export::SetXmlWriter(Writer Writer) {
-    XmlWriter() = std::move(Writer);
-}
-
-Export::Writer Export::WriterFor(qint32 Code, const DelimitedExportOptions& Options) {
+Export::Writer Export::WriterFor(qint32 Code, const DelimitedExportOptions& Options,
+                                 const Galley::iIndexInfo& IndexInfo) {
     switch (Code) {
     case 0:
         return ExportAsTN7Text;
@@ -72,7 +66,10 @@ Export::Writer Export::WriterFor(qint32 Code, const DelimitedExportOptions& Opti
     case 5:
         return ExportAsMacrex;
     case 6:
-        return XmlWriter();
+        return [&IndexInfo](ExchangeContext& Context, const QString& Path, QString& Error) {
+            QString path = Path;
+            return ExportAsXML(Context, IndexInfo, path, Error);
+        };
     default:
         return {};
     }
@@ -107,7 +104,7 @@ void Export::Index() {
     delimited.Quotes = settings.ExportQuotes;
     delimited.IncludeFieldNames = settings.ExportIncludeFieldNames;
     delimited.IncludeFormatting = settings.ExportIncludeFormatting;
-    const Writer write = WriterFor(code, delimited);
+    const Writer write = WriterFor(code, delimited, m_host.Settings().IndexInfo());
     if (!write) {
         platform::MsgBox(QStringLiteral("Export as ") + frmExportOptions::OutputTypes()[code] +
                              QStringLiteral(" is not available yet."),
@@ -118,11 +115,17 @@ void Export::Index() {
     Translations& table = App::TranslationsObj();
     ExchangeContext context = MakeExchangeContext(*grid, App::UndoObject(), db->SubheadingLevels(),
                                                   m_host.Settings().LocatorInfo(), &table);
-    // Delimited text for other programs leaves out the rows that hold RTF.
+    // Delimited text for other programs leaves out the rows that hold RTF; XML records take the
+    // Unicode rows as their characters.
     const bool skipRtf = code == kDelimitedText;
-    context.Translate = [&table, skipRtf](const QString& Text, bool IsPageField) {
-        return table.HandleTranslations(Text, false, IsPageField, skipRtf);
-    };
+    if (code == kXmlRecords)
+        context.Translate = [&table](const QString& Text, bool IsPageField) {
+            return table.HandleXMLTranslations(Text, IsPageField);
+        };
+    else
+        context.Translate = [&table, skipRtf](const QString& Text, bool IsPageField) {
+            return table.HandleTranslations(Text, false, IsPageField, skipRtf);
+        };
     QString error;
     bool written = false;
     try {

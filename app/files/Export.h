@@ -6,6 +6,10 @@
 #include <QtGlobal>
 #include <functional>
 
+namespace Galley {
+class iIndexInfo;
+}
+
 namespace TarnIndex {
 
 class IndexWindowHost;
@@ -25,11 +29,10 @@ public:
 
     void Index();
 
-    // The writer of an export format code (0 to 6) with the stored delimited-text options;
-    // empty for a code this build cannot write yet.
-    static Writer WriterFor(qint32 Code, const DelimitedExportOptions& Options);
-    // Sets the writer of XML records, which then replaces "not available".
-    static void SetXmlWriter(Writer XmlWriter);
+    // The writer of an export format code (0 to 6) with the stored delimited-text options and,
+    // for XML records, the index's fonts and heading styles; empty for another code.
+    static Writer WriterFor(qint32 Code, const DelimitedExportOptions& Options,
+                            const Galley::iIndexInfo& IndexInfo);
 
 private:
     IndexWindowHost& m_host;

@@ -206,17 +206,17 @@ TEST_F(ExportCommand, AFailedExportSaysWhyAndChangesNothing) {
     EXPECT_EQ(window.settings.LocatorInfo().RangeSeparator(), QStringLiteral("\u2013"));
 }
 
-// Output types whose writer is not built say so and write nothing.
-TEST_F(ExportCommand, AnOutputTypeWithoutItsWriterSaysSo) {
-    Export::SetXmlWriter({});
+// XML records are written through the command with the index's fonts, into the chosen file.
+TEST_F(ExportCommand, XmlRecordsAreWrittenThroughTheCommand) {
     ChooseInDialog(6);
     const QString target = home.File(QStringLiteral("r.ixml"));
     prompts.ExpectSaveFile(target);
-    prompts.ExpectMessage();
     Export(window).Index();
-    ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Messages()[0].prompt.endsWith(QStringLiteral("is not available yet.")));
-    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(prompts.Messages().empty());
+    const QByteArray written = tests::FileBytes(target);
+    EXPECT_TRUE(written.contains("<indexdata")) << written.left(200).toStdString();
+    EXPECT_TRUE(written.contains("</indexdata>"));
+    EXPECT_TRUE(written.contains("<record"));
 }
 
 } // namespace
