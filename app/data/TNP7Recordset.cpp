@@ -2,6 +2,7 @@
 
 #include "app/data/AppGlobals.h"
 #include "app/data/CursorErrors.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
 #include "core/format/CommonCode.h"
@@ -518,27 +519,33 @@ void TNP7Recordset::SaveNewRecord(const std::function<void()>& fill) {
     transaction.Commit();
 }
 
-void TNP7Recordset::FillNewRecord(const QString& entry, const QString& page, const QString& sortKey,
-                                  const QString& pageKey) {
+QVariantList TNP7Recordset::NewRecordValues(const QString& entry, const QString& page,
+                                            const QString& sortKey, const QString& pageKey) const {
     const QDateTime created = platform::Now();
     const QDateTime edited = platform::Now();
-    const QVariantList values{entry,     page,    sortKey, pageKey,        false,
-                              qint16(0), created, edited,  m_userInitials, m_userInitials};
+    return {entry,     page,    sortKey, pageKey,        false,
+            qint16(0), created, edited,  m_userInitials, m_userInitials};
+}
+
+QVariantList TNP7Recordset::NewEntryValues(const QString& Entry, const QString& Page) {
+    LevelArray levels = SplitEntry(Entry, smDropTrailingEmpty);
+    for (QString& level : levels)
+        level = CleanText(level);
+    const QString joined = JoinEntry(levels);
+    const QString page = CleanText(Page);
+    return NewRecordValues(TrimEntry(joined), page, MakeSortKey(joined, page), MakePageKey(page));
+}
+
+void TNP7Recordset::FillNewRecord(const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)
-        RS().Fields(1 + i).SetValue(values[i]);
+        RS().Fields(colEntry + i).SetValue(values[i]);
 }
 
 qint32 TNP7Recordset::AddEntry(const QString& Entry, const QString& Page) {
     qint32 record = 0;
     try {
-        LevelArray levels = SplitEntry(Entry, smDropTrailingEmpty);
-        for (QString& level : levels)
-            level = CleanText(level);
-        const QString joined = JoinEntry(levels);
-        const QString page = CleanText(Page);
-        const QString sortKey = MakeSortKey(joined, page);
-        const QString pageKey = MakePageKey(page);
-        SaveNewRecord([&] { FillNewRecord(TrimEntry(joined), page, sortKey, pageKey); });
+        const QVariantList values = NewEntryValues(Entry, Page);
+        SaveNewRecord([&] { FillNewRecord(values); });
         record = Record();
         Owner().RaiseIndexChangedEvent();
     } catch (const platform::Error& e) {
@@ -547,8 +554,23 @@ qint32 TNP7Recordset::AddEntry(const QString& Entry, const QString& Page) {
     return record;
 }
 
+QVariantList TNP7Recordset::AddEntryInRun(const QString& Entry, const QString& Page) {
+    QVariantList values;
+    try {
+        values = NewEntryValues(Entry, Page);
+        SaveEdit([&] { FillNewRecord(values); }, true);
+        const qint32 number = qint32(RS().WriteLastModifiedRowid(colRecord));
+        values.prepend(number);
+        values.append(number);
+        Owner().RaiseIndexChangedEvent();
+    } catch (const platform::Error& e) {
+        RaiseCursorError(ceAddEntry, QStringLiteral("AddEntry"), e.Number());
+    }
+    return values;
+}
+
 void TNP7Recordset::AppendBlank() {
-    SaveNewRecord([&] { FillNewRecord({}, {}, {}, {}); });
+    SaveNewRecord([&] { FillNewRecord(NewRecordValues({}, {}, {}, {})); });
     Owner().RaiseIndexChangedEvent();
 }
 

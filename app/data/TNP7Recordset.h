@@ -238,6 +238,11 @@ public:
     QString GetLastErrModule() const { return {}; }
     qint16 GetLastErrNo() const { return 0; }
     qint32 AddEntry(const QString& Entry, const QString& Page);
+    // Adds a record as AddEntry does (the same keys, dates and initials; its ID as its number)
+    // within a run of records added inside a transaction the caller holds: no transaction of its
+    // own, the current record stays, and the row is not read back. Gives the fields written, by
+    // RecordColumn, for the record's undo snapshot. Raises on failure.
+    QVariantList AddEntryInRun(const QString& Entry, const QString& Page);
     void AppendBlank();
     void DeleteCurrentRecord();
     // Writes a record whole in one edit, nothing stamped: a new record (made current) with
@@ -274,8 +279,12 @@ private:
     void FinishTransaction();
     // Adds a record filled by `fill`, makes it current and gives it its ID as record number.
     void SaveNewRecord(const std::function<void()>& fill);
-    void FillNewRecord(const QString& entry, const QString& page, const QString& sortKey,
-                       const QString& pageKey);
+    // A new record's fields from the heading path on (colEntry to colEditor): its keys, both
+    // dates now and the user's initials.
+    QVariantList NewRecordValues(const QString& entry, const QString& page, const QString& sortKey,
+                                 const QString& pageKey) const;
+    QVariantList NewEntryValues(const QString& Entry, const QString& Page);
+    void FillNewRecord(const QVariantList& values);
 
     // Normalises `value` into field `index` of the record being edited, with key upkeep.
     void PutNumberedField(qint16 index, const QVariant& value);

@@ -5,7 +5,9 @@
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -100,6 +102,9 @@ public:
                    qint32 RestoreHeadingLevel, bool Selected);
     // Adds an item holding the snapshot of the record to the current step.
     void AddUndoRecord(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected);
+    // The same item from the record's fields as just written (by RecordColumn), not read back.
+    void AddUndoRecordFromValues(const QVariantList& Values, qint32 RestoreLevel,
+                                 bool ForceSelected);
     void AddGroupViewRecord(qint32 OldGroupType, qint32 OldGroupState, const QString& OldGroupData,
                             qint32 NewGroupType, qint32 NewGroupState, const QString& NewGroupData,
                             qint32 NewSortMethod, qint32 OldSortMethod);
@@ -132,6 +137,9 @@ public:
     // levels in the fields after 18. An empty text when the record was not found.
 
     QString MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSelected);
+    // The snapshot of a record whose fields Value gives by RecordColumn.
+    static QString RecordSnapshot(const std::function<QVariant(int Column)>& Value,
+                                  qint32 RestoreLevel, bool ForceSelected);
     // Adds the record of a snapshot with its record number. Raises when another record has that
     // number. A text that is not a whole snapshot does nothing.
     void AddRecordFromSnapshot(const QStringList& Fields);

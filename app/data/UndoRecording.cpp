@@ -38,7 +38,17 @@ int DeepestLevel(qsizetype size) {
 
 QString DateText(const QVariant& value) {
     if (value.isNull()) return {};
-    return value.toDateTime().toString(Qt::ISODateWithMs);
+    // Records added in a run share their stamps for many records at a time: the text of the
+    // last local date is kept rather than formatted again.
+    static QDateTime lastDate;
+    static QString lastText;
+    const QDateTime date = value.toDateTime();
+    if (date.timeSpec() != Qt::LocalTime) return date.toString(Qt::ISODateWithMs);
+    if (lastText.isEmpty() || date != lastDate) {
+        lastText = date.toString(Qt::ISODateWithMs);
+        lastDate = date;
+    }
+    return lastText;
 }
 
 QVariant DateValue(const QString& text) {
@@ -158,6 +168,13 @@ void Undo::AddUndoRecord(qint32 RecordNumber, qint32 RestoreLevel, bool ForceSel
     AddItem(MakeRecordSnapshot(RecordNumber, RestoreLevel, ForceSelected));
 }
 
+void Undo::AddUndoRecordFromValues(const QVariantList& Values, qint32 RestoreLevel,
+                                   bool ForceSelected) {
+    if (!JournalOpen()) return;
+    AddItem(RecordSnapshot([&Values](int column) { return Values.value(column); }, RestoreLevel,
+                           ForceSelected));
+}
+
 void Undo::AddGroupViewRecord(qint32 OldGroupType, qint32 OldGroupState,
                               const QString& OldGroupData, qint32 NewGroupType,
                               qint32 NewGroupState, const QString& NewGroupData,
@@ -263,20 +280,25 @@ QString Undo::MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool 
             QStringLiteral("Could not locate record %1 to create Undo Record.").arg(RecordNumber));
         return {};
     }
-    const LevelArray levels =
-        SplitEntry(rs->FieldValue(colEntry).toString(), smDropTrailingEmpty, 0, 0);
+    return RecordSnapshot([rs](int column) { return rs->FieldValue(column); }, RestoreLevel,
+                          ForceSelected);
+}
+
+QString Undo::RecordSnapshot(const std::function<QVariant(int Column)>& Value, qint32 RestoreLevel,
+                             bool ForceSelected) {
+    const LevelArray levels = SplitEntry(Value(colEntry).toString(), smDropTrailingEmpty, 0, 0);
     QStringList fields(std::max(kSnapshotFields, LevelField(int(levels.size()) - 1) + 1));
-    fields[0] = QString::number(rs->FieldValue(colRecord).toLongLong());
+    fields[0] = QString::number(Value(colRecord).toLongLong());
     for (int level = 0; level <= DeepestLevel(fields.size()); ++level)
         fields[LevelField(level)] = levels.value(level);
-    fields[8] = rs->FieldValue(colPage).toString();
-    fields[9] = ForceSelected || rs->FieldValue(colSelected).toBool() ? QStringLiteral("True")
-                                                                      : QStringLiteral("False");
-    fields[10] = QString::number(rs->FieldValue(colLabel).toInt());
-    fields[11] = rs->FieldValue(colCreator).toString();
-    fields[12] = rs->FieldValue(colEditor).toString();
-    fields[13] = DateText(rs->FieldValue(colCreated));
-    fields[14] = DateText(rs->FieldValue(colEdited));
+    fields[8] = Value(colPage).toString();
+    fields[9] = ForceSelected || Value(colSelected).toBool() ? QStringLiteral("True")
+                                                             : QStringLiteral("False");
+    fields[10] = QString::number(Value(colLabel).toInt());
+    fields[11] = Value(colCreator).toString();
+    fields[12] = Value(colEditor).toString();
+    fields[13] = DateText(Value(colCreated));
+    fields[14] = DateText(Value(colEdited));
     fields[15] = QString::number(RestoreLevel);
     return fields.join(u'\t');
 }

@@ -90,8 +90,8 @@ bool Import::TransferImportSettings(frmImporting& Run, const QString& Path) {
     Run.SetDelimiter(settings.Delimiter);
     Run.SetQuoted(settings.Quoted);
     Run.SetHasFieldNames(settings.HasFieldNames);
-    for (qint16 i = 0; i < qint16(settings.FieldListIndex.size()); ++i)
-        Run.SetFieldListIndex(i, qint16(settings.FieldListIndex[size_t(i)]));
+    for (int i = 0; i < int(settings.FieldListIndex.size()); ++i)
+        Run.SetFieldListIndex(i, settings.FieldListIndex[size_t(i)]);
     Run.SetVolumeListIndex(settings.VolumeListIndex);
     Run.SetPageListIndex(settings.PageListIndex);
     return completed;

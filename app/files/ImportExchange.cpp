@@ -1,6 +1,7 @@
 #include "app/files/ImportExchange.h"
 
 #include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
@@ -8,7 +9,6 @@
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "core/format/iLocatorInfo.h"
-#include "platform/db/DbErrors.h"
 #include "platform/runtime/Error.h"
 
 #include <QFile>
@@ -39,12 +39,11 @@ ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int Subh
                                     Translations* TranslationTable) {
     ExchangeContext context;
     context.Records = &Grid;
+    // The run's undo step holds the one transaction that makes the import all or nothing.
     context.AddRecord = [&Grid, &UndoObj](const QString& Entry, const QString& Page) {
-        const qint32 added = Grid.AddEntry(Entry, Page);
-        if (added == 0)
-            platform::db::RaiseDb(platform::db::dbErrNoCurrentRecord, QStringLiteral("AddRecord"));
-        UndoObj.AddUndoRecord(added, 0, false);
-        return added;
+        const QVariantList added = Grid.AddEntryInRun(Entry, Page);
+        UndoObj.AddUndoRecordFromValues(added, 0, false);
+        return added.value(colRecord).toInt();
     };
     context.SubheadingLevels = SubheadingLevels;
     // The record text holds every setting, sections and cross-reference styles included.

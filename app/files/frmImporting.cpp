@@ -82,8 +82,8 @@ frmImporting::frmImporting(IndexWindowHost& Host, QWidget* parent)
 
 frmImporting::~frmImporting() = default;
 
-void frmImporting::SetFieldListIndex(qint16 Index, qint16 value) {
-    if (Index < 0 || Index >= qint16(m_settings.FieldListIndex.size()))
+void frmImporting::SetFieldListIndex(qint32 Index, qint32 value) {
+    if (Index < 0 || Index >= qint32(m_settings.FieldListIndex.size()))
         platform::Raise(platform::errSubscriptOutOfRange, QStringLiteral("frmImporting"));
     m_settings.FieldListIndex[size_t(Index)] = value;
 }

@@ -39,7 +39,7 @@ public:
     void SetQuoted(bool value) { m_settings.Quoted = value; }
     void SetHasFieldNames(bool value) { m_settings.HasFieldNames = value; }
     // Index 0 is the main heading, 1 to 6 the subheadings; any other is errSubscriptOutOfRange.
-    void SetFieldListIndex(qint16 Index, qint16 value);
+    void SetFieldListIndex(qint32 Index, qint32 value);
     void SetPageListIndex(qint32 value) { m_settings.PageListIndex = value; }
     void SetVolumeListIndex(qint32 value) { m_settings.VolumeListIndex = value; }
     void SetSubheadingLevels(qint16 value) { m_subheadingLevels = value; }

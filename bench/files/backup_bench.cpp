@@ -17,6 +17,8 @@
 #include "app/files/XML_ExchangeWriter.h"
 #include "bench/RunBenchmarks.h"
 #include "core/format/iIndexInfo.h"
+#include "core/format/iLocatorInfo.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,13 +90,12 @@ template <class Reader> void Import(benchmark::State& state, Writer write) {
         if (!db->CreateIndexDatabase(path, error) || !db->OpenDB(path, nullptr, error))
             state.SkipWithError("the index was not created");
         ExchangeContext context = ContextOver(*db, objects);
-        TNP7Recordset& grid = *db->GridRS();
         Undo& undo = App::UndoObject();
-        context.AddRecord = [&](const QString& Entry, const QString& Page) {
-            const qint32 number = grid.AddEntry(Entry, Page);
-            undo.AddUndoRecord(number, hlUnknownLevel, false);
-            return number;
-        };
+        // Records are added as the import run adds them.
+        const Galley::iLocatorInfo locatorSettings;
+        context.AddRecord =
+            MakeExchangeContext(*db->GridRS(), undo, context.SubheadingLevels, locatorSettings)
+                .AddRecord;
         state.ResumeTiming();
 
         UndoScope step(undo, uaRecordsAdded, QStringLiteral("Import Records"));
@@ -232,5 +233,7 @@ BENCHMARK(BM_FindLocatorStart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicros
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: record dates do not read the time zone again each time.
+    platform::CacheLocalTimeZone();
     return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,13 +1,17 @@
 // The delimited text import of 100,000 generated records (every field in double quotes, a line
 // of field names) into a new index, in one transaction as the import run holds it: reading the
-// lines, the code detection, cutting the fields, the mapping and adding each record. Creating
-// the empty index each round is not counted.
+// lines, the code detection, cutting the fields, the mapping and adding each record with its
+// undo snapshot, as one undo step. Creating the empty index each round is not counted.
+#include "app/data/AppGlobals.h"
 #include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/data/Undo.h"
 #include "app/files/ImportExport_Text.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
+#include "core/format/iLocatorInfo.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -48,31 +52,41 @@ TarnIndex::DelimitedImportSettings ExportedMapping() {
 }
 
 void BM_ImportDelimitedText(benchmark::State& state) {
+    using namespace TarnIndex;
     const QByteArray bytes = GeneratedCsv(int(state.range(0)));
-    const TarnIndex::DelimitedImportSettings settings = ExportedMapping();
+    const DelimitedImportSettings settings = ExportedMapping();
     const bench::SortingObjects objects = bench::MakeSortingObjects();
+    const Galley::iLocatorInfo locatorSettings;
+    QTemporaryDir folder;
     int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir folder;
-        TarnIndex::TNP7DB db;
-        db.SetSortingObj(objects.sorting, objects.locators);
-        bench::CreateIndex(db, folder.filePath(QStringLiteral("Import%1.tr7").arg(round++)), 0);
-        TarnIndex::TNP7Recordset& grid = *db.GridRS();
-        TarnIndex::ExchangeContext context;
-        context.AddRecord = [&grid](const QString& entry, const QString& page) {
-            return grid.AddEntry(entry, page);
-        };
+        auto db = std::make_shared<TNP7DB>();
+        db->SetSortingObj(objects.sorting, objects.locators);
+        const QString path = folder.filePath(QStringLiteral("Import%1.tr7").arg(round++));
+        bench::CreateIndex(*db, path, 0);
+        App::DB() = db;
+        Undo& undo = App::UndoObject();
+        ExchangeContext context = MakeExchangeContext(*db->GridRS(), undo, 2, locatorSettings);
         NoRun run;
-        TarnIndex::ImportExport_Text reader;
+        ImportExport_Text reader;
         qint16 levels = 0;
         state.ResumeTiming();
-        grid.StartTransaction();
-        reader.ImportBytes(run, context, bytes, settings, levels);
-        grid.EndTransaction();
+
+        QString failure;
+        RunImportStep(
+            undo,
+            [&] {
+                reader.ImportBytes(run, context, bytes, settings, levels);
+                return true;
+            },
+            failure);
+
         state.PauseTiming();
-        if (grid.RecordCount() != state.range(0)) state.SkipWithError("records were lost");
-        db.CloseDB();
+        if (db->GridRS()->RecordCount() != state.range(0)) state.SkipWithError("records were lost");
+        db->CloseDB();
+        App::DB().reset();
+        QFile::remove(path);
         state.ResumeTiming();
     }
 }
@@ -108,5 +122,7 @@ BENCHMARK(BM_ImportDelimitedText)
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: record dates do not read the time zone again each time.
+    platform::CacheLocalTimeZone();
     return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include "app/files/ImportExport_TN7.h"
 #include "bench/RunBenchmarks.h"
 #include "core/format/iLocatorInfo.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -106,5 +107,7 @@ BENCHMARK(BM_ImportOwnText)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterati
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: record dates do not read the time zone again each time.
+    platform::CacheLocalTimeZone();
     return bench::RunBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -832,23 +832,51 @@ void Recordset::Update() {
             KeepKeysetCurrent(true);
         }
     } else {
-        if (!written.isEmpty()) {
-            values << m_rowid;
-            m_connection->Exec(WriteSql(false), values);
-            if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
-            m_connection->TouchRow(m_tableKey, m_rowid, Connection::RowChange::Changed,
-                                   std::move(written));
-            if (m_type == dbOpenTable && orderChanged && wasCurrent) {
-                ResolvePosition();
-                m_keys.Erase(m_pos);
-                m_pos = PlaceInOrder(m_rowid);
-                orderChanged = false;
-            }
-            KeepKeysetCurrent(wasCurrent && !orderChanged);
-        }
+        if (!written.isEmpty()) WriteRow(m_rowid, values, std::move(written), orderChanged);
         m_lastModified = m_rowid;
     }
     LeaveEdit();
+}
+
+// Writes the fields marked in m_dirty of a row by id. A table-type set that holds the row as its
+// current record moves it to its new place in the order; any other change of order is followed
+// when the set next syncs.
+void Recordset::WriteRow(qint64 rowid, QVariantList values, QStringList written,
+                         bool orderChanged) {
+    const bool wasCurrent = KeysetCurrent();
+    values << rowid;
+    m_connection->Exec(WriteSql(false), values);
+    if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
+    m_connection->TouchRow(m_tableKey, rowid, Connection::RowChange::Changed, std::move(written));
+    if (m_type == dbOpenTable && orderChanged && wasCurrent && m_at == At::Row &&
+        rowid == m_rowid) {
+        ResolvePosition();
+        m_keys.Erase(m_pos);
+        m_pos = PlaceInOrder(m_rowid);
+        orderChanged = false;
+    }
+    KeepKeysetCurrent(wasCurrent && !orderChanged);
+}
+
+qint64 Recordset::WriteLastModifiedRowid(int index) {
+    CheckOpen();
+    if (!m_lastModified) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (m_editMode != dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    const FieldDef& field = m_fields.at(size_t(index));
+    const qint64 rowid = *m_lastModified;
+    const QVariant value = Coerce(field, rowid);
+    m_dirty.assign(m_fields.size(), false);
+    m_dirty[size_t(index)] = true;
+    try {
+        WriteRow(rowid, {value}, {field.Name},
+                 field.Name.compare(m_leadingColumn, Qt::CaseInsensitive) == 0 ||
+                     m_indexColumns.contains(field.Name, Qt::CaseInsensitive));
+    } catch (const Error&) {
+        LeaveEdit();
+        throw;
+    }
+    LeaveEdit();
+    return rowid;
 }
 
 void Recordset::Delete() {

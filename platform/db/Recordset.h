@@ -91,6 +91,11 @@ public:
     void CancelUpdate();
     void Delete();
     int EditMode() const;
+    // For a run of records added inside the caller's transaction: writes the row id of the
+    // record last added or changed through this set into one of its fields (a record numbered by
+    // its counter), as SetBookmark, Edit, setting the field and Update would, but without moving
+    // the current record or reading the row. Returns the row id.
+    qint64 WriteLastModifiedRowid(int index);
 
     int FieldCount() const;
     Field Fields(int index);
@@ -122,6 +127,7 @@ private:
     void CheckOpen() const;
     void RequireCurrent();
     void LeaveEdit();
+    void WriteRow(qint64 rowid, QVariantList values, QStringList written, bool orderChanged);
     void BuildKeyset();
     bool FollowChanges();
     bool Matches(qint64 rowid);

@@ -364,6 +364,30 @@ TEST_F(ImportCommandTest, TheExtensionChoosesTheReader) {
     EXPECT_EQ(dialogs.Shown(), 1);
 }
 
+// A field number past 16 bits in the mapping reaches the run whole: the heading comes from that
+// field, not from the field its low bits would name.
+TEST_F(ImportCommandTest, AFieldNumberPast16BitsIsMappedWhole) {
+    for (const qint32 field : {32768, 65537}) {
+        QByteArray line = "7";
+        for (qint32 i = 2; i < field; ++i)
+            line += ",x";
+        line += ",Heron\r\n";
+        const QString csv = WriteFile(QStringLiteral("Wide.csv"), line);
+        Import::SetFieldMappingDialog([field](DelimitedImportSettings& settings) {
+            settings.Delimiter = QStringLiteral(",");
+            settings.FieldListIndex[0] = field;
+            settings.PageListIndex = 1;
+            return true;
+        });
+        prompts.ExpectOpenFile(csv);
+        ExpectRun();
+        command->ImportIndex();
+        EXPECT_EQ(notice, QStringLiteral("Importing has completed.")) << field;
+        EXPECT_EQ(Headings(), (QStringList{"Owls", "Heron"})) << field;
+        App::UndoObject().Undo_();
+    }
+}
+
 // The deepest subheading the records use raises the index's levels, to 6 at most; an index
 // without subheadings keeps none.
 TEST_F(ImportCommandTest, SubheadingLevelsRiseToTheDeepestUsed) {

@@ -1,5 +1,6 @@
 #include "UndoFixture.h"
 
+#include "app/data/RecordColumns.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DBEngine.h"
 
@@ -196,6 +197,48 @@ TEST_F(Recording, SnapshotsKeepEveryFieldEveryLevelAndExactDates) {
     EXPECT_EQ(undo().MakeRecordSnapshot(999, 0, false), QString());
     EXPECT_EQ(prompts.Messages().back().prompt,
               QStringLiteral("Could not locate record 999 to create Undo Record."));
+}
+
+// A record added within a run (an import) is stored as AddEntry stores it, numbered by its ID,
+// and its snapshot made from the fields written equals the one read back from the index. The
+// grid shows it at its end while its current record stays.
+TEST_F(Recording, ARecordAddedInARunIsTheRecordAddEntryAdds) {
+    clock = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 891));
+    const struct {
+        const char* entry;
+        const char* page;
+    } cases[] = {
+        {"Birds", "12"},
+        {"  Birds \tgulls\t\t", " 3-5 "},
+        {"M\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10", "ix"},
+        {"{/b1}Owls{/b0}\tbarn", "See also Birds"},
+        {"", ""},
+    };
+    const qint32 current = Grid().AddEntry(QStringLiteral("Current"), QStringLiteral("1"));
+    for (const auto& c : cases) {
+        const QString entry = QString::fromUtf8(c.entry);
+        const QString page = QString::fromUtf8(c.page);
+        UndoScope step(undo(), uaRecordsAdded, QStringLiteral("Import Records"));
+        const qint32 added = Grid().AddEntry(entry, page);
+        const QString addedSnapshot = undo().MakeRecordSnapshot(added, 0, false);
+        ASSERT_TRUE(Grid().FindRecord(current));
+        const qint64 count = Grid().RecordCount();
+
+        const QVariantList values = Grid().AddEntryInRun(entry, page);
+        const qint32 number = values.value(colRecord).toInt();
+        EXPECT_EQ(values.value(colID).toInt(), number) << c.entry;
+        EXPECT_EQ(Grid().Record(), current) << c.entry;
+        EXPECT_EQ(Grid().RecordCount(), count + 1) << c.entry;
+        const QString snapshot = undo().MakeRecordSnapshot(number, 0, false);
+        EXPECT_EQ(Undo::RecordSnapshot([&](int column) { return values.value(column); }, 0, false),
+                  snapshot)
+            << c.entry;
+        // The same record but for its number.
+        EXPECT_EQ(snapshot.section(u'\t', 1), addedSnapshot.section(u'\t', 1)) << c.entry;
+        ASSERT_TRUE(Grid().FindRecord(number)) << c.entry;
+        EXPECT_EQ(Grid().ID(), number) << c.entry;
+        step.End();
+    }
 }
 
 TEST_F(Recording, ARestoredRecordGetsItsSnapshotsStampsNotTheUndoersOnes) {
