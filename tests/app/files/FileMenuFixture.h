@@ -19,6 +19,9 @@
 #include "app/main/MainBands.h"
 #include "app/search/SavedSearches.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "tests/app/data/IndexFixture.h"
 
@@ -27,6 +30,20 @@
 #include <functional>
 
 namespace tests {
+
+// The values of the first column of a query on an index file, in the given order, read through a
+// connection of its own.
+inline QStringList Column(const QString& file, const QString& sql) {
+    QStringList values;
+    auto database = platform::db::DBEngine::OpenDatabaseReadOnly(file);
+    auto rows = database->OpenRecordset(sql, platform::db::dbOpenDynaset);
+    if (!(rows->BOF() && rows->EOF_()))
+        for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext())
+            values << rows->Fields(0).Value().toString();
+    rows->Close();
+    database->Close();
+    return values;
+}
 
 // The main window as opening, closing and backup drive it: every call is recorded by name, and
 // the pane's mode follows the start view and the toggle.

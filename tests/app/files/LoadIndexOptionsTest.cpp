@@ -22,20 +22,7 @@ namespace {
 using TarnIndex::App::AcronymsObj;
 using TarnIndex::App::AutoEntryObj;
 using TarnIndex::App::TranslationsObj;
-
-// The values of one column of a table of an index file, in the given order, read through a
-// connection of their own.
-QStringList Column(const QString& file, const QString& sql) {
-    QStringList values;
-    auto database = platform::db::DBEngine::OpenDatabaseReadOnly(file);
-    auto rows = database->OpenRecordset(sql, platform::db::dbOpenDynaset);
-    if (!(rows->BOF() && rows->EOF_()))
-        for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext())
-            values << rows->Fields(0).Value().toString();
-    rows->Close();
-    database->Close();
-    return values;
-}
+using tests::Column;
 
 class LoadIndexOptions : public tests::FileMenuFixture {
 protected:
