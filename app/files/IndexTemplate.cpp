@@ -168,6 +168,14 @@ void ExportIndexOptions(IndexWindowHost& Host, TNP7DB& Database) {
         QStringLiteral("Save"));
     FilesDialogs::SetRememberedFolder(remembered);
     if (path.isEmpty()) return;
+    // The template would take the place of the open index, or of one another copy works in.
+    if (Files::SameFile(path, Database.FullPath())) {
+        platform::Beep();
+        platform::MsgBox(QStringLiteral("You can not save a file to itself."),
+                         platform::vbExclamation, QStringLiteral("Notice"));
+        return;
+    }
+    if (RefuseIndexHeldElsewhere(path, QStringLiteral("replaced"))) return;
 
     QStringList warnings;
     try {

@@ -181,6 +181,23 @@ TEST_F(IndexTemplate, AFailedSaveKeepsTheOldTemplate) {
     EXPECT_TRUE(prompts.Messages()[0].prompt.endsWith(QStringLiteral("Disk full")));
 }
 
+// The open index is never replaced by a template of itself, by any path to it.
+TEST_F(IndexTemplate, TheOpenIndexIsNeverTheTarget) {
+    const QByteArray before = tests::FileBytes(index);
+    for (const QString& target : {index, home.File(QStringLiteral("Templates/../Birds.tr7"))}) {
+        SCOPED_TRACE(target.toStdString());
+        prompts.ExpectSaveFile(target);
+        prompts.ExpectMessage();
+        TarnIndex::ExportIndexOptions(window, *db);
+        ASSERT_FALSE(prompts.Messages().empty());
+        EXPECT_EQ(prompts.Messages().back().prompt,
+                  QStringLiteral("You can not save a file to itself."));
+        EXPECT_EQ(tests::FileBytes(index), before);
+        EXPECT_TRUE(db->IsOpen());
+    }
+    EXPECT_TRUE(TemplateFolder().isEmpty());
+}
+
 // Cancelling the save dialog writes nothing.
 TEST_F(IndexTemplate, CancellingWritesNothing) {
     prompts.ExpectSaveFile(std::nullopt);
