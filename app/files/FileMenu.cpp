@@ -40,6 +40,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstring>
@@ -210,6 +211,13 @@ void ReplaceIndexFile(const QString& From, const QString& To, bool Replace) {
                     QFile::encodeName(To).constData(), Replace ? 0 : RENAME_NOREPLACE) != 0)
         RaiseFileError(errno);
     SyncFolderOf(To);
+}
+
+QString WorkingNameBeside(const QString& Target, const QString& Suffix) {
+    const QFileInfo target(Target);
+    return target.absoluteDir().filePath(
+        QStringLiteral(".%1.%2.%3")
+            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128), Suffix));
 }
 
 void DeleteIndexFile(const QString& Path) {

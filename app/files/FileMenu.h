@@ -33,6 +33,9 @@ void CopyIndexFile(const QString& Source, const QString& Target);
 // failed stays. Index is untouched unless the call succeeds.
 // With Replace false an existing file at To is kept and the move refused (error 58).
 void ReplaceIndexFile(const QString& From, const QString& To, bool Replace = true);
+// A hidden name of its own in Target's folder ("." Target's name, a unique id, "." Suffix) for a
+// file built there before it is renamed over Target.
+QString WorkingNameBeside(const QString& Target, const QString& Suffix);
 // Removes one file (a missing one is no failure); a failure is raised as its run-time error.
 void DeleteIndexFile(const QString& Path);
 // Compacted (when given) tells whether the compaction itself succeeded.

@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <cmath>
 
 namespace TarnIndex {
@@ -200,10 +199,7 @@ bool ConvertWindowsIndex(const QString& Source, const QString& Target, QString& 
         return false;
     }
     // Built under a name of its own beside the target, which it replaces only when whole.
-    const QFileInfo target(Target);
-    const QString part = target.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.converting")
-            .arg(target.fileName(), QUuid::createUuid().toString(QUuid::Id128)));
+    const QString part = WorkingNameBeside(Target, QStringLiteral("converting"));
     try {
         BuildIndex(*source, part);
         ReplaceIndexFile(part, Target);

@@ -7,6 +7,7 @@
 #include "app/files/FileManagementMenu.h"
 #include "app/files/FileMenu.h"
 #include "app/files/Import.h"
+#include "app/files/IndexTemplate.h"
 #include "app/files/IndexWindowHost.h"
 #include "app/files/MergeCommand.h"
 #include "app/files/V6IndexConversion.h"
@@ -213,6 +214,11 @@ void frmMain::ConnectFileMenu() {
     table.SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                      [this](const CommandArguments&) { MergeIndexFiles(*m_indexWindow); });
 
+    // Saving the open index's options and aid lists as a template.
+    table.SetCommand(
+        QStringLiteral("OptionsMenu"), QStringLiteral("ExportIndexOptions"),
+        [this](const CommandArguments&) { ExportIndexOptions(*m_indexWindow, *m_db); });
+
     // Importing the records of another format, into the open index or a new one.
     m_import = std::make_shared<Import>(*m_indexWindow, m_db, m_fileMenu.get());
     command("Import", [this](const CommandArguments&) { m_import->ImportIndex(); });
@@ -249,6 +255,10 @@ void frmMain::DisconnectFileMenu() {
     // Merging other index files into the open one.
     TheDispatchTable().SetCommand(QStringLiteral("FileManagementMenu"), QStringLiteral("Merge"),
                                   {});
+
+    // Saving the open index's options and aid lists as a template.
+    TheDispatchTable().SetCommand(QStringLiteral("OptionsMenu"),
+                                  QStringLiteral("ExportIndexOptions"), {});
 
     // Importing the records of another format, into the open index or a new one.
     TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Import"), {});

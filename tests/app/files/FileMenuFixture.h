@@ -20,6 +20,7 @@
 #include "app/search/SavedSearches.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "tests/app/data/IndexFixture.h"

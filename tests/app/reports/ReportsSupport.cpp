@@ -1,7 +1,6 @@
 #include "tests/app/reports/ReportsSupport.h"
 
-#include <QFile>
-#include <gtest/gtest.h>
+#include "tests/support/GoldenFile.h"
 
 namespace tests {
 
@@ -11,16 +10,7 @@ QSet<QString> ReportRtfWords() {
 }
 
 void CompareGolden(const QString& name, const QByteArray& generated) {
-    const QString path = QStringLiteral(TARN_TEST_DATA "/reports/") + name;
-    if (qEnvironmentVariableIntValue("TARN_REGENERATE_GOLDEN") == 1) {
-        QFile out(path);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << path.toStdString();
-        out.write(generated);
-        return;
-    }
-    QFile golden(path);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(generated.toStdString(), golden.readAll().toStdString()) << path.toStdString();
+    CompareGoldenFile(QStringLiteral(TARN_TEST_DATA "/reports/") + name, generated);
 }
 
 } // namespace tests
