@@ -330,9 +330,8 @@ QString Undo::NextDescription(qint32 position, const QString& verb, const QStrin
     QString result = none;
     try {
         Step step;
-        if (!JournalOpen() || position == 0 || LastID(QStringLiteral("Undo")) == 0 ||
-            !ReadStep(position, step))
-            return result;
+        // An empty journal has no step at the position either: the seek alone answers.
+        if (!JournalOpen() || position == 0 || !ReadStep(position, step)) return result;
         result = verb + step.description;
         if (step.groupId == -1) return result;
         auto& groups = *m_group;

@@ -10,6 +10,8 @@
 namespace Ledger {
 
 QDateTime TextToDate(const QString& value) {
+    // An empty cell (a new row's dates) is no date: spares the locale's six parsing attempts.
+    if (value.isEmpty()) return {};
     double serial = 0;
     if (platform::TryTextToNumber(value, serial)) return platform::FromDateSerial(serial);
     const QLocale locale = platform::UserLocale();

@@ -591,16 +591,13 @@ void Ledger::SaveNewRowFields() {
             case dbDouble:
                 if (!field.AutoIncrement()) SourceSaveField(i, platform::LeadingNumber(formatted));
                 break;
+            // A value that does not read as its type (an empty date) is not saved.
             case dbCurrency:
-                if (!TextToCurrency(formatted, number))
-                    platform::Raise(platform::errTypeMismatch, QStringLiteral("CommitNewRow"));
-                SourceSaveField(i, number);
+                if (TextToCurrency(formatted, number)) SourceSaveField(i, number);
                 break;
             case dbDate: {
                 const QDateTime when = TextToDate(formatted);
-                if (!when.isValid())
-                    platform::Raise(platform::errTypeMismatch, QStringLiteral("CommitNewRow"));
-                SourceSaveField(i, when);
+                if (when.isValid()) SourceSaveField(i, when);
                 break;
             }
             case dbText:

@@ -572,6 +572,25 @@ TEST_F(GridEditing, SelectionPassthroughActsOnlyWhileEditing) {
     EXPECT_EQ(grid->SelLength(), 3) << "the inserted text stays selected";
 }
 
+TEST(GridTextToDate, ReadsSerialsTimesAndLocaleDatesAndNothingElse) {
+    const QLocale locale = platform::UserLocale();
+    const QString date = locale.toString(QDate(2024, 1, 5), QLocale::ShortFormat);
+    const QString time = locale.toString(QTime(12, 30), QLocale::ShortFormat);
+    const QDateTime none;
+    const struct {
+        QString text;
+        QDateTime when;
+    } cases[] = {
+        {"", none},
+        {"x", none},
+        {"2", QDateTime(QDate(1900, 1, 1), QTime(0, 0))},
+        {time, QDateTime(QDate(1899, 12, 30), QTime(12, 30))},
+        {date, QDate(2024, 1, 5).startOfDay()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(::Ledger::TextToDate(c.text), c.when) << c.text.toStdString();
+}
+
 TEST(GridRemoveCodes, StripsEveryCodeAndKeepsTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"/b1Word/b0", "Word"},   {"~/b1x", "~x"}, {"ab", "ab"},
