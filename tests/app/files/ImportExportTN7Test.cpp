@@ -1,5 +1,8 @@
 #include "app/aids/Translations.h"
+#include "app/files/ImportExport_Cindex.h"
+#include "app/files/ImportExport_Macrex.h"
 #include "app/files/ImportExport_TN7.h"
+#include "app/files/ImportExport_Text.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/Error.h"
 #include "tests/app/undo/UndoFixture.h"
@@ -7,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
+#include <vector>
 
 using namespace TarnIndex;
 
@@ -249,67 +254,112 @@ TEST_F(OwnTextInAnIndex, RoundTripGivesBackTheRecords) {
     EXPECT_EQ(in.records, before);
 }
 
-// Damaged copies of the fixtures read into an index as the import run reads them: each either
-// adds its records as one undo step that one Undo removes, or fails naming its line and leaves
-// the index and its undo history as they were.
+// Damaged copies of each format's fixtures read into an index as the import run reads them:
+// each either adds its records as one undo step that one Undo removes, or fails (reporting it,
+// naming a line when it raises) and leaves the index and its undo history as they were.
 TEST_F(OwnTextInAnIndex, DamagedFilesImportWholeOrNotAtAll) {
     Add({{"Owls", "1"}});
     const QStringList before = State();
     const QString beforeUndo = undo().NextUndoActionDescription();
-    const QByteArray fixtures[] = {Fixture("Birds.txttarn7"), Fixture("BirdsLF.txttarn7"),
-                                   Fixture("Windows1252.txttarn7")};
-    const char inserted[] = {'\t', '\r', '\n', '\0', '\xFF', '\xC3', ' ', '/'};
+    const auto file = [](const char* path) {
+        QFile f(QStringLiteral(TARN_TEST_DATA "/") + QLatin1String(path));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path;
+        return f.readAll();
+    };
+    DelimitedImportSettings mapping;
+    mapping.Delimiter = QStringLiteral(",");
+    mapping.Quoted = true;
+    mapping.FieldListIndex[0] = 1;
+    mapping.FieldListIndex[1] = 2;
+    mapping.PageListIndex = 3;
+    using Read = std::function<bool(ImportRun&, ExchangeContext&, const QByteArray&)>;
+    const struct {
+        const char* format;
+        std::vector<QByteArray> fixtures;
+        Read read;
+    } formats[] = {
+        {"own text",
+         {file("tn7/Birds.txttarn7"), file("tn7/BirdsLF.txttarn7"),
+          file("tn7/Windows1252.txttarn7")},
+         [](ImportRun& run, ExchangeContext& context, const QByteArray& bytes) {
+             ImportExport_TN7 reader;
+             reader.ImportBytes(run, context, bytes);
+             return !reader.ImportFailed();
+         }},
+        {"delimited text",
+         {file("delimited/mapped.csv"), file("delimited/earlier.txt"),
+          file("delimited/broken.csv")},
+         [&mapping](ImportRun& run, ExchangeContext& context, const QByteArray& bytes) {
+             ImportExport_Text reader;
+             qint16 levels = 0;
+             reader.ImportBytes(run, context, bytes, mapping, levels);
+             return !reader.ImportFailed();
+         }},
+        {"CINDEX",
+         {file("cindex/backup.dat"), file("cindex/backup-lf-bom.dat"), file("cindex/broken.dat")},
+         [](ImportRun& run, ExchangeContext& context, const QByteArray& bytes) {
+             ImportExport_Cindex reader;
+             reader.ImportBytes(run, context, bytes);
+             return !reader.ImportFailed();
+         }},
+        {"MACREX",
+         {file("macrex/backup.mbk"), file("macrex/backup-lf-bom.mbk"), file("macrex/broken.mbk")},
+         [](ImportRun& run, ExchangeContext& context, const QByteArray& bytes) {
+             ImportExport_Macrex reader;
+             reader.ImportBytes(run, context, bytes);
+             return !reader.ImportFailed();
+         }},
+    };
+    const char inserted[] = {'\t', '\r', '\n', '\0', '\xFF', '\xC3', ' ', '/', ',', '"', '\\', '{'};
     quint32 seed = 12345;
     const auto next = [&seed](quint32 bound) {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 8) % bound;
     };
-    int kept = 0;
-    int failed = 0;
-    for (int i = 0; i < 120; ++i) {
-        QByteArray bytes = fixtures[i % 3];
-        for (int change = 0; change < 1 + i % 4; ++change) {
-            const qsizetype at = qsizetype(next(quint32(bytes.size() + 1)));
-            switch (next(4)) {
-            case 0:
-                bytes.insert(at, inserted[next(sizeof inserted)]);
-                break;
-            case 1:
-                bytes.remove(at, 1 + next(12));
-                break;
-            case 2:
-                bytes.insert(at, QByteArray(int(next(400)), 'x'));
-                break;
-            default:
-                bytes.truncate(at);
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.format);
+        int kept = 0;
+        int failed = 0;
+        for (int i = 0; i < 90; ++i) {
+            QByteArray bytes = format.fixtures[size_t(i) % format.fixtures.size()];
+            for (int change = 0; change < 1 + i % 4; ++change) {
+                const qsizetype at = qsizetype(next(quint32(bytes.size() + 1)));
+                switch (next(4)) {
+                case 0:
+                    bytes.insert(at, inserted[next(sizeof inserted)]);
+                    break;
+                case 1:
+                    bytes.remove(at, 1 + next(12));
+                    break;
+                case 2:
+                    bytes.insert(at, QByteArray(int(next(400)), 'x'));
+                    break;
+                default:
+                    bytes.truncate(at);
+                }
             }
+            StandInRun run;
+            ExchangeContext context = Context(0);
+            QString failure;
+            const ImportStepOutcome outcome = RunImportStep(
+                undo(), [&] { return format.read(run, context, bytes); }, failure);
+            SCOPED_TRACE(bytes.toStdString());
+            if (outcome == ImportStepOutcome::Kept) {
+                ++kept;
+                if (undo().NextUndoActionDescription() == QStringLiteral("Undo Import Records"))
+                    undo().Undo_();
+            } else if (++failed; outcome == ImportStepOutcome::Raised) {
+                EXPECT_TRUE(failure.startsWith(QStringLiteral("Line "))) << failure.toStdString();
+            } else {
+                EXPECT_FALSE(run.errors.isEmpty()) << "a failure the error file does not show";
+            }
+            ASSERT_EQ(State(), before) << i;
+            ASSERT_EQ(undo().NextUndoActionDescription(), beforeUndo) << i;
         }
-        StandInRun run;
-        ExchangeContext context = Context(0);
-        QString failure;
-        const ImportStepOutcome outcome = RunImportStep(
-            undo(),
-            [&] {
-                ImportExport_TN7().ImportBytes(run, context, bytes);
-                return true;
-            },
-            failure);
-        SCOPED_TRACE(bytes.toStdString());
-        if (outcome == ImportStepOutcome::Kept) {
-            ++kept;
-            if (undo().NextUndoActionDescription() == QStringLiteral("Undo Import Records"))
-                undo().Undo_();
-        } else {
-            ++failed;
-            EXPECT_EQ(outcome, ImportStepOutcome::Raised);
-            EXPECT_TRUE(failure.startsWith(QStringLiteral("Line "))) << failure.toStdString();
-        }
-        ASSERT_EQ(State(), before) << i;
-        ASSERT_EQ(undo().NextUndoActionDescription(), beforeUndo) << i;
+        // Most damaged copies still read; own text fails on any line without a TAB.
+        EXPECT_GT(kept, 10);
+        if (QLatin1String(format.format) == QLatin1String("own text")) EXPECT_GT(failed, 10);
     }
-    // Both ends were met.
-    EXPECT_GT(kept, 10);
-    EXPECT_GT(failed, 10);
 }
 
 // An import is one transaction over the index and its journal: a process killed while it
