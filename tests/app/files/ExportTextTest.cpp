@@ -5,6 +5,7 @@
 #include "app/files/ImportExport_Text.h"
 #include "core/format/iLocatorInfo.h"
 #include "tests/app/files/BackupExchangeFixture.h"
+#include "tests/support/GoldenFile.h"
 #include "tests/support/WordProcessor.h"
 
 #include <QDir>
@@ -225,19 +226,11 @@ with open(sys.argv[1], encoding='utf-8', newline='') as f:
 namespace {
 
 // One small index exported by every text writer, compared with the files of tests/data/export;
-// TARN_REGENERATE_GOLDEN=1 writes the files instead (tests/data/export/regenerate.sh).
+// TARN_REGENERATE_GOLDEN=1 writes the files instead (scripts/regenerate-golden.sh).
 class ExportGoldenFiles : public TextExport {
 protected:
     void Compare(const QString& name, const QByteArray& generated) {
-        const QString golden = QStringLiteral(TARN_TEST_DATA "/export/") + name;
-        if (qEnvironmentVariableIntValue("TARN_REGENERATE_GOLDEN") == 1) {
-            QFile out(golden);
-            ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << golden.toStdString();
-            out.write(generated);
-            return;
-        }
-        EXPECT_EQ(generated.toStdString(), tests::FileBytes(golden).toStdString())
-            << name.toStdString();
+        tests::CompareGoldenFile(QStringLiteral(TARN_TEST_DATA "/export/") + name, generated);
     }
 };
 
