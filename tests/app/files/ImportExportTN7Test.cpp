@@ -5,6 +5,7 @@
 #include "app/files/ImportExport_Text.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/Error.h"
+#include "tests/app/files/RecordingRun.h"
 #include "tests/app/undo/UndoFixture.h"
 #include "tests/support/ChildProcess.h"
 
@@ -17,22 +18,7 @@ using namespace TarnIndex;
 
 namespace {
 
-// A run that cancels once a number of lines have been read, and notes what it is told.
-class StandInRun : public ImportRun {
-public:
-    bool Canceled() override { return ++tests > cancelAfter; }
-    void WriteError(qint32 LineNumber, const QString& Field, const QString& Message) override {
-        errors << QStringLiteral("%1 [%2] %3").arg(LineNumber).arg(Field, Message);
-    }
-    void SetProgressMax(qint64 Max) override { max = Max; }
-    void SetProgressValue(qint64 Value) override { value = Value; }
-
-    int tests = 0;
-    int cancelAfter = 1 << 30;
-    QStringList errors;
-    qint64 max = -1;
-    qint64 value = -1;
-};
+using StandInRun = tests::RecordingRun;
 
 // A context whose records are collected as "entry|page" with "/" for TAB.
 struct Collected {
@@ -99,13 +85,13 @@ TEST(OwnTextReader, ProgressAndCancel) {
     const QByteArray bytes = "Main\tPage\r\nA\t1\r\n\r\nB\t2\r\nC\t3\r\n";
     StandInRun whole;
     EXPECT_EQ(Read(bytes, whole).size(), 3);
-    EXPECT_EQ(whole.max, 5);
-    EXPECT_EQ(whole.value, 4);
+    EXPECT_EQ(whole.progressMax, 5);
+    EXPECT_EQ(whole.progressValue, 4);
 
     StandInRun canceled;
-    canceled.cancelAfter = 2;
+    canceled.cancelFromPoll = 3;
     EXPECT_EQ(Read(bytes, canceled), (QStringList{"A/|1"}));
-    EXPECT_EQ(canceled.value, 2);
+    EXPECT_EQ(canceled.progressValue, 2);
 }
 
 // The fixtures: LF and CR LF alike, a byte-order mark, every code, eight levels, a locator of
@@ -157,9 +143,10 @@ TEST(OwnTextReader, AFileThatCannotBeReadFails) {
     ImportExport_TN7 reader;
     reader.Import(run, out.context, QStringLiteral("/nonexistent/Birds.txttarn7"));
     EXPECT_TRUE(reader.ImportFailed());
-    ASSERT_EQ(run.errors.size(), 1);
-    EXPECT_TRUE(
-        run.errors[0].startsWith(QStringLiteral("0 [READ ERROR] /nonexistent/Birds.txttarn7")));
+    ASSERT_EQ(run.errors.size(), 1u);
+    EXPECT_EQ(run.errors[0].line, 0);
+    EXPECT_EQ(run.errors[0].field, QStringLiteral("READ ERROR"));
+    EXPECT_TRUE(run.errors[0].message.startsWith(QStringLiteral("/nonexistent/Birds.txttarn7")));
 }
 
 // The writer over an open index's "Grid" view, and the reader into the index.
@@ -351,7 +338,7 @@ TEST_F(OwnTextInAnIndex, DamagedFilesImportWholeOrNotAtAll) {
             } else if (++failed; outcome == ImportStepOutcome::Raised) {
                 EXPECT_TRUE(failure.startsWith(QStringLiteral("Line "))) << failure.toStdString();
             } else {
-                EXPECT_FALSE(run.errors.isEmpty()) << "a failure the error file does not show";
+                EXPECT_FALSE(run.errors.empty()) << "a failure the error file does not show";
             }
             ASSERT_EQ(State(), before) << i;
             ASSERT_EQ(undo().NextUndoActionDescription(), beforeUndo) << i;
