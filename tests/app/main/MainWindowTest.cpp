@@ -105,6 +105,11 @@ TEST_F(MainWindowFixture, OpensTheIndexOfTheCommandLineAndLaysItOut) {
 TEST_F(MainWindowFixture, StartsEmptyWithoutAnIndex) {
     Start({});
     EXPECT_FALSE(window->mDB()->IsOpen());
+    // The aid managers' template dialogs start in the preferences' Templates folder.
+    const QString templates = TarnIndex::ProgramPreferences().TemplateFolder;
+    ASSERT_FALSE(templates.isEmpty());
+    EXPECT_EQ(TarnIndex::App::TemplatesFolder(),
+              templates.endsWith(u'/') ? templates : templates + u'/');
     EXPECT_FALSE(window->pnlGridPreviewContainer()->isVisible());
 
     // Opening shows the panel; opening another index closes the first; closing hides it.
