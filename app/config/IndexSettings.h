@@ -78,6 +78,9 @@ struct IndexSettings {
     QString SectionGroupsText;
     // Set by the load when an existing index must be resorted after opening.
     bool ResortRequired = false;
+    // Set by the document options dialog when its OK stored changed document settings; the
+    // Options menu clears it before each showing.
+    bool DocumentOptionsChanged = false;
 
     // The find dialog's recent searches and replacements: slots 1 to 20 at 0 to 19, each
     // empty until first used; the counts never exceed the slots.
