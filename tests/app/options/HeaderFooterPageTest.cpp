@@ -4,6 +4,7 @@
 #include "app/options/HeaderFooterPage.h"
 #include "app/controls/SpinTextbox.h"
 #include "app/frame/Folders.h"
+#include "app/frame/ViewPositioning.h"
 #include "app/options/DocumentOptionsPages.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -152,6 +153,8 @@ TEST_F(HeaderFooterPageTest, EachControlStoresIntoTheBandItEditsAndRepaints) {
     const std::vector<ControlCase> cases = {
         {1, "txtRightCaption", Type("Chapter index"), RightCaption, "Chapter index"},
         {1, "txtLeftCaption", Type("Left running head"), LeftCaption, "Left running head"},
+        // Codes are stored as typed.
+        {1, "txtRightCaption", Type("/b1Bold/b0 index"), RightCaption, "/b1Bold/b0 index"},
         {1, "cboHeaderFont", Select(1), FontName, "Liberation Sans"},
         {1, "cboHeaderFontSize", Select(3), FontSize, "14"},
         {1, "cboHeaderFontSize", Type("13.5 pt"), FontSize, "13.5"},
@@ -310,6 +313,27 @@ TEST_F(HeaderFooterPageTest, TheLeftCaptionBoxShowsALeftPage) {
     right->CurrentRichTextBox().setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_FALSE(page->LeftPage());
+}
+
+// A caption box entered by the keyboard selects its whole text; one entered by a mouse press
+// keeps the caret. Choosing a band puts the focus in the right caption box.
+TEST_F(HeaderFooterPageTest, CaptionBoxesSelectTheirTextWhenEntered) {
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    auto* right = Control<TarnTextbox::TarnTextbox>("txtRightCaption");
+    auto* left = Control<TarnTextbox::TarnTextbox>("txtLeftCaption");
+    left->CurrentRichTextBox().setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(left->CurrentRichTextBox().textCursor().selectedText(), "Index left");
+
+    ShowBand(2);
+    EXPECT_TRUE(right->CurrentRichTextBox().hasFocus());
+    EXPECT_EQ(right->CurrentRichTextBox().textCursor().selectedText(), "Foot right");
+
+    Application::SetSuppressSelectAll(true);
+    left->CurrentRichTextBox().setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(left->CurrentRichTextBox().textCursor().selectedText(), "");
 }
 
 // Each row of the band-position table: where the caption and the number go.
