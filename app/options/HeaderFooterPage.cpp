@@ -132,12 +132,10 @@ HeaderFooterPage::HeaderFooterPage(Galley::iDocumentInfo& working, QWidget* pare
     picHeaderOptions = new HeaderOptionsPanel(this);
     picHeaderOptions->setObjectName(QStringLiteral("picHeaderOptions"));
 
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPointSizeF(8.25);
     for (auto** box : {&txtRightCaption, &txtLeftCaption}) {
         *box = new TarnTextbox::TarnTextbox(picHeaderOptions);
         (*box)->SetShowEditorOnShiftF2(true);
-        (*box)->SetFontName(captionFont.family());
+        (*box)->SetFontName(QStringLiteral("Times New Roman"));
         (*box)->SetFontSize(8.25f);
         (*box)->setMinimumSize(220, 22);
         (*box)->setMaximumHeight(24);

@@ -336,6 +336,22 @@ TEST_F(HeaderFooterPageTest, CaptionBoxesSelectTheirTextWhenEntered) {
     EXPECT_EQ(left->CurrentRichTextBox().textCursor().selectedText(), "");
 }
 
+// The band fields sit in a black frame with a two-pixel grey shadow at the right and bottom.
+TEST_F(HeaderFooterPageTest, TheBandPanelIsFramed) {
+    auto* panel = Control<QWidget>("picHeaderOptions");
+    const QImage image = panel->grab().toImage();
+    const int w = image.width(), h = image.height();
+    const QRgb black = qRgb(0, 0, 0), grey = qRgb(176, 176, 176), face = qRgb(240, 240, 240);
+    EXPECT_EQ(image.pixel(0, 0), black);
+    EXPECT_EQ(image.pixel(w - 3, h - 3), black);
+    EXPECT_EQ(image.pixel(w - 1, h - 1), grey);
+    EXPECT_EQ(image.pixel(w - 2, h / 2), grey);
+    EXPECT_EQ(image.pixel(w / 2, h - 1), grey);
+    // The shadow starts two pixels in from the corners.
+    EXPECT_EQ(image.pixel(w - 1, 0), face);
+    EXPECT_EQ(image.pixel(w - 6, 4), face);
+}
+
 // Each row of the band-position table: where the caption and the number go.
 TEST(PlaceBandText, EachPlacementRow) {
     struct Row {
