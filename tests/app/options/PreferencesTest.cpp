@@ -2,6 +2,7 @@
 // sheets, and what OK leaves in the settings file once the preferences are saved.
 #include "app/frame/Preferences.h"
 #include "app/controls/HelpButton.h"
+#include "app/data/AppGlobals.h"
 #include "app/frame/Folders.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/PreferencesFontSheet.h"
@@ -11,6 +12,8 @@
 #include "core/text/TarnIndexColors.h"
 #include "core/text/TarnIndexFonts.h"
 #include "core/text/TarnText.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
 #include "platform/draw/Conversions.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/settings/Settings.h"
@@ -371,6 +374,42 @@ TEST_F(PreferencesTest, ProportionalScrollingReachesTheViews) {
         EXPECT_EQ(window->Grid()->AbsPositioning(), !was);
         EXPECT_EQ(window->Preview()->AbsPositioning(), !was);
     }
+}
+
+// The grid's view of an index with more records than 16-bit scroll values held.
+class LargeIndexPreferencesTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        AddAnimals();
+        // Each copy doubles the records: 5 become 40,960.
+        const auto database = platform::db::DBEngine::OpenDatabase(path);
+        for (int count = 5; count <= 32000; count *= 2)
+            database->Execute(
+                QStringLiteral(
+                    "INSERT INTO Index_70 (Record, Entry, Page, [Sort Key], [Page Key], Selected, "
+                    "Label, Created, Edited, Creator, Editor) SELECT Record + %1, Entry, Page, "
+                    "[Sort Key], [Page Key], Selected, Label, Created, Edited, Creator, Editor "
+                    "FROM "
+                    "Index_70")
+                    .arg(count));
+        database->Close();
+        Start({path});
+    }
+};
+
+// Proportional scrolling stays available and reaches the views in an index of any size.
+TEST_F(LargeIndexPreferencesTest, ProportionalScrollingHasNoRecordLimit) {
+    ASSERT_GT(TarnIndex::App::GridRS()->RecordCount(), 32000);
+    auto dialog = std::make_unique<frmPreferences>(window.get());
+    dialog->show();
+    auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("chkProportionalScrolling"));
+    ASSERT_TRUE(box->isEnabled());
+    const bool was = box->isChecked();
+    box->click();
+    dialog->cmdOK->click();
+    EXPECT_EQ(window->Grid()->AbsPositioning(), !was);
+    EXPECT_EQ(window->Preview()->AbsPositioning(), !was);
 }
 
 // A stored font that is not installed, or is spelt in other letters, and a size the list lacks
