@@ -473,6 +473,33 @@ TEST_F(PreferencesTest, PickedFontReachesTheRenderer) {
     }
 }
 
+// The sample follows each pick at once: a larger size draws taller letters.
+TEST_F(PreferencesTest, SampleFollowsTheSizePicked) {
+    auto dialog = Open();
+    dialog->tabsOptions->SetCurrentTab(2);
+    QWidget& sample = *dialog->ProgramFont->picPreview;
+    auto* size = Child<QComboBox>(*dialog, "cboFontSize");
+    // The rows of the sample that hold ink.
+    const auto inkRows = [&] {
+        const QImage image = sample.grab().toImage();
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    size->setCurrentText(QStringLiteral("8"));
+    const int small = inkRows();
+    size->setCurrentText(QStringLiteral("18"));
+    const int large = inkRows();
+    EXPECT_GT(small, 0);
+    EXPECT_GT(large, small * 3 / 2);
+    dialog->cmdCancel->click();
+}
+
 // The dialog opens on "General" with the focus on its first box; each sheet sets its help
 // context and topic; F1 opens the form's topic; Ctrl+Tab reaches the strip, where Enter is not
 // OK's.
@@ -517,6 +544,7 @@ TEST_F(PreferencesTest, SheetsHelpAndKeys) {
     platform::SetHelpHandler(previous);
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    EXPECT_TRUE(dialog->WorkingCopy().Activated);
     dialog->tabsOptions->SetCurrentTab(1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), dialog->tabsOptions);
