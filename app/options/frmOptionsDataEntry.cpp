@@ -1,8 +1,5 @@
 #include "app/options/frmOptionsDataEntry.h"
 
-#include "app/options/DialogButtons.h"
-#include "app/options/TabStripPicture.h"
-
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoEntry.h"
 #include "app/aids/frmAutoCompleteManager.h"
@@ -19,6 +16,8 @@
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/DialogButtons.h"
+#include "app/options/TabStripPicture.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 
 #include <QCheckBox>
