@@ -166,9 +166,11 @@ TEST_F(DocumentOptionsTest, CancelAndUnchangedOkLeaveTheConfigurationAsItWas) {
     const QString document = Settings()->DocumentInfo().All();
     const std::function<void(frmOptionsDocument&)> scripts[] = {
         [](frmOptionsDocument& dialog) {
-            for (const ControlCase& change : PageSetupCases())
+            for (const ControlCase& change : PageSetupCases()) {
+                dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
                 for (const auto& [control, value] : change.Settings)
                     tests::SetControl(dialog, control, value);
+            }
             dialog.cmdCancel->click();
         },
         [](frmOptionsDocument& dialog) { dialog.cmdOK->click(); },
