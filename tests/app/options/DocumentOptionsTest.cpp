@@ -397,8 +397,8 @@ TEST(DocumentOptionsGeometry, ColumnsShareTheSpaceBetweenTheMargins) {
 }
 
 // The grabbed preview of a Letter page with two columns: the margins dotted in grey, the
-// columns dotted in light blue inside them, text marks down each column, white outside; with
-// no width no page at all.
+// columns dotted in light blue inside them, text marks down each column, white outside; the same
+// in landscape; with no width no page at all.
 TEST_F(DocumentOptionsTest, ThePreviewDrawsThePageItsColumnsAndTextMarks) {
     auto dialog = OpenDialog();
     ASSERT_EQ(dialog->picPreview->size(), QSize(218, 282));
@@ -420,6 +420,10 @@ TEST_F(DocumentOptionsTest, ThePreviewDrawsThePageItsColumnsAndTextMarks) {
     };
     for (const Probe& p : probes)
         EXPECT_EQ(image.pixelColor(p.x, p.y), p.color) << p.x << "," << p.y;
+
+    // Landscape keeps the page upright: the width and height are not exchanged.
+    tests::SetControl(*dialog, "optLandscape", true);
+    EXPECT_EQ(Preview(*dialog), image);
 
     tests::SetControl(*dialog, "spnWidth", 0.0);
     image = Preview(*dialog);
