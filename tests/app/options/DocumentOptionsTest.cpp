@@ -396,9 +396,10 @@ TEST(DocumentOptionsGeometry, ColumnsShareTheSpaceBetweenTheMargins) {
     }
 }
 
-// The grabbed preview of a Letter page with two columns: the margins dotted in grey, the
-// columns dotted in light blue inside them, text marks down each column, white outside; the same
-// in landscape; with no width no page at all.
+// The grabbed preview of a Letter page with two columns: the side margins dotted in grey (the
+// header and footer bands draw over the top and bottom ones), the columns dotted in light blue
+// inside them, text marks down each column, white outside; the same in landscape; with no width
+// no page at all.
 TEST_F(DocumentOptionsTest, ThePreviewDrawsThePageItsColumnsAndTextMarks) {
     auto dialog = OpenDialog();
     ASSERT_EQ(dialog->picPreview->size(), QSize(218, 282));
@@ -409,13 +410,11 @@ TEST_F(DocumentOptionsTest, ThePreviewDrawsThePageItsColumnsAndTextMarks) {
         QColor color;
     };
     const Probe probes[] = {
-        {19, 19, kMarginGrey},    {21, 19, kMarginGrey},
-        {22, 19, kWhite},         {199, 19, kMarginGrey},
-        {19, 262, kMarginGrey},   {20, 20, kColumnBlue},
-        {105, 20, kColumnBlue},   {112 + 1, 20, kColumnBlue},
-        {23, 23, kTextMarkGrey},  {102, 25, kTextMarkGrey},
-        {23, 254, kTextMarkGrey}, {23, 261, kWhite},
-        {108, 100, kWhite},       {5, 5, kWhite},
+        {19, 100, kMarginGrey},  {19, 101, kMarginGrey},   {19, 103, kWhite},
+        {199, 97, kMarginGrey},  {199, 100, kWhite},       {19, 262, kMarginGrey},
+        {20, 20, kColumnBlue},   {105, 20, kColumnBlue},   {112 + 1, 20, kColumnBlue},
+        {23, 23, kTextMarkGrey}, {102, 25, kTextMarkGrey}, {23, 254, kTextMarkGrey},
+        {23, 261, kWhite},       {108, 100, kWhite},       {5, 5, kWhite},
         {210, 275, kWhite},
     };
     for (const Probe& p : probes)
