@@ -9,6 +9,7 @@
 #include "app/controls/HelpButton.h"
 #include "app/frame/ConfigPush.h"
 #include "app/options/HeaderFooterPage.h"
+#include "app/options/OutputFormatPage.h"
 #include "app/options/PageSetupPage.h"
 #include "app/options/frmOptionsDocument.h"
 #include "core/format/iDocumentInfo.h"
@@ -241,6 +242,34 @@ TEST_F(DocumentOptionsTest, RevertRestoresThePageSetupButNotTheCustomSize) {
     EXPECT_EQ(working.CustomHeight(), 11.0f);
     dialog->cmdCancel->click();
     EXPECT_EQ(Settings()->DocumentInfo().PageSetup()->All(), stored);
+}
+
+// Revert restores only the page shown: each page's edit is undone on its own page and kept on
+// the others; the output page reverts only with the preset file in the per-user data folder.
+TEST_F(DocumentOptionsTest, RevertActsOnTheCurrentPageOnly) {
+    auto dialog = OpenDialog();
+    Galley::iDocumentInfo& working = dialog->WorkingCopy();
+    const Galley::iDocumentInfo& stored = Settings()->DocumentInfo();
+    const bool presets = TarnIndex::OutputFormatPage::PresetFileExists();
+    struct Case {
+        int tab;
+        bool page, header, output; // which edits Revert undoes
+    };
+    const Case cases[] = {
+        {1, true, false, false}, {2, false, true, false}, {3, false, false, presets}};
+    for (const Case& c : cases) {
+        dialog->tabOptions->SetCurrentTab(qint16(c.tab));
+        working.PageSetup()->SetTopMargin(2);
+        working.Header()->SetRightCaption(QStringLiteral("Edited"));
+        working.SetHideStartStopCodes(!stored.HideStartStopCodes());
+        dialog->cmdRevert->click();
+        EXPECT_EQ(working.PageSetup()->TopMargin() == stored.PageSetup()->TopMargin(), c.page)
+            << c.tab;
+        EXPECT_EQ(working.Header()->RightCaption() == stored.Header()->RightCaption(), c.header)
+            << c.tab;
+        EXPECT_EQ(working.HideStartStopCodes() == stored.HideStartStopCodes(), c.output) << c.tab;
+    }
+    dialog->cmdCancel->click();
 }
 
 // The paper sizes: A4 in exact inches whatever the unit; the custom size comes back after another
