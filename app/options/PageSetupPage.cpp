@@ -84,6 +84,7 @@ std::optional<PreviewGeometry> MarginGeometry(const PreviewPage& Page, int W, in
 std::vector<PreviewColumn> ColumnGeometry(const PreviewGeometry& Geometry, int Columns,
                                           float Spacing) {
     std::vector<PreviewColumn> columns;
+    if (Columns < 1) return columns;
     const float gap = Spacing * Geometry.Sx;
     const float w = (float(Geometry.R - Geometry.L) - gap * float(Columns - 1)) / float(Columns);
     float offset = 0;

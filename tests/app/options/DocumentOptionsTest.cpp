@@ -399,7 +399,8 @@ TEST(DocumentOptionsGeometry, MarginsScaleThePageOntoThePreview) {
 }
 
 // The columns between the margins of the Letter example: the spacing in page units, each
-// column's right edge from its rounded left edge; too wide a spacing exchanges the edges.
+// column's right edge from its rounded left edge; too wide a spacing exchanges the edges; no
+// column count (the list shows no entry) draws none.
 TEST(DocumentOptionsGeometry, ColumnsShareTheSpaceBetweenTheMargins) {
     const std::optional<PreviewGeometry> letter =
         TarnIndex::MarginGeometry(PreviewPage{8.5f, 11, 0.75f, 0.75f, 0.75f, 0.75f, 11}, 218, 282);
@@ -411,6 +412,7 @@ TEST(DocumentOptionsGeometry, ColumnsShareTheSpaceBetweenTheMargins) {
         Edges edges;
     };
     const Case cases[] = {
+        {0, 0.25f, {}},
         {1, 0.25f, {{19, 199}}},
         {2, 0.25f, {{19, 106}, {112, 199}}},
         {3, 0, {{19, 79}, {79, 139}, {139, 199}}},
