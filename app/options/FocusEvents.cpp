@@ -4,6 +4,7 @@
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/system/PropertyBag.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -52,17 +53,40 @@ void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default) {
         Strip, [Default] { Default->setDefault(false); }, [Default] { Default->setDefault(true); });
 }
 
-bool HandleTabDialogKey(QWidget* Form, QWidget* Strip, QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget != Form && !Form->isAncestorOf(widget)) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1 && Help::HandleHelpKey(Form, key)) return true;
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-        Strip->setFocus(Qt::TabFocusReason);
-        return true;
+namespace {
+
+// Watches every key press of the application while its form lives, and takes the dialog keys
+// pressed in the form.
+class DialogKeys : public QObject {
+public:
+    DialogKeys(QWidget* Form, QWidget* Strip) : QObject(Form), m_form(Form), m_strip(Strip) {
+        qApp->installEventFilter(this);
     }
-    return false;
+    ~DialogKeys() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != m_form && !m_form->isAncestorOf(widget)) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Help::HandleHelpKey(m_form, key)) return true;
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            m_strip->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_form;
+    QWidget* m_strip;
+};
+
+} // namespace
+
+void RouteDialogKeys(QWidget* Form, QWidget* Strip) {
+    new DialogKeys(Form, Strip);
 }
 
 } // namespace TarnIndex

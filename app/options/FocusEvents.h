@@ -3,7 +3,6 @@
 #include <QObject>
 #include <functional>
 
-class QEvent;
 class QPushButton;
 class QString;
 class QWidget;
@@ -39,8 +38,8 @@ TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, cons
 // While Strip has the focus, Enter acts on it: Default stops being the default button.
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default);
 
-// The keys a dialog with a tab strip sees before its controls, from an application-wide event
-// filter: F1 opens the form's help, Ctrl+Tab gives Strip the focus. True when the key was used.
-bool HandleTabDialogKey(QWidget* Form, QWidget* Strip, QObject* watched, QEvent* event);
+// The keys a tabbed dialog sees before its controls: F1 without Shift, Ctrl or Alt opens the
+// form's help, and Ctrl+Tab (no other shift key) gives Strip the focus, from any control of Form.
+void RouteDialogKeys(QWidget* Form, QWidget* Strip);
 
 } // namespace TarnIndex

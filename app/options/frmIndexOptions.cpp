@@ -11,9 +11,8 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
-#include "app/options/DialogButtons.h"
 #include "app/options/FocusEvents.h"
-#include "app/options/GuardedHandler.h"
+#include "app/options/OptionsDialogFrame.h"
 #include "app/options/OptionsPreviewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/galley/widgets/SkipFailure.h"
@@ -101,7 +100,6 @@ frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
 }
 
 frmIndexOptions::~frmIndexOptions() {
-    qApp->removeEventFilter(this);
     // The preview goes before its host and its cursor.
     delete Galley;
     Galley = nullptr;
@@ -153,23 +151,23 @@ void frmIndexOptions::CreateFrame() {
     timUpdatePreview->setInterval(750);
     connect(timUpdatePreview, &QTimer::timeout, this, &frmIndexOptions::timUpdatePreview_Timer);
 
-    const OptionDialogButtons buttons = MakeOptionDialogButtons(this);
+    const OptionsButtons buttons = MakeOptionsButtons(this);
     cmdOK = buttons.OK;
     cmdCancel = buttons.Cancel;
     cmdRevert = buttons.Revert;
+    HelpButton1 = buttons.Help;
     const int buttonTop = kPageAreaTop + kPageAreaHeight + 10;
-    PlaceOptionDialogButtons(buttons, kPreviewLeft + kPreviewWidth, buttonTop);
-    HelpButton1 = MakeHelpButton(this);
+    PlaceOptionsButtons(buttons, kPreviewLeft + kPreviewWidth, buttonTop);
     setFixedSize(kPreviewLeft + kPreviewWidth + 8, buttonTop + 23 + 10);
     Application::PlaceHelpButton(this, HelpButton1);
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
     connect(cmdOK, &QPushButton::clicked, this,
-            [this] { Guarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
+            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmIndexOptions::reject);
     connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { Guarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
+            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::Initialized, this,
             &frmIndexOptions::tabOptions_Initialized);
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
@@ -178,9 +176,9 @@ void frmIndexOptions::CreateFrame() {
             [this](qint16 TabNum, const QString&) { tabOptions_SaveSettings(TabNum); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
             [this](qint16 TabNum, const QString&) { tabOptions_TabClick(TabNum); });
-    tabOptions->installEventFilter(this);
+    KeepEnterOnStrip(tabOptions, cmdOK);
     // The dialog sees its controls' keys first.
-    qApp->installEventFilter(this);
+    RouteDialogKeys(this, tabOptions);
 }
 
 IndexSettings& frmIndexOptions::Settings() const {
@@ -361,7 +359,7 @@ void frmIndexOptions::cmdCancel_Click() {
 }
 
 void frmIndexOptions::reject() {
-    Guarded(*this, "cmdCancel_Click", [this] { cmdCancel_Click(); });
+    RunGuarded(*this, "cmdCancel_Click", [this] { cmdCancel_Click(); });
 }
 
 // Copies the index's settings back into the working copies, tab by tab, and refills the tab
@@ -385,16 +383,6 @@ void frmIndexOptions::closeEvent(QCloseEvent* event) {
 void frmIndexOptions::keyPressEvent(QKeyEvent* event) {
     if (Help::HandleHelpKey(this, event)) return;
     QDialog::keyPressEvent(event);
-}
-
-bool frmIndexOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tabOptions) {
-        if (event->type() == QEvent::FocusIn)
-            cmdOK->setDefault(false);
-        else if (event->type() == QEvent::FocusOut)
-            cmdOK->setDefault(true);
-    }
-    return HandleTabDialogKey(this, tabOptions, watched, event);
 }
 
 } // namespace TarnIndex

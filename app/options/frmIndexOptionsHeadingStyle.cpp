@@ -32,16 +32,6 @@
 
 namespace TarnIndex {
 
-// Passes a spin box's unit-change notification to the dialog.
-class SpinUnitHost : public SpinTextboxHost {
-public:
-    explicit SpinUnitHost(std::function<void(qint32)> changed) : m_changed(std::move(changed)) {}
-    void ScaleSystemChange(qint32& ScaleSystem) override { m_changed(ScaleSystem); }
-
-private:
-    std::function<void(qint32)> m_changed;
-};
-
 namespace {
 
 constexpr int SepTab = 1;

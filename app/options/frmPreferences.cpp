@@ -5,9 +5,8 @@
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/StatusBar.h"
-#include "app/options/DialogButtons.h"
 #include "app/options/FocusEvents.h"
-#include "app/options/GuardedHandler.h"
+#include "app/options/OptionsDialogFrame.h"
 #include "app/options/PreferencesFileLocationsSheet.h"
 #include "app/options/PreferencesFontSheet.h"
 #include "app/options/PreferencesGeneralSheet.h"
@@ -67,28 +66,27 @@ frmPreferences::frmPreferences(QWidget* parent) : QDialog(parent) {
     for (QWidget* sheet : picTabSheets)
         sheet->hide();
 
-    const OptionDialogButtons buttons = MakeOptionDialogButtons(this);
+    const OptionsButtons buttons = MakeOptionsButtons(this);
     cmdOK = buttons.OK;
     cmdCancel = buttons.Cancel;
     cmdRevert = buttons.Revert;
+    HelpButton1 = buttons.Help;
     const int buttonTop = kPictureTop + kPictureHeight + 10;
-    PlaceOptionDialogButtons(buttons, kPictureLeft + kPictureWidth, buttonTop);
-    HelpButton1 = MakeHelpButton(this);
+    PlaceOptionsButtons(buttons, kPictureLeft + kPictureWidth, buttonTop);
     setFixedSize(kPictureLeft + kPictureWidth + 8, buttonTop + 23 + 10);
     Application::PlaceHelpButton(this, HelpButton1);
 
     connect(cmdOK, &QPushButton::clicked, this,
-            [this] { Guarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
+            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmPreferences::reject);
     connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { Guarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
+            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
     connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
             [this](qint16 TabNum, const QString&) { tabsOptions_LoadSettings(TabNum); });
     connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
             [this](qint16 TabNum, const QString&) { tabsOptions_TabClick(TabNum); });
     KeepEnterOnStrip(tabsOptions, cmdOK);
-    // The dialog sees its controls' keys first.
-    qApp->installEventFilter(this);
+    RouteDialogKeys(this, tabsOptions);
 
     // The working copy: every preference, then each sheet's own copies. The proportional
     // scrolling stays available whatever the number of records.
@@ -196,10 +194,6 @@ void frmPreferences::cmdRevert_Click() {
 bool frmPreferences::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) m_copy.Activated = true;
     return QDialog::event(event);
-}
-
-bool frmPreferences::eventFilter(QObject* watched, QEvent* event) {
-    return HandleTabDialogKey(this, tabsOptions, watched, event);
 }
 
 } // namespace TarnIndex
