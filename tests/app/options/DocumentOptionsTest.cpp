@@ -8,11 +8,14 @@
 #include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
 #include "app/frame/ConfigPush.h"
+#include "app/frame/Folders.h"
 #include "app/options/HeaderFooterPage.h"
 #include "app/options/OutputFormatPage.h"
 #include "app/options/PageSetupPage.h"
 #include "app/options/frmOptionsDocument.h"
 #include "core/format/iDocumentInfo.h"
+#include "core/format/iHeaderInfo.h"
+#include "platform/runtime/Numbers.h"
 #include "tests/support/RecordedHelp.h"
 
 #include <QDir>
@@ -24,6 +27,7 @@
 #include <QTest>
 #include <array>
 
+using Galley::iHeaderInfo;
 using Galley::iPageSetupInfo;
 using TarnIndex::frmOptionsDocument;
 using TarnIndex::IndexSettings;
@@ -88,6 +92,86 @@ std::vector<ControlCase> PageSetupCases() {
     };
 }
 
+// The installed fonts of these tests; a new index's band font ("Times New Roman") is not one.
+const QStringList kScreenFonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("Liberation Serif")};
+
+// A field of the index's header (Footer false) or footer, or of its page numbering, as text.
+std::function<QString(IndexSettings&)> BandField(bool Footer,
+                                                 std::function<QString(const iHeaderInfo&)> get) {
+    return [Footer, get](IndexSettings& s) {
+        const Galley::iDocumentInfo& d = s.DocumentInfo();
+        return get(Footer ? *d.Footer() : *d.Header());
+    };
+}
+template <typename Get> std::function<QString(IndexSettings&)> Numbering(Get get) {
+    return [get](IndexSettings& s) { return QString::number(get(s.DocumentInfo())); };
+}
+
+// The "Headers and Footers" rows: each band's fields through the band tab that shows them, and
+// the page numbering. A stored size that the list lacks is kept as typed.
+std::vector<ControlCase> HeaderFooterCases() {
+    using H = iHeaderInfo;
+    using D = Galley::iDocumentInfo;
+    std::vector<ControlCase> cases;
+    for (const bool footer : {false, true}) {
+        const std::pair<const char*, QVariant> band{"tabHeaderFooter", footer ? 2 : 1};
+        const QString right = footer ? QStringLiteral("Foot") : QStringLiteral("Animals");
+        const QString left = footer ? QStringLiteral("/b1Even/b0") : QStringLiteral("Beasts");
+        const QString font = footer ? QStringLiteral("DejaVu Sans") : "Liberation Serif";
+        const QString size = footer ? QStringLiteral("10.5") : QStringLiteral("24");
+        const QVariant sizeInput = footer ? QVariant(size) : QVariant(8); // typed, or position
+        const QString border = footer ? QStringLiteral("0") : QStringLiteral("2");
+        cases.push_back({{band, {"txtRightCaption", right}},
+                         2,
+                         BandField(footer, [](const H& b) { return b.RightCaption(); }),
+                         right});
+        cases.push_back({{band, {"txtLeftCaption", left}},
+                         2,
+                         BandField(footer, [](const H& b) { return b.LeftCaption(); }),
+                         left});
+        cases.push_back({{band, {"cboHeaderFont", font}},
+                         2,
+                         BandField(footer, [](const H& b) { return b.Font()->Name(); }),
+                         font});
+        cases.push_back(
+            {{band, {"cboHeaderFontSize", sizeInput}},
+             2,
+             BandField(footer, [](const H& b) { return platform::SingleToText(b.Font()->Size()); }),
+             size});
+        cases.push_back(
+            {{band, {"cboHeaderAlignment", 1}},
+             2,
+             BandField(footer, [](const H& b) { return QString::number(b.Alignment()); }),
+             QStringLiteral("1")});
+        cases.push_back({{band, {"cboBorder", border.toInt()}},
+                         2,
+                         BandField(footer, [](const H& b) { return QString::number(b.Border()); }),
+                         border});
+    }
+    cases.push_back({{{"cboPageAlignment", 3}},
+                     2,
+                     Numbering([](const D& d) { return d.PageNoAlignment(); }),
+                     QStringLiteral("3")});
+    cases.push_back({{{"cboPageNoStyle", 2}},
+                     2,
+                     Numbering([](const D& d) { return d.PageNoStyle(); }),
+                     QStringLiteral("2")});
+    cases.push_back({{{"spnStartingPage", 12}},
+                     2,
+                     Numbering([](const D& d) { return d.StartingPageNo(); }),
+                     QStringLiteral("12")});
+    return cases;
+}
+
+// Every row of the control table, page by page.
+std::vector<ControlCase> AllControlCases() {
+    std::vector<ControlCase> cases = PageSetupCases();
+    for (ControlCase& c : HeaderFooterCases())
+        cases.push_back(std::move(c));
+    return cases;
+}
+
 class DocumentOptionsTest : public tests::IndexOptionsFixture {
 protected:
     void SetUp() override {
@@ -96,9 +180,14 @@ protected:
         // nothing in the working copy.
         Settings()->UserCodes = Settings()->DocumentInfo().StartStopCodes()->All();
         m_metric = TarnIndex::ProgramPreferences().UseMetricMeasurements;
+        m_fonts = TarnIndex::Application::ScreenFontList;
+        TarnIndex::Application::ScreenFontList = kScreenFonts;
+        TarnIndex::Application::ScreenFontCount = int(kScreenFonts.size());
     }
     void TearDown() override {
         TarnIndex::ProgramPreferences().UseMetricMeasurements = m_metric;
+        TarnIndex::Application::ScreenFontList = m_fonts;
+        TarnIndex::Application::ScreenFontCount = int(m_fonts.size());
         IndexOptionsFixture::TearDown();
     }
 
@@ -132,6 +221,7 @@ protected:
 
 private:
     bool m_metric = false;
+    QStringList m_fonts;
 };
 
 } // namespace
@@ -139,8 +229,11 @@ private:
 // Each control, in a showing of its own: OK puts its value into the index's document settings
 // and their record into the saved configuration, and tells the command that they changed.
 TEST_F(DocumentOptionsTest, EachControlReachesTheDocumentSettingsAndTheSavedConfiguration) {
-    for (const ControlCase& change : PageSetupCases()) {
-        const std::string name = change.Settings.front().first;
+    for (const ControlCase& change : AllControlCases()) {
+        const std::string name = std::string(change.Settings.back().first) + " on tab " +
+                                 std::to_string(change.Tab) + " (" + change.Settings.front().first +
+                                 " " + change.Settings.front().second.toString().toStdString() +
+                                 ")";
         Settings()->IndexHasChanged = false;
         RunDocumentOptions([&](frmOptionsDocument& dialog) {
             dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
@@ -167,7 +260,7 @@ TEST_F(DocumentOptionsTest, CancelAndUnchangedOkLeaveTheConfigurationAsItWas) {
     const QString document = Settings()->DocumentInfo().All();
     const std::function<void(frmOptionsDocument&)> scripts[] = {
         [](frmOptionsDocument& dialog) {
-            for (const ControlCase& change : PageSetupCases()) {
+            for (const ControlCase& change : AllControlCases()) {
                 dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
                 for (const auto& [control, value] : change.Settings)
                     tests::SetControl(dialog, control, value);
@@ -175,6 +268,15 @@ TEST_F(DocumentOptionsTest, CancelAndUnchangedOkLeaveTheConfigurationAsItWas) {
             dialog.cmdCancel->click();
         },
         [](frmOptionsDocument& dialog) { dialog.cmdOK->click(); },
+        // Showing each page and band loads its controls, which store what they show: a band
+        // font that is not installed keeps its name.
+        [](frmOptionsDocument& dialog) {
+            for (const int tab : {2, 3, 1, 2}) {
+                dialog.tabOptions->SetCurrentTab(qint16(tab));
+                tests::SetControl(dialog, "tabHeaderFooter", tab == 2 ? 2 : 1);
+            }
+            dialog.cmdOK->click();
+        },
         [](frmOptionsDocument& dialog) {
             tests::SetControl(dialog, "spnTopMargin", 2.0);
             tests::SetControl(dialog, "spnTopMargin", 0.75);
@@ -270,6 +372,43 @@ TEST_F(DocumentOptionsTest, RevertActsOnTheCurrentPageOnly) {
         EXPECT_EQ(working.HideStartStopCodes() == stored.HideStartStopCodes(), c.output) << c.tab;
     }
     dialog->cmdCancel->click();
+}
+
+// Revert on "Headers and Footers" after edits of every control of the first two pages: both
+// bands and the page numbering come back from the index, the page setup keeps its edits, and
+// OK stores those alone.
+TEST_F(DocumentOptionsTest, RevertOfTheHeadersKeepsThePageSetupEdits) {
+    const Galley::iDocumentInfo& stored = Settings()->DocumentInfo();
+    const auto headersAndFooters = [](const Galley::iDocumentInfo& d) {
+        return QStringList{d.Header()->All(), d.Footer()->All(),
+                           QString::number(d.PageNoAlignment()), QString::number(d.PageNoStyle()),
+                           QString::number(d.StartingPageNo())};
+    };
+    const QStringList bands = headersAndFooters(stored);
+    QString pageSetup;
+    RunDocumentOptions([&](frmOptionsDocument& dialog) {
+        for (const ControlCase& change : AllControlCases()) {
+            dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
+            for (const auto& [control, value] : change.Settings)
+                tests::SetControl(dialog, control, value);
+        }
+        pageSetup = dialog.WorkingCopy().PageSetup()->All();
+        ASSERT_NE(headersAndFooters(dialog.WorkingCopy()), bands);
+        for (const int band : {2, 1}) {
+            tests::SetControl(dialog, "tabHeaderFooter", band);
+            dialog.cmdRevert->click();
+            EXPECT_EQ(headersAndFooters(dialog.WorkingCopy()), bands) << band;
+            EXPECT_EQ(dialog.WorkingCopy().PageSetup()->All(), pageSetup) << band;
+        }
+        // The controls show the reverted header again.
+        EXPECT_EQ(dialog.findChild<TarnTextbox::TarnTextbox*>("txtRightCaption")->TextTarn(),
+                  stored.Header()->RightCaption());
+        dialog.cmdOK->click();
+    });
+    EXPECT_TRUE(Settings()->DocumentOptionsChanged);
+    EXPECT_EQ(stored.PageSetup()->All(), pageSetup);
+    EXPECT_EQ(headersAndFooters(stored), bands);
+    EXPECT_NE(ConfigText().find(stored.All().toStdString()), std::string::npos);
 }
 
 // The paper sizes: A4 in exact inches whatever the unit; the custom size comes back after another

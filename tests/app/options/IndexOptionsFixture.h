@@ -11,6 +11,7 @@
 #include "app/options/OptionsPreviewHost.h"
 #include "app/options/frmIndexOptions.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "controls/textbox/TarnTextbox.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -61,16 +62,28 @@ struct ControlCase {
     bool Resorts = false;
 };
 
-// Sets a control of the dialog by its object name.
+// Sets a control of the dialog by its object name. A list takes a position, or a text: typed
+// into an editable list, else the item with that text chosen; a tab strip takes a tab number.
 inline void SetControl(QDialog& dialog, const char* name, const QVariant& value) {
     QWidget* control = dialog.findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
+    const bool text = value.typeId() == QMetaType::QString;
     if (auto* box = qobject_cast<QAbstractButton*>(control))
         box->setChecked(value.toBool());
-    else if (auto* list = qobject_cast<QComboBox*>(control))
+    else if (auto* list = qobject_cast<QComboBox*>(control); list && text && list->isEditable())
+        list->setEditText(value.toString());
+    else if (list && text) {
+        const int item = list->findText(value.toString(), Qt::MatchExactly);
+        ASSERT_GE(item, 0) << name << " lists no " << value.toString().toStdString();
+        list->setCurrentIndex(item);
+    } else if (list)
         list->setCurrentIndex(value.toInt());
-    else if (auto* text = qobject_cast<QLineEdit*>(control))
-        text->setText(value.toString());
+    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(value.toString());
+    else if (auto* styled = qobject_cast<TarnTextbox::TarnTextbox*>(control))
+        styled->SetTextTarn(value.toString());
+    else if (auto* strip = qobject_cast<TarnTabCtrl::Tarn_TabStrip*>(control))
+        strip->SetCurrentTab(qint16(value.toInt()));
     else if (auto* spin = dynamic_cast<TarnIndex::SpinTextbox*>(control))
         spin->SetValue(value.toFloat());
     else
