@@ -11,6 +11,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/DocumentOptionsPages.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/OptionsDialogFrame.h"
 #include "app/options/OptionsPreviewHost.h"
@@ -50,7 +51,7 @@ constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kPageTop = 18;
 
-// A page frame: black, with a two-line grey shadow at the right and bottom.
+// The framed area behind the pages.
 class FramedPicture : public QWidget {
 public:
     using QWidget::QWidget;
@@ -58,18 +59,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const int W = width();
-        const int H = height();
-        const QColor black(Qt::black);
-        const QColor grey(0xB0, 0xB0, 0xB0);
-        Application::DrawFrameLines(painter, {{0, 0, W - 2, 0, black},
-                                              {0, 0, 0, H - 2, black},
-                                              {0, H - 3, W - 2, H - 3, black},
-                                              {W - 3, 0, W - 3, H - 3, black},
-                                              {1, H - 2, W - 1, H - 2, grey},
-                                              {2, H - 1, W, H - 1, grey},
-                                              {W - 2, 1, W - 2, H - 2, grey},
-                                              {W - 1, 2, W - 1, H - 1, grey}});
+        DrawPanelFrame(painter, width(), height());
     }
 };
 

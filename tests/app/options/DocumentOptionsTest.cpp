@@ -606,16 +606,8 @@ TEST_F(DocumentOptionsTest, ThePreviewDrawsThePageItsColumnsAndTextMarks) {
 // While the strip has the focus OK is not the default button.
 TEST_F(DocumentOptionsTest, CtrlTabFocusesTheTabStrip) {
     auto dialog = OpenDialog();
-    dialog->activateWindow();
-    QWidget* box = dialog->picPageSize->spnTopMargin->txtSpin();
-    box->setFocus();
-    QApplication::processEvents();
-    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(dialog->tabOptions->hasFocus());
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(dialog->tabOptions->hasFocus());
-    EXPECT_FALSE(dialog->cmdOK->isDefault());
+    tests::ExpectCtrlTabFocusesStrip(dialog->picPageSize->spnTopMargin->txtSpin(),
+                                     dialog->tabOptions, dialog->cmdOK);
     dialog->cmdCancel->click();
 }
 

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,23 @@ inline void SetControl(QDialog& dialog, const char* name, const QVariant& value)
         spin->SetValue(value.toFloat());
     else
         FAIL() << "no setter for " << name;
+}
+
+// Ctrl+Tab in Control gives the dialog's Strip the focus; Ctrl+Shift+Tab does not. While the
+// strip has the focus, OK is not the default button.
+inline void ExpectCtrlTabFocusesStrip(QWidget* Control, QWidget* Strip, QPushButton* OK) {
+    Control->window()->activateWindow();
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        Control->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(Control->hasFocus()) << Control->objectName().toStdString();
+        QTest::keyClick(Control, Qt::Key_Tab, modifiers);
+        EXPECT_EQ(Strip->hasFocus(), modifiers == Qt::ControlModifier)
+            << Control->objectName().toStdString()
+            << (modifiers & Qt::ShiftModifier ? " shift" : "");
+    }
+    EXPECT_FALSE(OK->isDefault());
 }
 
 class IndexOptionsFixture : public MainWindowFixture {
