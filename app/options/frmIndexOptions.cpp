@@ -153,22 +153,14 @@ void frmIndexOptions::CreateFrame() {
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmIndexOptions::reject);
-    connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::Initialized, this,
             &frmIndexOptions::tabOptions_Initialized);
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_LoadSettings(TabNum); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::SaveSettings, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_SaveSettings(TabNum); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_TabClick(TabNum); });
-    KeepEnterOnStrip(tabOptions, cmdOK);
-    // The dialog sees its controls' keys first.
-    RouteDialogKeys(this, tabOptions);
+    ConnectOptionsDialog(*this, buttons, *tabOptions,
+                         {[this] { cmdOK_Click(); }, [this] { reject(); },
+                          [this] { cmdRevert_Click(); },
+                          [this](qint16 TabNum) { tabOptions_LoadSettings(TabNum); },
+                          [this](qint16 TabNum) { tabOptions_SaveSettings(TabNum); },
+                          [this](qint16 TabNum) { tabOptions_TabClick(TabNum); }});
 }
 
 IndexSettings& frmIndexOptions::Settings() const {

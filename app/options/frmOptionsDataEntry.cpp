@@ -291,18 +291,16 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     for (QPushButton* button : {cmdOK, cmdCancel, cmdRevert})
         buttons->addWidget(button);
     layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_tag = QStringLiteral("Cancel");
-        reject();
-    });
-    connect(cmdRevert, &QPushButton::clicked, this, [this] { cmdRevert_Click(); });
-    connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
-            [this](qint16 TabNum, const QString&) { tabsOptions_LoadSettings(TabNum); });
-    connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
-            [this](qint16 TabNum, const QString&) { tabsOptions_TabClick(TabNum); });
-    KeepEnterOnStrip(tabsOptions, cmdOK);
-    RouteDialogKeys(this, tabsOptions);
+    ConnectOptionsDialog(*this, dialogButtons, *tabsOptions,
+                         {[this] { cmdOK_Click(); },
+                          [this] {
+                              m_tag = QStringLiteral("Cancel");
+                              reject();
+                          },
+                          [this] { cmdRevert_Click(); },
+                          [this](qint16 TabNum) { tabsOptions_LoadSettings(TabNum); },
+                          {},
+                          [this](qint16 TabNum) { tabsOptions_TabClick(TabNum); }});
 
     // The load sequence: every page from the settings, both lists filled, no resort asked yet.
     for (int tab = 1; tab <= 6; ++tab)
