@@ -12,6 +12,7 @@
 #include "app/options/FocusEvents.h"
 #include "app/options/PreferencesCopy.h"
 #include "app/options/PreferencesSheetParts.h"
+#include "platform/db/Recordset.h"
 #include "platform/runtime/Strings.h"
 #include "platform/system/Prompts.h"
 
@@ -130,8 +131,14 @@ void ResetRecordInitials(TNP7Recordset& View, Undo& UndoObj, bool Editor, const 
     UndoScope action(UndoObj, uaRecordsEdited,
                      Editor ? QStringLiteral("Reset Editor") : QStringLiteral("Reset Creator"), -1,
                      hlUnknownLevel, false);
+    platform::db::Recordset& rows = *View.RecordsetObject();
+    QVariantList values;
     for (View.MoveFirst(); !View.EOF_(); View.MoveNext()) {
-        UndoObj.AddUndoRecord(View.Record(), hlUnknownLevel, false);
+        // The snapshot comes from the view's own row: no search for the record.
+        values.clear();
+        for (int column = 0; column < rows.FieldCount(); ++column)
+            values << rows.FieldValue(column);
+        UndoObj.AddUndoRecordFromValues(values, hlUnknownLevel, false);
         if (Editor)
             View.SetEditor(Initials);
         else
