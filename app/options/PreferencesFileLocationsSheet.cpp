@@ -89,7 +89,7 @@ PreferencesFileLocationsSheet::PreferencesFileLocationsSheet(PreferencesCopy& co
     txtWP_Path = Parts::LabelledBox(this, "txtWP_Path", "&Open Path:", 276, 270);
     cmdWP_Browse = Parts::Button(this, "cmdWP_Browse", "&Browse...", QRect(130, 304, 90, 24));
     setFocusProxy(txtIndexPath);
-    resize(440, 336);
+    resize(sizeHint());
 
     // Each box writes its working value as it changes.
     const std::pair<QLineEdit*, QString ProgramSettings::*> boxes[] = {

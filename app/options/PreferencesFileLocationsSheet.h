@@ -21,6 +21,9 @@ public:
     PreferencesFileLocationsSheet(PreferencesCopy& copy, QWidget* parent);
     ~PreferencesFileLocationsSheet() override;
 
+    // The size the sheet's controls are placed in.
+    QSize sizeHint() const override { return {440, 336}; }
+
     // Fills the word-processor and main-dictionary lists once, at load; sets ListsFilled.
     void FillListsFromSystem();
     // Program preference values -> working copy.

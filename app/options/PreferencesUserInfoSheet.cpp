@@ -48,7 +48,7 @@ PreferencesUserInfoSheet::PreferencesUserInfoSheet(PreferencesCopy& copy, QWidge
     cmdResetEditor =
         Parts::Button(this, "cmdResetEditor", "Reset &Editor tag...", QRect(276, 92, 140, 24));
     setFocusProxy(txtIndexerName);
-    resize(440, 130);
+    resize(sizeHint());
 
     connect(txtIndexerName, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_copy.Settings.IndexerName = text; });

@@ -19,6 +19,9 @@ public:
     PreferencesUserInfoSheet(PreferencesCopy& copy, QWidget* parent);
     ~PreferencesUserInfoSheet() override;
 
+    // The size the sheet's controls are placed in.
+    QSize sizeHint() const override { return {440, 130}; }
+
     // Program preference values -> working copy.
     void Get_UserInfoPrefs();
     // Working copy -> controls.

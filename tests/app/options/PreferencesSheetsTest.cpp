@@ -707,7 +707,7 @@ TEST_F(FileLocationsTest, Screenshots) {
     auto files = Open();
     files->host.resize(files->sheet.size());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&files->host));
-    EXPECT_TRUE(files->host.grab().save(QDir(dir).filePath("preferences-file-locations.png")));
+    EXPECT_TRUE(files->host.grab().save(QDir(dir).filePath("sheet-file-locations.png")));
 
     Hosted<PreferencesUserInfoSheet> info;
     info.sheet.Get_UserInfoPrefs();
@@ -715,7 +715,7 @@ TEST_F(FileLocationsTest, Screenshots) {
     info.host.resize(info.sheet.size());
     info.host.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&info.host));
-    EXPECT_TRUE(info.host.grab().save(QDir(dir).filePath("preferences-user-info.png")));
+    EXPECT_TRUE(info.host.grab().save(QDir(dir).filePath("sheet-user-info.png")));
 
     frmChoosePath choose;
     choose.SetTag(home.File(QStringLiteral("Indexes")));
