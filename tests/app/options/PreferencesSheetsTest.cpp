@@ -4,11 +4,17 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
 #include "app/files/FilesDialogs.h"
+#include "app/frame/Preferences.h"
+#include "app/frame/ViewPositioning.h"
 #include "app/options/PreferencesCopy.h"
 #include "app/options/PreferencesFileLocationsSheet.h"
 #include "app/options/PreferencesUserInfoSheet.h"
 #include "app/options/frmChoosePath.h"
+#include "app/options/frmPreferences.h"
+#include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/settings/Settings.h"
 #include "tests/app/data/IndexFixture.h"
+#include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/RawSql.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/support/TempHome.h"
@@ -480,6 +486,89 @@ TEST_F(FileLocationsTest, WordProcessorBrowseTakesAnyProgram) {
                   QStringLiteral("Select word processor to use with Tarn Index"));
         EXPECT_EQ(s->sheet.txtWP_Path->text(), c.expected);
         EXPECT_EQ(s->sheet.cboWP->currentText(), QStringLiteral("Writer"));
+    }
+}
+
+// ---- Through the dialog: OK, then the preferences saved as the Options menu saves them
+
+class SheetsInDialogTest : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        Start({path});
+        dictionaries = home.File(QStringLiteral("hunspell/"));
+        for (const char* name : {"en_US.dic", "en_US.aff", "de_DE.dic", "de_DE.aff"})
+            WriteFile(dictionaries + QLatin1String(name));
+        PreferencesFileLocationsSheet::SetMainDictionaryFolder(dictionaries);
+        // Stored values that showing the sheets keeps as they are.
+        ProgramPreferences().MainDictionary = dictionaries + QStringLiteral("en_US.dic");
+        ProgramPreferences().WordProcessorName = QStringLiteral("(custom)");
+        Save();
+    }
+    void TearDown() override {
+        PreferencesFileLocationsSheet::SetMainDictionaryFolder(
+            QStringLiteral("/usr/share/hunspell/"));
+        MainWindowFixture::TearDown();
+    }
+    static void Save() {
+        TarnIndex::Application::MainViews& views = TarnIndex::Application::Views();
+        TarnIndex::Preferences::Targets targets;
+        targets.Colors = views.Colors.get();
+        targets.Fonts = views.Fonts.get();
+        TarnIndex::Preferences::SavePreferences(targets);
+    }
+    // The stored values of the sheets' sections, as "section/key=value".
+    static QStringList Stored() {
+        QStringList values;
+        for (const char* section : {"File Locations", "Word Processor", "IndexerInfo"})
+            for (const auto& [key, value] :
+                 platform::GetAllSettings(TarnIndex::kPreferencesAppName, QLatin1String(section)))
+                values << QLatin1String(section) + u'/' + key + u'=' + value;
+        return values;
+    }
+    QString dictionaries;
+};
+
+// Each control writes its own key and no other.
+TEST_F(SheetsInDialogTest, EachControlStoresItsOwnKeyOnOk) {
+    struct Case {
+        int tab;
+        const char* control;
+        QString value; // typed, or the list item picked
+        const char* stored;
+    };
+    const std::vector<Case> cases = {
+        {3, "txtIndexPath", "/data/ix/", "File Locations/Indexes=/data/ix/"},
+        {3, "txtBackupPath", "/data/bk/", "File Locations/Backups=/data/bk/"},
+        {3, "txtTemplatePath", "/data/tp/", "File Locations/Templates=/data/tp/"},
+        {3, "txtDictionaryPath", "/data/My.dic", "File Locations/UserDictionary=/data/My.dic"},
+        {3, "cboMainDictionary", "de_DE.dic", nullptr},
+        {3, "txtWP_Path", "/opt/wp %f", "Word Processor/OpenString=/opt/wp %f"},
+        {4, "txtIndexerName", "Ann Lee", "IndexerInfo/Name=Ann Lee"},
+        {4, "txtIndexerInitials", "AL", "IndexerInfo/Initials=AL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        const QStringList before = Stored();
+        auto dialog = std::make_unique<TarnIndex::frmPreferences>(window.get());
+        dialog->show();
+        QApplication::processEvents();
+        dialog->tabsOptions->SetCurrentTab(qint16(c.tab));
+        QWidget* control = dialog->findChild<QWidget*>(QLatin1String(c.control));
+        ASSERT_NE(control, nullptr);
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            box->setText(c.value);
+        else
+            qobject_cast<QComboBox*>(control)->setCurrentText(c.value);
+        dialog->cmdOK->click();
+        Save();
+        QStringList changed;
+        for (const QString& value : Stored())
+            if (!before.contains(value)) changed << value;
+        const QString expected = c.stored ? QLatin1String(c.stored)
+                                          : "File Locations/MainDictionary=" + dictionaries +
+                                                QStringLiteral("de_DE.dic");
+        EXPECT_EQ(changed, QStringList{expected});
     }
 }
 
