@@ -13,6 +13,7 @@
 #include "app/options/frmPreferences.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/settings/Settings.h"
+#include "platform/system/SpecialFolders.h"
 #include "tests/app/data/IndexFixture.h"
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/RawSql.h"
@@ -569,6 +570,31 @@ TEST_F(SheetsInDialogTest, EachControlStoresItsOwnKeyOnOk) {
                                           : "File Locations/MainDictionary=" + dictionaries +
                                                 QStringLiteral("de_DE.dic");
         EXPECT_EQ(changed, QStringList{expected});
+    }
+}
+
+// Cancel, and the close box, leave the settings file as it was, whatever the sheets edited.
+TEST_F(SheetsInDialogTest, CancelLeavesTheSettingsFileByteIdentical) {
+    const QString file = QDir(platform::TarnSettingsFolder())
+                             .filePath(TarnIndex::kPreferencesAppName + QStringLiteral(".ini"));
+    for (const bool closeBox : {false, true}) {
+        const QByteArray before = FileBytes(file);
+        ASSERT_FALSE(before.isEmpty());
+        auto dialog = std::make_unique<TarnIndex::frmPreferences>(window.get());
+        dialog->show();
+        QApplication::processEvents();
+        dialog->tabsOptions->SetCurrentTab(3);
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtIndexPath"))->setText("/elsewhere/");
+        dialog->findChild<QComboBox*>(QStringLiteral("cboMainDictionary"))
+            ->setCurrentText(QStringLiteral("de_DE.dic"));
+        dialog->tabsOptions->SetCurrentTab(4);
+        dialog->findChild<QLineEdit*>(QStringLiteral("txtIndexerName"))->setText("Someone");
+        if (closeBox)
+            dialog->close();
+        else
+            dialog->cmdCancel->click();
+        Save();
+        EXPECT_EQ(FileBytes(file), before) << (closeBox ? "close box" : "Cancel");
     }
 }
 
