@@ -4,11 +4,12 @@
 
 namespace TarnIndex {
 
-bool IsOwnFileType(const QString& Extension) {
+bool OutputExtensionRefused(const QString& Extension) {
     static const QStringList own = {QStringLiteral("tr7"), QStringLiteral("tr7backup"),
                                     QStringLiteral("undo"), QStringLiteral("trx"),
                                     QStringLiteral("mdb")};
-    return own.contains(Extension, Qt::CaseInsensitive);
+    return Extension.contains(u'/') || Extension.contains(u'\\') || Extension.contains(u'.') ||
+           own.contains(Extension, Qt::CaseInsensitive);
 }
 
 } // namespace TarnIndex

@@ -307,8 +307,7 @@ QString OutputFormatPage::ReadBox(const CodeBox& Field) {
 }
 
 bool OutputFormatPage::ExtensionAccepted(const QString& Extension, bool Tell) {
-    const bool refused = Extension.contains(u'/') || Extension.contains(u'\\') ||
-                         Extension.contains(u'.') || IsOwnFileType(Extension);
+    const bool refused = OutputExtensionRefused(Extension);
     if (refused && Tell)
         platform::MsgBox(QStringLiteral("\"%1\" cannot be the filename extension of the generated "
                                         "index. An extension may not hold \"/\", \"\\\" or \".\", "

@@ -366,6 +366,7 @@ TEST_F(OutputFormatPageTest, MarkupTabsSwitchPagesAndFocus) {
     Codes().DocOn = QStringLiteral("<doc>");
     Codes().SetHeadingOn(0, QStringLiteral("<h0>"));
     Codes().BoldOn = QStringLiteral("<b>");
+    Codes().DocOff = QStringLiteral("</doc>");
     page->LoadOutputFormatPage();
     page->show();
     QApplication::setActiveWindow(page.get());
@@ -392,6 +393,12 @@ TEST_F(OutputFormatPageTest, MarkupTabsSwitchPagesAndFocus) {
         EXPECT_FALSE(box.Text().isEmpty());
         EXPECT_EQ(box.SelLength(), box.Text().size());
     }
+    // A box entered by a mouse click keeps the caret where the click put it.
+    TarnTextbox& clicked = Box("txtDocStop");
+    QTest::mouseClick(clicked.CurrentRichTextBox().viewport(), Qt::LeftButton, {}, QPoint(3, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &clicked.CurrentRichTextBox());
+    EXPECT_EQ(clicked.SelLength(), 0);
 }
 
 // The canvas is framed: black at the top left, the grey shadow at the bottom right.
