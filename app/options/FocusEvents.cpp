@@ -1,9 +1,11 @@
 #include "app/options/FocusEvents.h"
 
+#include "app/frame/HelpDisplay.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/system/PropertyBag.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -48,6 +50,19 @@ TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, cons
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default) {
     FocusEvents::Watch(
         Strip, [Default] { Default->setDefault(false); }, [Default] { Default->setDefault(true); });
+}
+
+bool HandleTabDialogKey(QWidget* Form, QWidget* Strip, QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget != Form && !Form->isAncestorOf(widget)) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && Help::HandleHelpKey(Form, key)) return true;
+    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+        Strip->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 } // namespace TarnIndex

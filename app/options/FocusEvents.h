@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 
+class QEvent;
 class QPushButton;
 class QString;
 class QWidget;
@@ -37,5 +38,9 @@ TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, cons
 
 // While Strip has the focus, Enter acts on it: Default stops being the default button.
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default);
+
+// The keys a dialog with a tab strip sees before its controls, from an application-wide event
+// filter: F1 opens the form's help, Ctrl+Tab gives Strip the focus. True when the key was used.
+bool HandleTabDialogKey(QWidget* Form, QWidget* Strip, QObject* watched, QEvent* event);
 
 } // namespace TarnIndex

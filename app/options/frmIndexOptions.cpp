@@ -11,6 +11,9 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/DialogButtons.h"
+#include "app/options/FocusEvents.h"
+#include "app/options/GuardedHandler.h"
 #include "app/options/OptionsPreviewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/galley/widgets/SkipFailure.h"
@@ -47,15 +50,6 @@ constexpr int kPreviewWidth = 400;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kPageTop = 18;
-
-// Runs a button's handler: a failure is reported and the dialog stays open.
-template <typename Step> void Guarded(const QWidget& form, const char* procedure, Step step) {
-    try {
-        step();
-    } catch (const platform::Error& e) {
-        Errors::ShowUnexpectedError(e, form.objectName(), QString::fromLatin1(procedure));
-    }
-}
 
 // A page frame: black, with a two-line grey shadow at the right and bottom.
 class FramedPicture : public QWidget {
@@ -159,22 +153,13 @@ void frmIndexOptions::CreateFrame() {
     timUpdatePreview->setInterval(750);
     connect(timUpdatePreview, &QTimer::timeout, this, &frmIndexOptions::timUpdatePreview_Timer);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdRevert = new QPushButton(QStringLiteral("Revert"), this);
-    cmdRevert->setObjectName(QStringLiteral("cmdRevert"));
+    const OptionDialogButtons buttons = MakeOptionDialogButtons(this);
+    cmdOK = buttons.OK;
+    cmdCancel = buttons.Cancel;
+    cmdRevert = buttons.Revert;
     const int buttonTop = kPageAreaTop + kPageAreaHeight + 10;
-    int left = kPreviewLeft + kPreviewWidth;
-    for (QPushButton* button : {cmdRevert, cmdCancel, cmdOK}) {
-        button->setGeometry(left - 75, buttonTop, 75, 23);
-        left -= 81;
-    }
-    HelpButton1 = new HelpButton(this);
-    HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
-    HelpButton1->SetHost(&Help::ButtonHost());
+    PlaceOptionDialogButtons(buttons, kPreviewLeft + kPreviewWidth, buttonTop);
+    HelpButton1 = MakeHelpButton(this);
     setFixedSize(kPreviewLeft + kPreviewWidth + 8, buttonTop + 23 + 10);
     Application::PlaceHelpButton(this, HelpButton1);
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
@@ -409,16 +394,7 @@ bool frmIndexOptions::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::FocusOut)
             cmdOK->setDefault(true);
     }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget != this && !isAncestorOf(widget)) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1 && Help::HandleHelpKey(this, key)) return true;
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-        tabOptions->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return false;
+    return HandleTabDialogKey(this, tabOptions, watched, event);
 }
 
 } // namespace TarnIndex

@@ -15,8 +15,9 @@
 #include "app/files/FilesDialogs.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
-#include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/DialogButtons.h"
+#include "app/options/TabStripPicture.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -44,29 +44,6 @@ constexpr quint32 kButtonFace = 0x8000000F;
 constexpr quint32 RGB(quint32 Red, quint32 Green, quint32 Blue) {
     return Red | Green << 8 | Blue << 16;
 }
-
-// The page container: its frame in the strip's outline colour, with a shadow; the strip follows
-// it across its top edge.
-class TabStripSurround : public QWidget {
-public:
-    TabStripSurround(TarnTabCtrl::Tarn_TabStrip& Strip, QWidget* parent)
-        : QWidget(parent), m_strip(Strip) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Application::DrawTabStripSurround(painter, size(), m_strip.OutlineColor());
-    }
-    void moveEvent(QMoveEvent*) override { PlaceStrip(); }
-    void resizeEvent(QResizeEvent*) override { PlaceStrip(); }
-
-private:
-    void PlaceStrip() {
-        Application::PlaceTabStrip(*this, m_strip, TarnTabCtrl::tsMac);
-        m_strip.raise();
-    }
-    TarnTabCtrl::Tarn_TabStrip& m_strip;
-};
 
 } // namespace
 
@@ -184,12 +161,10 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     const char* pageNames[] = {"picAutoCaps",     "picAutoComplete", "picAutoEntry",
                                "picRepeatFields", "picIgnoredWords", "picAutoSwap"};
     auto* layout = new QVBoxLayout(this);
-    HelpButton1 = new HelpButton(this);
-    HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
-    HelpButton1->SetHost(&Help::ButtonHost());
+    HelpButton1 = MakeHelpButton(this);
     // The strip sits across the top edge of the framed page container, half of it above.
     layout->addSpacing(tabsOptions->height() / 2);
-    PicTabs = new TabStripSurround(*tabsOptions, this);
+    PicTabs = new TabStripPicture(*tabsOptions, this);
     PicTabs->setObjectName(QStringLiteral("PicTabs"));
     layout->addWidget(PicTabs, 1);
     auto* pagesLayout = new QVBoxLayout(PicTabs);
@@ -327,13 +302,10 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     Bind(5, chkNotInMain, &Working::IgnoreWordsNotInMain, true);
     Bind(6, chkUseSmartSwap, &Working::SmartSwapUse);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdRevert = new QPushButton(QStringLiteral("Revert"), this);
-    cmdRevert->setObjectName(QStringLiteral("cmdRevert"));
+    const OptionDialogButtons dialogButtons = MakeOptionDialogButtons(this);
+    cmdOK = dialogButtons.OK;
+    cmdCancel = dialogButtons.Cancel;
+    cmdRevert = dialogButtons.Revert;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* button : {cmdOK, cmdCancel, cmdRevert})
