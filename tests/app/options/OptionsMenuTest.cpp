@@ -1,5 +1,6 @@
 // The Options menu's commands through the real main window over an index file: what each does
 // after its dialog closes, the template entries, and the menu switched off and on.
+#include "app/aids/frmAcronymManager.h"
 #include "app/data/AppGlobals.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/Toolbars.h"
@@ -276,6 +277,27 @@ TEST_F(OptionsMenuTest, TemplateEntriesSaveAndLoadTheOptions) {
                   .arg(Settings()->ElapsedMinutes)
                   .arg(Settings()->ElapsedSeconds),
               QStringLiteral("7:8:9"));
+}
+
+// The Acronym Manager is offered the text the indexer is on: the grid's current cell in the
+// data-entry view, the current heading in the edit view.
+TEST_F(OptionsMenuTest, TheAcronymManagerIsOfferedTheCurrentText) {
+    // The grid stands on the locator of the first record, "Cats", which the edit view then shows.
+    window->Grid()->FirstCell();
+    window->Grid()->SetFieldNo(12);
+    window->Preview()->SetEditInPlace(true);
+    const struct {
+        bool editView;
+        const char* offered;
+    } cases[] = {{false, "12"}, {true, "Cats"}};
+    for (const auto& c : cases) {
+        ShowEditView(c.editView);
+        RunCancelled(QStringLiteral("miAcronyms"), [&](QDialog& shown) {
+            EXPECT_EQ(static_cast<TarnIndex::frmAcronymManager&>(shown).NewAcronym(),
+                      QLatin1String(c.offered))
+                << c.editView;
+        });
+    }
 }
 
 // Switching the menu off disables its title and every tool of its band; switching it on brings
