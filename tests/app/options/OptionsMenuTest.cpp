@@ -1,6 +1,7 @@
 // The Options menu's commands through the real main window over an index file: what each does
 // after its dialog closes, the template entries, and the menu switched off and on.
 #include "app/aids/frmAcronymManager.h"
+#include "app/aids/frmTranslationManager.h"
 #include "app/data/AppGlobals.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/Toolbars.h"
@@ -163,6 +164,14 @@ TEST_F(OptionsMenuTest, ResortsOnlyWhenTheDialogAskedForIt) {
         {"miDataEntryOpts",
          [](QDialog& shown) {
              shown.findChild<QAbstractButton*>(QStringLiteral("chkUseIgnoreList"))->click();
+         },
+         true},
+        // The translation manager asks by its changed flag.
+        {"miTranslations", nothing, false},
+        {"miTranslations",
+         [](QDialog& shown) {
+             static_cast<TarnIndex::frmTranslationManager&>(shown).AddUnicodeTranslation(
+                 QStringLiteral("{20AC}\t{\\u8364 ?}"));
          },
          true},
     };
