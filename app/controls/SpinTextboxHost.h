@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <functional>
 
 namespace TarnIndex {
 
@@ -20,6 +21,16 @@ public:
     virtual void MouseDown(qint16& /*Button*/, qint16& /*Shift*/, float& /*X*/, float& /*Y*/) {}
     virtual void MouseMove(qint16& /*Button*/, qint16& /*Shift*/, float& /*X*/, float& /*Y*/) {}
     virtual void MouseUp(qint16& /*Button*/, qint16& /*Shift*/, float& /*X*/, float& /*Y*/) {}
+};
+
+// Passes a spin box's unit-change notification to a form's handler.
+class SpinUnitHost : public SpinTextboxHost {
+public:
+    explicit SpinUnitHost(std::function<void(qint32)> changed) : m_changed(std::move(changed)) {}
+    void ScaleSystemChange(qint32& ScaleSystem) override { m_changed(ScaleSystem); }
+
+private:
+    std::function<void(qint32)> m_changed;
 };
 
 } // namespace TarnIndex

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace TarnIndex::Application {
@@ -172,6 +173,8 @@ void SelectActiveText() {
         edit->selectAll();
     else if (auto* list = qobject_cast<QComboBox*>(focus); list && list->lineEdit())
         list->lineEdit()->selectAll();
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        text->selectAll();
 }
 
 void DeferMacro(qint16 MacroNumber) {

@@ -1,9 +1,12 @@
 #include "app/options/FocusEvents.h"
 
+#include "app/frame/HelpDisplay.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/system/PropertyBag.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -48,6 +51,42 @@ TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, cons
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default) {
     FocusEvents::Watch(
         Strip, [Default] { Default->setDefault(false); }, [Default] { Default->setDefault(true); });
+}
+
+namespace {
+
+// Watches every key press of the application while its form lives, and takes the dialog keys
+// pressed in the form.
+class DialogKeys : public QObject {
+public:
+    DialogKeys(QWidget* Form, QWidget* Strip) : QObject(Form), m_form(Form), m_strip(Strip) {
+        qApp->installEventFilter(this);
+    }
+    ~DialogKeys() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget != m_form && !m_form->isAncestorOf(widget)) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (Help::HandleHelpKey(m_form, key)) return true;
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            m_strip->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_form;
+    QWidget* m_strip;
+};
+
+} // namespace
+
+void RouteDialogKeys(QWidget* Form, QWidget* Strip) {
+    new DialogKeys(Form, Strip);
 }
 
 } // namespace TarnIndex

@@ -38,4 +38,8 @@ TarnTabCtrl::Tarn_TabStrip* MakeSubStrip(QWidget* Parent, const char* Name, cons
 // While Strip has the focus, Enter acts on it: Default stops being the default button.
 void KeepEnterOnStrip(QWidget* Strip, QPushButton* Default);
 
+// The keys a tabbed dialog sees before its controls: F1 without Shift, Ctrl or Alt opens the
+// form's help, and Ctrl+Tab (no other shift key) gives Strip the focus, from any control of Form.
+void RouteDialogKeys(QWidget* Form, QWidget* Strip);
+
 } // namespace TarnIndex

@@ -11,6 +11,8 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/FocusEvents.h"
+#include "app/options/OptionsDialogFrame.h"
 #include "app/options/OptionsPreviewHost.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/galley/widgets/SkipFailure.h"
@@ -47,15 +49,6 @@ constexpr int kPreviewWidth = 400;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kPageTop = 18;
-
-// Runs a button's handler: a failure is reported and the dialog stays open.
-template <typename Step> void Guarded(const QWidget& form, const char* procedure, Step step) {
-    try {
-        step();
-    } catch (const platform::Error& e) {
-        Errors::ShowUnexpectedError(e, form.objectName(), QString::fromLatin1(procedure));
-    }
-}
 
 // A page frame: black, with a two-line grey shadow at the right and bottom.
 class FramedPicture : public QWidget {
@@ -107,7 +100,6 @@ frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
 }
 
 frmIndexOptions::~frmIndexOptions() {
-    qApp->removeEventFilter(this);
     // The preview goes before its host and its cursor.
     delete Galley;
     Galley = nullptr;
@@ -159,32 +151,23 @@ void frmIndexOptions::CreateFrame() {
     timUpdatePreview->setInterval(750);
     connect(timUpdatePreview, &QTimer::timeout, this, &frmIndexOptions::timUpdatePreview_Timer);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdRevert = new QPushButton(QStringLiteral("Revert"), this);
-    cmdRevert->setObjectName(QStringLiteral("cmdRevert"));
+    const OptionsButtons buttons = MakeOptionsButtons(this);
+    cmdOK = buttons.OK;
+    cmdCancel = buttons.Cancel;
+    cmdRevert = buttons.Revert;
+    HelpButton1 = buttons.Help;
     const int buttonTop = kPageAreaTop + kPageAreaHeight + 10;
-    int left = kPreviewLeft + kPreviewWidth;
-    for (QPushButton* button : {cmdRevert, cmdCancel, cmdOK}) {
-        button->setGeometry(left - 75, buttonTop, 75, 23);
-        left -= 81;
-    }
-    HelpButton1 = new HelpButton(this);
-    HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
-    HelpButton1->SetHost(&Help::ButtonHost());
+    PlaceOptionsButtons(buttons, kPreviewLeft + kPreviewWidth, buttonTop);
     setFixedSize(kPreviewLeft + kPreviewWidth + 8, buttonTop + 23 + 10);
     Application::PlaceHelpButton(this, HelpButton1);
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
     connect(cmdOK, &QPushButton::clicked, this,
-            [this] { Guarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
+            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &frmIndexOptions::reject);
     connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { Guarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
+            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::Initialized, this,
             &frmIndexOptions::tabOptions_Initialized);
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
@@ -193,9 +176,9 @@ void frmIndexOptions::CreateFrame() {
             [this](qint16 TabNum, const QString&) { tabOptions_SaveSettings(TabNum); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
             [this](qint16 TabNum, const QString&) { tabOptions_TabClick(TabNum); });
-    tabOptions->installEventFilter(this);
+    KeepEnterOnStrip(tabOptions, cmdOK);
     // The dialog sees its controls' keys first.
-    qApp->installEventFilter(this);
+    RouteDialogKeys(this, tabOptions);
 }
 
 IndexSettings& frmIndexOptions::Settings() const {
@@ -376,7 +359,7 @@ void frmIndexOptions::cmdCancel_Click() {
 }
 
 void frmIndexOptions::reject() {
-    Guarded(*this, "cmdCancel_Click", [this] { cmdCancel_Click(); });
+    RunGuarded(*this, "cmdCancel_Click", [this] { cmdCancel_Click(); });
 }
 
 // Copies the index's settings back into the working copies, tab by tab, and refills the tab
@@ -400,25 +383,6 @@ void frmIndexOptions::closeEvent(QCloseEvent* event) {
 void frmIndexOptions::keyPressEvent(QKeyEvent* event) {
     if (Help::HandleHelpKey(this, event)) return;
     QDialog::keyPressEvent(event);
-}
-
-bool frmIndexOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == tabOptions) {
-        if (event->type() == QEvent::FocusIn)
-            cmdOK->setDefault(false);
-        else if (event->type() == QEvent::FocusOut)
-            cmdOK->setDefault(true);
-    }
-    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget != this && !isAncestorOf(widget)) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F1 && Help::HandleHelpKey(this, key)) return true;
-    if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
-        tabOptions->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    return false;
 }
 
 } // namespace TarnIndex

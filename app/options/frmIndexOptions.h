@@ -259,7 +259,6 @@ protected:
     // Esc: Cancel.
     void reject() override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

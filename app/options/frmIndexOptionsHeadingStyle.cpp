@@ -6,8 +6,8 @@
 #include "app/config/ProgramSettings.h"
 #include "app/controls/SpinTextbox.h"
 #include "app/controls/SpinTextboxHost.h"
-#include "app/frame/Folders.h"
 #include "app/options/FocusEvents.h"
+#include "app/options/FontLists.h"
 #include "app/options/HeadingIndents.h"
 #include "app/options/OptionButtons.h"
 #include "app/options/OptionSubDialogs.h"
@@ -31,16 +31,6 @@
 #include <functional>
 
 namespace TarnIndex {
-
-// Passes a spin box's unit-change notification to the dialog.
-class SpinUnitHost : public SpinTextboxHost {
-public:
-    explicit SpinUnitHost(std::function<void(qint32)> changed) : m_changed(std::move(changed)) {}
-    void ScaleSystemChange(qint32& ScaleSystem) override { m_changed(ScaleSystem); }
-
-private:
-    std::function<void(qint32)> m_changed;
-};
 
 namespace {
 
@@ -307,9 +297,7 @@ void frmIndexOptions::ConfigureSpinBoxes() {
 }
 
 void frmIndexOptions::FillFontLists() {
-    if (Application::ScreenFontList.isEmpty()) Application::LoadScreenFonts();
-    QStringList fonts = Application::ScreenFontList;
-    fonts.sort(Qt::CaseInsensitive);
+    const QStringList fonts = SortedScreenFonts();
     // Filling a list chooses nothing.
     const QSignalBlocker fontBlocker(cboTopicFont);
     const QSignalBlocker sizeBlocker(cboTopicFontSize);
@@ -321,17 +309,7 @@ void frmIndexOptions::FillFontLists() {
 }
 
 void frmIndexOptions::SelectTopicFont(const QString& Name) {
-    int index = cboTopicFont->findText(Name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0 && !Name.isEmpty()) {
-        // A stored font that is not installed here (a name from another system) stays the
-        // level's font: it joins the list in its alphabetical place.
-        index = 0;
-        while (index < cboTopicFont->count() &&
-               QString::compare(cboTopicFont->itemText(index), Name, Qt::CaseInsensitive) < 0)
-            ++index;
-        cboTopicFont->insertItem(index, Name);
-    }
-    cboTopicFont->setCurrentIndex(index);
+    SelectFontKeepingName(*cboTopicFont, Name);
 }
 
 void frmIndexOptions::tabsHeadingStyle_LoadSettings() {

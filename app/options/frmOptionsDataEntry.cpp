@@ -15,8 +15,9 @@
 #include "app/files/FilesDialogs.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
-#include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/OptionsDialogFrame.h"
+#include "app/options/TabStripPicture.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 
 #include <QCheckBox>
@@ -26,47 +27,19 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
-#include "platform/system/PropertyBag.h"
 
 namespace TarnIndex {
 
 namespace {
 
-// The system's button-face colour.
-constexpr quint32 kButtonFace = 0x8000000F;
-
 constexpr quint32 RGB(quint32 Red, quint32 Green, quint32 Blue) {
     return Red | Green << 8 | Blue << 16;
 }
-
-// The page container: its frame in the strip's outline colour, with a shadow; the strip follows
-// it across its top edge.
-class TabStripSurround : public QWidget {
-public:
-    TabStripSurround(TarnTabCtrl::Tarn_TabStrip& Strip, QWidget* parent)
-        : QWidget(parent), m_strip(Strip) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        Application::DrawTabStripSurround(painter, size(), m_strip.OutlineColor());
-    }
-    void moveEvent(QMoveEvent*) override { PlaceStrip(); }
-    void resizeEvent(QResizeEvent*) override { PlaceStrip(); }
-
-private:
-    void PlaceStrip() {
-        Application::PlaceTabStrip(*this, m_strip, TarnTabCtrl::tsMac);
-        m_strip.raise();
-    }
-    TarnTabCtrl::Tarn_TabStrip& m_strip;
-};
 
 } // namespace
 
@@ -162,34 +135,15 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     : QDialog(parent), m_settings(Settings), m_working(std::make_unique<Working>()) {
     setObjectName(QStringLiteral("frmOptionsDataEntry"));
     setWindowTitle(QStringLiteral("Data Entry Options"));
-    tabsOptions = new TarnTabCtrl::Tarn_TabStrip(this);
-    tabsOptions->setObjectName(QStringLiteral("tabsOptions"));
-    platform::PropertyBag design;
-    design.SetValues({{QStringLiteral("Captions"), QString::fromLatin1(kCaptions)},
-                      {QStringLiteral("TabCount"), 6},
-                      {QStringLiteral("StartupTab"), 0},
-                      {QStringLiteral("Style"), int(TarnTabCtrl::tsMac)},
-                      {QStringLiteral("AutoSize"), true},
-                      {QStringLiteral("TabSpacing"), 4},
-                      {QStringLiteral("Backcolor"), qint64(kButtonFace)},
-                      {QStringLiteral("TabColor"), qint64(RGB(232, 232, 232))},
-                      {QStringLiteral("HoverColor"), qint64(RGB(208, 208, 208))},
-                      {QStringLiteral("SelectedColor"), qint64(RGB(106, 151, 255))},
-                      {QStringLiteral("OutlineColor"), qint64(0)}});
-    QFont stripFont(QStringLiteral("Arial"));
-    stripFont.setPointSizeF(8.25);
-    design.WriteProperty(QStringLiteral("Font"), stripFont, QVariant());
-    tabsOptions->ReadProperties(design);
+    tabsOptions = MakeOptionsStrip(this, "tabsOptions", QString::fromLatin1(kCaptions), 6, 4,
+                                   RGB(208, 208, 208));
 
     const char* pageNames[] = {"picAutoCaps",     "picAutoComplete", "picAutoEntry",
                                "picRepeatFields", "picIgnoredWords", "picAutoSwap"};
     auto* layout = new QVBoxLayout(this);
-    HelpButton1 = new HelpButton(this);
-    HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
-    HelpButton1->SetHost(&Help::ButtonHost());
     // The strip sits across the top edge of the framed page container, half of it above.
     layout->addSpacing(tabsOptions->height() / 2);
-    PicTabs = new TabStripSurround(*tabsOptions, this);
+    PicTabs = new TabStripPicture(*tabsOptions, this);
     PicTabs->setObjectName(QStringLiteral("PicTabs"));
     layout->addWidget(PicTabs, 1);
     auto* pagesLayout = new QVBoxLayout(PicTabs);
@@ -327,13 +281,11 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     Bind(5, chkNotInMain, &Working::IgnoreWordsNotInMain, true);
     Bind(6, chkUseSmartSwap, &Working::SmartSwapUse);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdRevert = new QPushButton(QStringLiteral("Revert"), this);
-    cmdRevert->setObjectName(QStringLiteral("cmdRevert"));
+    const OptionsButtons dialogButtons = MakeOptionsButtons(this);
+    cmdOK = dialogButtons.OK;
+    cmdCancel = dialogButtons.Cancel;
+    cmdRevert = dialogButtons.Revert;
+    HelpButton1 = dialogButtons.Help;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* button : {cmdOK, cmdCancel, cmdRevert})

@@ -9,4 +9,9 @@ namespace platform {
 // drawing leaves the end point for the next line to start on. A line of no length draws nothing.
 void DrawPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& color);
 
+// The same line dotted: from its first point, three pixels drawn and three left, as the
+// system's dotted pen draws. Only the pixels inside the painter's device are visited, so a line
+// far outside it costs nothing.
+void DrawDottedPixelLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& color);
+
 } // namespace platform
