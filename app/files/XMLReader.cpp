@@ -60,16 +60,35 @@ QString GetAttribute(const XMLReader::Tag& T, const QString& Name) {
     return QString();
 }
 
-// A time as the file writes it, "2011-03-03T03:41:14"; invalid when it cannot be read.
-QDateTime ReadTime(QString Text) {
-    Text.replace(u'T', u' ');
-    for (const QString& form :
-         {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd H:mm:ss"),
-          QStringLiteral("yyyy-MM-dd")}) {
-        const QDateTime time = QDateTime::fromString(Text, form);
-        if (time.isValid()) return time;
+// A time as the file writes it, "2011-03-03T03:41:14" (a space for the "T", a one-digit hour or
+// the date alone read too); invalid when it cannot be read. Read by position: the general format
+// parser took longer than the rest of the reader.
+QDateTime ReadTime(QStringView Text) {
+    const auto number = [Text](qsizetype at, qsizetype digits, int& value) {
+        if (at + digits > Text.size()) return false;
+        value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            const char16_t c = Text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || Text[4] != u'-' ||
+        Text[7] != u'-')
+        return QDateTime();
+    if (Text.size() > 10) {
+        const qsizetype hourDigits = Text.size() == 18 ? 1 : 2;
+        const qsizetype at = 11 + hourDigits;
+        if ((Text[10] != u'T' && Text[10] != u' ') || Text.size() != at + 6 ||
+            !number(11, hourDigits, hour) || Text[at] != u':' || !number(at + 1, 2, minute) ||
+            Text[at + 3] != u':' || !number(at + 4, 2, second))
+            return QDateTime();
     }
-    return QDateTime();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
 void SetCaption(ImportRun* Run, const QString& Caption) {
@@ -443,13 +462,12 @@ void XMLReader::AddRecord() {
         entry += level == 0 ? text : u'\t' + text;
         m_highestLevel = std::max(m_highestLevel, level);
     }
-    m_context->AddRecord(UnescapeText(entry), UnescapeText(ConvertUnicodeChars(m_page)));
-    TNP7Recordset* record = m_context->Records;
-    if (!record) return;
+    entry = UnescapeText(entry);
+    const QString page = UnescapeText(ConvertUnicodeChars(m_page));
     // Each value on its own: a time that cannot be read keeps the import time and leaves the
     // other values as the file gives them.
-    const auto readTime = [&](const QString& text, const char* attribute, QDateTime stamped) {
-        if (text.isEmpty()) return stamped;
+    const auto readTime = [&](const QString& text, const char* attribute) {
+        if (text.isEmpty()) return QDateTime();
         const QDateTime time = ReadTime(text);
         if (time.isValid()) return time;
         // The problem is the record tag's, not that of the closing tag at hand.
@@ -459,16 +477,20 @@ void XMLReader::AddRecord() {
             QStringLiteral("Unreadable %1 \"%2\" in a record.").arg(QLatin1String(attribute), text),
             QStringLiteral("The record keeps the time it was imported."));
         m_line = closingLine;
-        return stamped;
+        return QDateTime();
     };
-    const QDateTime created = readTime(m_createTime, "createtime", record->Created());
-    const QDateTime edited = readTime(m_editTime, "time", record->Edited());
+    RecordStamps stamps;
+    stamps.Creator = m_creator;
+    stamps.Editor = m_editor;
+    stamps.Created = readTime(m_createTime, "createtime");
+    stamps.Edited = readTime(m_editTime, "time");
     bool ok = false;
     const int label = m_labelText.trimmed().toInt(&ok);
-    // The added record rewritten once with its stamps and label.
-    record->WriteWholeRecord(false, record->Record(), record->Entry(), record->Page(),
-                             record->Selected(), ok ? qint16(label) : qint16(0), m_creator,
-                             m_editor, created, edited);
+    stamps.Label = ok ? qint16(label) : qint16(0);
+    if (m_context->AddStampedRecord)
+        m_context->AddStampedRecord(entry, page, stamps);
+    else
+        m_context->AddRecord(entry, page);
 }
 
 } // namespace TarnIndex

@@ -93,9 +93,10 @@ template <class Reader> void Import(benchmark::State& state, Writer write) {
         Undo& undo = App::UndoObject();
         // Records are added as the import run adds them.
         const Galley::iLocatorInfo locatorSettings;
-        context.AddRecord =
-            MakeExchangeContext(*db->GridRS(), undo, context.SubheadingLevels, locatorSettings)
-                .AddRecord;
+        const ExchangeContext made =
+            MakeExchangeContext(*db->GridRS(), undo, context.SubheadingLevels, locatorSettings);
+        context.AddRecord = made.AddRecord;
+        context.AddStampedRecord = made.AddStampedRecord;
         state.ResumeTiming();
 
         UndoScope step(undo, uaRecordsAdded, QStringLiteral("Import Records"));
