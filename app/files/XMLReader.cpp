@@ -25,12 +25,18 @@ QString TrimSpaces(QStringView Text) {
     return Text.sliced(start, end - start).toString();
 }
 
-// The text with every CR and LF left out: lines are joined without a separator.
+// The text with every CR and LF left out: lines are joined without a separator. Nothing is
+// allocated for a text of line ends alone, the most common text between two tags.
 QString WithoutLineEnds(QStringView Text) {
     QString out;
-    out.reserve(Text.size());
-    for (const QChar c : Text)
-        if (c != u'\r' && c != u'\n') out += c;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] != u'\r' && Text[i] != u'\n') continue;
+        if (i > start) out += Text.sliced(start, i - start);
+        start = i + 1;
+    }
+    if (start == 0) return Text.toString();
+    if (start < Text.size()) out += Text.sliced(start);
     return out;
 }
 
@@ -458,7 +464,9 @@ void XMLReader::AddRecord() {
     QString entry;
     for (int level = 0; level <= 6; ++level) {
         if (m_levels[level].isEmpty()) continue;
-        const QString text = ConvertUnicodeChars(m_levels[level]);
+        // A TAB in a field's text would start a heading level the file does not have, beyond
+        // HighestLevel and the seven levels read: it reads as a space.
+        const QString text = ConvertUnicodeChars(m_levels[level]).replace(u'\t', u' ');
         entry += level == 0 ? text : u'\t' + text;
         m_highestLevel = std::max(m_highestLevel, level);
     }

@@ -102,6 +102,7 @@ TEST_F(XmlRead, FieldsAndTextMarkupBecomeInlineCodes) {
          "A &#233; <B> \"C\" 'D' @ "},
         {"<field>Before<!-- note -->After</field>", "After @ "},
         {"<field>Split\r\nline</field>", "Splitline @ "},
+        {"<field>a\tb</field><field>c</field>", "a b|c @ "},
         {"<field class='locator'>9</field><field>Single quotes</field>", "Single quotes @ 9"},
     };
     for (const auto& c : cases) {
