@@ -10,6 +10,7 @@
 #include "platform/system/SpecialFolders.h"
 
 #include <QDateTime>
+#include <optional>
 #include <utility>
 
 namespace TarnIndex {
@@ -111,44 +112,57 @@ QString XMLReader::LogPath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/XML error log.txt");
 }
 
-std::vector<XMLReader::Tag> XMLReader::TokenizeXML(QStringView Text, ImportRun* Run) {
+XMLReader::Tag XMLReader::MakeTag(QStringView Text, const TagSpan& Span) {
+    Tag tag;
+    tag.name = WithoutLineEnds(Text.sliced(Span.start, Span.size));
+    tag.text = WithoutLineEnds(Text.sliced(Span.textStart, Span.textSize));
+    tag.line = Span.line;
+    return tag;
+}
+
+bool XMLReader::TokenizeXML(QStringView Text, const std::function<void(const TagSpan&)>& Each,
+                            ImportRun* Run) {
     static const QString kDots[] = {QStringLiteral("Preparing to read XML records ."),
                                     QStringLiteral("Preparing to read XML records .."),
                                     QStringLiteral("Preparing to read XML records ...")};
     SetCaption(Run, kDots[0]);
-    std::vector<Tag> tags;
     const qsizetype first = Text.indexOf(QStringLiteral("<indexdata>"));
-    // One slot per "<": the list never moves its tags while it grows.
-    if (first >= 0) tags.reserve(size_t(Text.sliced(first).count(u'<')));
     if (first < 0) {
         platform::MsgBox(QStringLiteral("This file does not appear to contain any index data. "
                                         "<indexdata> tag was not found."),
                          platform::vbOKOnly);
-        return tags;
+        return false;
     }
-    // One cursor walks the text once; line ends are counted as it passes them.
+    // One cursor walks the text once; line ends are counted as it passes them. A tag is handed
+    // on once the next one is found, which ends its text: only one tag is held at a time.
     qint32 line = 1 + LineEnds(Text.first(first));
     qsizetype position = first;
     int passes = 0;
+    std::optional<TagSpan> held;
+    bool second = false;
     for (;;) {
         const qsizetype open = Text.indexOf(u'<', position);
         const qsizetype close = open < 0 ? -1 : Text.indexOf(u'>', open);
         if (close < 0) {
-            if (!tags.empty()) tags.back().text = WithoutLineEnds(Text.sliced(position));
+            if (held) {
+                held->textStart = position;
+                held->textSize = Text.size() - position;
+            }
             break;
         }
-        const QStringView before = Text.sliced(position, open - position);
-        line += LineEnds(before);
-        if (tags.size() >= 2) {
-            QString text = WithoutLineEnds(before);
-            if (!text.isEmpty()) tags.back().text = std::move(text);
+        line += LineEnds(Text.sliced(position, open - position));
+        // The text between the first tag and the second is never kept.
+        if (held && second && open > position) {
+            held->textStart = position;
+            held->textSize = open - position;
         }
         const QStringView tag = Text.sliced(open, close - open + 1);
         if (tag.size() < 2 || (tag[1] != u'?' && tag[1] != u'!')) {
-            Tag added;
-            added.name = WithoutLineEnds(tag);
-            added.line = line;
-            tags.push_back(std::move(added));
+            if (held) {
+                Each(*held);
+                second = true;
+            }
+            held = TagSpan{open, tag.size(), 0, 0, line};
         }
         line += LineEnds(tag);
         position = close + 1;
@@ -161,7 +175,8 @@ std::vector<XMLReader::Tag> XMLReader::TokenizeXML(QStringView Text, ImportRun* 
             SetCaption(Run, kDots[0]);
         }
     }
-    return tags;
+    if (held) Each(*held);
+    return true;
 }
 
 void XMLReader::ImportAsXML(ImportRun& Run, ExchangeContext& Context, const QString& Path) {
@@ -192,29 +207,42 @@ void XMLReader::ImportText(ImportRun& Run, ExchangeContext& Context, const QStri
     ResetResults();
     m_run = &Run;
     m_context = &Context;
-    std::vector<Tag> tags = TokenizeXML(Text, &Run);
-    if (!tags.empty()) ProcessTags(tags);
+    // The problem log is made when the first tag comes: a file without tags leaves it alone, and
+    // when it cannot be made no tag is handled.
+    bool started = false;
+    bool logging = false;
+    TokenizeXML(
+        Text,
+        [&](const TagSpan& span) {
+            if (!started) {
+                started = true;
+                logging = OpenLog();
+            }
+            if (logging) ProcessTag(Text, span);
+        },
+        &Run);
+    if (logging) m_log.close();
 }
 
-void XMLReader::ProcessTags(std::vector<Tag>& Tags) {
+bool XMLReader::OpenLog() {
     m_currentLevel = -1;
     m_problems.clear();
     const QString path = LogPath();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     m_log.setFileName(path);
-    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    for (Tag& tag : Tags) {
-        m_line = tag.line;
-        tag.selfClosing = false;
-        tag.name = tag.name.mid(1, tag.name.size() - 2);
-        if (tag.name.endsWith(u'/')) {
-            tag.selfClosing = true;
-            tag.name.chop(1);
-        }
-        ParseTag(tag);
-        HandleTag(tag);
+    return m_log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+void XMLReader::ProcessTag(QStringView Text, const TagSpan& Span) {
+    Tag tag = MakeTag(Text, Span);
+    m_line = tag.line;
+    tag.name = tag.name.mid(1, tag.name.size() - 2);
+    if (tag.name.endsWith(u'/')) {
+        tag.selfClosing = true;
+        tag.name.chop(1);
     }
-    m_log.close();
+    ParseTag(tag);
+    HandleTag(tag);
 }
 
 bool XMLReader::ParseTag(Tag& T) {

@@ -195,8 +195,12 @@ TEST_F(XmlRead, AFileWithoutIndexDataSaysSoAndAddsNothing) {
 }
 
 TEST_F(XmlRead, TheTokenizerKeepsTextUpToTheNextTagAndSkipsDeclarations) {
-    const auto tags = XMLReader::TokenizeXML(
-        u"<?xml?><indexdata>dropped<a x='1'>one<?pi?><b/>two\r\n<!-- c -->three<c>rest");
+    const QStringView text =
+        u"<?xml?><indexdata>dropped<a x='1'>one<?pi?><b/>two\r\n<!-- c -->three<c>rest";
+    std::vector<XMLReader::Tag> tags;
+    XMLReader::TokenizeXML(text, [&](const XMLReader::TagSpan& span) {
+        tags.push_back(XMLReader::MakeTag(text, span));
+    });
     ASSERT_EQ(tags.size(), 4u);
     EXPECT_EQ(tags[0].name, QStringLiteral("<indexdata>"));
     EXPECT_EQ(tags[0].text, QString());
