@@ -21,6 +21,7 @@ public:
 
     Data_Generic* Data() override;
     // The text the user was on when the dialog was opened.
+    const QString& NewAcronym() const { return m_newAcronym; }
     void SetNewAcronym(const QString& Text) { m_newAcronym = Text; }
     void cmdPrint_Click() override;
 

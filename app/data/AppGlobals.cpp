@@ -73,7 +73,7 @@ const QString& TemplatesFolder() {
     return Global().templatesFolder;
 }
 void SetTemplatesFolder(const QString& path) {
-    Global().templatesFolder = path;
+    Global().templatesFolder = path.isEmpty() || path.endsWith(u'/') ? path : path + u'/';
 }
 
 bool RemoveDoubleSpaces() {

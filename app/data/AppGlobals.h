@@ -35,7 +35,8 @@ Undo& UndoObject();
 DataViewHost& ViewHost();
 void SetViewHost(std::shared_ptr<DataViewHost> host);
 
-// The templates folder, ending with a separator; set at start-up before any index is open.
+// The templates folder, ending with a separator (added when the path given lacks one); set at
+// start-up before any index is open and when the preferences change it.
 const QString& TemplatesFolder();
 void SetTemplatesFolder(const QString& path);
 

@@ -554,10 +554,22 @@ qint32 TNP7Recordset::AddEntry(const QString& Entry, const QString& Page) {
     return record;
 }
 
-QVariantList TNP7Recordset::AddEntryInRun(const QString& Entry, const QString& Page) {
+QVariantList TNP7Recordset::AddEntryInRun(const QString& Entry, const QString& Page,
+                                          const RecordStamps* Stamps) {
     QVariantList values;
     try {
         values = NewEntryValues(Entry, Page);
+        if (Stamps) {
+            // The list starts at the heading path: the record number comes first in the table.
+            const auto at = [&values](RecordColumn column) -> QVariant& {
+                return values[column - colEntry];
+            };
+            at(colLabel) = Stamps->Label;
+            at(colCreator) = Stamps->Creator;
+            at(colEditor) = Stamps->Editor;
+            if (Stamps->Created.isValid()) at(colCreated) = Stamps->Created;
+            if (Stamps->Edited.isValid()) at(colEdited) = Stamps->Edited;
+        }
         SaveEdit([&] { FillNewRecord(values); }, true);
         const qint32 number = qint32(RS().WriteLastModifiedRowid(colRecord));
         values.prepend(number);

@@ -45,6 +45,16 @@ enum RecordsetTypes : qint32 {
     rtTable = 2,      // the record table itself in record-number order
 };
 
+// What a record read from an exchange file brings with it: its label, initials and dates. A date
+// that is not valid takes the time the record is added.
+struct RecordStamps {
+    qint16 Label = 0;
+    QString Creator;
+    QString Editor;
+    QDateTime Created;
+    QDateTime Edited;
+};
+
 // One named view over the record table of the open index: a record set with a current record,
 // typed field access with key upkeep and edit stamping, navigation and bookmarks, adding and
 // deleting. Operations that run on past failing steps leave the last failure as the pending
@@ -240,9 +250,11 @@ public:
     qint32 AddEntry(const QString& Entry, const QString& Page);
     // Adds a record as AddEntry does (the same keys, dates and initials; its ID as its number)
     // within a run of records added inside a transaction the caller holds: no transaction of its
-    // own, the current record stays, and the row is not read back. Gives the fields written, by
+    // own, the current record stays, and the row is not read back. Stamps, when given, replace
+    // the label, initials and valid dates in the same write. Gives the fields written, by
     // RecordColumn, for the record's undo snapshot. Raises on failure.
-    QVariantList AddEntryInRun(const QString& Entry, const QString& Page);
+    QVariantList AddEntryInRun(const QString& Entry, const QString& Page,
+                               const RecordStamps* Stamps = nullptr);
     void AppendBlank();
     void DeleteCurrentRecord();
     // Writes a record whole in one edit, nothing stamped: a new record (made current) with

@@ -14,17 +14,22 @@ void TNP7Recordset::WriteWholeRecord(bool NewRecord, qint32 RecordNumber, const 
     SaveEdit(
         [&] {
             auto& rs = RS();
+            // A stored record is written only where it differs, so that restoring a record of
+            // which one field changed leaves its keys, and their indexes, alone.
+            const auto put = [&](int column, const QVariant& value) {
+                if (NewRecord || rs.FieldValue(column) != value) rs.Fields(column).SetValue(value);
+            };
             if (NewRecord) rs.Fields(colRecord).SetValue(RecordNumber);
-            rs.Fields(colEntry).SetValue(Entry);
-            rs.Fields(colPage).SetValue(Page);
-            rs.Fields(colSortKey).SetValue(sortKey);
-            rs.Fields(colPageKey).SetValue(pageKey);
-            rs.Fields(colSelected).SetValue(Selected);
-            rs.Fields(colLabel).SetValue(Label);
-            rs.Fields(colCreated).SetValue(Created);
-            rs.Fields(colEdited).SetValue(Edited);
-            rs.Fields(colCreator).SetValue(Creator);
-            rs.Fields(colEditor).SetValue(Editor);
+            put(colEntry, Entry);
+            put(colPage, Page);
+            put(colSortKey, sortKey);
+            put(colPageKey, pageKey);
+            put(colSelected, Selected);
+            put(colLabel, Label);
+            put(colCreated, Created);
+            put(colEdited, Edited);
+            put(colCreator, Creator);
+            put(colEditor, Editor);
         },
         NewRecord);
     if (NewRecord) MakeLastModifiedCurrent();

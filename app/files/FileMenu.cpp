@@ -800,8 +800,10 @@ void FileMenu::SetIndexCommandsEnabled(bool IndexOpen) {
         SetToolEnabled(toolbars, "miExit", true);
     }
     SetBandEnabled(toolbars, QStringLiteral("tbStandard"), IndexOpen);
+    // A tool runs only while every copy of it is enabled: Preferences stays available without
+    // an index, from the menu and the toolbar alike.
     if (!IndexOpen)
-        for (const char* tool : {"miNew", "miOpen"})
+        for (const char* tool : {"miNew", "miOpen", "miPreferences"})
             SetToolEnabled(toolbars, tool, true);
 }
 

@@ -40,10 +40,18 @@ ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int Subh
     ExchangeContext context;
     context.Records = &Grid;
     // The run's undo step holds the one transaction that makes the import all or nothing.
-    context.AddRecord = [&Grid, &UndoObj](const QString& Entry, const QString& Page) {
-        const QVariantList added = Grid.AddEntryInRun(Entry, Page);
+    const auto add = [&Grid, &UndoObj](const QString& Entry, const QString& Page,
+                                       const RecordStamps* Stamps) {
+        const QVariantList added = Grid.AddEntryInRun(Entry, Page, Stamps);
         UndoObj.AddUndoRecordFromValues(added, 0, false);
         return added.value(colRecord).toInt();
+    };
+    context.AddRecord = [add](const QString& Entry, const QString& Page) {
+        return add(Entry, Page, nullptr);
+    };
+    context.AddStampedRecord = [add](const QString& Entry, const QString& Page,
+                                     const RecordStamps& Stamps) {
+        return add(Entry, Page, &Stamps);
     };
     context.SubheadingLevels = SubheadingLevels;
     // The record text holds every setting, sections and cross-reference styles included.

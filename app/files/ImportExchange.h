@@ -17,6 +17,7 @@ class iLocatorInfo;
 namespace TarnIndex {
 
 class TNP7Recordset;
+struct RecordStamps;
 class Translations;
 class Undo;
 
@@ -51,6 +52,10 @@ struct ExchangeContext {
     // Adds one record with its heading path (levels joined by TAB) and locator to the index and
     // to the open undo step; returns its record number. Raises on failure.
     std::function<qint32(const QString& Entry, const QString& Page)> AddRecord;
+    // As AddRecord, the record keeping the label, initials and dates it brings, in the same
+    // write. Unset where the records are not stored in an index: a reader then uses AddRecord.
+    std::function<qint32(const QString& Entry, const QString& Page, const RecordStamps& Stamps)>
+        AddStampedRecord;
     // The index's number of subheading levels when the context was made.
     int SubheadingLevels = 0;
     // A copy of the index's locator settings and a locator object over that copy: a writer may
@@ -71,8 +76,9 @@ struct ExchangeContext {
 std::vector<QByteArrayView> SplitExchangeLines(QByteArrayView Bytes);
 
 // The context of an import or export over the open index: Grid as the view written from; a
-// record added through the view (AddEntry, with its keys, dates and initials) and to the undo
-// step the run holds open (raising when the record cannot be added); the index's subheading
+// record added through the view (AddEntry, with its keys, dates and initials, or those it brings)
+// and to the undo step the run holds open (raising when the record cannot be added); the index's
+// subheading
 // levels; a copy of its locator settings with a locator object of its own over the copy.
 ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int SubheadingLevels,
                                     const Galley::iLocatorInfo& LocatorSettings,

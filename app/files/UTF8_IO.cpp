@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Error.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace TarnIndex {
@@ -23,7 +24,7 @@ bool UTF8_IO::OpenForReading(const QString& Path) {
     m_readPosition = 0;
     m_fileLength = 0;
     m_buffer.clear();
-    m_decoder.resetState();
+    m_undecoded.clear();
     if (m_file.isOpen()) m_file.close();
     m_file.setFileName(Path);
     if (!m_file.open(QIODevice::ReadOnly)) return false;
@@ -56,8 +57,17 @@ QString UTF8_IO::ReadLine() {
     while (end < 0 && m_readPosition < m_fileLength) {
         const QByteArray block = m_file.read(std::min(kBlockSize, m_fileLength - m_readPosition));
         if (block.isEmpty()) break;
-        m_buffer += m_decoder.decode(block);
+        m_undecoded += block;
         m_readPosition += block.size();
+        // Decoded up to the last ASCII byte, where every decoder starts afresh: a character that
+        // goes on into the next block waits for it, and bytes that are not UTF-8 are replaced as
+        // ReadAll replaces them. The last block is decoded whole.
+        qsizetype decoded = m_undecoded.size();
+        if (m_readPosition < m_fileLength)
+            while (decoded > 0 && quint8(m_undecoded[decoded - 1]) >= 0x80)
+                --decoded;
+        m_buffer += StrConvFromUTF8(m_undecoded.first(decoded));
+        m_undecoded.remove(0, decoded);
         end = FindLineEnd(length);
     }
     QString line;

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringDecoder>
 #include <QtGlobal>
 
 namespace TarnIndex {
@@ -18,7 +17,8 @@ public:
     QString ReadAll();
     // The next line without its line end: the buffered text's first CR LF, else its first LF,
     // else its first CR, else its first vertical tab ends it. Blocks of at most 512 bytes are
-    // read only until a line end is buffered; a character split between blocks comes out whole.
+    // read only until a line end is buffered; the lines hold the text ReadAll gives, a character
+    // split between blocks whole and bytes that are not UTF-8 replaced alike.
     QString ReadLine();
     // True when every byte was read and no buffered text is left.
     bool EOF_() const;
@@ -43,7 +43,8 @@ private:
     QString m_buffer;
     qint64 m_fileLength = 0;
     qint64 m_readPosition = 0;
-    QStringDecoder m_decoder{QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom};
+    // Bytes read but not yet decoded: those after the last ASCII byte of the blocks read.
+    QByteArray m_undecoded;
 };
 
 } // namespace TarnIndex

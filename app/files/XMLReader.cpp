@@ -10,6 +10,7 @@
 #include "platform/system/SpecialFolders.h"
 
 #include <QDateTime>
+#include <optional>
 #include <utility>
 
 namespace TarnIndex {
@@ -25,12 +26,18 @@ QString TrimSpaces(QStringView Text) {
     return Text.sliced(start, end - start).toString();
 }
 
-// The text with every CR and LF left out: lines are joined without a separator.
+// The text with every CR and LF left out: lines are joined without a separator. Nothing is
+// allocated for a text of line ends alone, the most common text between two tags.
 QString WithoutLineEnds(QStringView Text) {
     QString out;
-    out.reserve(Text.size());
-    for (const QChar c : Text)
-        if (c != u'\r' && c != u'\n') out += c;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        if (Text[i] != u'\r' && Text[i] != u'\n') continue;
+        if (i > start) out += Text.sliced(start, i - start);
+        start = i + 1;
+    }
+    if (start == 0) return Text.toString();
+    if (start < Text.size()) out += Text.sliced(start);
     return out;
 }
 
@@ -60,16 +67,35 @@ QString GetAttribute(const XMLReader::Tag& T, const QString& Name) {
     return QString();
 }
 
-// A time as the file writes it, "2011-03-03T03:41:14"; invalid when it cannot be read.
-QDateTime ReadTime(QString Text) {
-    Text.replace(u'T', u' ');
-    for (const QString& form :
-         {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd H:mm:ss"),
-          QStringLiteral("yyyy-MM-dd")}) {
-        const QDateTime time = QDateTime::fromString(Text, form);
-        if (time.isValid()) return time;
+// A time as the file writes it, "2011-03-03T03:41:14" (a space for the "T", a one-digit hour or
+// the date alone read too); invalid when it cannot be read. Read by position: the general format
+// parser took longer than the rest of the reader.
+QDateTime ReadTime(QStringView Text) {
+    const auto number = [Text](qsizetype at, qsizetype digits, int& value) {
+        if (at + digits > Text.size()) return false;
+        value = 0;
+        for (qsizetype i = at; i < at + digits; ++i) {
+            const char16_t c = Text[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            value = value * 10 + (c - u'0');
+        }
+        return true;
+    };
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (!number(0, 4, year) || !number(5, 2, month) || !number(8, 2, day) || Text[4] != u'-' ||
+        Text[7] != u'-')
+        return QDateTime();
+    if (Text.size() > 10) {
+        const qsizetype hourDigits = Text.size() == 18 ? 1 : 2;
+        const qsizetype at = 11 + hourDigits;
+        if ((Text[10] != u'T' && Text[10] != u' ') || Text.size() != at + 6 ||
+            !number(11, hourDigits, hour) || Text[at] != u':' || !number(at + 1, 2, minute) ||
+            Text[at + 3] != u':' || !number(at + 4, 2, second))
+            return QDateTime();
     }
-    return QDateTime();
+    const QDate date(year, month, day);
+    const QTime time(hour, minute, second);
+    return date.isValid() && time.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
 void SetCaption(ImportRun* Run, const QString& Caption) {
@@ -86,44 +112,57 @@ QString XMLReader::LogPath() {
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/XML error log.txt");
 }
 
-std::vector<XMLReader::Tag> XMLReader::TokenizeXML(QStringView Text, ImportRun* Run) {
+XMLReader::Tag XMLReader::MakeTag(QStringView Text, const TagSpan& Span) {
+    Tag tag;
+    tag.name = WithoutLineEnds(Text.sliced(Span.start, Span.size));
+    tag.text = WithoutLineEnds(Text.sliced(Span.textStart, Span.textSize));
+    tag.line = Span.line;
+    return tag;
+}
+
+bool XMLReader::TokenizeXML(QStringView Text, const std::function<void(const TagSpan&)>& Each,
+                            ImportRun* Run) {
     static const QString kDots[] = {QStringLiteral("Preparing to read XML records ."),
                                     QStringLiteral("Preparing to read XML records .."),
                                     QStringLiteral("Preparing to read XML records ...")};
     SetCaption(Run, kDots[0]);
-    std::vector<Tag> tags;
     const qsizetype first = Text.indexOf(QStringLiteral("<indexdata>"));
-    // One slot per "<": the list never moves its tags while it grows.
-    if (first >= 0) tags.reserve(size_t(Text.sliced(first).count(u'<')));
     if (first < 0) {
         platform::MsgBox(QStringLiteral("This file does not appear to contain any index data. "
                                         "<indexdata> tag was not found."),
                          platform::vbOKOnly);
-        return tags;
+        return false;
     }
-    // One cursor walks the text once; line ends are counted as it passes them.
+    // One cursor walks the text once; line ends are counted as it passes them. A tag is handed
+    // on once the next one is found, which ends its text: only one tag is held at a time.
     qint32 line = 1 + LineEnds(Text.first(first));
     qsizetype position = first;
     int passes = 0;
+    std::optional<TagSpan> held;
+    bool second = false;
     for (;;) {
         const qsizetype open = Text.indexOf(u'<', position);
         const qsizetype close = open < 0 ? -1 : Text.indexOf(u'>', open);
         if (close < 0) {
-            if (!tags.empty()) tags.back().text = WithoutLineEnds(Text.sliced(position));
+            if (held) {
+                held->textStart = position;
+                held->textSize = Text.size() - position;
+            }
             break;
         }
-        const QStringView before = Text.sliced(position, open - position);
-        line += LineEnds(before);
-        if (tags.size() >= 2) {
-            QString text = WithoutLineEnds(before);
-            if (!text.isEmpty()) tags.back().text = std::move(text);
+        line += LineEnds(Text.sliced(position, open - position));
+        // The text between the first tag and the second is never kept.
+        if (held && second && open > position) {
+            held->textStart = position;
+            held->textSize = open - position;
         }
         const QStringView tag = Text.sliced(open, close - open + 1);
         if (tag.size() < 2 || (tag[1] != u'?' && tag[1] != u'!')) {
-            Tag added;
-            added.name = WithoutLineEnds(tag);
-            added.line = line;
-            tags.push_back(std::move(added));
+            if (held) {
+                Each(*held);
+                second = true;
+            }
+            held = TagSpan{open, tag.size(), 0, 0, line};
         }
         line += LineEnds(tag);
         position = close + 1;
@@ -136,7 +175,8 @@ std::vector<XMLReader::Tag> XMLReader::TokenizeXML(QStringView Text, ImportRun* 
             SetCaption(Run, kDots[0]);
         }
     }
-    return tags;
+    if (held) Each(*held);
+    return true;
 }
 
 void XMLReader::ImportAsXML(ImportRun& Run, ExchangeContext& Context, const QString& Path) {
@@ -167,29 +207,42 @@ void XMLReader::ImportText(ImportRun& Run, ExchangeContext& Context, const QStri
     ResetResults();
     m_run = &Run;
     m_context = &Context;
-    std::vector<Tag> tags = TokenizeXML(Text, &Run);
-    if (!tags.empty()) ProcessTags(tags);
+    // The problem log is made when the first tag comes: a file without tags leaves it alone, and
+    // when it cannot be made no tag is handled.
+    bool started = false;
+    bool logging = false;
+    TokenizeXML(
+        Text,
+        [&](const TagSpan& span) {
+            if (!started) {
+                started = true;
+                logging = OpenLog();
+            }
+            if (logging) ProcessTag(Text, span);
+        },
+        &Run);
+    if (logging) m_log.close();
 }
 
-void XMLReader::ProcessTags(std::vector<Tag>& Tags) {
+bool XMLReader::OpenLog() {
     m_currentLevel = -1;
     m_problems.clear();
     const QString path = LogPath();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     m_log.setFileName(path);
-    if (!m_log.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    for (Tag& tag : Tags) {
-        m_line = tag.line;
-        tag.selfClosing = false;
-        tag.name = tag.name.mid(1, tag.name.size() - 2);
-        if (tag.name.endsWith(u'/')) {
-            tag.selfClosing = true;
-            tag.name.chop(1);
-        }
-        ParseTag(tag);
-        HandleTag(tag);
+    return m_log.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+void XMLReader::ProcessTag(QStringView Text, const TagSpan& Span) {
+    Tag tag = MakeTag(Text, Span);
+    m_line = tag.line;
+    tag.name = tag.name.mid(1, tag.name.size() - 2);
+    if (tag.name.endsWith(u'/')) {
+        tag.selfClosing = true;
+        tag.name.chop(1);
     }
-    m_log.close();
+    ParseTag(tag);
+    HandleTag(tag);
 }
 
 bool XMLReader::ParseTag(Tag& T) {
@@ -439,17 +492,18 @@ void XMLReader::AddRecord() {
     QString entry;
     for (int level = 0; level <= 6; ++level) {
         if (m_levels[level].isEmpty()) continue;
-        const QString text = ConvertUnicodeChars(m_levels[level]);
+        // A TAB in a field's text would start a heading level the file does not have, beyond
+        // HighestLevel and the seven levels read: it reads as a space.
+        const QString text = ConvertUnicodeChars(m_levels[level]).replace(u'\t', u' ');
         entry += level == 0 ? text : u'\t' + text;
         m_highestLevel = std::max(m_highestLevel, level);
     }
-    m_context->AddRecord(UnescapeText(entry), UnescapeText(ConvertUnicodeChars(m_page)));
-    TNP7Recordset* record = m_context->Records;
-    if (!record) return;
+    entry = UnescapeText(entry);
+    const QString page = UnescapeText(ConvertUnicodeChars(m_page));
     // Each value on its own: a time that cannot be read keeps the import time and leaves the
     // other values as the file gives them.
-    const auto readTime = [&](const QString& text, const char* attribute, QDateTime stamped) {
-        if (text.isEmpty()) return stamped;
+    const auto readTime = [&](const QString& text, const char* attribute) {
+        if (text.isEmpty()) return QDateTime();
         const QDateTime time = ReadTime(text);
         if (time.isValid()) return time;
         // The problem is the record tag's, not that of the closing tag at hand.
@@ -459,16 +513,20 @@ void XMLReader::AddRecord() {
             QStringLiteral("Unreadable %1 \"%2\" in a record.").arg(QLatin1String(attribute), text),
             QStringLiteral("The record keeps the time it was imported."));
         m_line = closingLine;
-        return stamped;
+        return QDateTime();
     };
-    const QDateTime created = readTime(m_createTime, "createtime", record->Created());
-    const QDateTime edited = readTime(m_editTime, "time", record->Edited());
+    RecordStamps stamps;
+    stamps.Creator = m_creator;
+    stamps.Editor = m_editor;
+    stamps.Created = readTime(m_createTime, "createtime");
+    stamps.Edited = readTime(m_editTime, "time");
     bool ok = false;
     const int label = m_labelText.trimmed().toInt(&ok);
-    // The added record rewritten once with its stamps and label.
-    record->WriteWholeRecord(false, record->Record(), record->Entry(), record->Page(),
-                             record->Selected(), ok ? qint16(label) : qint16(0), m_creator,
-                             m_editor, created, edited);
+    stamps.Label = ok ? qint16(label) : qint16(0);
+    if (m_context->AddStampedRecord)
+        m_context->AddStampedRecord(entry, page, stamps);
+    else
+        m_context->AddRecord(entry, page);
 }
 
 } // namespace TarnIndex

@@ -50,15 +50,29 @@ public:
     const QStringList& Problems() const { return m_problems; }
     qint32 RecordsImported() const { return m_recordsImported; }
 
-    // The tags of a file's text; empty when it has no "<indexdata>".
-    static std::vector<Tag> TokenizeXML(QStringView Text, ImportRun* Run = nullptr);
+    // Where one tag stands in the file's text: the tag from "<" to ">", the text after it up to
+    // the next tag, and the line it starts on.
+    struct TagSpan {
+        qsizetype start = 0;
+        qsizetype size = 0;
+        qsizetype textStart = 0;
+        qsizetype textSize = 0;
+        qint32 line = 0;
+    };
+    // Hands Each, in order, where each tag of a file's text stands, with the text that follows
+    // it; false, with a message, when the text has no "<indexdata>".
+    static bool TokenizeXML(QStringView Text, const std::function<void(const TagSpan&)>& Each,
+                            ImportRun* Run = nullptr);
+    // The tag at Span of Text, its name and text without line ends, not yet parsed.
+    static Tag MakeTag(QStringView Text, const TagSpan& Span);
     // The path of the problem log.
     static QString LogPath();
 
 private:
     void ResetResults();
     void ImportText(ImportRun& Run, ExchangeContext& Context, const QString& Text);
-    void ProcessTags(std::vector<Tag>& Tags);
+    bool OpenLog();
+    void ProcessTag(QStringView Text, const TagSpan& Span);
     bool ParseTag(Tag& T);
     void HandleTag(const Tag& T);
     void PopTag(const Tag& T);

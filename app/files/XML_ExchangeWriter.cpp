@@ -7,6 +7,7 @@
 #include "core/format/iLocatorInfo.h"
 #include "core/text/StyleDecoder.h"
 #include "core/text/TarnIndexFonts.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -150,7 +151,7 @@ QByteArray Head(const Galley::iIndexInfo& IndexInfo) {
         text += QLatin1String(line) + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n<indexdata>\r\n");
     text += QStringLiteral("<source creator=\"tarnindex\" version=\"7.0\" time=\"") +
-            XMLTime(QDateTime::currentDateTime()) + QStringLiteral("\" />\r\n<fonts>\r\n");
+            XMLTime(platform::Now()) + QStringLiteral("\" />\r\n<fonts>\r\n");
     for (int font = 0; font <= 3; ++font) {
         const QString name = EscapeMarkup(IndexInfo.Fonts()->Font(font));
         text += QStringLiteral("<font id=\"%1\">\r\n  <fname>").arg(font) + name +

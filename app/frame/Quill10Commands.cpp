@@ -13,6 +13,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
+#include "app/files/OwnFileTypes.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/IndexMenu.h"
 #include "app/frame/MainMenuHelpers.h"
@@ -475,8 +476,7 @@ void GenerateIndex(Quill_10& Server) {
     const auto& codes = Settings().DocumentInfo().StartStopCodes();
     const QString extension = codes ? codes->FileExt : QString();
     const bool overIndex =
-        extension.compare(QLatin1StringView("tr7"), Qt::CaseInsensitive) == 0 ||
-        extension.contains(u'/') ||
+        OutputExtensionRefused(extension) ||
         QFileInfo(path).absoluteFilePath() == QFileInfo(db.FullPath()).absoluteFilePath();
     if (!preview || overIndex) {
         Server.SendStringResponse(QString());

@@ -362,10 +362,7 @@ void frmMain::Form_Load() {
     Skipping([&] { InstallAddins(TheAddins(), *m_toolbars); });
     Skipping([] { Initializers::InitFileLocations(true); });
     // The aid managers' template dialogs start in the Templates folder of the preferences.
-    Skipping([] {
-        const QString folder = ProgramPreferences().TemplateFolder;
-        App::SetTemplatesFolder(folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/');
-    });
+    Skipping([] { App::SetTemplatesFolder(ProgramPreferences().TemplateFolder); });
     Skipping([&] { CopyOutputFormatPresets(); });
 
     // Steps 17 on are not guarded one by one; a failure is reported and the window still

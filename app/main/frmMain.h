@@ -136,6 +136,8 @@ public:
     void CloseIndex();
     // Gives the focus to the view in use: the browse pane, the pane in edit view, or the grid.
     void SetFocusToActiveView();
+    // Writes every preference into the store, with the window's band layouts, fonts and colours.
+    void SavePreferences();
 
     // The browse pane's opening, closing, keys and type-ahead seek, and the handlers of the
     // window's timers.
@@ -154,7 +156,6 @@ private:
     void Form_Unload();
     Preferences::Targets PreferenceTargets();
     bool LoadPreferences();
-    void SavePreferences();
     void RestoreWindowPlacement();
     void StoreWindowPlacement();
     void CopyOutputFormatPresets();

@@ -93,9 +93,10 @@ template <class Reader> void Import(benchmark::State& state, Writer write) {
         Undo& undo = App::UndoObject();
         // Records are added as the import run adds them.
         const Galley::iLocatorInfo locatorSettings;
-        context.AddRecord =
-            MakeExchangeContext(*db->GridRS(), undo, context.SubheadingLevels, locatorSettings)
-                .AddRecord;
+        const ExchangeContext made =
+            MakeExchangeContext(*db->GridRS(), undo, context.SubheadingLevels, locatorSettings);
+        context.AddRecord = made.AddRecord;
+        context.AddStampedRecord = made.AddStampedRecord;
         state.ResumeTiming();
 
         UndoScope step(undo, uaRecordsAdded, QStringLiteral("Import Records"));
@@ -213,8 +214,11 @@ void BM_TokenizeXml(benchmark::State& state) {
     while (text.size() < state.range(0))
         text += record;
     text += QStringLiteral("</indexdata>\r\n");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(XMLReader::TokenizeXML(text));
+    for (auto _ : state) {
+        qint64 tags = 0;
+        XMLReader::TokenizeXML(text, [&tags](const XMLReader::TagSpan&) { ++tags; });
+        benchmark::DoNotOptimize(tags);
+    }
 }
 BENCHMARK(BM_TokenizeXml)->Arg(15'000'000)->Arg(30'000'000)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/RecordColumns.h"
 #include "app/files/ImportExchange.h"
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
@@ -90,6 +91,10 @@ protected:
         context.SubheadingLevels = 3;
         context.AddRecord = [this](const QString& Entry, const QString& Page) {
             return Grid().AddEntry(Entry, Page);
+        };
+        context.AddStampedRecord = [this](const QString& Entry, const QString& Page,
+                                          const TarnIndex::RecordStamps& Stamps) {
+            return Grid().AddEntryInRun(Entry, Page, &Stamps).value(TarnIndex::colRecord).toInt();
         };
     }
     // Every record of the index, sorted, as Shown gives it.

@@ -3,6 +3,8 @@
 #include "app/files/ImportExport_Macrex.h"
 #include "app/files/ImportExport_TN7.h"
 #include "app/files/ImportExport_Text.h"
+#include "app/files/XML_ExchangeWriter.h"
+#include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "tests/app/files/BackupExchangeFixture.h"
 #include "tests/support/GoldenFile.h"
@@ -263,6 +265,13 @@ TEST_F(ExportGoldenFiles, EveryTextWriterOnTheFixtureIndex) {
          }},
         {"fixture.dat", ExportAsCindex},
         {"fixture.mbk", ExportAsMacrex},
+        {"fixture.ixml",
+         [](ExchangeContext& c, const QString& p, QString& e) {
+             Galley::iIndexInfo info;
+             info.Fonts()->SetFont(1, QStringLiteral("Smith & Jones"));
+             QString path = p;
+             return ExportAsXML(c, info, path, e);
+         }},
     };
     for (const auto& w : writers) {
         const QString name = QString::fromUtf8(w.name);

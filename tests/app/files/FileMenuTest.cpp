@@ -839,25 +839,39 @@ protected:
     }
 };
 
-// With no index open only New, Open, Import, File Management, the recent files and Exit can be
-// chosen (Merge not); with one open every File tool and every standard button can.
+// With no index open only New, Open, Import, File Management, the recent files, Exit and
+// Preferences (every copy of it, or it would not run) can be chosen (Merge not); with one open
+// every File tool and every standard button can.
 TEST_F(FileMenuStates, FollowWhetherAnIndexIsOpen) {
     const struct {
         const char* band;
         const char* tool;
         bool closed; // enabled with no index open
     } tools[] = {
-        {"FileBand", "miNew", true},         {"FileBand", "miOpen", true},
-        {"FileBand", "miImport", true},      {"FileBand", "miFileManagement", true},
-        {"FileBand", "miRecent1", true},     {"FileBand", "miExit", true},
-        {"FileBand", "miClose", false},      {"FileBand", "miSaveAs", false},
-        {"FileBand", "miBackup", false},     {"FileBand", "miCompact", false},
-        {"FileBand", "miExport", false},     {"FileBand", "miPrintdraft", false},
-        {"FileBand", "miPrintSetup", false}, {"FileManagementBand", "miMerge", false},
-        {"MainMenu", "miEdit", false},       {"MainMenu", "miLabels", false},
-        {"MainMenu", "miUtilities", false},  {"MainMenu", "miFile", true},
-        {"tbStandard", "miNew", true},       {"tbStandard", "miOpen", true},
+        {"FileBand", "miNew", true},
+        {"FileBand", "miOpen", true},
+        {"FileBand", "miImport", true},
+        {"FileBand", "miFileManagement", true},
+        {"FileBand", "miRecent1", true},
+        {"FileBand", "miExit", true},
+        {"FileBand", "miClose", false},
+        {"FileBand", "miSaveAs", false},
+        {"FileBand", "miBackup", false},
+        {"FileBand", "miCompact", false},
+        {"FileBand", "miExport", false},
+        {"FileBand", "miPrintdraft", false},
+        {"FileBand", "miPrintSetup", false},
+        {"FileManagementBand", "miMerge", false},
+        {"MainMenu", "miEdit", false},
+        {"MainMenu", "miLabels", false},
+        {"MainMenu", "miUtilities", false},
+        {"MainMenu", "miFile", true},
+        {"tbStandard", "miNew", true},
+        {"tbStandard", "miOpen", true},
         {"tbStandard", "miCut", false},
+        {"tbStandard", "miPreferences", true},
+        {"OptionsBand", "miPreferences", true},
+        {"OptionsBand", "miIndexOptions", false},
     };
     const QString index = MakeIndex(QStringLiteral("Birds.tr7"), {});
     // Tools the operation does not touch keep their state.

@@ -72,6 +72,24 @@ TEST_F(Utf8Files, ReadAllKeepsTheMarkAndGivesTheSameTextAsTheLines) {
     EXPECT_FALSE(io.OpenForReading(home.File(QStringLiteral("missing.txt"))));
 }
 
+// Bytes that are not UTF-8 where the line reader's first block ends read as ReadAll reads them.
+TEST_F(Utf8Files, BytesThatAreNotUtf8AtABlockEndReadAsReadAllReadsThem) {
+    const char* tails[] = {"\xF6\xD5abc",  "\xE2\x82y",       "\xC3", "\x80\x80z", "\xEF\xBB\xBFq",
+                           "\xF0\x9F\x98", "\xD5\xD5\xD5\xD5"};
+    for (const char* tail : tails) {
+        for (int at = 508; at <= 512; ++at) {
+            const QByteArray bytes = QByteArray(at, 'x') + tail + "end";
+            SCOPED_TRACE(QByteArray(tail).toHex().toStdString() + " at " + std::to_string(at));
+            UTF8_IO io;
+            ASSERT_TRUE(io.OpenForReading(Make(bytes)));
+            const QString all = io.ReadAll();
+            EXPECT_EQ(io.ReadLine(), all);
+            EXPECT_TRUE(io.EOF_());
+            io.Close_();
+        }
+    }
+}
+
 TEST_F(Utf8Files, WritingGivesTheMarkThenUtf8LinesAndReplacesAnOldFileWhole) {
     const QString path = Make(QByteArray(100, 'o'));
     UTF8_IO io;

@@ -5,6 +5,7 @@
 #include "core/format/iIndexInfo.h"
 #include "core/text/TarnIndexFonts.h"
 #include "tests/app/files/BackupExchangeFixture.h"
+#include "tests/app/files/GoldenIndex.h"
 #include "tests/support/WordProcessor.h"
 
 #include <QProcess>
@@ -101,6 +102,7 @@ TEST_F(XmlRead, FieldsAndTextMarkupBecomeInlineCodes) {
          "A &#233; <B> \"C\" 'D' @ "},
         {"<field>Before<!-- note -->After</field>", "After @ "},
         {"<field>Split\r\nline</field>", "Splitline @ "},
+        {"<field>a\tb</field><field>c</field>", "a b|c @ "},
         {"<field class='locator'>9</field><field>Single quotes</field>", "Single quotes @ 9"},
     };
     for (const auto& c : cases) {
@@ -160,7 +162,7 @@ TEST_F(XmlRead, ABadAttributePartIsLoggedAndTheRestOfTheTagIgnored) {
     EXPECT_EQ(read.problems,
               (QStringList{"ERROR:\tLine 2: Unreadable attributes in tag: <record>.",
                            "ERROR:\tLine 7: Unreadable attributes in tag: <text>."}));
-    for (const QByteArray tag : {"<record time=\"1\" label=\"3>", "<record time=3>"}) {
+    for (const QByteArray tag : {"<record user=\"ab\" label=\"3>", "<record time=3>"}) {
         const QByteArray file = "<indexdata>" + tag + "<field>a</field></record></indexdata>";
         const Outcome bad = Run([&](XMLReader& reader, RecordingRun& run, ExchangeContext& c) {
             reader.ImportBytes(run, c, file);
@@ -193,8 +195,12 @@ TEST_F(XmlRead, AFileWithoutIndexDataSaysSoAndAddsNothing) {
 }
 
 TEST_F(XmlRead, TheTokenizerKeepsTextUpToTheNextTagAndSkipsDeclarations) {
-    const auto tags = XMLReader::TokenizeXML(
-        u"<?xml?><indexdata>dropped<a x='1'>one<?pi?><b/>two\r\n<!-- c -->three<c>rest");
+    const QStringView text =
+        u"<?xml?><indexdata>dropped<a x='1'>one<?pi?><b/>two\r\n<!-- c -->three<c>rest";
+    std::vector<XMLReader::Tag> tags;
+    XMLReader::TokenizeXML(text, [&](const XMLReader::TagSpan& span) {
+        tags.push_back(XMLReader::MakeTag(text, span));
+    });
     ASSERT_EQ(tags.size(), 4u);
     EXPECT_EQ(tags[0].name, QStringLiteral("<indexdata>"));
     EXPECT_EQ(tags[0].text, QString());
@@ -205,23 +211,23 @@ TEST_F(XmlRead, TheTokenizerKeepsTextUpToTheNextTagAndSkipsDeclarations) {
     EXPECT_EQ(tags[3].line, 2);
 }
 
+// Every record of the view with its initials, dates and label, sorted.
+QStringList StampedRows(TNP7Recordset& view) {
+    QStringList rows;
+    view.Requery();
+    for (view.MoveFirst(); !view.EOF_(); view.MoveNext())
+        rows << tests::Shown(view.Entry(), view.Page()) +
+                    QStringLiteral(" [%1 %2 %3 %4 %5]")
+                        .arg(view.Creator(), view.Editor(), view.Created().toString(Qt::ISODate),
+                             view.Edited().toString(Qt::ISODate))
+                        .arg(view.LabelID());
+    rows.sort();
+    return rows;
+}
+
 class XmlIndex : public tests::ExchangeIndex {
 protected:
-    // Every record with its initials, dates and label, sorted.
-    QStringList Full() {
-        QStringList rows;
-        TNP7Recordset& view = Grid();
-        view.Requery();
-        for (view.MoveFirst(); !view.EOF_(); view.MoveNext())
-            rows << tests::Shown(view.Entry(), view.Page()) +
-                        QStringLiteral(" [%1 %2 %3 %4 %5]")
-                            .arg(view.Creator(), view.Editor(),
-                                 view.Created().toString(Qt::ISODate),
-                                 view.Edited().toString(Qt::ISODate))
-                            .arg(view.LabelID());
-        rows.sort();
-        return rows;
-    }
+    QStringList Full() { return StampedRows(Grid()); }
     // Sets the current record's initials, dates and label.
     void Stamp(qint32 record, const QString& creator, const QString& editor,
                const QDateTime& created, const QDateTime& edited, qint16 label) {
@@ -359,10 +365,14 @@ TEST_F(XmlIndex, XmllintAcceptsTheExport) {
     QString path = home.File(QStringLiteral("lint.ixml"));
     QString error;
     ASSERT_TRUE(ExportAsXML(context, info, path, error)) << error.toStdString();
-    QProcess process;
-    process.start(xmllint, {QStringLiteral("--noout"), path});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    // The golden file of the export as well.
+    for (const QString& file : {path, QStringLiteral(TARN_TEST_DATA "/export/fixture.ixml")}) {
+        QProcess process;
+        process.start(xmllint, {QStringLiteral("--noout"), file});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0)
+            << file.toStdString() << process.readAllStandardError().toStdString();
+    }
 }
 
 // Export, then import into the same index: every record stands twice with the same levels,
@@ -407,6 +417,100 @@ TEST_F(XmlIndex, ABadTimeKeepsTheImportTimeAndTheOtherValues) {
                            "2024-03-05T10:30:00 6]"}));
     EXPECT_EQ(Brief(reader.Problems()),
               QStringList{"WARNING:\tLine 6: Unreadable time \"yesterday\" in a record."});
+}
+
+// A record's time in the file's form, with "T" or a space, a one-digit hour or the date alone;
+// any other text is logged and the record keeps the time of the import.
+TEST_F(XmlIndex, RecordTimesAreReadInTheFilesFormOnly) {
+    const QString imported = QStringLiteral("2024-03-05T10:30:00");
+    const struct {
+        const char* written;
+        QString stored;
+    } cases[] = {
+        {"2011-03-03T03:41:14", "2011-03-03T03:41:14"},
+        {"2011-03-03 03:41:14", "2011-03-03T03:41:14"},
+        {"2011-03-03T3:41:14", "2011-03-03T03:41:14"},
+        {"2011-03-03", "2011-03-03T00:00:00"},
+        {"2011-02-30T03:41:14", imported},
+        {"2011-03-03T24:00:00", imported},
+        {"2011-03-03T03:41", imported},
+        {"2011-03-03T03:41:14Z", imported},
+        {"2011-3-3T03:41:14", imported},
+        {"2011-03-03T03:41:1x", imported},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        RecordingRun run;
+        XMLReader reader;
+        reader.ImportBytes(
+            run, context,
+            QByteArray("<indexdata><record createtime=\"2011-03-01T10:00:00\" time=\"") +
+                c.written + "\"><field>T</field></record></indexdata>");
+        EXPECT_EQ(reader.Problems().size(), c.stored == imported ? 1 : 0);
+        const QStringList rows = Full();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows[0].endsWith(c.stored + QStringLiteral(" 0]"))) << rows[0].toStdString();
+        Grid().MoveFirst();
+        Grid().DeleteCurrentRecord();
+    }
+}
+
+// The golden index exported, then imported into a freshly created index through the import
+// run's context and undo step: every record comes back with its levels, initials, dates, label,
+// styles and fonts 1 to 3, the format's losses aside, and one Undo takes the import back.
+class XmlIntoNewIndex : public tests::GoldenIndex {};
+
+TEST_F(XmlIntoNewIndex, RecordsComeBackWithTheirStampsAndStyles) {
+    Galley::iIndexInfo info;
+    for (int font = 1; font <= 3; ++font)
+        info.Fonts()->SetFont(font, QStringLiteral("Font %1").arg(font));
+    ExchangeContext source = Context();
+    QString file = home.File(QStringLiteral("round.ixml"));
+    QString error;
+    ASSERT_TRUE(ExportAsXML(source, info, file, error)) << error.toStdString();
+    QStringList expected = StampedRows(Grid());
+    // What the format does not carry: small capitals, note text (read back as hidden text),
+    // line breaks, an empty level between two levels with text (the reader closes the gap) and
+    // the page field's translation trigger, which the writer replaces by its text.
+    const struct {
+        QString stored, read;
+    } losses[] = {
+        {"/c1Small caps/c0", "Small caps"},
+        {"/y3note/y0", "/y2note/y0"},
+        {"Line/nlbreak", "Linebreak"},
+        {"Main||third", "Main|third"},
+        {"5[n]8", "5\u20138"},
+    };
+    for (QString& row : expected)
+        for (const auto& loss : losses)
+            row.replace(loss.stored, loss.read);
+    expected.sort();
+
+    db->CloseDB();
+    path = home.File(QStringLiteral("New.tr7"));
+    CreateAndOpen();
+    ExchangeContext target = MakeExchangeContext(Grid(), undo(), 3, locatorSettings);
+    TarnTextbox::TarnIndexFonts fonts;
+    XMLReader reader(&fonts);
+    RecordingRun run;
+    QString failure;
+    const ImportStepOutcome outcome = RunImportStep(
+        undo(),
+        [&] {
+            reader.ImportAsXML(run, target, file);
+            return true;
+        },
+        failure);
+    ASSERT_EQ(outcome, ImportStepOutcome::Kept) << failure.toStdString();
+    EXPECT_FALSE(reader.ProblemsLogged()) << reader.Problems().join(u'\n').toStdString();
+    EXPECT_EQ(reader.HighestLevel(), 3);
+    EXPECT_EQ(StampedRows(Grid()).join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    for (int font = 1; font <= 3; ++font)
+        EXPECT_EQ(fonts.Font(font), info.Fonts()->Font(font)) << font;
+
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Import Records"));
+    undo().Undo_();
+    EXPECT_EQ(StampedRows(Grid()), QStringList());
 }
 
 } // namespace

@@ -335,7 +335,7 @@ TEST_F(QuillFixture, GenerateIndexWritesBesideTheIndexNeverOverIt) {
 
     auto& codes = *window->IndexConfig().DocumentInfo().StartStopCodes();
     const QString dump = Dump();
-    for (const char* extension : {"tr7", "TR7", "x/../Birds.tr7", "/../elsewhere"}) {
+    for (const char* extension : {"tr7", "TR7", "x/../Birds.tr7", "/../elsewhere", "undo"}) {
         codes.FileExt = QString::fromLatin1(extension);
         EXPECT_EQ(Reply({QStringLiteral("GenerateIndex")}), QString()) << extension;
         EXPECT_EQ(Dump(), dump);
