@@ -20,4 +20,9 @@ void DrawPanelFrame(QPainter& painter, int w, int h) {
                                           {w - 1, 2, w - 1, h - 1, grey}});
 }
 
+void FramedPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    DrawPanelFrame(painter, width(), height());
+}
+
 } // namespace TarnIndex

@@ -51,18 +51,6 @@ constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kPageTop = 18;
 
-// The framed area behind the pages.
-class FramedPicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        DrawPanelFrame(painter, width(), height());
-    }
-};
-
 } // namespace
 
 frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
@@ -118,7 +106,7 @@ void frmIndexOptions::CreateFrame() {
          {QStringLiteral("TabSpacing"), 9}});
     tabOptions->ReadProperties(design);
 
-    auto* picOptions = new FramedPicture(this);
+    auto* picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
     picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
     picOptions->lower();

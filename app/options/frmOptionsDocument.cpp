@@ -96,8 +96,7 @@ void frmOptionsDocument::CreateFrame() {
                                                  "Output Format / Markup Tags"),
                                   3, 9, 0xD8D8D8);
 
-    picOptions = new PaintedPanel(
-        this, [](QPainter& painter, int w, int h) { DrawPanelFrame(painter, w, h); });
+    picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
     picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
     picOptions->lower();

@@ -1,9 +1,10 @@
-// The document options dialog over the main window and an index file: each control of the
-// "Margins and Layout" page through OK into the document settings and the saved configuration,
-// Cancel and an unchanged OK, Revert, units, keys and help; the page preview's geometry and its
+// The document options dialog over the main window and an index file: each control of its
+// three pages through OK into the document settings and the saved configuration, Cancel and an
+// unchanged OK, Revert per page, units, keys and help; the page preview's geometry and its
 // pixels; a picture of each page under Xvfb.
 #include "tests/app/options/IndexOptionsFixture.h"
 
+#include "app/config/ConfigValues.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
@@ -15,6 +16,7 @@
 #include "app/options/frmOptionsDocument.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iHeaderInfo.h"
+#include "core/format/iStartStopCodes.h"
 #include "platform/runtime/Numbers.h"
 #include "tests/support/RecordedHelp.h"
 
@@ -29,6 +31,7 @@
 
 using Galley::iHeaderInfo;
 using Galley::iPageSetupInfo;
+using Galley::iStartStopCodes;
 using TarnIndex::frmOptionsDocument;
 using TarnIndex::IndexSettings;
 using TarnIndex::PreviewGeometry;
@@ -164,11 +167,81 @@ std::vector<ControlCase> HeaderFooterCases() {
     return cases;
 }
 
+// A start/stop code of the index's document settings.
+std::function<QString(IndexSettings&)> Code(std::function<QString(const iStartStopCodes&)> get) {
+    return [get](IndexSettings& s) { return get(*s.DocumentInfo().StartStopCodes()); };
+}
+std::function<QString(IndexSettings&)> Code(QString iStartStopCodes::*field) {
+    return Code([field](const iStartStopCodes& c) { return c.*field; });
+}
+
+// The "Output Format / Markup Tags" rows: the preset, the preview switch, and each code box
+// and the new-line list under the "(Custom)" preset, which enables them all. A box shows
+// characters outside the plain range as "~" and their code.
+std::vector<ControlCase> OutputFormatCases() {
+    using C = iStartStopCodes;
+    using D = Galley::iDocumentInfo;
+    const std::pair<const char*, QVariant> custom{"cboUserPresets", int(Galley::PresetCustom)};
+    std::vector<ControlCase> cases = {
+        {{{"cboUserPresets", int(Galley::PresetHTML)}},
+         3,
+         Numbering([](const D& d) { return d.OutputFormat(); }),
+         QString::number(Galley::PresetHTML)},
+        {{{"chkHideCodeInPreview", false}},
+         3,
+         [](IndexSettings& s) { return Flag(s.DocumentInfo().HideStartStopCodes()); },
+         QStringLiteral("False")},
+        {{custom, {"cboNewLine", 2}},
+         3,
+         Code([](const C& c) { return QString::number(c.NewLine); }),
+         QStringLiteral("2")},
+        {{custom, {"txtHeadingOn0", "<h1>"}},
+         3,
+         Code([](const C& c) { return c.HeadingOn(0); }),
+         QStringLiteral("<h1>")},
+        {{custom, {"txtHeadingOff6", "</h7>"}},
+         3,
+         Code([](const C& c) { return c.HeadingOff(6); }),
+         QStringLiteral("</h7>")},
+    };
+    struct Box {
+        const char* name;
+        QString C::*field;
+        const char* typed;
+        QString stored;
+    };
+    const Box boxes[] = {
+        {"txtDocStart", &C::DocOn, "<body>", "<body>"},
+        {"txtDocStop", &C::DocOff, "</body>", "</body>"},
+        {"txtSepStart", &C::SepStart, "~013~010<h2>", "\r\n<h2>"},
+        {"txtSepStop", &C::SepStop, "</h2>", "</h2>"},
+        {"txtEndash", &C::Dash, "~150", QStringLiteral("\u2013")},
+        {"txtFilename", &C::FileExt, "idx", "idx"},
+        {"txtBoldOn", &C::BoldOn, "<b>", "<b>"},
+        {"txtBoldOff", &C::BoldOff, "</b>", "</b>"},
+        {"txtItalicOn", &C::ItalicOn, "<i>", "<i>"},
+        {"txtItalicOff", &C::ItalicOff, "</i>", "</i>"},
+        {"txtUnderlineOn", &C::UnderlineOn, "<u>", "<u>"},
+        {"txtUnderlineOff", &C::UnderlineOff, "</u>", "</u>"},
+        {"txtSuperscriptOn", &C::SuperscriptOn, "<sup>", "<sup>"},
+        {"txtSuperscriptOff", &C::SuperscriptOff, "</sup>", "</sup>"},
+        {"txtSubscriptOn", &C::SubscriptOn, "<sub>", "<sub>"},
+        {"txtSubscriptOff", &C::SubscriptOff, "</sub>", "</sub>"},
+        {"txtStrikeOutOn", &C::StrikeOutOn, "<s>", "<s>"},
+        {"txtStrikeOutOff", &C::StrikeOutOff, "</s>", "</s>"},
+    };
+    for (const Box& box : boxes)
+        cases.push_back(
+            {{custom, {box.name, QString::fromLatin1(box.typed)}}, 3, Code(box.field), box.stored});
+    return cases;
+}
+
 // Every row of the control table, page by page.
 std::vector<ControlCase> AllControlCases() {
     std::vector<ControlCase> cases = PageSetupCases();
-    for (ControlCase& c : HeaderFooterCases())
-        cases.push_back(std::move(c));
+    for (std::vector<ControlCase> page : {HeaderFooterCases(), OutputFormatCases()})
+        for (ControlCase& c : page)
+            cases.push_back(std::move(c));
     return cases;
 }
 
@@ -246,7 +319,9 @@ TEST_F(DocumentOptionsTest, EachControlReachesTheDocumentSettingsAndTheSavedConf
         EXPECT_TRUE(settings.DocumentOptionsChanged) << name;
         EXPECT_TRUE(settings.IndexHasChanged) << name;
         EXPECT_EQ(settings.UserCodes, settings.DocumentInfo().StartStopCodes()->All()) << name;
-        const std::string record = settings.DocumentInfo().All().toStdString();
+        // A record that holds a line break is stored escaped on its line.
+        const std::string record =
+            TarnIndex::EscapeConfigText(settings.DocumentInfo().All(), u"\r\n").toStdString();
         EXPECT_NE(ConfigText().find(record), std::string::npos) << name << ": " << record;
     }
 }
@@ -394,6 +469,7 @@ TEST_F(DocumentOptionsTest, RevertOfTheHeadersKeepsThePageSetupEdits) {
         }
         pageSetup = dialog.WorkingCopy().PageSetup()->All();
         ASSERT_NE(headersAndFooters(dialog.WorkingCopy()), bands);
+        dialog.tabOptions->SetCurrentTab(frmOptionsDocument::tabHeaderFooter);
         for (const int band : {2, 1}) {
             tests::SetControl(dialog, "tabHeaderFooter", band);
             dialog.cmdRevert->click();

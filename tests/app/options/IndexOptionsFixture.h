@@ -64,7 +64,7 @@ struct ControlCase {
 };
 
 // Sets a control of the dialog by its object name. A list takes a position, or a text: typed
-// into an editable list, else the item with that text chosen; a tab strip takes a tab number.
+// into an editable list, else the item with that text picked; a tab strip takes a tab number.
 inline void SetControl(QDialog& dialog, const char* name, const QVariant& value) {
     QWidget* control = dialog.findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
@@ -73,13 +73,13 @@ inline void SetControl(QDialog& dialog, const char* name, const QVariant& value)
         box->setChecked(value.toBool());
     else if (auto* list = qobject_cast<QComboBox*>(control); list && text && list->isEditable())
         list->setEditText(value.toString());
-    else if (list && text) {
-        const int item = list->findText(value.toString(), Qt::MatchExactly);
+    else if (list) {
+        // As the indexer's pick: the selection changes, then the list reports the activation.
+        const int item = text ? list->findText(value.toString(), Qt::MatchExactly) : value.toInt();
         ASSERT_GE(item, 0) << name << " lists no " << value.toString().toStdString();
         list->setCurrentIndex(item);
-    } else if (list)
-        list->setCurrentIndex(value.toInt());
-    else if (auto* line = qobject_cast<QLineEdit*>(control))
+        emit list->activated(item);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setText(value.toString());
     else if (auto* styled = qobject_cast<TarnTextbox::TarnTextbox*>(control))
         styled->SetTextTarn(value.toString());
