@@ -82,6 +82,10 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
     RecordSource& src = m_s.source;
     EntryLine& line = m_s.mEntryLines.back();
     size_t k = 0;
+    // The records of a heading mostly repeat one path exactly: a path seen already is not split
+    // and translated again.
+    QString sameEntry;
+    bool seen = false;
     for (;;) {
         const QString field = src.QueryField(11);
         const qint32 recNo = src.QueryRecord();
@@ -111,8 +115,13 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
         ++Consumed;
         if (m_s.Printing()) src.Host().CMDUpdateProgress(Percent(Consumed, m_s.mRecordCount));
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
-        NextLevels = m_s.GetEntryLevels();
-        if (!SameHeading(NextLevels, Levels, m_s.mSubheadingLevels)) return;
+        const QString entry = src.QueryEntry();
+        if (!seen || entry != sameEntry) {
+            NextLevels = m_s.EntryLevels(entry);
+            if (!SameHeading(NextLevels, Levels, m_s.mSubheadingLevels)) return;
+            sameEntry = entry;
+            seen = true;
+        }
         ++k;
     }
 }
@@ -153,9 +162,9 @@ void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count)
     qint32 recordsRead = 0;
     std::vector<QString> next;
     for (;;) {
+        // Past this check the records' heading changed, and next holds the new one.
         CollectHeadingLocators(Count, next, current, recordsRead);
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Count) return;
-        next = m_s.GetEntryLevels();
         int first = -1;
         for (int l = 0; l <= levels; ++l) {
             if (current[size_t(l)] != next[size_t(l)]) {

@@ -41,6 +41,8 @@ public:
     // heading, and which; the host's cursor stays on the record.
     bool StartsSection(QString& Label);
     void AddHeadingLine(const QString& Text, int Level, qint32 Limit, qint32 Extra);
+    // The locators of the heading Levels from the current record on; stopping at a record of
+    // another heading, it leaves that record's levels in NextLevels.
     void CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,
                                 const std::vector<QString>& Levels, qint32& Consumed);
 

@@ -114,7 +114,11 @@ iCrossRefInfo* GalleyState::XrefSettings(int Level, bool IsSeeAlso) {
 }
 
 std::vector<QString> GalleyState::GetEntryLevels() {
-    const QStringList parts = source.QueryEntry().split(QLatin1Char('\t'));
+    return EntryLevels(source.QueryEntry());
+}
+
+std::vector<QString> GalleyState::EntryLevels(const QString& Entry) {
+    const QStringList parts = Entry.split(QLatin1Char('\t'));
     std::vector<QString> levels(size_t(qMax<qint16>(mSubheadingLevels, 0)) + 1);
     for (size_t i = 0; i < levels.size() && i < size_t(parts.size()); ++i)
         levels[i] = parts[qsizetype(i)];

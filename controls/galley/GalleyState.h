@@ -168,6 +168,8 @@ struct GalleyState : private SortingHost {
     // A record's heading path with the host's translations applied, levels 0 to the index's
     // subheading levels.
     std::vector<QString> GetEntryLevels();
+    // The same for a heading path as the host answers it (levels joined by TAB).
+    std::vector<QString> EntryLevels(const QString& Entry);
     QString ApplyEntryTranslations(const QString& Text);
     QString ApplyLocatorTranslations(const QString& Text);
     // The range dash of the locators: the start and stop codes' dash for the text formats,
