@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QWidget>
+
 class QPainter;
 
 namespace TarnIndex {
@@ -22,5 +24,14 @@ struct PreviewGeometry {
 // The frame of a page panel of the document options dialog: a black rectangle with a
 // two-pixel grey shadow at the right and at the bottom, for a panel of w by h pixels.
 void DrawPanelFrame(QPainter& painter, int w, int h);
+
+// A panel of an option dialog in that frame.
+class FramedPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
 
 } // namespace TarnIndex

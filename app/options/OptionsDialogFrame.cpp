@@ -3,6 +3,7 @@
 #include "app/controls/HelpButton.h"
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/options/FocusEvents.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/PropertyBag.h"
@@ -78,6 +79,31 @@ void RunGuarded(const QWidget& Form, const char* Procedure, const std::function<
     } catch (const platform::Error& e) {
         Errors::ShowUnexpectedError(e, Form.objectName(), QString::fromLatin1(Procedure));
     }
+}
+
+void ConnectOptionsDialog(QWidget& Form, const OptionsButtons& Buttons,
+                          TarnTabCtrl::Tarn_TabStrip& Strip, const OptionsHandlers& Handlers) {
+    const auto guarded = [&Form](const char* Procedure, const std::function<void()>& Step) {
+        return [&Form, Procedure, Step] { RunGuarded(Form, Procedure, Step); };
+    };
+    if (Handlers.OK)
+        QObject::connect(Buttons.OK, &QPushButton::clicked, &Form,
+                         guarded("cmdOK_Click", Handlers.OK));
+    if (Handlers.Cancel)
+        QObject::connect(Buttons.Cancel, &QPushButton::clicked, &Form, Handlers.Cancel);
+    if (Handlers.Revert)
+        QObject::connect(Buttons.Revert, &QPushButton::clicked, &Form,
+                         guarded("cmdRevert_Click", Handlers.Revert));
+    using Strip_t = TarnTabCtrl::Tarn_TabStrip;
+    for (const auto& [signal, handler] : {std::pair{&Strip_t::LoadSettings, Handlers.LoadSettings},
+                                          std::pair{&Strip_t::SaveSettings, Handlers.SaveSettings},
+                                          std::pair{&Strip_t::TabClick, Handlers.TabClick}}) {
+        if (handler)
+            QObject::connect(&Strip, signal, &Form,
+                             [handler](qint16 TabNum, const QString&) { handler(TabNum); });
+    }
+    KeepEnterOnStrip(&Strip, Buttons.OK);
+    RouteDialogKeys(&Form, &Strip);
 }
 
 } // namespace TarnIndex

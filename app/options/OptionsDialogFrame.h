@@ -38,4 +38,20 @@ void PlaceOptionsButtons(const OptionsButtons& Buttons, int Right, int Top);
 // stays open.
 void RunGuarded(const QWidget& Form, const char* Procedure, const std::function<void()>& Step);
 
+// What an option dialog with pages does on its buttons and on its strip's page events; an empty
+// handler is left unconnected.
+struct OptionsHandlers {
+    std::function<void()> OK;
+    std::function<void()> Cancel;
+    std::function<void()> Revert;
+    std::function<void(qint16 TabNum)> LoadSettings;
+    std::function<void(qint16 TabNum)> SaveSettings;
+    std::function<void(qint16 TabNum)> TabClick;
+};
+// Connects the buttons (OK and Revert report a failure and keep the dialog open) and the strip's
+// page events to Handlers; Enter stays on the strip while it has the focus, and the dialog sees
+// F1 and Ctrl+Tab before its controls.
+void ConnectOptionsDialog(QWidget& Form, const OptionsButtons& Buttons,
+                          TarnTabCtrl::Tarn_TabStrip& Strip, const OptionsHandlers& Handlers);
+
 } // namespace TarnIndex

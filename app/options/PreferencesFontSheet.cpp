@@ -4,6 +4,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/frame/Folders.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/FontLists.h"
 #include "app/options/PreferencesCopy.h"
 #include "controls/galley/widgets/SkipFailure.h"
 #include "core/text/TarnIndexFonts.h"
@@ -15,7 +16,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <functional>
 
 namespace TarnIndex {
 
@@ -46,23 +46,6 @@ private:
     const QComboBox& m_font;
     const QComboBox& m_size;
 };
-
-using Before = std::function<bool(const QString& item, const QString& text)>;
-
-// Selects the item whose text is Text exactly; an item the list lacks is first added where
-// Precedes places it. An empty text selects the first item.
-void SelectOrAdd(QComboBox& List, const QString& Text, const Before& Precedes) {
-    if (List.count() == 0) return;
-    int index = List.findText(Text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0 && Text.isEmpty()) index = 0;
-    if (index < 0) {
-        index = 0;
-        while (index < List.count() && Precedes(List.itemText(index), Text))
-            ++index;
-        List.insertItem(index, Text);
-    }
-    List.setCurrentIndex(index);
-}
 
 } // namespace
 
@@ -112,8 +95,7 @@ void PreferencesFontSheet::FillFontLists() {
     const QSignalBlocker fonts(cboFont);
     const QSignalBlocker sizes(cboFontSize);
     cboFont->clear();
-    for (int i = 1; i <= Application::ScreenFontCount; ++i)
-        cboFont->addItem(Application::ScreenFontList.value(i - 1));
+    cboFont->addItems(SortedScreenFonts());
     cboFontSize->clear();
     for (const char* size : {"8", "9", "10", "11", "12", "13", "14", "16", "18"})
         cboFontSize->addItem(QString::fromLatin1(size));
@@ -133,12 +115,13 @@ void PreferencesFontSheet::Load_ProgramFontSettings() {
     {
         const QSignalBlocker fonts(cboFont);
         const QSignalBlocker sizes(cboFontSize);
-        SelectOrAdd(*cboFont, name, [](const QString& item, const QString& text) {
-            return item.compare(text, Qt::CaseInsensitive) < 0;
-        });
-        SelectOrAdd(*cboFontSize, size, [](const QString& item, const QString& text) {
-            return platform::LeadingNumber(item) < platform::LeadingNumber(text);
-        });
+        SelectFontKeepingName(*cboFont, name, 0);
+        SelectKeepingText(
+            *cboFontSize, size,
+            [](const QString& item, const QString& text) {
+                return platform::LeadingNumber(item) < platform::LeadingNumber(text);
+            },
+            0);
     }
     if (cboFont->currentIndex() >= 0) cboFont_Click();
     if (cboFontSize->currentIndex() >= 0) cboFontSize_Click();

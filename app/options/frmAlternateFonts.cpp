@@ -5,6 +5,7 @@
 #include "app/frame/Folders.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/FontLists.h"
 #include "core/format/iIndexInfo.h"
 #include "core/text/TarnIndexFonts.h"
 
@@ -67,13 +68,8 @@ frmAlternateFonts::frmAlternateFonts(QWidget* parent) : QDialog(parent) {
         // A stored font that is not installed here (a name from another system) stays listed and
         // chosen, so OK does not replace it with an unrelated font.
         const QString stored = fonts.Font(n);
-        int found = list->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found < 0 && !stored.isEmpty()) {
-            list->addItem(stored);
-            found = list->count() - 1;
-        }
-        list->setCurrentIndex(found < 0 ? 0 : found);
-        if (n == 1 && found >= 0) m_previewFont = stored;
+        SelectFontKeepingName(*list, stored, 0);
+        if (n == 1 && !stored.isEmpty()) m_previewFont = stored;
         list->installEventFilter(this);
         connect(list, &QComboBox::activated, this, [this, n] { cboAltFont_Click(n); });
         auto* label = new QLabel(QStringLiteral("Alternative Font&%1:").arg(n), this);

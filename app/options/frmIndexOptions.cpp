@@ -11,6 +11,7 @@
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/TabStripSurround.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/DocumentOptionsPages.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/OptionsDialogFrame.h"
 #include "app/options/OptionsPreviewHost.h"
@@ -49,29 +50,6 @@ constexpr int kPreviewWidth = 400;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kPageTop = 18;
-
-// A page frame: black, with a two-line grey shadow at the right and bottom.
-class FramedPicture : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const int W = width();
-        const int H = height();
-        const QColor black(Qt::black);
-        const QColor grey(0xB0, 0xB0, 0xB0);
-        Application::DrawFrameLines(painter, {{0, 0, W - 2, 0, black},
-                                              {0, 0, 0, H - 2, black},
-                                              {0, H - 3, W - 2, H - 3, black},
-                                              {W - 3, 0, W - 3, H - 3, black},
-                                              {1, H - 2, W - 1, H - 2, grey},
-                                              {2, H - 1, W, H - 1, grey},
-                                              {W - 2, 1, W - 2, H - 2, grey},
-                                              {W - 1, 2, W - 1, H - 1, grey}});
-    }
-};
 
 } // namespace
 
@@ -128,7 +106,7 @@ void frmIndexOptions::CreateFrame() {
          {QStringLiteral("TabSpacing"), 9}});
     tabOptions->ReadProperties(design);
 
-    auto* picOptions = new FramedPicture(this);
+    auto* picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
     picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
     picOptions->lower();
@@ -163,22 +141,14 @@ void frmIndexOptions::CreateFrame() {
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmIndexOptions::reject);
-    connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::Initialized, this,
             &frmIndexOptions::tabOptions_Initialized);
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_LoadSettings(TabNum); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::SaveSettings, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_SaveSettings(TabNum); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_TabClick(TabNum); });
-    KeepEnterOnStrip(tabOptions, cmdOK);
-    // The dialog sees its controls' keys first.
-    RouteDialogKeys(this, tabOptions);
+    ConnectOptionsDialog(*this, buttons, *tabOptions,
+                         {[this] { cmdOK_Click(); }, [this] { reject(); },
+                          [this] { cmdRevert_Click(); },
+                          [this](qint16 TabNum) { tabOptions_LoadSettings(TabNum); },
+                          [this](qint16 TabNum) { tabOptions_SaveSettings(TabNum); },
+                          [this](qint16 TabNum) { tabOptions_TabClick(TabNum); }});
 }
 
 IndexSettings& frmIndexOptions::Settings() const {

@@ -14,8 +14,8 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/files/FilesDialogs.h"
 #include "app/frame/DialogLayout.h"
-#include "app/frame/HelpDisplay.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/FocusEvents.h"
 #include "app/options/OptionsDialogFrame.h"
 #include "app/options/TabStripPicture.h"
 #include "controls/tabs/Tarn_TabStrip.h"
@@ -291,17 +291,16 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     for (QPushButton* button : {cmdOK, cmdCancel, cmdRevert})
         buttons->addWidget(button);
     layout->addLayout(buttons);
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        m_tag = QStringLiteral("Cancel");
-        reject();
-    });
-    connect(cmdRevert, &QPushButton::clicked, this, [this] { cmdRevert_Click(); });
-    connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
-            [this](qint16 TabNum, const QString&) { tabsOptions_LoadSettings(TabNum); });
-    connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
-            [this](qint16 TabNum, const QString&) { tabsOptions_TabClick(TabNum); });
-    tabsOptions->installEventFilter(this);
+    ConnectOptionsDialog(*this, dialogButtons, *tabsOptions,
+                         {[this] { cmdOK_Click(); },
+                          [this] {
+                              m_tag = QStringLiteral("Cancel");
+                              reject();
+                          },
+                          [this] { cmdRevert_Click(); },
+                          [this](qint16 TabNum) { tabsOptions_LoadSettings(TabNum); },
+                          {},
+                          [this](qint16 TabNum) { tabsOptions_TabClick(TabNum); }});
 
     // The load sequence: every page from the settings, both lists filled, no resort asked yet.
     for (int tab = 1; tab <= 6; ++tab)
@@ -498,15 +497,8 @@ void frmOptionsDataEntry::done(int result) {
     QDialog::done(result);
 }
 
-void frmOptionsDataEntry::keyPressEvent(QKeyEvent* event) {
-    if (Help::HandleHelpKey(this, event)) return;
-    QDialog::keyPressEvent(event);
-}
-
 bool frmOptionsDataEntry::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == tabsOptions && (type == QEvent::FocusIn || type == QEvent::FocusOut))
-        cmdOK->setDefault(type == QEvent::FocusOut);
     for (auto [list, add] :
          {std::pair{cboIgnoredWords, cmdAdd}, std::pair{cboSmartSwap, cmdAutoSwapAdd}}) {
         if (watched != list) continue;

@@ -96,8 +96,7 @@ void frmOptionsDocument::CreateFrame() {
                                                  "Output Format / Markup Tags"),
                                   3, 9, 0xD8D8D8);
 
-    picOptions = new PaintedPanel(
-        this, [](QPainter& painter, int w, int h) { DrawPanelFrame(painter, w, h); });
+    picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
     picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
     picOptions->lower();
@@ -134,19 +133,12 @@ void frmOptionsDocument::CreateFrame() {
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_LoadSettings(TabNum); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::SaveSettings, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_SaveSettings(TabNum); });
-    connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
-            [this](qint16 TabNum, const QString&) { tabOptions_TabClick(TabNum); });
-    KeepEnterOnStrip(tabOptions, cmdOK);
-    RouteDialogKeys(this, tabOptions);
+    ConnectOptionsDialog(*this, buttons, *tabOptions,
+                         {[this] { cmdOK_Click(); }, [this] { reject(); },
+                          [this] { cmdRevert_Click(); },
+                          [this](qint16 TabNum) { tabOptions_LoadSettings(TabNum); },
+                          [this](qint16 TabNum) { tabOptions_SaveSettings(TabNum); },
+                          [this](qint16 TabNum) { tabOptions_TabClick(TabNum); }});
 }
 
 QWidget* frmOptionsDocument::Page(int TabNum) const {

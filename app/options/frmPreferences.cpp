@@ -76,17 +76,13 @@ frmPreferences::frmPreferences(QWidget* parent) : QDialog(parent) {
     setFixedSize(kPictureLeft + kPictureWidth + 8, buttonTop + 23 + 10);
     Application::PlaceHelpButton(this, HelpButton1);
 
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdOK_Click", [this] { cmdOK_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, &frmPreferences::reject);
-    connect(cmdRevert, &QPushButton::clicked, this,
-            [this] { RunGuarded(*this, "cmdRevert_Click", [this] { cmdRevert_Click(); }); });
-    connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::LoadSettings, this,
-            [this](qint16 TabNum, const QString&) { tabsOptions_LoadSettings(TabNum); });
-    connect(tabsOptions, &TarnTabCtrl::Tarn_TabStrip::TabClick, this,
-            [this](qint16 TabNum, const QString&) { tabsOptions_TabClick(TabNum); });
-    KeepEnterOnStrip(tabsOptions, cmdOK);
-    RouteDialogKeys(this, tabsOptions);
+    ConnectOptionsDialog(*this, buttons, *tabsOptions,
+                         {[this] { cmdOK_Click(); },
+                          [this] { reject(); },
+                          [this] { cmdRevert_Click(); },
+                          [this](qint16 TabNum) { tabsOptions_LoadSettings(TabNum); },
+                          {},
+                          [this](qint16 TabNum) { tabsOptions_TabClick(TabNum); }});
 
     // The working copy: every preference, then each sheet's own copies. The proportional
     // scrolling stays available whatever the number of records.

@@ -4,15 +4,13 @@
 #include "app/options/DocumentOptionsPages.h"
 #include "app/options/HeaderFooterPage.h"
 #include "bench/RunBenchmarks.h"
-#include "controls/textbox/TarnTextbox.h"
+#include "bench/options/CaptionTyping.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iHeaderInfo.h"
-#include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Numbers.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -46,31 +44,18 @@ void BM_CaptionKeystrokeAndBandRepaint(benchmark::State& state) {
     QApplication::processEvents();
     page.LoadHeaderFooterControls(1);
     auto* caption = page.findChild<TarnTextbox::TarnTextbox*>(QStringLiteral("txtRightCaption"));
-    QWidget& box = caption->CurrentRichTextBox();
+    bench::CaptionTyping typing(*caption);
     const TarnIndex::PreviewGeometry geometry = LetterGeometry(218, 282);
     QImage preview(geometry.W, geometry.H, QImage::Format_RGB32);
-    int typed = 0;
     for (auto _ : state) {
-        if (typed++ % 40 == 0) {
-            state.PauseTiming();
-            caption->SetTextTarn(QStringLiteral("Index of "));
-            caption->SetSelStart(9);
-            state.ResumeTiming();
-        }
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(&box, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(&box, &release);
+        typing.Keystroke(state);
         preview.fill(Qt::white);
         QPainter painter(&preview);
         page.DrawHeaderPreview(painter, geometry);
         page.DrawFooterPreview(painter, geometry);
         painter.end();
     }
-    if (!working.Header()->RightCaption().startsWith(QStringLiteral("Index of a")))
-        state.SkipWithError(("the keystroke did not reach the caption: " +
-                             working.Header()->RightCaption().left(60).toStdString())
-                                .c_str());
+    bench::CaptionTyping::CheckReached(state, *working.Header());
 }
 BENCHMARK(BM_CaptionKeystrokeAndBandRepaint)->Unit(benchmark::kMillisecond);
 

@@ -377,6 +377,21 @@ TEST_F(DataEntryOptionsTest, EnterAddsTheTypedWord) {
     EXPECT_EQ(Settings()->SmartSwapList, (QStringList{"[of]", "into"}));
 }
 
+// Ctrl+Tab gives the tab strip the focus from a control of any page, a word list among them;
+// Ctrl+Shift+Tab does not.
+TEST_F(DataEntryOptionsTest, CtrlTabFocusesTheTabStrip) {
+    auto dialog = Open();
+    const std::pair<int, QWidget*> controls[] = {
+        {1, dialog->chkAdjustCaps}, {5, dialog->cboIgnoredWords}, {6, dialog->cboSmartSwap}};
+    for (const auto& [tab, control] : controls) {
+        SCOPED_TRACE(tab);
+        dialog->tabsOptions->SetCurrentTab(qint16(tab));
+        ASSERT_NE(control, nullptr);
+        ExpectCtrlTabFocusesStrip(control, dialog->tabsOptions, dialog->cmdOK);
+    }
+    dialog->cmdCancel->click();
+}
+
 // The strip straddles the top edge of the framed page container, which draws its outline.
 TEST_F(DataEntryOptionsTest, TheStripSitsOnTheFramedPages) {
     auto dialog = Open();

@@ -1,18 +1,23 @@
-// The document options dialog over the main window and an index file: each control of the
-// "Margins and Layout" page through OK into the document settings and the saved configuration,
-// Cancel and an unchanged OK, Revert, units, keys and help; the page preview's geometry and its
+// The document options dialog over the main window and an index file: each control of its
+// three pages through OK into the document settings and the saved configuration, Cancel and an
+// unchanged OK, Revert per page, units, keys and help; the page preview's geometry and its
 // pixels; a picture of each page under Xvfb.
 #include "tests/app/options/IndexOptionsFixture.h"
 
+#include "app/config/ConfigValues.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
 #include "app/frame/ConfigPush.h"
+#include "app/frame/Folders.h"
 #include "app/options/HeaderFooterPage.h"
 #include "app/options/OutputFormatPage.h"
 #include "app/options/PageSetupPage.h"
 #include "app/options/frmOptionsDocument.h"
 #include "core/format/iDocumentInfo.h"
+#include "core/format/iHeaderInfo.h"
+#include "core/format/iStartStopCodes.h"
+#include "platform/runtime/Numbers.h"
 #include "tests/support/RecordedHelp.h"
 
 #include <QDir>
@@ -24,7 +29,9 @@
 #include <QTest>
 #include <array>
 
+using Galley::iHeaderInfo;
 using Galley::iPageSetupInfo;
+using Galley::iStartStopCodes;
 using TarnIndex::frmOptionsDocument;
 using TarnIndex::IndexSettings;
 using TarnIndex::PreviewGeometry;
@@ -88,6 +95,156 @@ std::vector<ControlCase> PageSetupCases() {
     };
 }
 
+// The installed fonts of these tests; a new index's band font ("Times New Roman") is not one.
+const QStringList kScreenFonts = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                  QStringLiteral("Liberation Serif")};
+
+// A field of the index's header (Footer false) or footer, or of its page numbering, as text.
+std::function<QString(IndexSettings&)> BandField(bool Footer,
+                                                 std::function<QString(const iHeaderInfo&)> get) {
+    return [Footer, get](IndexSettings& s) {
+        const Galley::iDocumentInfo& d = s.DocumentInfo();
+        return get(Footer ? *d.Footer() : *d.Header());
+    };
+}
+template <typename Get> std::function<QString(IndexSettings&)> Numbering(Get get) {
+    return [get](IndexSettings& s) { return QString::number(get(s.DocumentInfo())); };
+}
+
+// The "Headers and Footers" rows: each band's fields through the band tab that shows them, and
+// the page numbering. A stored size that the list lacks is kept as typed.
+std::vector<ControlCase> HeaderFooterCases() {
+    using H = iHeaderInfo;
+    using D = Galley::iDocumentInfo;
+    std::vector<ControlCase> cases;
+    for (const bool footer : {false, true}) {
+        const std::pair<const char*, QVariant> band{"tabHeaderFooter", footer ? 2 : 1};
+        const QString right = footer ? QStringLiteral("Foot") : QStringLiteral("Animals");
+        const QString left = footer ? QStringLiteral("/b1Even/b0") : QStringLiteral("Beasts");
+        const QString font = footer ? QStringLiteral("DejaVu Sans") : "Liberation Serif";
+        const QString size = footer ? QStringLiteral("10.5") : QStringLiteral("24");
+        const QVariant sizeInput = footer ? QVariant(size) : QVariant(8); // typed, or position
+        const QString border = footer ? QStringLiteral("0") : QStringLiteral("2");
+        cases.push_back({{band, {"txtRightCaption", right}},
+                         2,
+                         BandField(footer, [](const H& b) { return b.RightCaption(); }),
+                         right});
+        cases.push_back({{band, {"txtLeftCaption", left}},
+                         2,
+                         BandField(footer, [](const H& b) { return b.LeftCaption(); }),
+                         left});
+        cases.push_back({{band, {"cboHeaderFont", font}},
+                         2,
+                         BandField(footer, [](const H& b) { return b.Font()->Name(); }),
+                         font});
+        cases.push_back(
+            {{band, {"cboHeaderFontSize", sizeInput}},
+             2,
+             BandField(footer, [](const H& b) { return platform::SingleToText(b.Font()->Size()); }),
+             size});
+        cases.push_back(
+            {{band, {"cboHeaderAlignment", 1}},
+             2,
+             BandField(footer, [](const H& b) { return QString::number(b.Alignment()); }),
+             QStringLiteral("1")});
+        cases.push_back({{band, {"cboBorder", border.toInt()}},
+                         2,
+                         BandField(footer, [](const H& b) { return QString::number(b.Border()); }),
+                         border});
+    }
+    cases.push_back({{{"cboPageAlignment", 3}},
+                     2,
+                     Numbering([](const D& d) { return d.PageNoAlignment(); }),
+                     QStringLiteral("3")});
+    cases.push_back({{{"cboPageNoStyle", 2}},
+                     2,
+                     Numbering([](const D& d) { return d.PageNoStyle(); }),
+                     QStringLiteral("2")});
+    cases.push_back({{{"spnStartingPage", 12}},
+                     2,
+                     Numbering([](const D& d) { return d.StartingPageNo(); }),
+                     QStringLiteral("12")});
+    return cases;
+}
+
+// A start/stop code of the index's document settings.
+std::function<QString(IndexSettings&)> Code(std::function<QString(const iStartStopCodes&)> get) {
+    return [get](IndexSettings& s) { return get(*s.DocumentInfo().StartStopCodes()); };
+}
+std::function<QString(IndexSettings&)> Code(QString iStartStopCodes::*field) {
+    return Code([field](const iStartStopCodes& c) { return c.*field; });
+}
+
+// The "Output Format / Markup Tags" rows: the preset, the preview switch, and each code box
+// and the new-line list under the "(Custom)" preset, which enables them all. A box shows
+// characters outside the plain range as "~" and their code.
+std::vector<ControlCase> OutputFormatCases() {
+    using C = iStartStopCodes;
+    using D = Galley::iDocumentInfo;
+    const std::pair<const char*, QVariant> custom{"cboUserPresets", int(Galley::PresetCustom)};
+    std::vector<ControlCase> cases = {
+        {{{"cboUserPresets", int(Galley::PresetHTML)}},
+         3,
+         Numbering([](const D& d) { return d.OutputFormat(); }),
+         QString::number(Galley::PresetHTML)},
+        {{{"chkHideCodeInPreview", false}},
+         3,
+         [](IndexSettings& s) { return Flag(s.DocumentInfo().HideStartStopCodes()); },
+         QStringLiteral("False")},
+        {{custom, {"cboNewLine", 2}},
+         3,
+         Code([](const C& c) { return QString::number(c.NewLine); }),
+         QStringLiteral("2")},
+        {{custom, {"txtHeadingOn0", "<h1>"}},
+         3,
+         Code([](const C& c) { return c.HeadingOn(0); }),
+         QStringLiteral("<h1>")},
+        {{custom, {"txtHeadingOff6", "</h7>"}},
+         3,
+         Code([](const C& c) { return c.HeadingOff(6); }),
+         QStringLiteral("</h7>")},
+    };
+    struct Box {
+        const char* name;
+        QString C::*field;
+        const char* typed;
+        QString stored;
+    };
+    const Box boxes[] = {
+        {"txtDocStart", &C::DocOn, "<body>", "<body>"},
+        {"txtDocStop", &C::DocOff, "</body>", "</body>"},
+        {"txtSepStart", &C::SepStart, "~013~010<h2>", "\r\n<h2>"},
+        {"txtSepStop", &C::SepStop, "</h2>", "</h2>"},
+        {"txtEndash", &C::Dash, "~150", QStringLiteral("\u2013")},
+        {"txtFilename", &C::FileExt, "idx", "idx"},
+        {"txtBoldOn", &C::BoldOn, "<b>", "<b>"},
+        {"txtBoldOff", &C::BoldOff, "</b>", "</b>"},
+        {"txtItalicOn", &C::ItalicOn, "<i>", "<i>"},
+        {"txtItalicOff", &C::ItalicOff, "</i>", "</i>"},
+        {"txtUnderlineOn", &C::UnderlineOn, "<u>", "<u>"},
+        {"txtUnderlineOff", &C::UnderlineOff, "</u>", "</u>"},
+        {"txtSuperscriptOn", &C::SuperscriptOn, "<sup>", "<sup>"},
+        {"txtSuperscriptOff", &C::SuperscriptOff, "</sup>", "</sup>"},
+        {"txtSubscriptOn", &C::SubscriptOn, "<sub>", "<sub>"},
+        {"txtSubscriptOff", &C::SubscriptOff, "</sub>", "</sub>"},
+        {"txtStrikeOutOn", &C::StrikeOutOn, "<s>", "<s>"},
+        {"txtStrikeOutOff", &C::StrikeOutOff, "</s>", "</s>"},
+    };
+    for (const Box& box : boxes)
+        cases.push_back(
+            {{custom, {box.name, QString::fromLatin1(box.typed)}}, 3, Code(box.field), box.stored});
+    return cases;
+}
+
+// Every row of the control table, page by page.
+std::vector<ControlCase> AllControlCases() {
+    std::vector<ControlCase> cases = PageSetupCases();
+    for (std::vector<ControlCase> page : {HeaderFooterCases(), OutputFormatCases()})
+        for (ControlCase& c : page)
+            cases.push_back(std::move(c));
+    return cases;
+}
+
 class DocumentOptionsTest : public tests::IndexOptionsFixture {
 protected:
     void SetUp() override {
@@ -96,9 +253,14 @@ protected:
         // nothing in the working copy.
         Settings()->UserCodes = Settings()->DocumentInfo().StartStopCodes()->All();
         m_metric = TarnIndex::ProgramPreferences().UseMetricMeasurements;
+        m_fonts = TarnIndex::Application::ScreenFontList;
+        TarnIndex::Application::ScreenFontList = kScreenFonts;
+        TarnIndex::Application::ScreenFontCount = int(kScreenFonts.size());
     }
     void TearDown() override {
         TarnIndex::ProgramPreferences().UseMetricMeasurements = m_metric;
+        TarnIndex::Application::ScreenFontList = m_fonts;
+        TarnIndex::Application::ScreenFontCount = int(m_fonts.size());
         IndexOptionsFixture::TearDown();
     }
 
@@ -132,6 +294,7 @@ protected:
 
 private:
     bool m_metric = false;
+    QStringList m_fonts;
 };
 
 } // namespace
@@ -139,8 +302,11 @@ private:
 // Each control, in a showing of its own: OK puts its value into the index's document settings
 // and their record into the saved configuration, and tells the command that they changed.
 TEST_F(DocumentOptionsTest, EachControlReachesTheDocumentSettingsAndTheSavedConfiguration) {
-    for (const ControlCase& change : PageSetupCases()) {
-        const std::string name = change.Settings.front().first;
+    for (const ControlCase& change : AllControlCases()) {
+        const std::string name = std::string(change.Settings.back().first) + " on tab " +
+                                 std::to_string(change.Tab) + " (" + change.Settings.front().first +
+                                 " " + change.Settings.front().second.toString().toStdString() +
+                                 ")";
         Settings()->IndexHasChanged = false;
         RunDocumentOptions([&](frmOptionsDocument& dialog) {
             dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
@@ -153,7 +319,9 @@ TEST_F(DocumentOptionsTest, EachControlReachesTheDocumentSettingsAndTheSavedConf
         EXPECT_TRUE(settings.DocumentOptionsChanged) << name;
         EXPECT_TRUE(settings.IndexHasChanged) << name;
         EXPECT_EQ(settings.UserCodes, settings.DocumentInfo().StartStopCodes()->All()) << name;
-        const std::string record = settings.DocumentInfo().All().toStdString();
+        // A record that holds a line break is stored escaped on its line.
+        const std::string record =
+            TarnIndex::EscapeConfigText(settings.DocumentInfo().All(), u"\r\n").toStdString();
         EXPECT_NE(ConfigText().find(record), std::string::npos) << name << ": " << record;
     }
 }
@@ -167,7 +335,7 @@ TEST_F(DocumentOptionsTest, CancelAndUnchangedOkLeaveTheConfigurationAsItWas) {
     const QString document = Settings()->DocumentInfo().All();
     const std::function<void(frmOptionsDocument&)> scripts[] = {
         [](frmOptionsDocument& dialog) {
-            for (const ControlCase& change : PageSetupCases()) {
+            for (const ControlCase& change : AllControlCases()) {
                 dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
                 for (const auto& [control, value] : change.Settings)
                     tests::SetControl(dialog, control, value);
@@ -175,6 +343,15 @@ TEST_F(DocumentOptionsTest, CancelAndUnchangedOkLeaveTheConfigurationAsItWas) {
             dialog.cmdCancel->click();
         },
         [](frmOptionsDocument& dialog) { dialog.cmdOK->click(); },
+        // Showing each page and band loads its controls, which store what they show: a band
+        // font that is not installed keeps its name.
+        [](frmOptionsDocument& dialog) {
+            for (const int tab : {2, 3, 1, 2}) {
+                dialog.tabOptions->SetCurrentTab(qint16(tab));
+                tests::SetControl(dialog, "tabHeaderFooter", tab == 2 ? 2 : 1);
+            }
+            dialog.cmdOK->click();
+        },
         [](frmOptionsDocument& dialog) {
             tests::SetControl(dialog, "spnTopMargin", 2.0);
             tests::SetControl(dialog, "spnTopMargin", 0.75);
@@ -270,6 +447,44 @@ TEST_F(DocumentOptionsTest, RevertActsOnTheCurrentPageOnly) {
         EXPECT_EQ(working.HideStartStopCodes() == stored.HideStartStopCodes(), c.output) << c.tab;
     }
     dialog->cmdCancel->click();
+}
+
+// Revert on "Headers and Footers" after edits of every control of the first two pages: both
+// bands and the page numbering come back from the index, the page setup keeps its edits, and
+// OK stores those alone.
+TEST_F(DocumentOptionsTest, RevertOfTheHeadersKeepsThePageSetupEdits) {
+    const Galley::iDocumentInfo& stored = Settings()->DocumentInfo();
+    const auto headersAndFooters = [](const Galley::iDocumentInfo& d) {
+        return QStringList{d.Header()->All(), d.Footer()->All(),
+                           QString::number(d.PageNoAlignment()), QString::number(d.PageNoStyle()),
+                           QString::number(d.StartingPageNo())};
+    };
+    const QStringList bands = headersAndFooters(stored);
+    QString pageSetup;
+    RunDocumentOptions([&](frmOptionsDocument& dialog) {
+        for (const ControlCase& change : AllControlCases()) {
+            dialog.tabOptions->SetCurrentTab(qint16(change.Tab));
+            for (const auto& [control, value] : change.Settings)
+                tests::SetControl(dialog, control, value);
+        }
+        pageSetup = dialog.WorkingCopy().PageSetup()->All();
+        ASSERT_NE(headersAndFooters(dialog.WorkingCopy()), bands);
+        dialog.tabOptions->SetCurrentTab(frmOptionsDocument::tabHeaderFooter);
+        for (const int band : {2, 1}) {
+            tests::SetControl(dialog, "tabHeaderFooter", band);
+            dialog.cmdRevert->click();
+            EXPECT_EQ(headersAndFooters(dialog.WorkingCopy()), bands) << band;
+            EXPECT_EQ(dialog.WorkingCopy().PageSetup()->All(), pageSetup) << band;
+        }
+        // The controls show the reverted header again.
+        EXPECT_EQ(dialog.findChild<TarnTextbox::TarnTextbox*>("txtRightCaption")->TextTarn(),
+                  stored.Header()->RightCaption());
+        dialog.cmdOK->click();
+    });
+    EXPECT_TRUE(Settings()->DocumentOptionsChanged);
+    EXPECT_EQ(stored.PageSetup()->All(), pageSetup);
+    EXPECT_EQ(headersAndFooters(stored), bands);
+    EXPECT_NE(ConfigText().find(stored.All().toStdString()), std::string::npos);
 }
 
 // The paper sizes: A4 in exact inches whatever the unit; the custom size comes back after another
@@ -467,16 +682,8 @@ TEST_F(DocumentOptionsTest, ThePreviewDrawsThePageItsColumnsAndTextMarks) {
 // While the strip has the focus OK is not the default button.
 TEST_F(DocumentOptionsTest, CtrlTabFocusesTheTabStrip) {
     auto dialog = OpenDialog();
-    dialog->activateWindow();
-    QWidget* box = dialog->picPageSize->spnTopMargin->txtSpin();
-    box->setFocus();
-    QApplication::processEvents();
-    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(dialog->tabOptions->hasFocus());
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_TRUE(dialog->tabOptions->hasFocus());
-    EXPECT_FALSE(dialog->cmdOK->isDefault());
+    tests::ExpectCtrlTabFocusesStrip(dialog->picPageSize->spnTopMargin->txtSpin(),
+                                     dialog->tabOptions, dialog->cmdOK);
     dialog->cmdCancel->click();
 }
 

@@ -11,6 +11,7 @@
 #include "app/options/OptionsPreviewHost.h"
 #include "app/options/frmIndexOptions.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "controls/textbox/TarnTextbox.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSortingInfo.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <string>
@@ -61,20 +63,49 @@ struct ControlCase {
     bool Resorts = false;
 };
 
-// Sets a control of the dialog by its object name.
+// Sets a control of the dialog by its object name. A list takes a position, or a text: typed
+// into an editable list, else the item with that text picked; a tab strip takes a tab number.
 inline void SetControl(QDialog& dialog, const char* name, const QVariant& value) {
     QWidget* control = dialog.findChild<QWidget*>(QString::fromLatin1(name));
     ASSERT_NE(control, nullptr) << name;
+    const bool text = value.typeId() == QMetaType::QString;
     if (auto* box = qobject_cast<QAbstractButton*>(control))
         box->setChecked(value.toBool());
-    else if (auto* list = qobject_cast<QComboBox*>(control))
-        list->setCurrentIndex(value.toInt());
-    else if (auto* text = qobject_cast<QLineEdit*>(control))
-        text->setText(value.toString());
+    else if (auto* list = qobject_cast<QComboBox*>(control); list && text && list->isEditable())
+        list->setEditText(value.toString());
+    else if (list) {
+        // As the indexer's pick: the selection changes, then the list reports the activation.
+        const int item = text ? list->findText(value.toString(), Qt::MatchExactly) : value.toInt();
+        ASSERT_GE(item, 0) << name << " lists no " << value.toString().toStdString();
+        list->setCurrentIndex(item);
+        emit list->activated(item);
+    } else if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(value.toString());
+    else if (auto* styled = qobject_cast<TarnTextbox::TarnTextbox*>(control))
+        styled->SetTextTarn(value.toString());
+    else if (auto* strip = qobject_cast<TarnTabCtrl::Tarn_TabStrip*>(control))
+        strip->SetCurrentTab(qint16(value.toInt()));
     else if (auto* spin = dynamic_cast<TarnIndex::SpinTextbox*>(control))
         spin->SetValue(value.toFloat());
     else
         FAIL() << "no setter for " << name;
+}
+
+// Ctrl+Tab in Control gives the dialog's Strip the focus; Ctrl+Shift+Tab does not. While the
+// strip has the focus, OK is not the default button.
+inline void ExpectCtrlTabFocusesStrip(QWidget* Control, QWidget* Strip, QPushButton* OK) {
+    Control->window()->activateWindow();
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::ControlModifier | Qt::ShiftModifier, Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        Control->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(Control->hasFocus()) << Control->objectName().toStdString();
+        QTest::keyClick(Control, Qt::Key_Tab, modifiers);
+        EXPECT_EQ(Strip->hasFocus(), modifiers == Qt::ControlModifier)
+            << Control->objectName().toStdString()
+            << (modifiers & Qt::ShiftModifier ? " shift" : "");
+    }
+    EXPECT_FALSE(OK->isDefault());
 }
 
 class IndexOptionsFixture : public MainWindowFixture {

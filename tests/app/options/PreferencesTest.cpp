@@ -439,6 +439,12 @@ TEST_F(PreferencesTest, StoredFontAndSizeAreKept) {
         EXPECT_EQ(font->currentText(), c.name);
         EXPECT_EQ(font->count(), installed.size() + (c.added ? 1 : 0));
         EXPECT_EQ(size->currentText(), c.sizeText);
+        // A kept name or size joins its list in the list's order.
+        for (int i = 1; i < font->count(); ++i)
+            EXPECT_LE(font->itemText(i - 1).compare(font->itemText(i), Qt::CaseInsensitive), 0)
+                << font->itemText(i).toStdString();
+        for (int i = 1; i < size->count(); ++i)
+            EXPECT_LT(size->itemText(i - 1).toDouble(), size->itemText(i).toDouble());
         dialog->cmdOK->click();
         EXPECT_EQ(Fonts().DefaultFont(), c.name);
         EXPECT_EQ(Fonts().FontSize(), c.size);
