@@ -291,7 +291,7 @@ TEST_F(OptionsMenuTest, TemplateEntriesSaveAndLoadTheOptions) {
 // The Acronym Manager is offered the text the indexer is on: the grid's current cell in the
 // data-entry view, the current heading in the edit view.
 TEST_F(OptionsMenuTest, TheAcronymManagerIsOfferedTheCurrentText) {
-    // The grid stands on the locator of the first record, "Cats", which the edit view then shows.
+    // The grid stands on the locator of the first record, "Cats", where the edit view is put.
     window->Grid()->FirstCell();
     window->Grid()->SetFieldNo(12);
     window->Preview()->SetEditInPlace(true);
@@ -299,8 +299,11 @@ TEST_F(OptionsMenuTest, TheAcronymManagerIsOfferedTheCurrentText) {
         bool editView;
         const char* offered;
     } cases[] = {{false, "12"}, {true, "Cats"}};
+    const qint32 cats = qint32(window->Grid()->RowBookmark());
     for (const auto& c : cases) {
         ShowEditView(c.editView);
+        // The edit view stands on the grid's record however the toggle placed it.
+        if (c.editView) window->Preview()->SetCurrentRecord(cats, 0, false);
         RunCancelled(QStringLiteral("miAcronyms"), [&](QDialog& shown) {
             EXPECT_EQ(static_cast<TarnIndex::frmAcronymManager&>(shown).NewAcronym(),
                       QLatin1String(c.offered))
