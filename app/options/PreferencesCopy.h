@@ -21,7 +21,7 @@ struct PreferencesCopy {
     // The program font's name and size, as text.
     QString FontName;
     QString FontSize;
-    // The file-name part of the main dictionary's path, in lower case.
+    // The file-name part of the main dictionary's path, as the list shows it.
     QString MainDictionaryFile;
 
     bool Activated = false;     // set at the dialog's first activation
