@@ -83,9 +83,7 @@ AidManager::AidManager(Description description, QWidget* parent)
     button(cmdMerge, "cmdMerge", QStringLiteral("&Merge..."));
     button(cmdPrint, "cmdPrint", QStringLiteral("&Print..."));
     cmdCancel->setFocusPolicy(Qt::StrongFocus);
-    HelpButton1 = new HelpButton(this);
-    HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
-    HelpButton1->SetHost(&Help::ButtonHost());
+    HelpButton1 = Help::MakeHelpButton(this);
 
     m_buttons = new QVBoxLayout;
     m_buttons->addWidget(HelpButton1, 0, Qt::AlignRight);

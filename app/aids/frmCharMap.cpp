@@ -116,9 +116,7 @@ frmCharMap::frmCharMap(const QStringList& Fonts,
         b.button->setAutoDefault(false);
         connect(b.button, &QPushButton::clicked, this, b.click);
     }
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
     help->setGeometry(463, 0, 18, 18);
     setFixedSize(481, 363);
 

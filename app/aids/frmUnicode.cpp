@@ -58,9 +58,7 @@ frmUnicode::frmUnicode(QWidget* parent)
     m_ok->setDefault(true);
     m_cancel->setObjectName(QStringLiteral("CancelButton"));
     m_cancel->setGeometry(224, 116, 81, 25);
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
     resize(319, 155);
 
     connect(m_ok, &QPushButton::clicked, this, &frmUnicode::OKButton_Click);

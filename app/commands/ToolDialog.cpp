@@ -30,9 +30,7 @@ ToolDialog::ToolDialog(const QString& Name, const QString& Caption, QWidget* par
 }
 
 void ToolDialog::FinishLayout() {
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_cmdOK);

@@ -73,9 +73,7 @@ frmSelectField::frmSelectField(const QString& Command, QWidget* parent)
     auto* lblField = new QLabel(QStringLiteral("&Field"), this);
     lblField->setBuddy(m_cboField);
     m_lblPromoteChar->setBuddy(m_txtPromoteWith);
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
     new FieldComboTypeAhead(*m_cboField);
     SelectWholeTextOnFocus(*m_txtPromoteWith);
 

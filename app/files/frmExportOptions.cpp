@@ -73,9 +73,7 @@ frmExportOptions::frmExportOptions(QWidget* parent)
         box->setGeometry(8, top, 260, 20);
         top += 24;
     }
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
     setTabOrder(m_cboOutputFormat, m_cboDelimiter);
     setTabOrder(m_cboDelimiter, m_chkQuotes);
     setTabOrder(m_chkQuotes, m_chkIncludeFieldNames);

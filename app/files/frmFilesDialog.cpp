@@ -12,7 +12,6 @@
 #include "platform/system/Prompts.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDir>
 #include <QEvent>
 #include <QGridLayout>
@@ -26,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace TarnIndex {
 
@@ -131,9 +131,7 @@ frmFilesDialog::frmFilesDialog(FileDialogModel& model, QWidget* parent)
         connect(list, &QListWidget::itemDoubleClicked, this, &frmFilesDialog::cmdOK_Click);
         m_lstFiles[i] = list;
     }
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_picPreviousLocations, 0, 0, 8, 1);

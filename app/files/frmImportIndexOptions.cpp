@@ -62,9 +62,7 @@ frmImportIndexOptions::frmImportIndexOptions(QWidget* parent)
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
     setTabOrder(m_acronyms, m_autoComplete);
     setTabOrder(m_autoComplete, m_autoEntry);
     setTabOrder(m_autoEntry, m_translations);

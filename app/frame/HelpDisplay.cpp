@@ -142,6 +142,13 @@ HelpButtonHost& Help::ButtonHost() {
     return host;
 }
 
+HelpButton* Help::MakeHelpButton(QWidget* Form) {
+    auto* button = new HelpButton(Form);
+    button->setObjectName(QStringLiteral("HelpButton1"));
+    button->SetHost(&ButtonHost());
+    return button;
+}
+
 void Help::InstallHelpViewer() {
     platform::SetHelpHandler(std::make_shared<DesktopHelpViewer>());
 }

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace TarnIndex {
 
+class HelpButton;
 class HelpButtonHost;
 
 namespace Help {
@@ -36,6 +37,8 @@ void ShowDialogHelp(QWidget* form);
 bool HandleHelpKey(QWidget* form, QKeyEvent* event);
 // Tells help buttons the "PDF Help" preference.
 HelpButtonHost& ButtonHost();
+// A dialog's help button "HelpButton1" on Form, told the "PDF Help" preference.
+HelpButton* MakeHelpButton(QWidget* Form);
 
 // Installs the program's help viewer: the user's guide opens in the desktop's PDF program, the
 // HTML help in the browser.

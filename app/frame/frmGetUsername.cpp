@@ -28,9 +28,7 @@ frmGetUsername::frmGetUsername(ProgramSettings& settings, QWidget* parent)
     label1->setObjectName(QStringLiteral("Label1"));
     auto* label2 = new QLabel(QStringLiteral("Your Initials:"), this);
     label2->setObjectName(QStringLiteral("Label2"));
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(label3, 0, 0, 1, 2);

@@ -60,9 +60,7 @@ OptionsButtons MakeOptionsButtons(QWidget* Form) {
     buttons.OK->setDefault(true);
     buttons.Cancel = Button(Form, "Cancel", "cmdCancel");
     buttons.Revert = Button(Form, "Revert", "cmdRevert");
-    buttons.Help = new HelpButton(Form);
-    buttons.Help->setObjectName(QStringLiteral("HelpButton1"));
-    buttons.Help->SetHost(&Help::ButtonHost());
+    buttons.Help = Help::MakeHelpButton(Form);
     return buttons;
 }
 

@@ -57,9 +57,7 @@ frmAlternateFonts::frmAlternateFonts(QWidget* parent) : QDialog(parent) {
     const TarnTextbox::TarnIndexFonts& fonts = Application::ProgramFonts();
 
     auto* layout = new QGridLayout(this);
-    HelpButton1 = new HelpButton(this);
-    HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
-    HelpButton1->SetHost(&Help::ButtonHost());
+    HelpButton1 = Help::MakeHelpButton(this);
     layout->addWidget(HelpButton1, 0, 1, Qt::AlignRight);
     for (int n = 1; n <= FontCount; ++n) {
         auto* list = new QComboBox(this);

@@ -280,9 +280,8 @@ void frmOptionsDocument::cmdRevert_Click() {
         picHeaderFooter->LoadHeaderFooterControls(picHeaderFooter->CurrentBandTab());
         break;
     case tabOutputFormat:
-        if (!OutputFormatPage::PresetFileExists()) break;
+        // Without the preset file it does nothing; with it, it also shows the restored codes.
         picOutputFormat->RevertOutputFormat(stored);
-        picOutputFormat->LoadOutputFormatPage();
         break;
     default:
         break;

@@ -29,9 +29,7 @@ frmBadCrossRef::frmBadCrossRef(QWidget* parent)
     m_cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     m_cmdFix->setObjectName(QStringLiteral("cmdFix"));
     m_cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(help, 0, 1, Qt::AlignRight | Qt::AlignTop);

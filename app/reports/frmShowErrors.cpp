@@ -105,9 +105,7 @@ frmShowErrors::frmShowErrors(ErrorScan& Scan, QWidget* parent)
     lblErrors->setObjectName(QStringLiteral("lblErrors"));
     auto* lblDetails = new QLabel(QStringLiteral("Details:"), this);
     lblDetails->setObjectName(QStringLiteral("lblDetails_"));
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
 
     // The list and the details box stretch; the buttons keep to the right edge.
     auto* buttons = new QVBoxLayout;

@@ -44,9 +44,7 @@ frmChooseSavedSearch::frmChooseSavedSearch(const QStringList& Searches, const QS
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     m_cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
 
     searchLabel->setGeometry(8, 12, 70, 20);
     m_searches->setGeometry(80, 10, 240, 22);

@@ -171,9 +171,7 @@ frmSavedSearchManager::frmSavedSearchManager(SavedSearchManagerServices Services
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_cmdMoveUp->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
     m_cmdMoveDown->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    auto* help = new HelpButton(this);
-    help->setObjectName(QStringLiteral("HelpButton1"));
-    help->SetHost(&Help::ButtonHost());
+    auto* help = Help::MakeHelpButton(this);
 
     // The grid on the left, the buttons in a column on the right.
     resize(560, 380);
