@@ -149,6 +149,10 @@ public:
     void SetPageKey(const QString& value);
     qint16 LabelID();
     void SetLabelID(qint16 value);
+    // The current record's entry, page, label and record number in one read, as Entry, Page,
+    // LabelID and Bookmark answer them; false, with nothing assigned, when it cannot be read
+    // (the caller then asks each of them and meets the failure as they report it).
+    bool ReadLocatorFields(QString& Entry, QString& Page, qint16& LabelID, qint32& RecNo);
     bool Selected();
     void SetSelected(bool value);
     qint32 ID();

@@ -142,6 +142,23 @@ qint16 TNP7Recordset::LabelID() {
     }
 }
 
+bool TNP7Recordset::ReadLocatorFields(QString& Entry, QString& Page, qint16& LabelID,
+                                      qint32& RecNo) {
+    if (!m_db || !m_db->IsOpen()) return false;
+    static constexpr int kColumns[] = {colEntry, colPage, colLabel, colRecord};
+    QVariant values[std::size(kColumns)];
+    try {
+        RS().FieldValues(kColumns, values);
+    } catch (const platform::Error&) {
+        return false;
+    }
+    Entry = values[0].toString();
+    Page = values[1].toString();
+    LabelID = qint16(values[2].toInt());
+    RecNo = values[3].toInt();
+    return true;
+}
+
 // ---- Writing
 
 void TNP7Recordset::EditRecord(const std::function<void(StepRunner&)>& write) {

@@ -147,6 +147,15 @@ void MainPaneHost::DBQueryLabel(qint16& LabelID) {
     }
 }
 
+void MainPaneHost::DBQueryLocatorRecord(Galley::LocatorRecord& Record) {
+    auto* rs = View();
+    if (!rs) return;
+    if (rs->ReadLocatorFields(Record.Entry, Record.Locator, Record.LabelID, Record.RecNo))
+        Record.Entry = MarkEmptyLevels(Record.Entry);
+    else
+        GalleyHost::DBQueryLocatorRecord(Record);
+}
+
 void MainPaneHost::DBQueryRecordCount(qint32& RecordCount) {
     auto* rs = View();
     if (!rs) return;

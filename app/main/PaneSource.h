@@ -47,6 +47,7 @@ public:
     void DBQueryField(qint16 FieldNo, QVariant& Fld) override;
     // The pane beside the grid passes failures over (the answer stays as it was).
     void DBQueryLabel(qint16& LabelID) override;
+    void DBQueryLocatorRecord(Galley::LocatorRecord& Record) override;
     // The browse pane passes failures over (the answer stays as it was).
     void DBQueryRecordCount(qint32& RecordCount) override;
     void DBQueryAbsolutePosition(qint32& Index) override;

@@ -8,16 +8,16 @@ namespace Galley {
 
 namespace {
 
-bool StartsWithIgnoringCase(const QString& text, const char16_t* word) {
-    return text.startsWith(QString::fromUtf16(word), Qt::CaseInsensitive);
+bool StartsWithIgnoringCase(const QString& text, QLatin1StringView word) {
+    return text.startsWith(word, Qt::CaseInsensitive);
 }
 
 // A locator field (or one part of a combined one) as an item.
 void ClassifyLocator(LocatorItem& item, const QString& field) {
-    if (StartsWithIgnoringCase(field, u"see also ")) {
+    if (StartsWithIgnoringCase(field, QLatin1StringView("see also "))) {
         item.Kind = ltSeeAlso;
         item.Text = field.mid(9);
-    } else if (StartsWithIgnoringCase(field, u"see ")) {
+    } else if (StartsWithIgnoringCase(field, QLatin1StringView("see "))) {
         item.Kind = ltSee;
         item.Text = field.mid(4);
     } else {
@@ -86,10 +86,13 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
     // and translated again.
     QString sameEntry;
     bool seen = false;
+    // Each record is read whole once: its entry tells whether it still belongs to the heading,
+    // and its locator, label and number then serve as read.
+    LocatorRecord record = src.QueryLocatorRecord();
     for (;;) {
-        const QString field = src.QueryField(11);
-        const qint32 recNo = src.QueryRecord();
-        const qint16 label = src.QueryLabel();
+        const QString& field = record.Locator;
+        const qint32 recNo = record.RecNo;
+        const qint16 label = record.LabelID;
         if (line.Locators.size() < k + 1) line.Locators.resize(k + 1);
         line.Locators[k].RecNo = recNo;
         line.Locators[k].LabelID = label;
@@ -115,7 +118,8 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
         ++Consumed;
         if (m_s.Printing()) src.Host().CMDUpdateProgress(Percent(Consumed, m_s.mRecordCount));
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
-        const QString entry = src.QueryEntry();
+        record = src.QueryLocatorRecord();
+        const QString& entry = record.Entry;
         if (!seen || entry != sameEntry) {
             NextLevels = m_s.EntryLevels(entry);
             if (!SameHeading(NextLevels, Levels, m_s.mSubheadingLevels)) return;
@@ -316,10 +320,10 @@ bool EntryGathering::CollectHeadingRecords(qint32 RecNo, int Level, HeadingRecor
         const QString field = src.QueryField(11);
         LocatorItem item;
         item.RecNo = src.QueryField(0).toInt();
-        if (!StartsWithIgnoringCase(field, u"see ")) {
+        if (!StartsWithIgnoringCase(field, QLatin1StringView("see "))) {
             item.Text = field;
             group.Items.push_back(item);
-        } else if (!StartsWithIgnoringCase(field, u"see also ")) {
+        } else if (!StartsWithIgnoringCase(field, QLatin1StringView("see also "))) {
             Heading.HasSee = Heading.HasSee || field.size() > 4;
         } else {
             Heading.HasSeeAlso = Heading.HasSeeAlso || field.size() > 9;

@@ -10,6 +10,15 @@
 
 namespace Galley {
 
+// One record as a walk over many records reads it: its heading path (as DBQueryEntry answers
+// it), its locator field (field 11 of DBQueryField), its label and its record number.
+struct LocatorRecord {
+    QString Entry;
+    QString Locator;
+    qint16 LabelID = 0;
+    qint32 RecNo = 0;
+};
+
 // The events of the formatted-index pane. The pane never opens an index: it reads and changes
 // records only through these members, which its host implements. Each event is a synchronous
 // call; the host answers by assigning the by-reference arguments. A default body leaves them as
@@ -58,6 +67,16 @@ public:
     // FieldNo: 0 record number, 1 main heading, 2 to 10 subheadings 1 to 9, 11 the page field.
     virtual void DBQueryField(qint16 FieldNo, QVariant& Fld) { (void)FieldNo, (void)Fld; }
     virtual void DBQueryLabel(qint16& LabelID) { (void)LabelID; }
+    // The current record read whole in one event, for walks over many records. A host that
+    // reads its records in one go answers it itself; this one raises the four events.
+    virtual void DBQueryLocatorRecord(LocatorRecord& Record) {
+        DBQueryEntry(Record.Entry);
+        QVariant locator;
+        DBQueryField(11, locator);
+        Record.Locator = locator.toString();
+        DBQueryLabel(Record.LabelID);
+        DBQueryRecord(Record.RecNo);
+    }
     // Never raised by the pane.
     virtual void DBQueryLowestLevel(gleHeadingLevel& MaxLevel) { (void)MaxLevel; }
     virtual void DBQueryMaxRecord(qint32& MaxRec) { (void)MaxRec; }

@@ -83,6 +83,12 @@ qint16 RecordSource::QueryLabel() const {
     return label;
 }
 
+LocatorRecord RecordSource::QueryLocatorRecord() const {
+    LocatorRecord record;
+    m_host->DBQueryLocatorRecord(record);
+    return record;
+}
+
 qint32 RecordSource::QueryRecordCount() const {
     qint32 count = 0;
     m_host->DBQueryRecordCount(count);

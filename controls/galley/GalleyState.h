@@ -51,6 +51,7 @@ public:
     // The field as text; see GalleyHost::DBQueryField for the numbers.
     QString QueryField(qint16 FieldNo) const;
     qint16 QueryLabel() const;
+    LocatorRecord QueryLocatorRecord() const;
     qint32 QueryRecordCount() const;
 
 private:
@@ -125,6 +126,11 @@ struct GalleyState : private SortingHost {
     qint32 mLineTarget = 2;
     qint32 mLineCount = 0;
     bool mFilling = false;
+    // A fill first gathers only a few entries more than the lines the last fills showed
+    // (mShownLines) and keeps them when the lines shown come out as a full gathering would give
+    // them; tests compare with full gatherings by switching mShortGathering off.
+    qint32 mShownLines = 0;
+    bool mShortGathering = true;
     // Counts the times the lines were built from the records, so a rebuild left for later can
     // tell whether the lines were built again since.
     quint64 mFills = 0;

@@ -94,7 +94,8 @@ void IndexWriter::MarkOrphanXrefs() {
     }
 }
 
-void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview) {
+void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview,
+                             qint32* LinesBeforeLast) {
     auto& entries = m_s.mEntryLines;
     const int n = int(entries.size()) - 1;
     Pending held;
@@ -132,7 +133,9 @@ void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview) {
     };
 
     qint32 lastRecNo = 0;
+    if (LinesBeforeLast) *LinesBeforeLast = qint32(Lines.size()) - 1;
     for (int i = 1; i <= n; ++i) {
+        if (LinesBeforeLast && i == n) *LinesBeforeLast = qint32(Lines.size()) - 1;
         if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
         EntryLine& e = entries[size_t(i)];
         const int level = e.Level;

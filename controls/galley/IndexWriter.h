@@ -33,7 +33,9 @@ public:
     // entry line and the flags of their cross-reference placement; its bottom "see also"
     // paragraphs are asked of the host's records, so that a window starting inside a block
     // still ends it with its paragraph, and show the records of their references.
-    void BuildLines(std::vector<LineRecord>& Lines, bool Preview);
+    // With LinesBeforeLast, the number of lines built before the last entry line's own.
+    void BuildLines(std::vector<LineRecord>& Lines, bool Preview,
+                    qint32* LinesBeforeLast = nullptr);
     void WriteOutputEntry();
 
     using Pending = std::array<QString, 7>;

@@ -87,8 +87,26 @@ void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
         from.Level = m_engine.Gathering().RecordLowestLevel(from.RecNo);
         below = true;
     }
-    m_engine.Gathering().AppendEntryLines(from, Count);
-    FormatEntryLocators(below ? &State : nullptr);
+    EntryGathering& gathering = m_engine.Gathering();
+    const PositionRecord* firstLine = below ? &State : nullptr;
+    // A pane of long entries shows few of the lines gathered for it. A short gathering, a few
+    // entries more than the last fill showed, is kept when it shows what the full one would;
+    // otherwise the entries are gathered again in full.
+    const qint32 shortCount = m_s.mShownLines + kMergeReach + 4;
+    bool built = false;
+    if (m_s.mShortGathering && m_s.mShownLines > 0 && shortCount < Count) {
+        gathering.AppendEntryLines(from, shortCount);
+        // Gathering ends where the records end, or one line past the count.
+        const bool complete = m_s.mCurPos.LineIndex <= shortCount;
+        built = FormatEntryLocators(firstLine, !complete);
+        if (built && !complete) m_s.mCurPos.LineIndex = Count + 1;
+    }
+    if (!built) {
+        gathering.AppendEntryLines(from, Count);
+        FormatEntryLocators(firstLine);
+    }
+    // Fills of few lines between fills of many let the count come down slowly.
+    m_s.mShownLines = qMax(m_s.mLineCount, m_s.mShownLines - 1);
     EntryGathering::MarkChildLevels(m_s.mPreview);
     AddPreviewAffixes();
 }
@@ -105,19 +123,34 @@ bool PreviewLines::DropLinesBefore(const PositionRecord& Line) {
     return true;
 }
 
-void PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine) {
+bool PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine, bool Short) {
     auto& lines = m_s.mPreview;
     lines.assign(1, LineRecord());
-    m_engine.Writer().BuildLines(lines, true);
-    if (FirstLine) DropLinesBefore(*FirstLine);
+    // Of a short gathering, the lines built before the last entry's are settled: a full
+    // gathering builds them alike, since a line looks no further than the next entry. Merges
+    // and dropped lines below keep the count of the settled lines at the top.
+    qint32 settled = 0;
+    m_engine.Writer().BuildLines(lines, true, Short ? &settled : nullptr);
+    if (FirstLine) {
+        const qint32 before = qint32(lines.size());
+        const bool found = DropLinesBefore(*FirstLine);
+        settled -= before - qint32(lines.size());
+        if (Short && (!found || settled < 1)) return false;
+    }
     OrphanMerging& merging = m_engine.Merging();
     if (merging.MergesOrphans()) {
         // A line is judged once the line after it exists; the last line is judged too.
         for (qint32 j = 1; j < qint32(lines.size()); ++j) {
             if (merging.IsOrphanLine(j)) {
-                const size_t before = lines.size();
+                const qint32 before = qint32(lines.size());
                 merging.MergeOrphanLine(j);
-                j -= qint32(before - lines.size());
+                const qint32 removed = before - qint32(lines.size());
+                // Lines j - removed + 1 to j went into line j - removed.
+                if (j > settled)
+                    settled = qMin(settled, j - removed - 1);
+                else
+                    settled -= removed;
+                j -= removed;
                 j = qMax(j, 0);
             }
         }
@@ -126,15 +159,21 @@ void PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine) {
     const qint32 limit =
         Nearest(m_s.mPictureHeight + MeasureText(QString(), hlMainLevel, main).LineHeight);
     qint64 height = 0;
+    bool cut = false;
     for (size_t i = 1; i < lines.size(); ++i) {
         MeasureLine(qint32(i));
         height += lines[i].Height;
         if (height > limit) {
             lines.resize(i + 1);
+            cut = true;
             break;
         }
     }
     m_s.mLineCount = qint32(lines.size()) - 1;
+    // An orphan line judged by an unsettled line after it may merge into the lines of its own
+    // heading path above it (one per level) in a full gathering: the lines kept stay clear of
+    // those.
+    return !Short || (cut && m_s.mLineCount + kMergeReach + 1 <= settled);
 }
 
 void PreviewLines::AddPreviewAffixes() {

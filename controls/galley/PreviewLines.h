@@ -26,8 +26,12 @@ public:
     // or on a bottom "see also" paragraph (one of the heading's "see also" records, one level
     // below the heading) shows that line first.
     void FormatPreviewLocators(PositionRecord& State, qint32 Count);
-    // With FirstLine, the lines before that line are left out.
-    void FormatEntryLocators(const PositionRecord* FirstLine = nullptr);
+    // With FirstLine, the lines before that line are left out. With Short, the entries were
+    // gathered short of the full count: answers whether the lines kept are the ones a full
+    // gathering gives (otherwise the caller gathers in full).
+    bool FormatEntryLocators(const PositionRecord* FirstLine = nullptr, bool Short = false);
+    // How far up an orphan line's merge reaches: the lines of its own heading path.
+    static constexpr qint32 kMergeReach = 10;
     void AddPreviewAffixes();
     // Space before and after, rows and height of one line.
     void MeasureLine(qint32 Index);

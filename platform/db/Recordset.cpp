@@ -939,6 +939,28 @@ QVariant Recordset::FieldValue(int index) {
     return Present(field, Stored(cell));
 }
 
+void Recordset::FieldValues(std::span<const int> indexes, QVariant* values) {
+    CheckOpen();
+    if (m_editMode != dbEditNone) {
+        for (size_t i = 0; i < indexes.size(); ++i)
+            values[i] = FieldValue(indexes[i]);
+        return;
+    }
+    RequireCurrent();
+    qsizetype row = Row(m_rowid);
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        const int index = indexes[i];
+        const FieldDef& field = m_fields.at(size_t(index));
+        if (m_cells[size_t(row + index)].type == kNotRead) {
+            // Reading a new field reads the cache again: the row moves.
+            values[i] = FieldValue(index);
+            row = Row(m_rowid);
+            continue;
+        }
+        values[i] = Present(field, Stored(row + index));
+    }
+}
+
 void Recordset::SetFieldValue(int index, const QVariant& value) {
     CheckOpen();
     if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);

@@ -12,6 +12,7 @@
 #include <QVariant>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace platform::db {
@@ -111,6 +112,9 @@ public:
     // Field access, for Field.
     const FieldDef& FieldInfo(int index) const;
     QVariant FieldValue(int index);
+    // Several fields of the current record at once, as FieldValue answers each: values[i] is
+    // field indexes[i]. The record is looked up once for all of them.
+    void FieldValues(std::span<const int> indexes, QVariant* values);
     void SetFieldValue(int index, const QVariant& value);
 
 private:

@@ -345,3 +345,128 @@ TEST(PreviewLines, ABackwardFillFromACrossReferenceLineDropsItsHeading) {
         EXPECT_EQ(lines[1].TopY, 0);
     }
 }
+
+namespace {
+
+// An index of long and short headings three levels deep: headings of some 40 locators (more
+// than a line shows), headings of a line or two, only children deep below headings without
+// locators (orphans to merge), "see" and "see also" references at every level, and ranges.
+void AddLongAndShortHeadings(MemoryIndexHost& host) {
+    const char* const mains[] = {"Cattle", "Cats", "Cathedrals", "Canals", "Bridges", "Wells"};
+    const char* const subs[] = {"history of", "accounts of", "decline", "and trade"};
+    const char* const deeper[] = {"Bath", "York", "Hull"};
+    quint32 seed = 7;
+    const auto next = [&seed](quint32 n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    const auto locator = [&](quint32 kind) {
+        const quint32 page = 1 + next(400);
+        if (kind == 0) return QStringLiteral("see also ") + QString::fromUtf8(mains[next(6)]);
+        if (kind == 1) return QStringLiteral("see ") + QString::fromUtf8(mains[next(6)]);
+        if (kind == 2) return QStringLiteral("%1-%2").arg(page).arg(page + 3);
+        return QString::number(page);
+    };
+    for (int i = 0; i < 600; ++i) {
+        QString entry = QString::fromUtf8(mains[next(6)]);
+        const quint32 depth = next(5);
+        if (depth >= 2) entry += QStringLiteral("\t") + QString::fromUtf8(subs[next(4)]);
+        if (depth >= 4) entry += QStringLiteral("\t") + QString::fromUtf8(deeper[next(3)]);
+        host.Add(entry, locator(next(20)), qint16(next(3)));
+    }
+    // Short headings, one line each or only children deep below headings without locators
+    // (orphans to merge).
+    for (int i = 0; i < 150; ++i) {
+        QString entry = QStringLiteral("Small %1").arg(next(60), 2, 10, QLatin1Char('0'));
+        const quint32 depth = next(3);
+        if (depth >= 1) entry += QStringLiteral("\t") + QString::fromUtf8(subs[next(4)]);
+        if (depth >= 2) entry += QStringLiteral("\t") + QString::fromUtf8(deeper[next(3)]);
+        host.Add(entry, locator(next(8)), qint16(next(3)));
+    }
+}
+
+// What a line shows and where, field by field.
+std::string Describe(const LineRecord& l) {
+    testing::Message m;
+    m << l.Text.toStdString() << " | " << l.Level << ' ' << l.LowestLevel << ' ' << l.MergedRecNo
+      << ' ' << l.HasChildren << l.HasPages << l.IsXref << l.XrefBelowHeading << l.XrefOwnLine
+      << l.HasOrphanXref << " rec " << l.RecNo << " rows " << l.FirstLineNo << '+' << l.LineCount
+      << " y " << l.TopY << ' ' << l.TextTop << ' ' << l.TextBottom << ' ' << l.BotY << ' '
+      << l.Height << " items";
+    for (const LocatorItem& item : l.Locators)
+        m << ' ' << item.RecNo << ':' << int(item.Kind) << ':' << item.LabelID << ':'
+          << item.Text.toStdString();
+    return m.GetString();
+}
+
+std::vector<std::string> Shown(const GalleyState& s) {
+    std::vector<std::string> lines;
+    for (size_t i = 1; i < s.mPreview.size(); ++i)
+        lines.push_back(Describe(s.mPreview[i]));
+    lines.push_back(testing::PrintToString(s.mLineCount));
+    return lines;
+}
+
+} // namespace
+
+// A fill gathers a few entries more than the last fills showed and keeps them only when they
+// show what gathering every entry asked for shows: from every record and level, with orphans
+// merged or not, references in every placement, sized from a short and a long earlier fill.
+TEST(PreviewLines, AShortGatheringShowsWhatAFullGatheringShows) {
+    struct Case {
+        gleViewModes mode;
+        XrefPlacement placement;
+        qint32 height;
+    };
+    const std::vector<Case> cases = {
+        {vmSlave, Xrefs_AsSubheading, 300},
+        {vmSlave, Xrefs_Bottom, 600},
+        {vmSlave, Xrefs_First, 450},
+        {vmMaster, Xrefs_Last, 300},
+    };
+    int kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " placement " << c.placement);
+        tests::GalleySetup s;
+        AddLongAndShortHeadings(s.host);
+        s.index.SetSubheadingLevels(2);
+        s.locators.MainSeeAlsoXrefInfo()->SetPlacement(c.placement);
+        s.locators.Sub1SeeAlsoXRefInfo()->SetPlacement(c.placement);
+        s.Apply(PresetRTF);
+        s.engine.SetMode(c.mode);
+        SetPicture(s.engine, c.height, c.height / 15);
+        GalleyState& st = s.engine.State();
+        st.mLineTarget = st.mLines * 2;
+        std::vector<qint32> records;
+        s.engine.State().source.MoveFirst();
+        do
+            records.push_back(st.source.QueryRecord());
+        while (!st.source.MoveNext());
+        for (size_t r = 0; r < records.size(); r += 53) {
+            for (const qint32 level : {0, 1, 2}) {
+                for (const qint32 hint : {3, 6, 8, 11, 20}) {
+                    for (const bool fillUp : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "record " << records[r] << " level "
+                                                        << level << " hint " << hint);
+                        st.mShortGathering = false;
+                        PositionRecord full = Start(records[r], level);
+                        s.engine.Preview().FillPreviewArray(full, mc_Forward, fillUp);
+                        const std::vector<std::string> expected = Shown(st);
+                        const size_t fullEntries = st.mEntryLines.size();
+
+                        st.mShortGathering = true;
+                        st.mShownLines = hint;
+                        PositionRecord shortStart = Start(records[r], level);
+                        s.engine.Preview().FillPreviewArray(shortStart, mc_Forward, fillUp);
+                        ASSERT_EQ(Shown(st), expected);
+                        EXPECT_EQ(shortStart.RecNo, full.RecNo);
+                        EXPECT_EQ(shortStart.Level, full.Level);
+                        if (st.mEntryLines.size() < fullEntries) ++kept;
+                    }
+                }
+            }
+        }
+    }
+    // The short gatherings were kept often enough for the comparison to mean something.
+    EXPECT_GT(kept, 60);
+}
