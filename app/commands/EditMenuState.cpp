@@ -156,8 +156,14 @@ void EditMenu::UpdateKeyboardShortcuts(qint32& Mode) {
                                                preferences.AssignCtrlPToDupSwap))
             lists->emplace_back(std::move(tool), QStringList{std::move(key)});
     }
+    // While no key moved since this list was set, every tool still holds its keys.
+    static const KeyLists* setList = nullptr;
+    static quint64 setVersion = 0;
+    if (setList == &*lists && setVersion == toolbars.ShortcutsVersion()) return;
     for (const auto& [tool, keys] : *lists)
         toolbars.ToolByName(tool).SetShortcuts(keys);
+    setList = &*lists;
+    setVersion = toolbars.ShortcutsVersion();
 }
 
 void EditMenu::UpdateVisibility() {

@@ -44,6 +44,13 @@ int valueSlot(int number) {
     return positions[number];
 }
 
+// Shortcut versions count over every control, so a control made where another was starts on
+// a version that one never had.
+quint64 nextShortcutsVersion() {
+    static quint64 counter = 0;
+    return ++counter;
+}
+
 Qt::ToolBarArea toolBarArea(qint32 docking) {
     switch (docking) {
     case dockBottom:
@@ -168,6 +175,7 @@ void Tool::SetShortcuts(const QStringList& texts) {
             for (const QString& text : normalised)
                 other->m_shortcuts.removeAll(text);
     master().m_shortcuts = normalised;
+    m_owner->m_shortcutsVersion = nextShortcutsVersion();
     m_owner->rebuildShortcuts();
 }
 
@@ -200,8 +208,11 @@ void Tool::syncStates() {
     if (m_action) {
         m_action->setEnabled(m_enabled);
         m_action->setVisible(m_visible);
-        m_action->setCheckable(m_checked || m_action->isCheckable());
-        m_action->setChecked(m_checked);
+        // An action that never was checkable was never checked either.
+        if (m_checked || m_action->isCheckable()) {
+            m_action->setCheckable(true);
+            m_action->setChecked(m_checked);
+        }
     }
     if (m_panel) {
         m_panel->setEnabled(m_enabled);
@@ -272,8 +283,11 @@ Tool* Band::FindTool(const QString& name) {
 }
 
 int Band::IndexOf(const QString& name) const {
-    for (size_t i = 0; i < m_tools.size(); ++i)
-        if (sameName(m_tools[i]->Name(), name)) return int(i);
+    // Names that match without regard to case have one length: most tools are passed over on it.
+    for (size_t i = 0; i < m_tools.size(); ++i) {
+        const QString& toolName = m_tools[i]->Name();
+        if (toolName.size() == name.size() && sameName(toolName, name)) return int(i);
+    }
     return -1;
 }
 
@@ -408,7 +422,8 @@ int Band::positionOf(const Tool& copy) const {
 
 // ---- CommandBars
 
-CommandBars::CommandBars(QMainWindow* host) : QObject(host), m_host(host) {
+CommandBars::CommandBars(QMainWindow* host)
+    : QObject(host), m_host(host), m_shortcutsVersion(nextShortcutsVersion()) {
     if (m_host) m_host->installEventFilter(this);
 }
 
@@ -432,7 +447,7 @@ Band& CommandBars::AddBand(const QString& name, BandType type) {
 
 Band* CommandBars::FindBand(const QString& name) {
     for (auto& band : m_bands)
-        if (sameName(band->Name(), name)) return band.get();
+        if (band->Name().size() == name.size() && sameName(band->Name(), name)) return band.get();
     return nullptr;
 }
 

@@ -247,6 +247,10 @@ public:
     bool LargeIcons() const { return m_largeIcons; }
     void SetLargeIcons(bool value);
 
+    // Moves whenever a tool's shortcuts change, and differs between controls: while it stands
+    // still, every tool holds the keys it held.
+    quint64 ShortcutsVersion() const { return m_shortcutsVersion; }
+
     // Runs a tool as a click would: emits ToolClick when the tool may run. True when it did.
     bool Click(Tool& tool);
 
@@ -306,6 +310,7 @@ private:
     QPointer<QWidget> m_watchedCentral;
     QPointer<QAction> m_highlighted; // the menu item under the pointer
     QRect m_lastFreeArea;
+    quint64 m_shortcutsVersion;
 };
 
 } // namespace platform

@@ -16,6 +16,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -265,6 +268,38 @@ TEST_F(CommandBarsTest, KeysSwappedBetweenToolsEndWithOneKeyEach) {
         EXPECT_EQ(Clicked(),
                   QStringList{newFirst ? QStringLiteral("miNew") : QStringLiteral("miSave")});
     }
+}
+
+// The shortcuts version tells a caller that every tool still holds the keys it set: it moves
+// with each key that moves and only then.
+TEST_F(CommandBarsTest, TheShortcutsVersionMovesWhenAKeyMoves) {
+    const struct {
+        const char* tool;
+        QStringList keys;
+        bool moves;
+    } steps[] = {
+        {"miNew", {"Control+N"}, true},
+        {"miNew", {"Ctrl+N"}, false},          // the same key in another form
+        {"miOpen", {"Control+N"}, true},       // taken from miNew
+        {"miNew", {}, false},                  // miNew has none left
+        {"miOpen", {"Control+O", "Ctrl+O"}, true},
+        {"miOpen", {"Control+O"}, false},
+        {"miOpen", {"Control+Bogus"}, false},  // refused: nothing changes
+    };
+    std::vector<quint64> seen{bars.ShortcutsVersion()};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys.join(u',').toStdString());
+        const quint64 before = bars.ShortcutsVersion();
+        try {
+            bars.ToolByName(QString::fromLatin1(step.tool)).SetShortcuts(step.keys);
+        } catch (const Error&) {
+        }
+        EXPECT_EQ(bars.ShortcutsVersion() != before, step.moves);
+        seen.push_back(bars.ShortcutsVersion());
+    }
+    // Another control never shows a version this one had.
+    CommandBars other;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), other.ShortcutsVersion()), 0);
 }
 
 TEST_F(CommandBarsTest, MenuClicksGoThroughTheCopy) {
