@@ -205,14 +205,12 @@ void Tool::updateAction() {
 }
 
 void Tool::syncStates() {
-    if (m_action) {
-        m_action->setEnabled(m_enabled);
-        m_action->setVisible(m_visible);
-        // An action that never was checkable was never checked either.
-        if (m_checked || m_action->isCheckable()) {
-            m_action->setCheckable(true);
-            m_action->setChecked(m_checked);
-        }
+    // Only this control enables or shows its actions, but a click on a checkable item ticks it;
+    // an action that never was checkable was never ticked. A hosted control's owner may show,
+    // hide, enable or disable it.
+    if (m_action && (m_checked || m_action->isCheckable())) {
+        m_action->setCheckable(true);
+        m_action->setChecked(m_checked);
     }
     if (m_panel) {
         m_panel->setEnabled(m_enabled);

@@ -93,8 +93,8 @@ private:
     // Sets a state of this tool and, on a control-wide tool, of every copy.
     template <typename T> void setState(T Tool::*member, const T& value);
     void updateAction();
-    // Brings the states a user or a bar can change on the widget (checked, enabled, shown) back
-    // to the tool's; each costs a comparison when nothing moved.
+    // Brings back to the tool's the states that others can change on its widgets: an item's
+    // tick, a panel's enabled and shown states. Each costs a comparison when nothing moved.
     void syncStates();
     // The text shown in menus: the caption and, after a TAB, the first shortcut.
     QString displayText() const;

@@ -188,6 +188,20 @@ TEST_F(CommandBarsTest, SettingTheStateAToolHasStillBringsEveryCopyBack) {
     file.FindTool(QStringLiteral("miOpen"))->SetCaption(QStringLiteral("Elsewhere"));
     master.SetCaption(master.Caption());
     EXPECT_EQ(menuAction->text(), QStringLiteral("Open"));
+
+    // A hosted control its owner hid or disabled shows as its tool says again.
+    Band& status = bars.AddBand(QStringLiteral("StatusBar"), BandType::StatusBar);
+    QWidget gauge;
+    Tool& gaugeTool = bars.AddTool(0, QStringLiteral("ctrGauge"));
+    gaugeTool.SetControl(&gauge);
+    status.Add(QStringLiteral("ctrGauge"));
+    gauge.hide();
+    gauge.setEnabled(false);
+    gaugeTool.SetVisible(true);
+    EXPECT_FALSE(gauge.isHidden());
+    gaugeTool.SetEnabled(true);
+    EXPECT_TRUE(gauge.isEnabled());
+    status.RemoveAll();
 }
 
 TEST_F(CommandBarsTest, InsertAndRemoveKeepTheBandOrder) {
