@@ -83,7 +83,7 @@ QString ShortcutText(const QKeySequence& sequence) {
 
 template <typename T> void Tool::setState(T Tool::*member, const T& value) {
     // The menus refresh every tool on each cell change, mostly to the state it has: a tool
-    // already in it only has the states a user can change on its widget put back.
+    // already in it only has put back what others can change on its widgets.
     const auto set = [member, &value](Tool& tool) {
         if (tool.*member == value) {
             tool.syncStates();
