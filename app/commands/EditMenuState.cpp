@@ -14,6 +14,9 @@
 #include "controls/grid/Ledger.h"
 #include "platform/commandbars/CommandBars.h"
 
+#include <array>
+#include <optional>
+
 namespace TarnIndex {
 
 namespace {
@@ -139,9 +142,28 @@ void EditMenu::Enable() {
 void EditMenu::UpdateKeyboardShortcuts(qint32& Mode) {
     const ProgramSettings& preferences = ProgramPreferences();
     platform::CommandBars& toolbars = Application::GetToolbars();
-    for (const auto& [tool, key] :
-         EditShortcuts(Mode, preferences.AssignCtrlAToAddNew, preferences.AssignCtrlPToDupSwap))
-        toolbars.ToolByName(tool).SetShortcuts({key});
+    // The keys depend on the view and the two preferences only: each of the eight lists is
+    // made once, with every tool's keys as the list the tool takes.
+    using KeyLists = std::vector<std::pair<QString, QStringList>>;
+    static std::array<std::optional<KeyLists>, 8> made;
+    const bool editView = Mode == kEditView;
+    std::optional<KeyLists>& lists = made[size_t(editView) * 4 +
+                                          size_t(preferences.AssignCtrlAToAddNew) * 2 +
+                                          size_t(preferences.AssignCtrlPToDupSwap)];
+    if (!lists) {
+        lists.emplace();
+        for (auto& [tool, key] : EditShortcuts(Mode, preferences.AssignCtrlAToAddNew,
+                                               preferences.AssignCtrlPToDupSwap))
+            lists->emplace_back(std::move(tool), QStringList{std::move(key)});
+    }
+    // While no key moved since this list was set, every tool still holds its keys.
+    static const KeyLists* setList = nullptr;
+    static quint64 setVersion = 0;
+    if (setList == &*lists && setVersion == toolbars.ShortcutsVersion()) return;
+    for (const auto& [tool, keys] : *lists)
+        toolbars.ToolByName(tool).SetShortcuts(keys);
+    setList = &*lists;
+    setVersion = toolbars.ShortcutsVersion();
 }
 
 void EditMenu::UpdateVisibility() {

@@ -294,6 +294,17 @@ void Undo::OpenCursors() {
             return;
         }
     }
+    const auto column = [](platform::db::Recordset& cursor, const char* name) {
+        return cursor.Fields(QLatin1String(name)).OrdinalPosition();
+    };
+    m_columns = {column(*m_step, "ID"),
+                 column(*m_step, "GroupID"),
+                 column(*m_step, "ActionID"),
+                 column(*m_step, "Description"),
+                 column(*m_step, "RestoreRecNo"),
+                 column(*m_step, "RestoreHeadingLevel"),
+                 column(*m_step, "Selected"),
+                 column(*m_group, "Description")};
 }
 
 void Undo::CloseUndoDatabase() {
@@ -318,6 +329,8 @@ void Undo::CloseUndoDatabase() {
         m_database.reset();
     }
     m_attached = false;
+    m_undoCaption = {};
+    m_redoCaption = {};
     if (!m_journalPath.isEmpty() && m_lock) QFile::remove(m_journalPath);
     m_lock.reset();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace platform::db {
+class Connection;
 class Database;
 class Recordset;
 class Transaction;
@@ -182,6 +183,29 @@ private:
         QString redoData;
     };
     class Recording;
+    // The columns of the step table and the group's description, found by name when the
+    // journal's cursors open; the reads go by position.
+    struct StepColumns {
+        int id = 0;
+        int groupId = 0;
+        int actionId = 0;
+        int description = 0;
+        int restoreRecNo = 0;
+        int restoreLevel = 0;
+        int selected = 0;
+        int groupDescription = 0;
+    };
+    // An Undo or Redo caption as last read, with what it was read from: the connection, the
+    // position, and the versions the step and group tables had. A change to either table, an
+    // undo or redo included, moves its version.
+    struct Caption {
+        bool read = false;
+        const platform::db::Connection* link = nullptr;
+        qint32 position = 0;
+        quint64 steps = 0;
+        quint64 groups = 0;
+        QString text;
+    };
 
     bool IsJournal(const QString& path) const;
     bool RemoveLeftOver();
@@ -214,7 +238,8 @@ private:
     // The step's items, oldest first.
     std::vector<Item> ReadItems(qint32 stepId);
     void SaveRedoData(const Item& item);
-    QString NextDescription(qint32 position, const QString& verb, const QString& none);
+    QString NextDescription(qint32 position, const QString& verb, const QString& none,
+                            Caption& caption);
 
     // Replays.
     void Replay(bool undo);
@@ -236,6 +261,9 @@ private:
     std::shared_ptr<platform::db::Recordset> m_group;
     std::shared_ptr<platform::db::Recordset> m_step;
     std::shared_ptr<platform::db::Recordset> m_item;
+    StepColumns m_columns;
+    Caption m_undoCaption;
+    Caption m_redoCaption;
 
     qint32 m_currentStep = 0;
     Positions m_positions;

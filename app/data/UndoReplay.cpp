@@ -48,13 +48,13 @@ bool Undo::ReadStep(qint32 id, Step& step) {
     auto& steps = *m_step;
     steps.Seek(QStringLiteral("="), {id});
     if (steps.NoMatch()) return false;
-    step.id = steps.Fields(QStringLiteral("ID")).Value().toInt();
-    step.groupId = steps.Fields(QStringLiteral("GroupID")).Value().toInt();
-    step.actionId = steps.Fields(QStringLiteral("ActionID")).Value().toInt();
-    step.description = steps.Fields(QStringLiteral("Description")).Value().toString();
-    step.restoreRecNo = steps.Fields(QStringLiteral("RestoreRecNo")).Value().toInt();
-    step.restoreLevel = steps.Fields(QStringLiteral("RestoreHeadingLevel")).Value().toInt();
-    step.selected = steps.Fields(QStringLiteral("Selected")).Value().toBool();
+    step.id = steps.FieldValue(m_columns.id).toInt();
+    step.groupId = steps.FieldValue(m_columns.groupId).toInt();
+    step.actionId = steps.FieldValue(m_columns.actionId).toInt();
+    step.description = steps.FieldValue(m_columns.description).toString();
+    step.restoreRecNo = steps.FieldValue(m_columns.restoreRecNo).toInt();
+    step.restoreLevel = steps.FieldValue(m_columns.restoreLevel).toInt();
+    step.selected = steps.FieldValue(m_columns.selected).toBool();
     return true;
 }
 
@@ -319,28 +319,47 @@ void Undo::ReapplyFilter() {
 // ---- Captions
 
 QString Undo::NextUndoActionDescription() {
-    return NextDescription(m_positions.undo, QStringLiteral("Undo "), QStringLiteral("Can't Undo"));
+    return NextDescription(m_positions.undo, QStringLiteral("Undo "), QStringLiteral("Can't Undo"),
+                           m_undoCaption);
 }
 
 QString Undo::NextRedoActionDescription() {
-    return NextDescription(m_positions.redo, QStringLiteral("Redo "), QStringLiteral("Can't Redo"));
+    return NextDescription(m_positions.redo, QStringLiteral("Redo "), QStringLiteral("Can't Redo"),
+                           m_redoCaption);
 }
 
-QString Undo::NextDescription(qint32 position, const QString& verb, const QString& none) {
+QString Undo::NextDescription(qint32 position, const QString& verb, const QString& none,
+                              Caption& caption) {
+    static const QString stepTable = QStringLiteral("undo");
+    static const QString groupTable = QStringLiteral("group");
     QString result = none;
     try {
+        if (!JournalOpen() || position == 0) return result;
+        // The menus ask after every cell change; the journal is read again only when the
+        // position or one of the two tables changed since.
+        const platform::db::Connection& link = m_database->Link();
+        const quint64 steps = link.TableVersion(stepTable);
+        const quint64 groups = link.TableVersion(groupTable);
+        if (caption.read && caption.link == &link && caption.position == position &&
+            caption.steps == steps && caption.groups == groups)
+            return caption.text;
+        caption.read = false;
         Step step;
         // An empty journal has no step at the position either: the seek alone answers.
-        if (!JournalOpen() || position == 0 || !ReadStep(position, step)) return result;
-        result = verb + step.description;
-        if (step.groupId == -1) return result;
-        auto& groups = *m_group;
-        groups.Seek(QStringLiteral("="), {step.groupId});
-        if (groups.NoMatch()) {
-            platform::MsgBox(QStringLiteral("Error seeking Undo Group ID"));
-            return result;
+        if (ReadStep(position, step)) {
+            result = verb + step.description;
+            if (step.groupId != -1) {
+                auto& groupCursor = *m_group;
+                groupCursor.Seek(QStringLiteral("="), {step.groupId});
+                // Not kept, so that the message comes with every reading.
+                if (groupCursor.NoMatch()) {
+                    platform::MsgBox(QStringLiteral("Error seeking Undo Group ID"));
+                    return result;
+                }
+                result = verb + groupCursor.FieldValue(m_columns.groupDescription).toString();
+            }
         }
-        result = verb + groups.Fields(QStringLiteral("Description")).Value().toString();
+        caption = {true, &link, position, steps, groups, result};
     } catch (const platform::Error&) {
     }
     return result;

@@ -44,6 +44,13 @@ int valueSlot(int number) {
     return positions[number];
 }
 
+// Shortcut versions count over every control, so a control made where another was starts on
+// a version that one never had.
+quint64 nextShortcutsVersion() {
+    static quint64 counter = 0;
+    return ++counter;
+}
+
 Qt::ToolBarArea toolBarArea(qint32 docking) {
     switch (docking) {
     case dockBottom:
@@ -75,13 +82,20 @@ QString ShortcutText(const QKeySequence& sequence) {
 // ---- Tool
 
 template <typename T> void Tool::setState(T Tool::*member, const T& value) {
-    this->*member = value;
-    updateAction();
+    // The menus refresh every tool on each cell change, mostly to the state it has: a tool
+    // already in it only has put back what others can change on its widgets.
+    const auto set = [member, &value](Tool& tool) {
+        if (tool.*member == value) {
+            tool.syncStates();
+            return;
+        }
+        tool.*member = value;
+        tool.updateAction();
+    };
+    set(*this);
     if (m_master) return;
-    for (Tool* copy : m_owner->copiesOf(*this)) {
-        copy->*member = value;
-        copy->updateAction();
-    }
+    for (Tool* copy : m_owner->copiesOf(*this))
+        set(*copy);
 }
 
 void Tool::SetCaption(const QString& value) {
@@ -151,7 +165,7 @@ void Tool::SetShortcuts(const QStringList& texts) {
         }
         normalised << *known;
     }
-    normalised.removeDuplicates();
+    if (normalised.size() > 1) normalised.removeDuplicates();
     // A key given to this tool leaves any other tool first: a key runs one command. So while the
     // tool keeps the keys it has, no other tool holds one of them, and the menus and key actions
     // are made again only when a key moved.
@@ -161,6 +175,7 @@ void Tool::SetShortcuts(const QStringList& texts) {
             for (const QString& text : normalised)
                 other->m_shortcuts.removeAll(text);
     master().m_shortcuts = normalised;
+    m_owner->m_shortcutsVersion = nextShortcutsVersion();
     m_owner->rebuildShortcuts();
 }
 
@@ -186,6 +201,20 @@ void Tool::updateAction() {
         m_panel->setEnabled(m_enabled);
         m_panel->setVisible(m_visible);
         m_panel->setToolTip(TipText());
+    }
+}
+
+void Tool::syncStates() {
+    // Only this control enables or shows its actions, but a click on a checkable item ticks it;
+    // an action that never was checkable was never ticked. A hosted control's owner may show,
+    // hide, enable or disable it.
+    if (m_action && (m_checked || m_action->isCheckable())) {
+        m_action->setCheckable(true);
+        m_action->setChecked(m_checked);
+    }
+    if (m_panel) {
+        m_panel->setEnabled(m_enabled);
+        m_panel->setVisible(m_visible);
     }
 }
 
@@ -252,8 +281,11 @@ Tool* Band::FindTool(const QString& name) {
 }
 
 int Band::IndexOf(const QString& name) const {
-    for (size_t i = 0; i < m_tools.size(); ++i)
-        if (sameName(m_tools[i]->Name(), name)) return int(i);
+    // Names that match without regard to case have one length: most tools are passed over on it.
+    for (size_t i = 0; i < m_tools.size(); ++i) {
+        const QString& toolName = m_tools[i]->Name();
+        if (toolName.size() == name.size() && sameName(toolName, name)) return int(i);
+    }
     return -1;
 }
 
@@ -267,6 +299,15 @@ Tool& Band::Insert(int position, const QString& toolName) {
     copy->m_checked = master.m_checked;
     copy->m_visible = master.m_visible;
     Tool& inserted = *copy;
+    // The copy joins its tool's copies in band order: after those of earlier bands and those
+    // before it in this band.
+    const int bandIndex = m_owner->indexOfBand(this);
+    auto place = master.m_copies.begin();
+    while (place != master.m_copies.end() &&
+           ((*place)->m_band == this ? positionOf(**place) < position
+                                     : m_owner->indexOfBand((*place)->m_band) < bandIndex))
+        ++place;
+    master.m_copies.insert(place, &inserted);
     m_tools.insert(m_tools.begin() + position, std::move(copy));
     attach(inserted, position);
     return inserted;
@@ -274,7 +315,10 @@ Tool& Band::Insert(int position, const QString& toolName) {
 
 void Band::Remove(int position) {
     if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kSource);
-    detach(*m_tools[size_t(position)]);
+    Tool& copy = *m_tools[size_t(position)];
+    detach(copy);
+    std::vector<Tool*>& copies = copy.m_master->m_copies;
+    copies.erase(std::find(copies.begin(), copies.end(), &copy));
     m_tools.erase(m_tools.begin() + position);
 }
 
@@ -376,7 +420,8 @@ int Band::positionOf(const Tool& copy) const {
 
 // ---- CommandBars
 
-CommandBars::CommandBars(QMainWindow* host) : QObject(host), m_host(host) {
+CommandBars::CommandBars(QMainWindow* host)
+    : QObject(host), m_host(host), m_shortcutsVersion(nextShortcutsVersion()) {
     if (m_host) m_host->installEventFilter(this);
 }
 
@@ -400,7 +445,7 @@ Band& CommandBars::AddBand(const QString& name, BandType type) {
 
 Band* CommandBars::FindBand(const QString& name) {
     for (auto& band : m_bands)
-        if (sameName(band->Name(), name)) return band.get();
+        if (band->Name().size() == name.size() && sameName(band->Name(), name)) return band.get();
     return nullptr;
 }
 
@@ -444,12 +489,10 @@ Tool& CommandBars::ToolAt(int index) {
     return *m_tools[size_t(index)];
 }
 
-std::vector<Tool*> CommandBars::copiesOf(const Tool& tool) const {
-    std::vector<Tool*> copies;
-    for (const auto& band : m_bands)
-        for (const auto& copy : band->m_tools)
-            if (copy->m_master == &tool) copies.push_back(copy.get());
-    return copies;
+int CommandBars::indexOfBand(const Band* band) const {
+    for (size_t i = 0; i < m_bands.size(); ++i)
+        if (m_bands[i].get() == band) return int(i);
+    return -1;
 }
 
 template <typename Change> void CommandBars::replacePanels(Tool& tool, Change change) {
@@ -467,7 +510,7 @@ template <typename Change> void CommandBars::replacePanels(Tool& tool, Change ch
 bool CommandBars::mayRun(const Tool& tool) const {
     const Tool& master = tool.master();
     if (!master.m_enabled || !master.m_visible) return false;
-    const std::vector<Tool*> copies = copiesOf(master);
+    const std::vector<Tool*>& copies = copiesOf(master);
     return std::all_of(copies.begin(), copies.end(), [](const Tool* c) { return c->m_enabled; });
 }
 
@@ -759,7 +802,8 @@ void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /
 }
 
 void CommandBars::RecalcLayout() {
-    linkSubBands();
+    // The sub-band links need nothing here: a new band, a new copy and a new sub-band each link
+    // at once.
     for (auto& band : m_bands)
         if (band->m_widget && band->m_type != BandType::Popup)
             band->m_widget->setVisible(band->m_visible);

@@ -93,12 +93,17 @@ private:
     // Sets a state of this tool and, on a control-wide tool, of every copy.
     template <typename T> void setState(T Tool::*member, const T& value);
     void updateAction();
+    // Brings back to the tool's the states that others can change on its widgets: an item's
+    // tick, a panel's enabled and shown states. Each costs a comparison when nothing moved.
+    void syncStates();
     // The text shown in menus: the caption and, after a TAB, the first shortcut.
     QString displayText() const;
 
     CommandBars* m_owner;
     Tool* m_master;         // null for a control-wide tool
     Band* m_band = nullptr; // the band of a copy
+    // The copies of a control-wide tool in band order: bands as added, then band position.
+    std::vector<Tool*> m_copies;
     QPointer<QAction> m_action;
     QPointer<QWidget> m_panel; // a status band's panel
 
@@ -242,6 +247,10 @@ public:
     bool LargeIcons() const { return m_largeIcons; }
     void SetLargeIcons(bool value);
 
+    // Moves whenever a tool's shortcuts change, and differs between controls: while it stands
+    // still, every tool holds the keys it held.
+    quint64 ShortcutsVersion() const { return m_shortcutsVersion; }
+
     // Runs a tool as a click would: emits ToolClick when the tool may run. True when it did.
     bool Click(Tool& tool);
 
@@ -282,7 +291,8 @@ private:
     void rebuildShortcuts();
     void createWidget(Band& band);
     void linkSubBands();
-    std::vector<Tool*> copiesOf(const Tool& tool) const;
+    const std::vector<Tool*>& copiesOf(const Tool& tool) const { return tool.m_copies; }
+    int indexOfBand(const Band* band) const;
     // Changes a tool's panel setting: its status panels leave the bar and come back with it.
     template <typename Change> void replacePanels(Tool& tool, Change change);
     Band* bandOfWidget(const QObject* widget) const;
@@ -300,6 +310,7 @@ private:
     QPointer<QWidget> m_watchedCentral;
     QPointer<QAction> m_highlighted; // the menu item under the pointer
     QRect m_lastFreeArea;
+    quint64 m_shortcutsVersion;
 };
 
 } // namespace platform

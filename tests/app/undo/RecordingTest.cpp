@@ -4,6 +4,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DBEngine.h"
 
+#include <optional>
+
 using namespace TarnIndex;
 
 namespace {
@@ -119,6 +121,49 @@ TEST_F(Recording, AnAbandonedActionLeavesIndexJournalAndStateAsTheyWere) {
     // The history goes on from where it was.
     undo().Undo_();
     EXPECT_EQ(State(), QStringList());
+}
+
+// A caption read while an action is open goes with the action when it is abandoned, though the
+// next action takes the same step and group numbers.
+TEST_F(Recording, ACaptionReadInAnAbandonedActionGoesWithIt) {
+    const struct {
+        bool grouped;
+        const char* abandoned;
+        const char* kept;
+        const char* redo;
+    } cases[] = {
+        {false, "Undo Abandoned Step", "Undo Kept Step", "Redo Kept Step"},
+        {true, "Undo Abandoned Group", "Undo Kept Group", "Redo Kept Group"},
+    };
+    AddRecords({QStringLiteral("Birds")});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.abandoned);
+        const qint32 position = undo().UndoPosition();
+        qint32 abandonedStep = 0;
+        try {
+            std::optional<UndoScope> group;
+            if (c.grouped) group.emplace(undo(), QStringLiteral("Abandoned Group"));
+            UndoScope step(undo(), uaRecordsEdited, QStringLiteral("Abandoned Step"));
+            abandonedStep = undo().UndoPosition();
+            EXPECT_EQ(undo().NextUndoActionDescription(), QLatin1String(c.abandoned));
+            throw platform::Error(platform::errInvalidProcedureCall);
+        } catch (const platform::Error&) {
+        }
+        EXPECT_EQ(undo().UndoPosition(), position);
+        {
+            std::optional<UndoScope> group;
+            if (c.grouped) group.emplace(undo(), QStringLiteral("Kept Group"));
+            UndoScope step(undo(), uaRecordsEdited, QStringLiteral("Kept Step"));
+            ASSERT_EQ(undo().UndoPosition(), abandonedStep);
+            step.End();
+            if (group) group->End();
+        }
+        EXPECT_EQ(undo().NextUndoActionDescription(), QLatin1String(c.kept));
+        EXPECT_EQ(undo().NextRedoActionDescription(), QStringLiteral("Can't Redo"));
+        undo().Undo_();
+        EXPECT_EQ(undo().NextRedoActionDescription(), QLatin1String(c.redo));
+        undo().Redo();
+    }
 }
 
 TEST_F(Recording, ANewJournalResetsTheRecordingState) {

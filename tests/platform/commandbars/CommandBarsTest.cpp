@@ -16,6 +16,9 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -131,6 +134,76 @@ TEST_F(CommandBarsTest, ControlWideChangesReachEveryCopyAndCopiesKeepTheirOwn) {
     EXPECT_FALSE(menu->actions().at(1)->isVisible());
 }
 
+TEST_F(CommandBarsTest, SettingTheStateAToolHasStillBringsEveryCopyBack) {
+    struct Case {
+        const char* state;
+        bool held; // what the control-wide tool holds from the start
+        void (Tool::*set)(bool);
+        bool (Tool::*read)() const;
+        bool (QAction::*shown)() const;
+    };
+    const Case cases[] = {
+        {"enabled", true, &Tool::SetEnabled, &Tool::Enabled, &QAction::isEnabled},
+        {"visible", true, &Tool::SetVisible, &Tool::Visible, &QAction::isVisible},
+        {"checked", false, &Tool::SetChecked, &Tool::Checked, &QAction::isChecked},
+    };
+    Band& file = bars.BandByName(QStringLiteral("FileBand"));
+    Band& standard = bars.BandByName(QStringLiteral("tbStandard"));
+    Tool& master = bars.ToolByName(QStringLiteral("miOpen"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        Tool& menuCopy = *file.FindTool(QStringLiteral("miOpen"));
+        Tool& barCopy = *standard.FindTool(QStringLiteral("miOpen"));
+        QAction* menuAction = file.Widget()->actions().at(1);
+        QAction* barAction = standard.Widget()->actions().at(1);
+        (menuCopy.*c.set)(!c.held);
+        EXPECT_EQ((menuAction->*c.shown)(), !c.held);
+        EXPECT_EQ((barAction->*c.shown)(), c.held);
+        // The control-wide tool already holds the state; the copy that left it comes back.
+        (master.*c.set)(c.held);
+        EXPECT_EQ((menuCopy.*c.read)(), c.held);
+        EXPECT_EQ((menuAction->*c.shown)(), c.held);
+        EXPECT_EQ((barCopy.*c.read)(), c.held);
+        EXPECT_EQ((barAction->*c.shown)(), c.held);
+        // A copy taken out no longer follows, and the others still do.
+        file.Remove(1);
+        (master.*c.set)(!c.held);
+        EXPECT_EQ((barAction->*c.shown)(), !c.held);
+        (master.*c.set)(c.held);
+        EXPECT_EQ((barAction->*c.shown)(), c.held);
+        file.Insert(1, QStringLiteral("miOpen"));
+        EXPECT_EQ((file.Widget()->actions().at(1)->*c.shown)(), c.held);
+    }
+
+    // A checkable item the user ticked shows the tool's state again when it is set unchanged.
+    master.SetChecked(true);
+    master.SetChecked(false);
+    QAction* menuAction = file.Widget()->actions().at(1);
+    menuAction->trigger();
+    ASSERT_TRUE(menuAction->isChecked());
+    master.SetChecked(false);
+    EXPECT_FALSE(menuAction->isChecked());
+
+    // A caption set on a copy gives way to the control-wide caption set again.
+    file.FindTool(QStringLiteral("miOpen"))->SetCaption(QStringLiteral("Elsewhere"));
+    master.SetCaption(master.Caption());
+    EXPECT_EQ(menuAction->text(), QStringLiteral("Open"));
+
+    // A hosted control its owner hid or disabled shows as its tool says again.
+    Band& status = bars.AddBand(QStringLiteral("StatusBar"), BandType::StatusBar);
+    QWidget gauge;
+    Tool& gaugeTool = bars.AddTool(0, QStringLiteral("ctrGauge"));
+    gaugeTool.SetControl(&gauge);
+    status.Add(QStringLiteral("ctrGauge"));
+    gauge.hide();
+    gauge.setEnabled(false);
+    gaugeTool.SetVisible(true);
+    EXPECT_FALSE(gauge.isHidden());
+    gaugeTool.SetEnabled(true);
+    EXPECT_TRUE(gauge.isEnabled());
+    status.RemoveAll();
+}
+
 TEST_F(CommandBarsTest, InsertAndRemoveKeepTheBandOrder) {
     Band& file = bars.BandByName(QStringLiteral("FileBand"));
     bars.AddTool(1002, QStringLiteral("miRecent2"));
@@ -209,6 +282,38 @@ TEST_F(CommandBarsTest, KeysSwappedBetweenToolsEndWithOneKeyEach) {
         EXPECT_EQ(Clicked(),
                   QStringList{newFirst ? QStringLiteral("miNew") : QStringLiteral("miSave")});
     }
+}
+
+// The shortcuts version tells a caller that every tool still holds the keys it set: it moves
+// with each key that moves and only then.
+TEST_F(CommandBarsTest, TheShortcutsVersionMovesWhenAKeyMoves) {
+    const struct {
+        const char* tool;
+        QStringList keys;
+        bool moves;
+    } steps[] = {
+        {"miNew", {"Control+N"}, true},
+        {"miNew", {"Ctrl+N"}, false},          // the same key in another form
+        {"miOpen", {"Control+N"}, true},       // taken from miNew
+        {"miNew", {}, false},                  // miNew has none left
+        {"miOpen", {"Control+O", "Ctrl+O"}, true},
+        {"miOpen", {"Control+O"}, false},
+        {"miOpen", {"Control+Bogus"}, false},  // refused: nothing changes
+    };
+    std::vector<quint64> seen{bars.ShortcutsVersion()};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys.join(u',').toStdString());
+        const quint64 before = bars.ShortcutsVersion();
+        try {
+            bars.ToolByName(QString::fromLatin1(step.tool)).SetShortcuts(step.keys);
+        } catch (const Error&) {
+        }
+        EXPECT_EQ(bars.ShortcutsVersion() != before, step.moves);
+        seen.push_back(bars.ShortcutsVersion());
+    }
+    // Another control never shows a version this one had.
+    CommandBars other;
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), other.ShortcutsVersion()), 0);
 }
 
 TEST_F(CommandBarsTest, MenuClicksGoThroughTheCopy) {
