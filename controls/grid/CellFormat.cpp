@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <optional>
 
 namespace Ledger {
 
@@ -15,15 +16,27 @@ QDateTime TextToDate(const QString& value) {
     double serial = 0;
     if (platform::TryTextToNumber(value, serial)) return platform::FromDateSerial(serial);
     const QLocale locale = platform::UserLocale();
-    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        QDateTime when = locale.toDateTime(value, format);
-        if (when.isValid()) return when;
-        const QDate date = locale.toDate(value, format);
-        if (date.isValid()) return date.startOfDay();
-        const QTime time = locale.toTime(value, format);
-        if (time.isValid()) return QDateTime(QDate(1899, 12, 30), time);
-    }
-    return {};
+    // Every new row reads the same default dates: the last text read in this locale is kept.
+    struct LastRead {
+        QString text;
+        QLocale locale;
+        QDateTime when;
+    };
+    thread_local std::optional<LastRead> last;
+    if (last && last->text == value && last->locale == locale) return last->when;
+    const auto read = [&]() -> QDateTime {
+        for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            QDateTime when = locale.toDateTime(value, format);
+            if (when.isValid()) return when;
+            const QDate date = locale.toDate(value, format);
+            if (date.isValid()) return date.startOfDay();
+            const QTime time = locale.toTime(value, format);
+            if (time.isValid()) return QDateTime(QDate(1899, 12, 30), time);
+        }
+        return {};
+    };
+    last = LastRead{value, locale, read()};
+    return last->when;
 }
 
 bool TextToCurrency(const QString& value, double& result) {
