@@ -5,8 +5,8 @@
 #include "platform/runtime/Strings.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
-#include <optional>
 
 namespace Ledger {
 
@@ -16,14 +16,14 @@ QDateTime TextToDate(const QString& value) {
     double serial = 0;
     if (platform::TryTextToNumber(value, serial)) return platform::FromDateSerial(serial);
     const QLocale locale = platform::UserLocale();
-    // Every new row reads the same default dates: the last text read in this locale is kept.
-    struct LastRead {
-        QString text;
+    // Every new row reads the same few default dates: the texts read in this locale are kept.
+    struct Read {
         QLocale locale;
-        QDateTime when;
+        QHash<QString, QDateTime> dates;
     };
-    thread_local std::optional<LastRead> last;
-    if (last && last->text == value && last->locale == locale) return last->when;
+    thread_local Read kept;
+    if (kept.locale != locale || kept.dates.size() >= 64) kept = Read{locale, {}};
+    if (const auto it = kept.dates.constFind(value); it != kept.dates.constEnd()) return *it;
     const auto read = [&]() -> QDateTime {
         for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
             QDateTime when = locale.toDateTime(value, format);
@@ -35,8 +35,7 @@ QDateTime TextToDate(const QString& value) {
         }
         return {};
     };
-    last = LastRead{value, locale, read()};
-    return last->when;
+    return *kept.dates.insert(value, read());
 }
 
 bool TextToCurrency(const QString& value, double& result) {
