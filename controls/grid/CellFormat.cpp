@@ -5,6 +5,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 
 namespace Ledger {
@@ -15,15 +16,26 @@ QDateTime TextToDate(const QString& value) {
     double serial = 0;
     if (platform::TryTextToNumber(value, serial)) return platform::FromDateSerial(serial);
     const QLocale locale = platform::UserLocale();
-    for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
-        QDateTime when = locale.toDateTime(value, format);
-        if (when.isValid()) return when;
-        const QDate date = locale.toDate(value, format);
-        if (date.isValid()) return date.startOfDay();
-        const QTime time = locale.toTime(value, format);
-        if (time.isValid()) return QDateTime(QDate(1899, 12, 30), time);
-    }
-    return {};
+    // Every new row reads the same few default dates: the texts read in this locale are kept.
+    struct Read {
+        QLocale locale;
+        QHash<QString, QDateTime> dates;
+    };
+    thread_local Read kept;
+    if (kept.locale != locale || kept.dates.size() >= 64) kept = Read{locale, {}};
+    if (const auto it = kept.dates.constFind(value); it != kept.dates.constEnd()) return *it;
+    const auto read = [&]() -> QDateTime {
+        for (const auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            QDateTime when = locale.toDateTime(value, format);
+            if (when.isValid()) return when;
+            const QDate date = locale.toDate(value, format);
+            if (date.isValid()) return date.startOfDay();
+            const QTime time = locale.toTime(value, format);
+            if (time.isValid()) return QDateTime(QDate(1899, 12, 30), time);
+        }
+        return {};
+    };
+    return *kept.dates.insert(value, read());
 }
 
 bool TextToCurrency(const QString& value, double& result) {

@@ -230,6 +230,7 @@ void Ledger::SurfaceLayout() {
     m_gridHeight = m_picGrid->height();
     m_image->Resize(m_gridWidth, m_gridHeight, m_picGrid->devicePixelRatioF(),
                     platform::vbApplicationWorkspace);
+    ForgetRowPictures();
     m_scrVert->setGeometry(m_gridWidth - ScrollBarExtent, 0, ScrollBarExtent,
                            std::max(m_gridHeight - ScrollBarExtent, 0));
     m_picHorz->setGeometry(0, m_gridHeight - ScrollBarExtent,

@@ -615,6 +615,17 @@ protected:
     void DrawCheckBox(int Row, int Col, bool Value);
     void DrawLookupButton(int Row, int Col);
     void DrawCaptionFrame(const QRect& Box, int Pressed);
+    // Kept row pictures (see m_rowPictures).
+    QString RowPictureLook() const;
+    struct DrawnRow {
+        int label = 0;
+        QStringList texts;
+    };
+    QString RowPictureKey(const QString& Look, const DrawnRow& Row) const;
+    QString RowPictureKey(const QString& Look);
+    void MoveKeptRows(Bookmark Top);
+    void ForgetRowPicture(int Row);
+    void ForgetRowPictures();
     bool ColumnInView(int Col) const;
     void RecordMouseButtons(int Button);
     bool IsRecordMarked(Bookmark Bookmark);
@@ -632,13 +643,19 @@ protected:
     // Reports a failure that reached an event handler, so that no exception leaves it.
     static void ReportFailure(const std::exception& e);
 
+    // Off: every redraw of the view draws every row.
+    bool m_reuseRowPictures = true;
+
 private:
     friend class GridSurface;
     friend class NavigationStrip;
     class EditorEvents;
 
     void SetOption(bool& member, bool value, const char* name);
-    void Notify(const char* name) { emit PropertyChanged(QString::fromLatin1(name)); }
+    void Notify(const char* name) {
+        ++m_lookStamp; // a property may change how rows look
+        emit PropertyChanged(QString::fromLatin1(name));
+    }
     void SetDefaultColors();
     void AfterPropertiesRead();
     // Adds a wheel's angle delta and scrolls once per whole step of 120.
@@ -702,6 +719,14 @@ private:
     eScrollModes m_autoScrollMode = eAutoScrollNone;
     bool m_paintLock = false;
     int m_paintSuspend = 0;
+    // The pictures of view rows (from 1) that a redraw of the view while appending may keep,
+    // moved up with the view: for each, what its plain picture was drawn from (RowPictureKey)
+    // and its record, or an empty key when not known or drawn over since.
+    QVector<QString> m_rowPictures;
+    QVector<Bookmark> m_rowPictureMarks;
+    quint64 m_lookStamp = 0;           // grows with every other change of how rows look
+    DrawnRow* m_drawCapture = nullptr; // notes what the row being drawn is drawn from
+    bool m_keepRowPictures = false;    // while such a redraw runs
     QRect m_lookupButton;
     int m_sizingRow = 1;
     bool m_leftButtonDown = false;

@@ -18,6 +18,7 @@ namespace Ledger {
 
 void Ledger::SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, float Size,
                                const TarnTextbox::TarnIndexColors& Colors) {
+    ++m_lookStamp;
     try {
         m_fonts->CopyFrom(Fonts);
         m_colors->CopyFrom(Colors);
@@ -68,6 +69,7 @@ qint32 Ledger::TextWidth(const QString& Text) {
 }
 
 void Ledger::SetDefaultColors() {
+    ++m_lookStamp;
     m_gridLineColor = 0xC0C0C0;
     m_captionFaceColor = platform::vbButtonFace;
     m_captionHiLiteColor = platform::vb3DHighlight;
@@ -174,6 +176,7 @@ quint32 Ledger::AltColor(int Index) const {
 
 void Ledger::SetAltColor(int Index, quint32 value) {
     if (!m_initialized || Index <= 0 || Index >= 10) return;
+    ++m_lookStamp;
     m_colors->SetColor(Index, value);
     m_renderer->Colors()->SetColor(Index, value);
     m_richTextBox->Colors().SetColor(Index, value);
@@ -184,7 +187,9 @@ quint32 Ledger::LabelColor(int Index) const {
 }
 
 void Ledger::SetLabelColor(int Index, quint32 value) {
-    if (m_initialized) m_colors->SetLabelColor(Index, value);
+    if (!m_initialized) return;
+    ++m_lookStamp;
+    m_colors->SetLabelColor(Index, value);
 }
 
 QString Ledger::AltFont(int Index) const {

@@ -465,7 +465,11 @@ bool Ledger::Append(int FieldNo) {
     if (newTop != 0) {
         m_topRowBookmark = newTop;
         const Bookmark current = std::exchange(m_rowBookmark, 0);
-        Step([&] { DrawGrid(newTop); });
+        // The rows above the new one are as they were: their pictures move up with the view.
+        Step([&] {
+            FlagGuard keep(m_keepRowPictures);
+            DrawGrid(newTop);
+        });
         m_rowBookmark = current;
     }
     m_gridRow = m_bottomRow + 1;

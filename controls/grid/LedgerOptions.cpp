@@ -54,6 +54,7 @@ void Ledger::SetRecognizeCRLF(bool value) {
 }
 
 void Ledger::SetIgnoredWordsList(const QString& value) {
+    ++m_lookStamp;
     m_renderer->SetIgnoredWordList(value);
 }
 

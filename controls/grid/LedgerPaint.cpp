@@ -17,6 +17,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
+#include <QScopeGuard>
 #include <functional>
 
 namespace Ledger {
@@ -79,13 +80,35 @@ void Ledger::DrawGrid(Bookmark Bookmark) {
     int row = 1;
     m_gridRow = 0;
     m_topRowBookmark = SourceBookmark();
+    const QString look = RowPictureLook();
+    const bool keep = m_keepRowPictures && !look.isEmpty();
+    if (keep) MoveKeptRows(m_topRowBookmark);
+    // A row drawn again may reach into the band of the row below, which is then drawn too.
+    bool drewAbove = false;
     // A source never names a record 0, so a 0 bookmark ends the records as EOF does.
     while (!SourceEOF()) {
         const ::Ledger::Bookmark current = SourceBookmark();
         if (current == 0) break;
         if (!m_appending && current == m_rowBookmark) m_gridRow = row;
         try {
-            DrawRow(row, current, false);
+            const bool plain = !look.isEmpty() && row != m_gridRow && current != m_rowBookmark &&
+                               !IsRecordMarked(current);
+            if (keep && !drewAbove) {
+                const QString key = plain ? RowPictureKey(look) : QString();
+                drewAbove = key.isEmpty() || m_rowPictures.value(row) != key;
+            }
+            if (!keep || drewAbove) {
+                // What the row is drawn from is noted as it is drawn, so a redraw asks the
+                // source nothing more than the drawing does.
+                DrawnRow drawn;
+                if (plain) m_drawCapture = &drawn;
+                const auto stop = qScopeGuard([this] { m_drawCapture = nullptr; });
+                DrawRow(row, current, false);
+                if (row < m_rowPictures.size()) {
+                    m_rowPictures[row] = plain ? RowPictureKey(look, drawn) : QString();
+                    m_rowPictureMarks[row] = current;
+                }
+            }
         } catch (const platform::Error& e) {
             if (pending == 0) pending = e.Number();
         }
@@ -104,6 +127,8 @@ void Ledger::DrawGrid(Bookmark Bookmark) {
 }
 
 void Ledger::ClearBelowRows(int LastRow) {
+    for (int r = std::max(LastRow + 1, 1); r < m_rowPictures.size(); ++r)
+        ForgetRowPicture(r);
     if (LastRow <= m_gridRows)
         m_image->FilledBox(0, m_headHeight + LastRow * m_rowHeight, m_gridWidth, m_gridHeight,
                            Workspace);
@@ -144,6 +169,7 @@ void Ledger::DrawRow(int Row, Bookmark Bookmark, bool NormalSelector) {
 }
 
 void Ledger::DrawCell(int Row, int Col, int& Highlight, bool IsCurrent) {
+    ForgetRowPicture(Row);
     if (Col < 0 || Row > m_gridRows || Row < 1 || !ColumnInView(Col)) return;
     int pending = 0;
     const auto passOver = [&pending](const std::function<void()>& step) {
@@ -164,11 +190,18 @@ void Ledger::DrawCell(int Row, int Col, int& Highlight, bool IsCurrent) {
     int label = 0;
     passOver([&] { label = SourceLabel(); });
     if (m_appending && m_gridRow > m_bottomRow) label = 0;
+    if (m_drawCapture) m_drawCapture->label = label;
     passOver([&] { PaintCellBackground(top, left, bottom, right, Highlight, label); });
     m_renderer->SetLabeled(0);
     m_renderer->SetForeColor(Highlight == 1 ? m_cellHiLiteTextColor : m_cellTextColor);
 
     const bool current = Row == m_gridRow;
+    // The cell's text as its record stores it, noted for the row's picture key.
+    const auto stored = [&] {
+        QString value = SourceField(fieldNo);
+        if (m_drawCapture) m_drawCapture->texts.append(value);
+        return value;
+    };
     const bool isBoolean = field.FieldType() == platform::db::dbBoolean;
     passOver([&] {
         QString text;
@@ -185,13 +218,11 @@ void Ledger::DrawCell(int Row, int Col, int& Highlight, bool IsCurrent) {
                     }
                 }
             } else if (isBoolean) {
-                DrawCheckBox(
-                    Row, Col,
-                    TruthValue(current ? field.Buffer().toString() : SourceField(fieldNo)));
+                DrawCheckBox(Row, Col, TruthValue(current ? field.Buffer().toString() : stored()));
                 return;
             } else {
-                text = FormatValue(current ? field.Buffer().toString() : SourceField(fieldNo),
-                                   field.FormatStr());
+                text =
+                    FormatValue(current ? field.Buffer().toString() : stored(), field.FormatStr());
             }
         } else if (field.IsLookup()) {
             return;
@@ -228,6 +259,7 @@ void Ledger::PaintCellBackground(qint32 Top, qint32 Left, qint32 Bottom, qint32 
 }
 
 void Ledger::DrawCheckBox(int Row, int Col, bool Value) {
+    ForgetRowPicture(Row);
     if (Row < 1 || Row > m_gridRows) return;
     qint32 x = m_headWidth;
     for (int c = m_leftCol; c < Col; ++c)
@@ -245,6 +277,7 @@ void Ledger::DrawCheckBox(int Row, int Col, bool Value) {
 }
 
 void Ledger::DrawLookupButton(int Row, int Col) {
+    ForgetRowPicture(Row);
     if (Row < 1 || Row > m_gridRows) return;
     qint32 xr = m_headWidth;
     for (int c = m_leftCol; c <= Col; ++c)
@@ -274,6 +307,7 @@ void Ledger::DrawCaptionFrame(const QRect& Box, int Pressed) {
 }
 
 void Ledger::DrawRowHead(int Row, eHeadingStyles Style) {
+    ForgetRowPicture(Row);
     if (Row < 1 || Row > m_gridRows) return;
     const int t = m_headHeight + (Row - 1) * m_rowHeight;
     DrawCaptionFrame(QRect(QPoint(0, t), QPoint(m_headWidth + 1, t + m_rowHeight)),
@@ -308,6 +342,7 @@ void Ledger::DrawRowHead(int Row, eHeadingStyles Style) {
 }
 
 void Ledger::DrawColumnHeads() {
+    ForgetRowPicture(1); // the heads' face reaches the first row's top line
     m_image->FilledBox(0, 0, m_gridWidth, m_headHeight, m_captionFaceColor);
     DrawCaptionFrame(QRect(QPoint(0, 0), QPoint(m_headWidth + 1, m_headHeight)), 0);
     qint32 x = m_headWidth + 1;
@@ -339,6 +374,7 @@ void Ledger::DrawColumnHeads() {
 void Ledger::DrawAppendRow() {
     if (!m_allowAppend) return;
     const int row = m_bottomRow + 1;
+    ForgetRowPicture(row);
     DrawRowHead(row, stAppend);
     for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
         if (m_appending) {
@@ -355,6 +391,91 @@ void Ledger::DrawAppendRow() {
         }
     }
     Repaint();
+}
+
+// How a plain row's picture looks apart from its record: the view's geometry, colours, fonts
+// and columns. Empty when pictures cannot be kept: a row's picture would not cover its band
+// whole, rows may be highlighted, or the picture's pixel ratio is fractional.
+QString Ledger::RowPictureLook() const {
+    const qreal ratio = m_image->Ratio();
+    if (!m_reuseRowPictures || m_selected->SelType() != srMarkNone || m_firstRowBookmark == 0 ||
+        m_rowHeight <= 0 || ratio != std::round(ratio))
+        return {};
+    QString look;
+    for (const qint64 value :
+         {qint64(m_lookStamp), qint64(m_headWidth), qint64(m_headHeight), qint64(m_rowHeight),
+          qint64(m_gridWidth), qint64(m_gridHeight), qint64(ratio), qint64(m_linesPerRow),
+          qint64(m_showGridLines), qint64(m_revealCodes), qint64(m_gridLineColor),
+          qint64(m_cellBackColor), qint64(m_cellTextColor), qint64(m_captionFaceColor),
+          qint64(m_captionHiLiteColor), qint64(m_captionShadowColor), qint64(m_captionTextColor),
+          qint64(m_fonts->FontSize() * 64), qint64(m_fontSize * 64)})
+        look += QString::number(value) + u' ';
+    look += m_fonts->DefaultFont();
+    qint32 x = m_headWidth;
+    for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
+        const int fieldNo = m_colOrder[c - 1];
+        const Field& field = *m_fields->Item(fieldNo);
+        // Each cell's box begins on the line the one before ends on.
+        if (field.Left() != x || field.IsLookup() || field.Selected()) return {};
+        look += QStringLiteral("|%1 %2 %3 %4 ")
+                    .arg(fieldNo)
+                    .arg(field.Width())
+                    .arg(int(field.Alignment()))
+                    .arg(field.FieldType()) +
+                field.FormatStr();
+        x += field.Width();
+    }
+    return look;
+}
+
+// What a plain row's picture is drawn from: the look, the cells' fill and their stored texts.
+QString Ledger::RowPictureKey(const QString& Look, const DrawnRow& Row) const {
+    const quint32 fill = Row.label > 0 ? m_colors->LabelColor(Row.label) : m_cellBackColor;
+    QString key = Look + u'\x1f' + QString::number(fill);
+    for (const QString& text : Row.texts)
+        key += u'\x1e' + text;
+    return key;
+}
+
+// The same, read from the record the source stands on; empty when it cannot be read.
+QString Ledger::RowPictureKey(const QString& Look) {
+    try {
+        DrawnRow row;
+        row.label = SourceLabel();
+        if (m_appending && m_gridRow > m_bottomRow) row.label = 0;
+        for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c)
+            row.texts.append(SourceField(m_colOrder[c - 1]));
+        return RowPictureKey(Look, row);
+    } catch (const platform::Error&) {
+        return {};
+    }
+}
+
+// The view now begins at `Top`: a kept picture of its row moves up to the first row, with the
+// pictures below it, so those rows need not be drawn again.
+void Ledger::MoveKeptRows(Bookmark Top) {
+    // The rows whose band lies whole in the picture.
+    const int whole =
+        std::min<int>(m_partialRow ? m_gridRows - 1 : m_gridRows, int(m_rowPictures.size()) - 1);
+    int from = 0;
+    for (int r = 2; r <= whole && from == 0; ++r)
+        if (m_rowPictureMarks[r] == Top && !m_rowPictures[r].isEmpty()) from = r;
+    if (from == 0) return;
+    m_image->MoveLines(RowTop(from) + 1, RowTop(1) + 1, (whole - from + 1) * m_rowHeight);
+    for (int r = 1; r < m_rowPictures.size(); ++r) {
+        const int source = r + from - 1;
+        const bool moved = source <= whole;
+        m_rowPictures[r] = moved ? m_rowPictures[source] : QString();
+        m_rowPictureMarks[r] = moved ? m_rowPictureMarks[source] : 0;
+    }
+}
+
+void Ledger::ForgetRowPicture(int Row) {
+    if (Row >= 1 && Row < m_rowPictures.size()) m_rowPictures[Row].clear();
+}
+
+void Ledger::ForgetRowPictures() {
+    m_rowPictures.fill(QString());
 }
 
 void Ledger::ShowCurrentCell() {

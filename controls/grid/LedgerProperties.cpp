@@ -56,6 +56,7 @@ private:
 } // namespace
 
 void Ledger::InitProperties() {
+    ++m_lookStamp;
     m_enabled = true;
     m_borderStyle = bs3D;
     m_indentStyle = sIndented;
@@ -80,6 +81,7 @@ void Ledger::InitProperties() {
 }
 
 void Ledger::ReadProperties(const platform::PropertyBag& bag) {
+    ++m_lookStamp;
     SetDefaultColors();
     const BagReader read(bag);
     m_fonts->SetDefaultFont(read.Text("FontName", QStringLiteral("Arial")));

@@ -454,6 +454,8 @@ void Ledger::CountViewRows() {
     m_partialRow = m_rowHeight > 0 && available % m_rowHeight != 0;
     if (m_partialRow) ++m_gridRows;
     m_viewRows.resize(m_gridRows + 2);
+    m_rowPictures = QVector<QString>(m_gridRows + 2);
+    m_rowPictureMarks = QVector<Bookmark>(m_gridRows + 2, 0);
     for (int r = 1; r <= m_gridRows + 1; ++r)
         m_viewRows[r] = m_headHeight - 1 + (r - 1) * m_rowHeight;
 }

@@ -203,7 +203,10 @@ void Append(QString& sql, QStringView piece) {
 
 // Emits an expression (or a list of them) until a stop word at the outermost level, an
 // unbalanced ")" or the end.
-void EmitExpression(Cursor& c, SqlText& out, std::initializer_list<QStringView> stopWords = {}) {
+// `bindWholeNumbers`: a whole number written in digits is passed as a parameter, so criteria
+// that differ in such numbers alone share one prepared statement.
+void EmitExpression(Cursor& c, SqlText& out, std::initializer_list<QStringView> stopWords = {},
+                    bool bindWholeNumbers = false) {
     int depth = 0;
     while (!c.AtEnd()) {
         const Token& t = c.Peek();
@@ -247,9 +250,18 @@ void EmitExpression(Cursor& c, SqlText& out, std::initializer_list<QStringView> 
             out.Params << serial;
             break;
         }
-        case Token::Number:
-            Append(out.Sql, t.text);
+        case Token::Number: {
+            bool whole = bindWholeNumbers && t.text.size() <= 18;
+            for (const QChar digit : t.text)
+                whole = whole && digit >= u'0' && digit <= u'9';
+            if (whole) {
+                Append(out.Sql, u"?");
+                out.Params << t.text.toLongLong();
+            } else {
+                Append(out.Sql, t.text);
+            }
             break;
+        }
         case Token::Symbol:
             if (t.text == u"(") ++depth;
             if (t.text == u")") --depth;
@@ -622,7 +634,7 @@ SqlText TranslateCriteria(QStringView criteria) {
     try {
         Cursor c(criteria);
         SqlText out;
-        EmitExpression(c, out);
+        EmitExpression(c, out, {}, true);
         c.ExpectEnd();
         if (out.Sql.isEmpty()) throw SyntaxError{};
         return out;

@@ -283,11 +283,32 @@ bool Recordset::FollowChanges() {
     // Placing a row costs a few statements per doubling of the set; reading a key costs little.
     if (qint64(rows.size()) > 64 + Size() / 512) return false;
     const quint64 version = TableVersion();
+    // Where each changed row stood, as the first unchanged key after it (nothing: at the end):
+    // a row whose change left its place alone goes back there after two comparisons.
+    struct Place {
+        bool known = false;
+        std::optional<qint64> follower;
+    };
+    std::vector<Place> places(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        qint64 position = PositionOf(rows[i]);
+        if (position < 0) continue;
+        places[i].known = true;
+        while (++position < Size())
+            if (const qint64 key = m_keys.At(position); !seen.contains(key)) {
+                places[i].follower = key;
+                break;
+            }
+    }
     for (const qint64 rowid : rows)
         if (const qint64 position = PositionOf(rowid); position >= 0) m_keys.Erase(position);
     m_sortedCount = Size();
-    for (const qint64 rowid : rows)
-        if (Matches(rowid)) PlaceInOrder(rowid);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (!Matches(rows[i])) continue;
+        std::optional<qint64> hint;
+        if (places[i].known) hint = places[i].follower ? PositionOf(*places[i].follower) : Size();
+        PlaceInOrder(rows[i], hint);
+    }
     m_keysVersion = version;
     m_queryVersion = version;
     return true;
@@ -377,7 +398,8 @@ void Recordset::Follow(const Connection::RowChange& change) {
         }
     }
     if (change.What != Connection::RowChange::Deleted) {
-        const qint64 to = PlaceInOrder(change.Rowid);
+        const qint64 to = PlaceInOrder(change.Rowid, position >= 0 ? std::optional<qint64>(position)
+                                                                   : std::nullopt);
         if (current) {
             m_at = At::Row;
             m_pos = to;
@@ -852,7 +874,7 @@ void Recordset::WriteRow(qint64 rowid, QVariantList values, QStringList written,
         rowid == m_rowid) {
         ResolvePosition();
         m_keys.Erase(m_pos);
-        m_pos = PlaceInOrder(m_rowid);
+        m_pos = PlaceInOrder(m_rowid, m_pos);
         orderChanged = false;
     }
     KeepKeysetCurrent(wasCurrent && !orderChanged);
@@ -1014,7 +1036,7 @@ void Recordset::ClearCache() {
 // Puts a row in its place among the keys, found by halving (a table's: a row added or re-keyed
 // through it; a dynaset's: a changed row on a requery), so the set stays current without reading
 // its keys again. Returns the row's position.
-qint64 Recordset::PlaceInOrder(qint64 rowid) {
+qint64 Recordset::PlaceInOrder(qint64 rowid, std::optional<qint64> hint) {
     if (m_type == dbOpenDynaset && m_firstOfSql.isEmpty() && !m_orderBy.Sql.isEmpty())
         m_firstOfSql = QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (?, ?) ORDER BY %2, "
                                       "rowid LIMIT 1")
@@ -1036,8 +1058,20 @@ qint64 Recordset::PlaceInOrder(qint64 rowid) {
         statement.Bind(2, rowid);
         return statement.Step();
     };
+    // The place is the first position whose key does not precede the row; each comparison at
+    // the hint narrows the search as a halving step would.
     qint64 low = 0, high = Size();
-    if (high > 0 && precedes(high - 1)) low = high; // most rows are added at the end
+    if (hint && *hint >= 0 && *hint <= high) {
+        const qint64 at = *hint;
+        if (at > 0 && !precedes(at - 1))
+            high = at - 1;
+        else if (at < high && precedes(at))
+            low = at + 1;
+        else
+            low = high = at;
+    } else if (high > 0 && precedes(high - 1)) {
+        low = high; // most rows are added at the end
+    }
     while (low < high) {
         const qint64 mid = low + (high - low) / 2;
         if (precedes(mid))
@@ -1117,9 +1151,10 @@ void Recordset::FetchBlock(qint64 rowid) {
 }
 
 bool Recordset::RowExists(qint64 rowid) {
-    auto statement =
-        m_connection->Prepare(QStringLiteral("SELECT 1 FROM ") + QuoteIdentifier(m_table) +
-                              QStringLiteral(" WHERE rowid = ?"));
+    if (m_existsSql.isEmpty())
+        m_existsSql = QStringLiteral("SELECT 1 FROM ") + QuoteIdentifier(m_table) +
+                      QStringLiteral(" WHERE rowid = ?");
+    auto statement = m_connection->Prepare(m_existsSql);
     statement.Bind(1, rowid);
     return statement.Step();
 }

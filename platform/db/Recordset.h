@@ -139,7 +139,8 @@ private:
     void Follow(const Connection::RowChange& change);
     void ResolvePosition();
     qint64 PositionOf(qint64 rowid) { return m_keys.PositionOf(rowid); }
-    qint64 PlaceInOrder(qint64 rowid);
+    // `hint`: where the row is likely to belong (its place before a change).
+    qint64 PlaceInOrder(qint64 rowid, std::optional<qint64> hint = std::nullopt);
     void GoTo(qint64 position);
     qint64 Size() const { return m_keys.Size(); }
     quint64 TableVersion() const;
@@ -214,6 +215,7 @@ private:
     QHash<quint64, QString> m_insertSql; // by the fields written, one bit each
     QHash<quint64, QString> m_updateSql;
     QString m_deleteSql;
+    QString m_existsSql; // whether row ? is in the table
     int m_editMode = dbEditNone;
     std::vector<QVariant> m_buffer; // an edit: the fields set since Edit; an add: every field
     std::vector<bool> m_dirty;

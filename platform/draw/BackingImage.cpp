@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -75,6 +76,17 @@ void BackingImage::Box(int x1, int y1, int x2, int y2, quint32 color) {
     painter.fillRect(left, bottom, right - left + 1, 1, qcolor);
     painter.fillRect(left, top, 1, bottom - top + 1, qcolor);
     painter.fillRect(right, top, 1, bottom - top + 1, qcolor);
+}
+
+void BackingImage::MoveLines(int fromY, int toY, int height) {
+    End();
+    const int ratio = int(std::lround(m_image.devicePixelRatio()));
+    const int first = fromY * ratio, to = toY * ratio;
+    const int lines = std::min({height * ratio, m_image.height() - first, m_image.height() - to});
+    if (lines <= 0 || first < 0 || to < 0 || first == to) return;
+    const qsizetype bytes = m_image.bytesPerLine();
+    uchar* bits = m_image.bits();
+    std::memmove(bits + to * bytes, bits + first * bytes, size_t(lines) * size_t(bytes));
 }
 
 } // namespace platform

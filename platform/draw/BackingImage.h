@@ -38,6 +38,10 @@ public:
     void Box(int x1, int y1, int x2, int y2, quint32 color);
     // The surface for text on the picture (positions in twips).
     DrawSurface& Text();
+    qreal Ratio() const { return m_image.devicePixelRatio(); }
+    // Copies the full-width band of `height` logical lines from `fromY` to `toY` (within the
+    // picture; at a whole pixel ratio, so lines are whole pixel rows).
+    void MoveLines(int fromY, int toY, int height);
 
 private:
     QPainter& Painter();

@@ -591,6 +591,37 @@ TEST(GridTextToDate, ReadsSerialsTimesAndLocaleDatesAndNothingElse) {
         EXPECT_EQ(::Ledger::TextToDate(c.text), c.when) << c.text.toStdString();
 }
 
+// The same text read again, in another locale or after another text, reads as that locale
+// reads it then.
+TEST(GridTextToDate, ReadsEachTextInTheLocaleOfTheMoment) {
+    const QLocale saved = platform::UserLocale();
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale uk(QLocale::English, QLocale::UnitedKingdom);
+    const QString text = uk.toString(QDate(2024, 2, 1), QLocale::ShortFormat);
+    const QDateTime inUk = QDate(2024, 2, 1).startOfDay();
+    platform::SetUserLocale(us);
+    const QDateTime inUs = ::Ledger::TextToDate(text);
+    ASSERT_NE(inUs, inUk) << "the locales must read the text apart";
+    const QString other = us.toString(QDate(1923, 7, 9), QLocale::ShortFormat);
+    const struct {
+        const QLocale& locale;
+        QString text;
+        QDateTime when;
+    } reads[] = {
+        {uk, text, inUk},
+        {uk, text, inUk},
+        {us, text, inUs},
+        {uk, text, inUk},
+        {us, other, QDate(1923, 7, 9).startOfDay()},
+        {us, text, inUs},
+    };
+    for (const auto& r : reads) {
+        platform::SetUserLocale(r.locale);
+        EXPECT_EQ(::Ledger::TextToDate(r.text), r.when) << r.locale.name().toStdString();
+    }
+    platform::SetUserLocale(saved);
+}
+
 TEST(GridRemoveCodes, StripsEveryCodeAndKeepsTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"/b1Word/b0", "Word"},   {"~/b1x", "~x"}, {"ab", "ab"},

@@ -33,6 +33,7 @@ public:
     using Base::InitFirstTopLast;
     using Base::IsOnColumnBorder;
     using Base::IsOnRowBorder;
+    using Base::m_reuseRowPictures;
     using Base::NavigationTick;
     using Base::RowTop;
     using Base::SourceReadRecord;

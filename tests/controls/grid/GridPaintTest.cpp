@@ -1,5 +1,7 @@
 #include "tests/controls/grid/GridFixture.h"
 
+#include "controls/textbox/TarnTextbox.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
@@ -218,6 +220,89 @@ TEST_F(GridPaint, ANestedRedrawDoesNothing) {
 namespace {
 
 using namespace tests;
+
+// New rows typed at the end of a full view scroll it; the rows kept from the picture before
+// must leave the picture as a grid that draws every row makes it.
+class GridKeptRows : public ::testing::Test {
+protected:
+    struct Scenario {
+        const char* what;
+        bool partialRow = false;
+        int linesPerRow = 1;
+        // Runs between typed rows: a change the kept pictures must not hide.
+        std::function<void(GridTestHost&, TestLedger&, int)> between;
+    };
+
+    // The pictures after each typed row is left.
+    static std::vector<QImage> Run(const Scenario& s, bool reuse) {
+        GridTestHost host;
+        TestLedger grid;
+        grid.m_reuseRowPictures = reuse;
+        grid.SetCaptionFaceColor(colors::Face);
+        grid.SetCaptionHiLiteColor(colors::Light);
+        grid.SetCaptionShadowColor(colors::Shadow);
+        grid.SetCaptionTextColor(colors::CaptionText);
+        grid.SetCellBackColor(colors::CellBack);
+        grid.SetCellTextColor(colors::CellText);
+        grid.SetCellHiliteColor(colors::Hilite);
+        grid.SetCellHiLiteTextColor(colors::HiliteText);
+        grid.SetGridLineColor(colors::GridLine);
+        host.Attach(grid);
+        host.Fill({{"Heading", 10}, {"Sub", 10}, {"Page", 10}}, 14, [](Bookmark record, int f) {
+            // Descenders, capitals and a text too long for its cell.
+            return QVariant(f == 2 ? QStringLiteral("gjpqy %1 Wide enough to overflow").arg(record)
+                                   : QStringLiteral("R%1 f%2").arg(record).arg(f));
+        });
+        host.SetLabel(12, 2);
+        host.SetLabel(13, 1);
+        grid.resize(600, 2 + grid.HeadHeight() + ::Ledger::ScrollBarExtent + 6 * grid.RowHeight() +
+                             (s.partialRow ? grid.RowHeight() / 2 : 0));
+        grid.show();
+        grid.InitFromUserDB();
+        grid.SetAllowEdit(true);
+        if (s.linesPerRow > 1) grid.SetLinesPerRow(s.linesPerRow);
+        grid.LastRow();
+        QTest::keyClick(grid.picGrid(), Qt::Key_Down);
+        std::vector<QImage> pictures;
+        for (int n = 1; n <= 5; ++n) {
+            QWidget* editor = &grid.EditBox()->CurrentRichTextBox();
+            grid.FirstCell();
+            QTest::keyClicks(grid.picGrid(), QStringLiteral("N"));
+            QTest::keyClicks(editor, QStringLiteral("ew %1").arg(n));
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QTest::keyClicks(grid.picGrid(), QStringLiteral("g"));
+            QTest::keyClick(editor, Qt::Key_Down);
+            pictures.push_back(grid.SurfaceImage());
+            if (s.between) s.between(host, grid, n);
+        }
+        return pictures;
+    }
+};
+
+TEST_F(GridKeptRows, TypingAtTheEndGivesThePictureOfAWholeRedraw) {
+    const Scenario scenarios[] = {
+        {"whole rows", false, 1, {}},
+        {"a partly shown last row", true, 1, {}},
+        {"rows of two lines", false, 2, {}},
+        {"a record above changed by the host", false, 1,
+         [](GridTestHost& host, TestLedger&, int n) {
+             host.SetValue(14 - n, 1, QStringLiteral("changed %1").arg(n));
+         }},
+        {"a label given to a record above", false, 1,
+         [](GridTestHost& host, TestLedger&, int n) { host.SetLabel(13 + n, n % 3); }},
+        {"a colour changed without a redraw", false, 1,
+         [](GridTestHost&, TestLedger& grid, int n) {
+             if (n == 2) grid.SetCellBackColor(0xE0F0E0);
+         }},
+    };
+    for (const Scenario& s : scenarios) {
+        const std::vector<QImage> kept = Run(s, true);
+        const std::vector<QImage> drawn = Run(s, false);
+        ASSERT_EQ(kept.size(), drawn.size()) << s.what;
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_TRUE(kept[i] == drawn[i]) << s.what << ", row " << i + 1;
+    }
+}
 
 class GridNavigationBar : public GridTest {
 protected:

@@ -512,6 +512,82 @@ TEST_F(LargeDynasetTest, ChangesElsewhereReachRowsAlreadyFetched) {
     EXPECT_EQ(rs->Fields(QStringLiteral("Page")).Value().toString(), QStringLiteral("7"));
 }
 
+// Rows re-keyed through another record set: a requery puts each where a set opened afresh has
+// it, whether the new key keeps the row's place, moves it, or ties with a neighbour's key.
+TEST_F(LargeDynasetTest, RequeryPlacesRowsChangedElsewhereAsAFreshSetOrdersThem) {
+    struct Change {
+        int record;
+        const char* key;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Change> changes;
+    };
+    // Record r has key 10000 - r, so record 150 sits between 151 ("9849") and 149 ("9851").
+    const Case cases[] = {
+        {"a new key between the same neighbours", {{150, "98500"}}},
+        {"the same key written again", {{150, "9850"}}},
+        {"to the start", {{150, "0"}}},
+        {"to the end", {{150, "z"}}},
+        {"a tie with the next row's key", {{150, "9851"}}},
+        {"a tie with the previous row's key", {{150, "9849"}}},
+        {"two neighbours swap keys", {{150, "9849"}, {151, "9850"}}},
+        {"a run of neighbours, one moving far", {{149, "9851a"}, {150, "9850a"}, {151, "1"}}},
+        {"the first and last rows", {{300, "zz"}, {1, "00"}}},
+        {"a row changed twice", {{150, "5"}, {150, "98505"}}},
+    };
+    for (const Case& c : cases) {
+        rs->Requery();
+        rs->MoveLast(); // rows fetched, so stale cached ones would show
+        auto other =
+            db->OpenRecordset(QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key]"));
+        for (const Change& change : c.changes) {
+            other->FindFirst(QStringLiteral("[Record] = %1").arg(change.record));
+            other->Edit();
+            other->Fields(QStringLiteral("Sort Key")).SetValue(QString::fromUtf8(change.key));
+            other->Update();
+        }
+        rs->Requery();
+        auto fresh =
+            db->OpenRecordset(QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key]"));
+        std::vector<int> expected, got;
+        for (fresh->MoveFirst(); !fresh->EOF_(); fresh->MoveNext())
+            expected.push_back(fresh->Fields(QStringLiteral("Record")).Value().toInt());
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            got.push_back(Record());
+        EXPECT_EQ(got, expected) << c.what;
+    }
+}
+
+// Numbers in criteria compare as they are written, against number and text columns alike.
+TEST_F(LargeDynasetTest, FindComparesNumbersInCriteriaAsWritten) {
+    struct Case {
+        const char* criteria;
+        int expected; // 0: no match
+    };
+    const Case cases[] = {
+        {"[Record] = 250", 250},
+        {"[Record] = 250.0", 250},
+        {"[Record] = 2.5e2", 250},
+        {"[Record] = 0250", 250},
+        {"[Record] > 298", 300}, // the set runs from record 300 down
+        {"[Record] = -250", 0},
+        {"[Record] = 1000000000000000000000", 0},
+        {"[Sort Key] = 9750", 250},
+        {"[Sort Key] = '9750'", 250},
+        {"[Record] IN (7, 250) AND [Record] < 100", 7},
+        {"[Record] + 1 = 251", 250},
+    };
+    for (const Case& c : cases) {
+        rs->MoveLast();
+        rs->FindFirst(QString::fromUtf8(c.criteria));
+        EXPECT_EQ(rs->NoMatch(), c.expected == 0) << c.criteria;
+        if (c.expected) {
+            EXPECT_EQ(Record(), c.expected) << c.criteria;
+        }
+    }
+}
+
 TEST_F(LargeDynasetTest, PositionsAndBookmarksStayRightAfterDeletesAndAdds) {
     rs->SetAbsolutePosition(150);
     const QByteArray mark150 = rs->Bookmark(); // record 150

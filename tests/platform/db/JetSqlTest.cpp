@@ -173,8 +173,14 @@ TEST(BracketNameTest, AClosingBracketStaysInTheName) {
 
 TEST(TranslateCriteriaTest, NamesAreQuotedAndTextIsBound) {
     const SqlText t = TranslateCriteria(QStringLiteral("Record = 17 AND [Entry] = 'x'"));
-    EXPECT_EQ(t.Sql, QStringLiteral("\"Record\" = 17 AND \"Entry\" = ?"));
-    EXPECT_EQ(t.Params, QVariantList{QStringLiteral("x")});
+    EXPECT_EQ(t.Sql, QStringLiteral("\"Record\" = ? AND \"Entry\" = ?"));
+    EXPECT_EQ(t.Params, (QVariantList{qint64(17), QStringLiteral("x")}));
+    // Only whole numbers in digits are bound; any other stays written as SQLite reads it.
+    const SqlText numbers =
+        TranslateCriteria(QStringLiteral("a = 1.5 OR b = 2e3 OR c = 1234567890123456789 OR d = 7"));
+    EXPECT_EQ(numbers.Sql, QStringLiteral("\"a\" = 1.5 OR \"b\" = 2e3 OR \"c\" = "
+                                          "1234567890123456789 OR \"d\" = ?"));
+    EXPECT_EQ(numbers.Params, QVariantList{qint64(7)});
     // Text that tries to end the literal stays a value.
     const SqlText hostile = TranslateCriteria(QStringLiteral("[Page] = 'x''; DROP TABLE t; --'"));
     EXPECT_EQ(hostile.Sql, QStringLiteral("\"Page\" = ?"));
