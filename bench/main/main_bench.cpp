@@ -15,6 +15,7 @@
 #include "controls/grid/Ledger.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -35,7 +36,12 @@ void BM_OpenIndexToPaintedWindow(benchmark::State& state) {
 BENCHMARK(BM_OpenIndexToPaintedWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
-    const QString path = bench::Generated(int(state.range(0))).path;
+    // Each run types into its own copy of the generated index: the records a run adds under the
+    // typed heading do not pile up for the runs after it.
+    QTemporaryDir copy;
+    const QString path = copy.filePath(QStringLiteral("Typing.tr7"));
+    if (!QFile::copy(bench::Generated(int(state.range(0))).path, path))
+        state.SkipWithError("the generated index could not be copied");
     bench::BenchWindow bench;
     bench.window->OpenIndex(path);
     // The generated records were keyed without the index's section groups; resorting keys them
