@@ -147,13 +147,13 @@ void EditMenu::UpdateKeyboardShortcuts(qint32& Mode) {
     using KeyLists = std::vector<std::pair<QString, QStringList>>;
     static std::array<std::optional<KeyLists>, 8> made;
     const bool editView = Mode == kEditView;
-    std::optional<KeyLists>& lists = made[size_t(editView) * 4 +
-                                          size_t(preferences.AssignCtrlAToAddNew) * 2 +
-                                          size_t(preferences.AssignCtrlPToDupSwap)];
+    std::optional<KeyLists>& lists =
+        made[size_t(editView) * 4 + size_t(preferences.AssignCtrlAToAddNew) * 2 +
+             size_t(preferences.AssignCtrlPToDupSwap)];
     if (!lists) {
         lists.emplace();
-        for (auto& [tool, key] : EditShortcuts(Mode, preferences.AssignCtrlAToAddNew,
-                                               preferences.AssignCtrlPToDupSwap))
+        for (auto& [tool, key] :
+             EditShortcuts(Mode, preferences.AssignCtrlAToAddNew, preferences.AssignCtrlPToDupSwap))
             lists->emplace_back(std::move(tool), QStringList{std::move(key)});
     }
     // While no key moved since this list was set, every tool still holds its keys.

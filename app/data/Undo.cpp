@@ -297,14 +297,10 @@ void Undo::OpenCursors() {
     const auto column = [](platform::db::Recordset& cursor, const char* name) {
         return cursor.Fields(QLatin1String(name)).OrdinalPosition();
     };
-    m_columns = {column(*m_step, "ID"),
-                 column(*m_step, "GroupID"),
-                 column(*m_step, "ActionID"),
-                 column(*m_step, "Description"),
-                 column(*m_step, "RestoreRecNo"),
-                 column(*m_step, "RestoreHeadingLevel"),
-                 column(*m_step, "Selected"),
-                 column(*m_group, "Description")};
+    m_columns = {column(*m_step, "ID"),           column(*m_step, "GroupID"),
+                 column(*m_step, "ActionID"),     column(*m_step, "Description"),
+                 column(*m_step, "RestoreRecNo"), column(*m_step, "RestoreHeadingLevel"),
+                 column(*m_step, "Selected"),     column(*m_group, "Description")};
 }
 
 void Undo::CloseUndoDatabase() {

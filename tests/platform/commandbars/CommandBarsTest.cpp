@@ -293,12 +293,12 @@ TEST_F(CommandBarsTest, TheShortcutsVersionMovesWhenAKeyMoves) {
         bool moves;
     } steps[] = {
         {"miNew", {"Control+N"}, true},
-        {"miNew", {"Ctrl+N"}, false},          // the same key in another form
-        {"miOpen", {"Control+N"}, true},       // taken from miNew
-        {"miNew", {}, false},                  // miNew has none left
+        {"miNew", {"Ctrl+N"}, false},    // the same key in another form
+        {"miOpen", {"Control+N"}, true}, // taken from miNew
+        {"miNew", {}, false},            // miNew has none left
         {"miOpen", {"Control+O", "Ctrl+O"}, true},
         {"miOpen", {"Control+O"}, false},
-        {"miOpen", {"Control+Bogus"}, false},  // refused: nothing changes
+        {"miOpen", {"Control+Bogus"}, false}, // refused: nothing changes
     };
     std::vector<quint64> seen{bars.ShortcutsVersion()};
     for (const auto& step : steps) {
