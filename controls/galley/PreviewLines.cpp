@@ -134,8 +134,10 @@ bool PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine, bool Sho
     if (FirstLine) {
         const qint32 before = qint32(lines.size());
         const bool found = DropLinesBefore(*FirstLine);
-        settled -= before - qint32(lines.size());
-        if (Short && (!found || settled < 1)) return false;
+        if (Short) {
+            settled -= before - qint32(lines.size());
+            if (!found || settled < 1) return false;
+        }
     }
     OrphanMerging& merging = m_engine.Merging();
     if (merging.MergesOrphans()) {

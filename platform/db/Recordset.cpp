@@ -951,14 +951,8 @@ QVariant Recordset::FieldValue(int index) {
     if (m_editMode == dbEditAdd || (m_editMode == dbEditInProgress && m_dirty[size_t(index)]))
         return Present(field, m_buffer[size_t(index)]);
     RequireCurrent();
-    qsizetype cell = Row(m_rowid) + index;
-    if (m_cells[size_t(cell)].type == kNotRead) {
-        // A field not read before: from now on the set reads it too.
-        m_readFields |= quint64(1) << index;
-        ClearCache();
-        cell = Row(m_rowid) + index;
-    }
-    return Present(field, Stored(cell));
+    qsizetype row = Row(m_rowid);
+    return CachedValue(index, row);
 }
 
 void Recordset::FieldValues(std::span<const int> indexes, QVariant* values) {
@@ -970,17 +964,20 @@ void Recordset::FieldValues(std::span<const int> indexes, QVariant* values) {
     }
     RequireCurrent();
     qsizetype row = Row(m_rowid);
-    for (size_t i = 0; i < indexes.size(); ++i) {
-        const int index = indexes[i];
-        const FieldDef& field = m_fields.at(size_t(index));
-        if (m_cells[size_t(row + index)].type == kNotRead) {
-            // Reading a new field reads the cache again: the row moves.
-            values[i] = FieldValue(index);
-            row = Row(m_rowid);
-            continue;
-        }
-        values[i] = Present(field, Stored(row + index));
+    for (size_t i = 0; i < indexes.size(); ++i)
+        values[i] = CachedValue(indexes[i], row);
+}
+
+QVariant Recordset::CachedValue(int index, qsizetype& row) {
+    const FieldDef& field = m_fields.at(size_t(index));
+    if (m_cells[size_t(row + index)].type == kNotRead) {
+        // A field not read before: from now on the set reads it too, and the current row is
+        // read again to a new place in the cache.
+        m_readFields |= quint64(1) << index;
+        ClearCache();
+        row = Row(m_rowid);
     }
+    return Present(field, Stored(row + index));
 }
 
 void Recordset::SetFieldValue(int index, const QVariant& value) {

@@ -148,6 +148,8 @@ private:
     qsizetype Row(qint64 rowid);
     // A cell's value in stored form.
     QVariant Stored(qsizetype cell) const;
+    // Field `index` of the current row, which starts at cell `row` of the cache.
+    QVariant CachedValue(int index, qsizetype& row);
     void ClearCache();
     void FetchBlock(qint64 rowid);
     bool RowExists(qint64 rowid);
