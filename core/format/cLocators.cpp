@@ -5,6 +5,7 @@
 #include "core/format/Numerals.h"
 #include "core/format/RunSteps.h"
 #include "core/format/Sorting.h"
+#include "core/text/CodeSet.h"
 #include "core/text/StyleDecoder.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Strings.h"
@@ -102,6 +103,12 @@ std::shared_ptr<iSectionInfo> cLocators::Section(qint32 Index) {
     if (Index < 1 || Index > 9) return nullptr;
     if (!m_sections[Index]) m_sections[Index] = std::make_shared<iSectionInfo>();
     return m_sections[Index];
+}
+
+iSectionInfo& cLocators::SectionRef(int Index) {
+    std::shared_ptr<iSectionInfo>& section = m_sections[Index];
+    if (!section) section = std::make_shared<iSectionInfo>();
+    return *section;
 }
 
 iStyle& cLocators::DelimiterStyle(int section) {
@@ -243,13 +250,13 @@ void cLocators::SeparateLocator(const QString& Text) {
 void cLocators::SplitSectionLabels() {
     bool anyEnabled = false;
     for (int i = 1; i <= 9; ++i)
-        anyEnabled = anyEnabled || Section(i)->Enabled();
+        anyEnabled = anyEnabled || SectionRef(i).Enabled();
     if (!anyEnabled) return;
     StyleDecoder D;
     D.SetTarnText(m_page1);
     TarnTextbox::SegmentCollection& runs = *D.Segments();
     for (int i = 1; i <= 9; ++i) {
-        const iSectionInfo& section = *Section(i);
+        const iSectionInfo& section = SectionRef(i);
         if (!section.Enabled() || !D.TarnText().contains(section.InputDelim())) continue;
         for (int k = 1; k <= runs.Count(); ++k) {
             if (runs.Item(k)->Text() != section.InputDelim()) continue;
@@ -266,7 +273,7 @@ void cLocators::SplitSectionLabels() {
 QString cLocators::DropPage2SectionLabels(const QString& page) {
     QString text = page;
     for (int i = 1; i <= 9; ++i) {
-        const iSectionInfo& section = *Section(i);
+        const iSectionInfo& section = SectionRef(i);
         if (!section.Enabled() || !text.contains(section.InputDelim())) continue;
         StyleDecoder D;
         D.SetTarnText(text);
@@ -289,6 +296,25 @@ QString cLocators::DropPage2SectionLabels(const QString& page) {
 // it is the prefix, the text after it the suffix. A text without such a run is all prefix.
 void cLocators::SplitPage(QString& page, QString& prefix, QString& suffix) const {
     if (IsNumericPageText(page)) return;
+    if (IsPlain(page)) {
+        // Plain text is one unstyled run, cut into maximal digit runs and the text between
+        // them: the page is its first digit run.
+        qsizetype start = 0;
+        while (start < page.size() && !TarnTextbox::IsDigit(page[start]))
+            ++start;
+        if (start == page.size()) {
+            prefix = page;
+            page.clear();
+            return;
+        }
+        qsizetype end = start;
+        while (end < page.size() && TarnTextbox::IsDigit(page[end]))
+            ++end;
+        prefix = page.left(start);
+        if (end < page.size()) suffix = page.mid(end);
+        page = page.mid(start, end - start);
+        return;
+    }
     StyleDecoder D;
     D.SetTarnText(page, TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly);
     qsizetype before = 0;
@@ -300,10 +326,7 @@ void cLocators::SplitPage(QString& page, QString& prefix, QString& suffix) const
         }
         before += run->Text().size();
     }
-    if (found && IsPlain(page)) {
-        prefix = page.left(before);
-        page = page.mid(before);
-    } else if (found) {
+    if (found) {
         prefix = before > 0 ? CommonCode::StyledLeft(page, Count16(before)) : QString();
         page = CommonCode::StyledRight(page, Count16(PlainLength(D) - before));
     } else {

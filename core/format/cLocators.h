@@ -133,6 +133,8 @@ private:
     using RuleTable = std::vector<ElisionRule>;
 
     Galley::Sorting& SortingObject() const;
+    // Section 1 to 9 as Section() gives it, without sharing it.
+    iSectionInfo& SectionRef(int Index);
     TarnTextbox::iStyle& DelimiterStyle(int section);
     TarnTextbox::iStyle& DashStyleObject();
     void SplitSectionLabels();

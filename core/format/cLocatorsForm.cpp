@@ -60,9 +60,9 @@ QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
     QString labels;
     if (InputMode) {
         for (int i = 1; i <= 9; ++i) {
-            const std::shared_ptr<iSectionInfo> section = Section(i);
-            if (section->Enabled() && !m_labels[i].isEmpty())
-                labels += m_labels[i] + WrapInStyle(section->InputDelim(), DelimiterStyle(i));
+            const iSectionInfo& section = SectionRef(i);
+            if (section.Enabled() && !m_labels[i].isEmpty())
+                labels += m_labels[i] + WrapInStyle(section.InputDelim(), DelimiterStyle(i));
         }
     } else {
         labels = FormSectionLabels(true);
@@ -97,12 +97,12 @@ QString cLocators::FormSectionLabels(bool firstPage) {
     SectionLabels copies;
     for (int i = 1; i <= 9; ++i) {
         if (m_labels[i].isEmpty()) continue;
-        const iSectionInfo& section = *Section(i);
+        const iSectionInfo& section = SectionRef(i);
         copies[i] =
             WrapInStyle(Capitalised(m_labels[i], section.Capitalization()), *section.Format());
     }
     for (int i = 9; i >= 1; --i) {
-        const iSectionInfo& section = *Section(i);
+        const iSectionInfo& section = SectionRef(i);
         const bool hides = section.HideRepeated() && (!firstPage || !section.InPageRunsOnly());
         if (hides &&
             sorting.RemoveFormatCodes(m_labelMemory[i]) == sorting.RemoveFormatCodes(m_labels[i]) &&
@@ -112,7 +112,7 @@ QString cLocators::FormSectionLabels(bool firstPage) {
     QString result;
     for (int i = 1; i <= 9; ++i) {
         if (copies[i].isEmpty()) continue;
-        const iSectionInfo& section = *Section(i);
+        const iSectionInfo& section = SectionRef(i);
         result += section.Prefix() + copies[i] + section.Suffix() +
                   WrapInStyle(section.OutputDelim(), DelimiterStyle(i));
     }

@@ -21,15 +21,17 @@ QString BoolText(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-void ReadBool(const QString& field, bool& member) {
+bool ReadBool(const QString& field, bool& member) {
     if (field.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
         member = true;
     } else if (field.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
         member = false;
     } else {
         double number = 0;
-        if (platform::TryTextToNumber(field, number)) member = number != 0;
+        if (!platform::TryTextToNumber(field, number)) return false;
+        member = number != 0;
     }
+    return true;
 }
 
 bool ReadInt(const QString& field, int& member, int min, int max) {
@@ -41,11 +43,13 @@ bool ReadInt(const QString& field, int& member, int min, int max) {
     return true;
 }
 
-void ReadFloat(const QString& field, float& member) {
+bool ReadFloat(const QString& field, float& member) {
     double number = 0;
-    if (platform::TryTextToNumber(field, number) &&
-        std::abs(number) <= double(std::numeric_limits<float>::max()))
-        member = float(number);
+    if (!platform::TryTextToNumber(field, number) ||
+        std::abs(number) > double(std::numeric_limits<float>::max()))
+        return false;
+    member = float(number);
+    return true;
 }
 
 } // namespace TarnTextbox

@@ -15,11 +15,12 @@ QStringList RecordFields(const QString& record, const QString& tag, int count);
 QStringList TenFields(const QString& field);
 
 QString BoolText(bool value);
-// "True" or "False" in any case, or a number (non-zero is true).
-void ReadBool(const QString& field, bool& member);
+// "True" or "False" in any case, or a number (non-zero is true). True when it converted.
+bool ReadBool(const QString& field, bool& member);
 // A number rounded halves to even; outside min to max it does not convert. True when it did.
 bool ReadInt(const QString& field, int& member, int min = std::numeric_limits<int>::min(),
              int max = std::numeric_limits<int>::max());
-void ReadFloat(const QString& field, float& member);
+// True when it converted.
+bool ReadFloat(const QString& field, float& member);
 
 } // namespace TarnTextbox

@@ -137,7 +137,61 @@ QString iStyle::v6DifferentOffCodes(const iStyle& Style, const iStyle* NextStyle
     return kVersion6.DifferentOff(Style, NextStyle);
 }
 
+// A style's record and the style read from a record are asked for again and again with the
+// same values (a range's dash, a delimiter): the last of each is kept, per thread.
+struct iStyle::KeptRecord {
+    iStyle style;
+    QString record;
+    // The decimal point the record was read under; a size is read by it.
+    QString decimalPoint;
+    bool valid = false;
+};
+
+iStyle::KeptRecord& iStyle::LastWritten() {
+    thread_local KeptRecord kept;
+    return kept;
+}
+
+iStyle::KeptRecord& iStyle::LastRead() {
+    thread_local KeptRecord kept;
+    return kept;
+}
+
+bool iStyle::SameRecordFields(const iStyle& other) const {
+    return m_edition == other.m_edition && m_name == other.m_name &&
+           (!m_edition->sizeInRecord || m_size == other.m_size) && m_bold == other.m_bold &&
+           m_italic == other.m_italic && m_underline == other.m_underline &&
+           m_smallCaps == other.m_smallCaps && m_strikeThru == other.m_strikeThru &&
+           m_fontID == other.m_fontID && m_colorID == other.m_colorID &&
+           m_superscript == other.m_superscript && m_subscript == other.m_subscript &&
+           m_unicode == other.m_unicode;
+}
+
+void iStyle::CopyRecordFields(const iStyle& other) {
+    m_name = other.m_name;
+    if (m_edition->sizeInRecord) m_size = other.m_size;
+    m_bold = other.m_bold;
+    m_italic = other.m_italic;
+    m_underline = other.m_underline;
+    m_smallCaps = other.m_smallCaps;
+    m_strikeThru = other.m_strikeThru;
+    m_fontID = other.m_fontID;
+    m_colorID = other.m_colorID;
+    m_superscript = other.m_superscript;
+    m_subscript = other.m_subscript;
+    m_unicode = other.m_unicode;
+}
+
 QString iStyle::All() const {
+    KeptRecord& kept = LastWritten();
+    if (kept.valid && SameRecordFields(kept.style)) return kept.record;
+    kept.style = *this;
+    kept.record = WriteRecord();
+    kept.valid = true;
+    return kept.record;
+}
+
+QString iStyle::WriteRecord() const {
     QStringList fields{m_name,
                        BoolText(m_bold),
                        BoolText(m_italic),
@@ -154,23 +208,43 @@ QString iStyle::All() const {
 }
 
 void iStyle::SetAll(const QString& value) {
+    KeptRecord& kept = LastRead();
+    const QString decimalPoint = platform::UserLocale().decimalPoint();
+    if (kept.valid && kept.style.m_edition == m_edition && kept.record == value &&
+        kept.decimalPoint == decimalPoint) {
+        CopyRecordFields(kept.style);
+        return;
+    }
+    // Only a record whose every field was read is kept: a field that is not read leaves the
+    // member as it was, which differs from style to style.
+    if (ReadRecord(value)) {
+        kept.style = *this;
+        kept.record = value;
+        kept.decimalPoint = decimalPoint;
+        kept.valid = true;
+    }
+}
+
+bool iStyle::ReadRecord(const QString& value) {
     const int sized = m_edition->sizeInRecord ? 1 : 0;
     const QStringList fields = RecordFields(value, kRecordTag, 11 + sized);
     m_name = fields[0];
-    if (sized) ReadFloat(fields[1], m_size);
+    bool read = true;
+    if (sized) read = ReadFloat(fields[1], m_size);
     const QString* f = fields.constData() + sized;
-    ReadBool(f[1], m_bold);
-    ReadBool(f[2], m_italic);
-    ReadBool(f[3], m_underline);
-    ReadBool(f[4], m_smallCaps);
-    ReadBool(f[5], m_strikeThru);
+    read = ReadBool(f[1], m_bold) && read;
+    read = ReadBool(f[2], m_italic) && read;
+    read = ReadBool(f[3], m_underline) && read;
+    read = ReadBool(f[4], m_smallCaps) && read;
+    read = ReadBool(f[5], m_strikeThru) && read;
     // The client's record holds its numbers in 16 bits.
     const int limit = sized ? std::numeric_limits<int>::max() : 32767;
-    ReadInt(f[6], m_fontID, -limit - 1, limit);
-    ReadInt(f[7], m_colorID, -limit - 1, limit);
-    ReadBool(f[8], m_superscript);
-    ReadBool(f[9], m_subscript);
-    ReadBool(f[10], m_unicode);
+    read = ReadInt(f[6], m_fontID, -limit - 1, limit) && read;
+    read = ReadInt(f[7], m_colorID, -limit - 1, limit) && read;
+    read = ReadBool(f[8], m_superscript) && read;
+    read = ReadBool(f[9], m_subscript) && read;
+    read = ReadBool(f[10], m_unicode) && read;
+    return read;
 }
 
 } // namespace TarnTextbox

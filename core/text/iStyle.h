@@ -84,6 +84,15 @@ public:
     void Initialize();
 
 private:
+    struct KeptRecord;
+    static KeptRecord& LastWritten();
+    static KeptRecord& LastRead();
+    bool SameRecordFields(const iStyle& other) const;
+    void CopyRecordFields(const iStyle& other);
+    QString WriteRecord() const;
+    // True when every field of the record was read.
+    bool ReadRecord(const QString& value);
+
     const TextEdition* m_edition;
     QString m_name;
     float m_size = 8;

@@ -1131,7 +1131,7 @@ void Recordset::FetchBlock(qint64 rowid) {
             case SQLITE_TEXT: {
                 const QStringView text = statement.Text(column);
                 cell.integer = m_text.size();
-                cell.length = text.size();
+                cell.length = qint32(text.size());
                 m_text.append(text);
                 break;
             }

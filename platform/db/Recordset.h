@@ -199,11 +199,14 @@ private:
     // Rows as stored: each row read is a run of one cell per field, found by its row id. Text is
     // kept in one buffer and becomes a value of its own, in its field's type, only when a field
     // is read.
+    // Sixteen bytes: a pane's fill reads hundreds of cached rows, which stay small.
     struct Cell {
-        int type = 0;       // SQLite's storage class; 0 for none (Null)
-        qint64 integer = 0; // an integer; a text's offset in m_text; a blob's index in m_blobs
-        double real = 0;
-        qsizetype length = 0; // a text's length
+        qint32 type = 0;   // SQLite's storage class; 0 for none (Null)
+        qint32 length = 0; // a text's length
+        union {
+            qint64 integer = 0; // an integer; a text's offset in m_text; a blob's index in m_blobs
+            double real;
+        };
     };
     QHash<qint64, qsizetype> m_cache;
     std::vector<Cell> m_cells;

@@ -203,4 +203,56 @@ TEST(iStyleRecordTest, SizeWithTheLocaleSeparator) {
     platform::SetUserLocale(QLocale::system());
 }
 
+// A record read again, into another style, under another locale or by another edition, gives
+// what a first reading gives: fields that do not convert leave that style's own members.
+TEST(iStyleRecordTest, ARecordReadAgainGivesWhatAFirstReadingGives) {
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    iStyle bold;
+    bold.SetName("Courier");
+    bold.SetBold(true);
+    bold.SetSize(12);
+    const QString boldRecord = bold.All();
+    QStringList partial = boldRecord.split(kTag);
+    partial[2] = "maybe"; // bold does not convert
+    const QString commaSize = QStringList({"Arial", "10,5"}).join(kTag);
+    struct Case {
+        QString record;
+        QLocale locale;
+        const TextEdition* edition;
+        bool boldBefore;
+    };
+    const Case cases[] = {
+        {boldRecord, english, &kProgramEdition, false},
+        {boldRecord, english, &kClientEdition, false},
+        {partial.join(kTag), english, &kProgramEdition, true},
+        {partial.join(kTag), english, &kProgramEdition, false},
+        {commaSize, german, &kProgramEdition, false},
+        {commaSize, english, &kProgramEdition, false},
+    };
+    const auto startingStyle = [](const Case& c) {
+        iStyle style(*c.edition);
+        style.SetBold(c.boldBefore);
+        style.SetSize(9);
+        return style;
+    };
+    // Each case is read twice in a row, right after the case before it; each reading must give
+    // what a reading after an unrelated record gives.
+    for (const Case& c : cases) {
+        for (int reading = 1; reading <= 2; ++reading) {
+            platform::SetUserLocale(c.locale);
+            iStyle style = startingStyle(c);
+            style.SetAll(c.record);
+            iStyle().SetAll(iStyle().All());
+            iStyle first = startingStyle(c);
+            first.SetAll(c.record);
+            const std::string what = c.record.toStdString() + " #" + std::to_string(reading);
+            EXPECT_EQ(style.All(), first.All()) << what;
+            EXPECT_EQ(style.Bold(), first.Bold()) << what;
+            EXPECT_EQ(style.Size(), first.Size()) << what;
+        }
+    }
+    platform::SetUserLocale(QLocale::system());
+}
+
 } // namespace

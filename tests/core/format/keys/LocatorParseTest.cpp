@@ -41,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
         Parsed{u"007"_s, u"00"_s, u"7"_s, {}, {}, {}, {}, 7, 0},
         Parsed{u"0"_s, u"0"_s, {}, {}, {}, {}, {}, 0, 0},
         Parsed{u"p. 12a"_s, u"p. "_s, u"12"_s, u"a"_s, {}, {}, {}, 12, 0},
+        // The page is the first digit run; all that follows it is suffix.
+        Parsed{u"p12a3"_s, u"p"_s, u"12"_s, u"a3"_s, {}, {}, {}, 12, 0},
+        Parsed{u"§ 12, n. 3"_s, u"§ "_s, u"12"_s, u", n. 3"_s, {}, {}, {}, 12, 0},
+        Parsed{u"abc"_s, u"abc"_s, {}, {}, {}, {}, {}, 0, 0},
         Parsed{u"see"_s, u"see"_s, {}, {}, {}, {}, {}, 0, 0},
         Parsed{u"123-125"_s, {}, u"123"_s, {}, {}, u"125"_s, {}, 123, 125},
         Parsed{u"-5"_s, {}, {}, {}, {}, u"5"_s, {}, 0, 5},
