@@ -432,6 +432,9 @@ void Connection::AttachFile(const QString& path, const QString& schema, bool scr
         Exec(QStringLiteral("PRAGMA %1.journal_mode = %2")
                  .arg(quoted, scratch ? "MEMORY" : "DELETE"));
         Exec(QStringLiteral("PRAGMA %1.synchronous = %2").arg(quoted, scratch ? "OFF" : "FULL"));
+        // Nobody else opens a scratch file: its lock, once taken, is kept until it is detached,
+        // so a transaction that writes it takes no file lock for it.
+        if (scratch) Exec(QStringLiteral("PRAGMA %1.locking_mode = EXCLUSIVE").arg(quoted));
         Exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted));
     } catch (...) {
         Exec(QStringLiteral("DETACH DATABASE ") + quoted);
