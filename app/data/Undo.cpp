@@ -300,7 +300,8 @@ void Undo::OpenCursors() {
     m_columns = {column(*m_step, "ID"),           column(*m_step, "GroupID"),
                  column(*m_step, "ActionID"),     column(*m_step, "Description"),
                  column(*m_step, "RestoreRecNo"), column(*m_step, "RestoreHeadingLevel"),
-                 column(*m_step, "Selected"),     column(*m_group, "Description")};
+                 column(*m_step, "Selected"),     column(*m_group, "Description"),
+                 column(*m_item, "UndoID"),       column(*m_item, "UndoData")};
 }
 
 void Undo::CloseUndoDatabase() {
@@ -327,6 +328,8 @@ void Undo::CloseUndoDatabase() {
     m_attached = false;
     m_undoCaption = {};
     m_redoCaption = {};
+    m_lastStep = {};
+    m_lastGroup = {};
     if (!m_journalPath.isEmpty() && m_lock) QFile::remove(m_journalPath);
     m_lock.reset();
 }

@@ -194,6 +194,16 @@ private:
         int restoreLevel = 0;
         int selected = 0;
         int groupDescription = 0;
+        int itemStep = 0;
+        int itemData = 0;
+    };
+    // The highest ID of a journal table as last read or written, with the connection and the
+    // table's version then: while the version stands, the table holds no higher ID.
+    struct LastId {
+        bool known = false;
+        const platform::db::Connection* link = nullptr;
+        quint64 version = 0;
+        qint32 id = 0;
     };
     // An Undo or Redo caption as last read, with what it was read from: the connection, the
     // position, and the versions the step and group tables had. A change to either table, an
@@ -231,7 +241,12 @@ private:
 
     // Journal reads.
     // The highest ID of a journal table; 0 when it has no rows.
-    qint32 LastID(const QString& table);
+    qint32 LastID(const QString& table, LastId& kept);
+    // Keeps the ID of the row just added to a journal table through its cursor (IDs count up,
+    // so it is the highest).
+    void KeepAddedID(const QString& table, LastId& kept);
+    // The Undo caption of the step just added, known without reading it back.
+    void KeepUndoCaption(const QString& description);
     bool ReadStep(qint32 id, Step& step);
     // The ID of the step before or after `id` in ID order; 0 for none.
     qint32 NeighbourStep(qint32 id, bool before);
@@ -264,6 +279,10 @@ private:
     StepColumns m_columns;
     Caption m_undoCaption;
     Caption m_redoCaption;
+    LastId m_lastStep;
+    LastId m_lastGroup;
+    // The description of the group being recorded, as written.
+    QString m_groupDescription;
 
     qint32 m_currentStep = 0;
     Positions m_positions;

@@ -17,12 +17,15 @@
 #include <QDateTime>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace TarnIndex {
 
 namespace {
 
 constexpr int kDescriptionSize = 40;
+const QString kStepTable = QStringLiteral("Undo");
+const QString kGroupTable = QStringLiteral("Group");
 constexpr int kSnapshotFields = 19;
 
 // Where the heading levels sit in a snapshot: the main heading and subheadings 1 to 6 at 1 to 7,
@@ -36,19 +39,25 @@ int DeepestLevel(qsizetype size) {
     return int(size) - 10;
 }
 
-QString DateText(const QVariant& value) {
+// The text of a record's date; `slot` tells the created date (0) from the edited one (1).
+QString DateText(const QVariant& value, int slot) {
     if (value.isNull()) return {};
-    // Records added in a run share their stamps for many records at a time: the text of the
-    // last local date is kept rather than formatted again.
-    static QDateTime lastDate;
-    static QString lastText;
+    // Records added in a run share their stamps for many records at a time, and a record keeps
+    // its created date through its edits: the text of the last local date of each field is kept
+    // rather than formatted again.
+    struct Kept {
+        QDateTime date;
+        QString text;
+    };
+    static Kept kept[2];
     const QDateTime date = value.toDateTime();
     if (date.timeSpec() != Qt::LocalTime) return date.toString(Qt::ISODateWithMs);
-    if (lastText.isEmpty() || date != lastDate) {
-        lastText = date.toString(Qt::ISODateWithMs);
-        lastDate = date;
+    Kept& last = kept[slot];
+    if (last.text.isEmpty() || date != last.date) {
+        last.text = date.toString(Qt::ISODateWithMs);
+        last.date = date;
     }
-    return lastText;
+    return last.text;
 }
 
 QVariant DateValue(const QString& text) {
@@ -115,22 +124,25 @@ void Undo::BeginUndo(qint32 ActionID, const QString& Description, qint32 Restore
         }
         DropRedoSteps();
         auto& steps = *m_step;
+        const QString description = Description.left(kDescriptionSize);
+        bool added = false;
         try {
             AddRow(steps, [&] {
-                steps.Fields(QStringLiteral("GroupID")).SetValue(m_currentGroup);
-                steps.Fields(QStringLiteral("ActionID")).SetValue(qint16(ActionID));
-                steps.Fields(QStringLiteral("Description"))
-                    .SetValue(Description.left(kDescriptionSize));
-                steps.Fields(QStringLiteral("RestoreRecNo")).SetValue(RestoreRecNo);
-                steps.Fields(QStringLiteral("RestoreHeadingLevel"))
-                    .SetValue(qint16(RestoreHeadingLevel));
-                steps.Fields(QStringLiteral("Selected")).SetValue(Selected);
+                steps.SetFieldValue(m_columns.groupId, m_currentGroup);
+                steps.SetFieldValue(m_columns.actionId, qint16(ActionID));
+                steps.SetFieldValue(m_columns.description, description);
+                steps.SetFieldValue(m_columns.restoreRecNo, RestoreRecNo);
+                steps.SetFieldValue(m_columns.restoreLevel, qint16(RestoreHeadingLevel));
+                steps.SetFieldValue(m_columns.selected, Selected);
             });
+            KeepAddedID(kStepTable, m_lastStep);
+            added = true;
         } catch (const platform::Error&) {
         }
         try {
-            m_currentStep = LastID(QStringLiteral("Undo"));
+            m_currentStep = LastID(kStepTable, m_lastStep);
             m_positions.undo = m_currentStep;
+            if (added) KeepUndoCaption(m_currentGroup == -1 ? description : m_groupDescription);
         } catch (const platform::Error&) {
         }
     }
@@ -140,7 +152,7 @@ void Undo::BeginUndo(qint32 ActionID, const QString& Description, qint32 Restore
 void Undo::DropRedoSteps() {
     if (!JournalOpen()) return;
     try {
-        if (const qint32 last = LastID(QStringLiteral("Undo")); last != 0) {
+        if (const qint32 last = LastID(kStepTable, m_lastStep); last != 0) {
             if (last != m_positions.undo) {
                 bool failed = false;
                 const QString mark = QString::number(m_positions.undo);
@@ -196,8 +208,8 @@ void Undo::AddItem(const QString& data) {
     auto& items = *m_item;
     try {
         AddRow(items, [&] {
-            items.Fields(QStringLiteral("UndoID")).SetValue(m_currentStep);
-            items.Fields(QStringLiteral("UndoData")).SetValue(data);
+            items.SetFieldValue(m_columns.itemStep, m_currentStep);
+            items.SetFieldValue(m_columns.itemData, data);
         });
     } catch (const platform::Error&) {
     }
@@ -215,12 +227,12 @@ void Undo::BeginGroup(const QString& Description) {
         const bool opened = !m_action;
         OpenAction();
         auto& groups = *m_group;
+        const QString description = Description.left(kDescriptionSize);
         try {
-            AddRow(groups, [&] {
-                groups.Fields(QStringLiteral("Description"))
-                    .SetValue(Description.left(kDescriptionSize));
-            });
-            m_currentGroup = LastID(QStringLiteral("Group"));
+            AddRow(groups, [&] { groups.SetFieldValue(m_columns.groupDescription, description); });
+            KeepAddedID(kGroupTable, m_lastGroup);
+            m_currentGroup = LastID(kGroupTable, m_lastGroup);
+            m_groupDescription = description;
         } catch (const platform::Error&) {
             if (opened) RollBackAction();
             throw;
@@ -280,7 +292,15 @@ QString Undo::MakeRecordSnapshot(qint32 RecordNumber, qint32 RestoreLevel, bool 
             QStringLiteral("Could not locate record %1 to create Undo Record.").arg(RecordNumber));
         return {};
     }
-    return RecordSnapshot([rs](int column) { return rs->FieldValue(column); }, RestoreLevel,
+    // The record is looked up once for all the fields the snapshot holds.
+    static constexpr int kColumns[] = {colRecord,  colEntry,  colPage,    colSelected, colLabel,
+                                       colCreated, colEdited, colCreator, colEditor};
+    QVariant values[colEditor + 1];
+    QVariant read[std::size(kColumns)];
+    rs->FieldValues(kColumns, read);
+    for (size_t i = 0; i < std::size(kColumns); ++i)
+        values[kColumns[i]] = std::move(read[i]);
+    return RecordSnapshot([&values](int column) { return values[column]; }, RestoreLevel,
                           ForceSelected);
 }
 
@@ -297,8 +317,8 @@ QString Undo::RecordSnapshot(const std::function<QVariant(int Column)>& Value, q
     fields[10] = QString::number(Value(colLabel).toInt());
     fields[11] = Value(colCreator).toString();
     fields[12] = Value(colEditor).toString();
-    fields[13] = DateText(Value(colCreated));
-    fields[14] = DateText(Value(colEdited));
+    fields[13] = DateText(Value(colCreated), 0);
+    fields[14] = DateText(Value(colEdited), 1);
     fields[15] = QString::number(RestoreLevel);
     return fields.join(u'\t');
 }

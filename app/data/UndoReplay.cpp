@@ -37,11 +37,24 @@ private:
 
 // ---- Reading the journal
 
-qint32 Undo::LastID(const QString& table) {
+qint32 Undo::LastID(const QString& table, LastId& kept) {
+    // Every change to the table moves its version (a rollback moves them all): while it stands,
+    // the ID read or written last is still the highest.
+    const platform::db::Connection& link = m_database->Link();
+    const quint64 version = link.TableVersion(table);
+    if (kept.known && kept.link == &link && kept.version == version) return kept.id;
     // The highest ID straight from the table: a cursor would first list every row again.
     auto last =
         m_database->Link().Prepare(QStringLiteral("SELECT max(\"ID\") FROM \"") + table + u'"');
-    return last.Step() ? qint32(last.Int64(0)) : 0;
+    const qint32 id = last.Step() ? qint32(last.Int64(0)) : 0;
+    kept = {true, &link, version, id};
+    return id;
+}
+
+void Undo::KeepAddedID(const QString& table, LastId& kept) {
+    // The ID is the row id of the journal's tables, and a new one is above every ID ever given.
+    const platform::db::Connection& link = m_database->Link();
+    kept = {true, &link, link.TableVersion(table), qint32(link.LastInsertRowid())};
 }
 
 bool Undo::ReadStep(qint32 id, Step& step) {
@@ -116,7 +129,7 @@ void Undo::Replay(bool undo) {
     App::ViewHost().GridCommitAll();
     Recording recording(*this);
     try {
-        if (!JournalOpen() || LastID(QStringLiteral("Undo")) == 0) return;
+        if (!JournalOpen() || LastID(QStringLiteral("Undo"), m_lastStep) == 0) return;
     } catch (const platform::Error&) {
         return;
     }
@@ -328,10 +341,31 @@ QString Undo::NextRedoActionDescription() {
                            m_redoCaption);
 }
 
+namespace {
+
+const QString kStepTableKey = QStringLiteral("undo");
+const QString kGroupTableKey = QStringLiteral("group");
+
+} // namespace
+
+void Undo::KeepUndoCaption(const QString& description) {
+    // Read back, a text with half a surrogate pair could come out otherwise than it went in.
+    if (std::any_of(description.cbegin(), description.cend(),
+                    [](QChar c) { return c.isSurrogate(); }))
+        return;
+    const platform::db::Connection& link = m_database->Link();
+    m_undoCaption = {true,
+                     &link,
+                     m_positions.undo,
+                     link.TableVersion(kStepTableKey),
+                     link.TableVersion(kGroupTableKey),
+                     QStringLiteral("Undo ") + description};
+}
+
 QString Undo::NextDescription(qint32 position, const QString& verb, const QString& none,
                               Caption& caption) {
-    static const QString stepTable = QStringLiteral("undo");
-    static const QString groupTable = QStringLiteral("group");
+    const QString& stepTable = kStepTableKey;
+    const QString& groupTable = kGroupTableKey;
     QString result = none;
     try {
         if (!JournalOpen() || position == 0) return result;

@@ -13,6 +13,7 @@
 #include "bench/grid/TypingCycle.h"
 #include "bench/main/BenchWindow.h"
 #include "controls/grid/Ledger.h"
+#include "platform/runtime/DateSerial.h"
 
 #include <QApplication>
 #include <QFile>
@@ -104,5 +105,7 @@ BENCHMARK(BM_LeaveEditedRowWithChecks)
 } // namespace
 
 int main(int argc, char** argv) {
+    // As the program does at start-up: date conversions need not read the zone file each time.
+    platform::CacheLocalTimeZone();
     return bench::RunBenchmarks<QApplication>(argc, argv);
 }

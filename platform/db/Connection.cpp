@@ -426,9 +426,15 @@ void Connection::AttachFile(const QString& path, const QString& schema, bool scr
     Exec(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoted, {path});
     try {
         // A commit that covers both files reaches the disk in each, in rollback-journal mode;
-        // an unsynced scratch file takes no part in the multi-file commit.
-        Exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(quoted));
+        // an unsynced scratch file takes no part in the multi-file commit. A scratch file keeps
+        // its rollback journal in memory: a transaction that writes it makes, writes and deletes
+        // no journal file of its own, and rolls back all the same.
+        Exec(QStringLiteral("PRAGMA %1.journal_mode = %2")
+                 .arg(quoted, scratch ? "MEMORY" : "DELETE"));
         Exec(QStringLiteral("PRAGMA %1.synchronous = %2").arg(quoted, scratch ? "OFF" : "FULL"));
+        // Nobody else opens a scratch file: its lock, once taken, is kept until it is detached,
+        // so a transaction that writes it takes no file lock for it.
+        if (scratch) Exec(QStringLiteral("PRAGMA %1.locking_mode = EXCLUSIVE").arg(quoted));
         Exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(quoted));
     } catch (...) {
         Exec(QStringLiteral("DETACH DATABASE ") + quoted);

@@ -129,8 +129,8 @@ public:
     // covers it with this file, and in rollback-journal mode their commit is atomic. Its tables
     // are reached by their plain names (a table of this file of the same name comes first).
     // Attaching and detaching are refused inside a transaction. A scratch file (one that is
-    // thrown away after a crash) is not synced: a commit then reaches the disk only in this file,
-    // and a transaction still rolls back in both.
+    // thrown away after a crash) is not synced and its rollback journal is kept in memory: a
+    // commit then reaches the disk only in this file, and a transaction still rolls back in both.
     void AttachFile(const QString& path, const QString& schema, bool scratch = false);
     void DetachFile(const QString& schema);
     const QStringList& AttachedSchemas() const { return m_attached; }

@@ -200,6 +200,111 @@ TEST_F(Recording, BeginningAStepDropsTheStepsThatCouldBeRedone) {
     EXPECT_EQ(Rows(QStringLiteral("UndoItems")), 1);
 }
 
+// Each new step is the journal's last, whatever came before it: steps undone and dropped, an
+// abandoned action, the new journal of an index opened again or of another index; undo and
+// redo then find the steps they should.
+TEST_F(Recording, EachNewStepIsTheJournalsLastAndUndoFindsIt) {
+    const auto lastStep = [&] {
+        auto last = undo().JournalDatabase()->Link().Prepare(
+            QStringLiteral("SELECT max(\"ID\") FROM \"Undo\""));
+        return last.Step() ? qint32(last.Int64(0)) : 0;
+    };
+    const auto expectLast = [&](const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(undo().CurrentStep(), lastStep());
+        EXPECT_EQ(undo().UndoPosition(), undo().CurrentStep());
+        EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo New Entry"));
+    };
+    AddRecords({QStringLiteral("A")});
+    AddRecords({QStringLiteral("B")});
+    expectLast("two steps");
+    undo().Undo_();
+    AddRecords({QStringLiteral("C")});
+    expectLast("a step undone and dropped");
+    try {
+        UndoScope step(undo(), uaRecordsEdited, QStringLiteral("Abandoned"));
+        throw platform::Error(platform::errInvalidProcedureCall);
+    } catch (const platform::Error&) {
+    }
+    AddRecords({QStringLiteral("D")});
+    expectLast("an abandoned action");
+    EXPECT_EQ(Rows(QStringLiteral("Undo")), 3);
+    undo().Undo_();
+    undo().Undo_();
+    EXPECT_EQ(State().size(), 1);
+    undo().Redo();
+    undo().Redo();
+    EXPECT_EQ(State().size(), 3);
+    EXPECT_EQ(undo().NextRedoActionDescription(), QStringLiteral("Can't Redo"));
+
+    // The index opened again, then another index: each has a new journal that starts over.
+    const QString other = home.File(QStringLiteral("Fish.tr7"));
+    for (const QString& index : {path, other}) {
+        SCOPED_TRACE(index.toStdString());
+        db->CloseDB();
+        qint32 error = -1;
+        if (index == other) {
+            ASSERT_TRUE(db->CreateIndexDatabase(index, error)) << error;
+        }
+        ASSERT_TRUE(db->OpenDB(index, nullptr, error)) << error;
+        const qsizetype records = State().size();
+        EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+        AddRecords({QStringLiteral("E")});
+        AddRecords({QStringLiteral("F")});
+        expectLast("a new journal");
+        EXPECT_EQ(undo().CurrentStep(), 2);
+        undo().Undo_();
+        EXPECT_EQ(State().size(), records + 1);
+        AddRecords({QStringLiteral("G")});
+        expectLast("a step dropped in the new journal");
+        undo().Undo_();
+        undo().Undo_();
+        EXPECT_EQ(State().size(), records);
+        EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+        undo().Redo();
+        EXPECT_EQ(State().size(), records + 1);
+    }
+}
+
+// The Undo caption of a step just recorded is its description as the journal gives it back, the
+// group's when it is in one, cut to 40 characters, even where that cuts a character in two.
+TEST_F(Recording, TheCaptionOfANewStepIsItsDescriptionAsStored) {
+    const QString longText = QStringLiteral("Change the Heading of Every Selected Record!");
+    const QString split = QString(39, u'x') + QString::fromUtf8("\xF0\x9F\x90\xA6 Birds");
+    const struct {
+        const char* what;
+        QString group;
+        QString step;
+    } cases[] = {
+        {"a step", {}, QStringLiteral("Edit Record")},
+        {"a long step", {}, longText},
+        {"a step cut in a character", {}, split},
+        {"a group", QStringLiteral("Split Heading"), QStringLiteral("Edit Record")},
+        {"a long group", longText, QStringLiteral("Edit Record")},
+        {"a group cut in a character", split, QStringLiteral("Edit Record")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<UndoScope> group;
+        if (!c.group.isEmpty()) group.emplace(undo(), c.group);
+        UndoScope step(undo(), uaRecordsEdited, c.step);
+        const QString caption = undo().NextUndoActionDescription();
+        const bool grouped = group.has_value();
+        const qint32 id = grouped ? undo().CurrentGroup() : undo().CurrentStep();
+        step.End();
+        if (group) group->End();
+        auto stored = undo().JournalDatabase()->Link().Prepare(
+            grouped ? QStringLiteral("SELECT \"Description\" FROM \"Group\" WHERE \"ID\" = ?1")
+                    : QStringLiteral("SELECT \"Description\" FROM \"Undo\" WHERE \"ID\" = ?1"));
+        stored.Bind(1, id);
+        ASSERT_TRUE(stored.Step());
+        const QString description = stored.Column(0).toString();
+        EXPECT_EQ(description.size(), std::min<qsizetype>((grouped ? c.group : c.step).size(), 40));
+        EXPECT_EQ(caption, QStringLiteral("Undo ") + description);
+        EXPECT_EQ(undo().NextUndoActionDescription(), caption);
+    }
+}
+
 TEST_F(Recording, SnapshotsKeepEveryFieldEveryLevelAndExactDates) {
     clock = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58, 250));
     const qint32 number =

@@ -2,6 +2,8 @@
 #include "platform/db/Field.h"
 #include "tests/platform/db/DbTestSupport.h"
 
+#include <QFileInfo>
+
 using namespace platform::db;
 
 namespace {
@@ -70,6 +72,39 @@ TEST_F(Attached, OneTransactionCoversBothFiles) {
     db->DetachDatabase(QStringLiteral("journal"));
     auto journal = DBEngine::OpenDatabase(Path(QStringLiteral("index.undo")));
     EXPECT_EQ(journal->OpenRecordset(QStringLiteral("Undo"))->RecordCount(), 1);
+}
+
+// A scratch file rolls back with the main file, a whole transaction or a nested one, though it
+// keeps no journal file beside it; what is committed is in the file.
+TEST_F(Attached, AScratchFileRollsBackWithTheMainFileWithoutAJournalFile) {
+    const QString file = Path(QStringLiteral("index.undo"));
+    db->DetachDatabase(QStringLiteral("journal"));
+    db->AttachDatabase(file, QStringLiteral("journal"), true);
+    DBEngine::BeginTrans();
+    AddStep(QStringLiteral("Kept"));
+    DBEngine::BeginTrans();
+    AddRecord(1, QStringLiteral("Birds\t"));
+    AddStep(QStringLiteral("Dropped"));
+    EXPECT_FALSE(QFileInfo::exists(file + QStringLiteral("-journal")));
+    DBEngine::Rollback();
+    AddRecord(2, QStringLiteral("Fish\t"));
+    DBEngine::CommitTrans();
+    EXPECT_EQ(Count(QStringLiteral("Index_70")), 1);
+    EXPECT_EQ(Count(QStringLiteral("Undo")), 1);
+
+    DBEngine::BeginTrans();
+    AddRecord(3, QStringLiteral("Gulls\t"));
+    AddStep(QStringLiteral("Gone"));
+    DBEngine::Rollback();
+    EXPECT_EQ(Count(QStringLiteral("Index_70")), 1);
+    EXPECT_EQ(Count(QStringLiteral("Undo")), 1);
+
+    db->DetachDatabase(QStringLiteral("journal"));
+    auto journal = DBEngine::OpenDatabase(file);
+    auto steps = journal->OpenRecordset(QStringLiteral("Undo"));
+    ASSERT_EQ(steps->RecordCount(), 1);
+    EXPECT_EQ(steps->Fields(QStringLiteral("Description")).Value().toString(),
+              QStringLiteral("Kept"));
 }
 
 TEST_F(Attached, AttachingAndDetachingAreRefusedInATransactionAndDetachingHidesTheTables) {
