@@ -308,6 +308,31 @@ void RichTextBox::SetSelFontName(const QString& value) {
     Apply([&value](RichCharFormat& f) { f.fontName = value; });
 }
 
+void RichTextBox::SetSelPlain(quint32 color, const QString& fontName) {
+    if (textCursor().hasSelection()) {
+        // Each setter formats the selection in an undo step of its own.
+        SetSelBold(false);
+        SetSelItalic(false);
+        SetSelUnderline(false);
+        SetSelStrikeThru(false);
+        SetSelCharOffset(0);
+        SetSelColor(color);
+        SetSelFontName(fontName);
+        return;
+    }
+    // The format typed next, set once. Every setter would read back the Qt format the one
+    // before it set, which gives a missing font name and size their defaults and a colour its
+    // Qt value: that reading is made once before the font name, which no setter reads after.
+    const RichCharFormat& defaults = m_content.Defaults();
+    RichCharFormat r = RichCharFormat::FromQt(textCursor().charFormat(), defaults);
+    r.bold = r.italic = r.underline = r.strikeThru = false;
+    r.charOffset = 0;
+    r.color = color;
+    r = RichCharFormat::FromQt(r.ToQt(), defaults);
+    r.fontName = fontName;
+    setCurrentCharFormat(r.ToQt());
+}
+
 std::optional<int> RichTextBox::SelAlignment() const {
     const auto [from, to] = Selection();
     std::optional<int> common;

@@ -198,3 +198,51 @@ TEST(RichTextBoxEmptying, DefaultFontFollowsEachChange) {
         EXPECT_EQ(box.Content().Defaults().fontName, name);
     }
 }
+
+// Plain formatting leaves the box as the seven setters one after the other do: the same text
+// typed after it, the same formats and the same undo steps.
+TEST(RichTextBoxPlain, MatchesTheSettersOneAfterAnother) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        int start;
+        int length;
+        double defaultSize;
+    };
+    const Case cases[] = {
+        {"caret after formatted text", "{\\rtf1 {\\b\\i\\ul\\strike\\up6 ab}}", 2, 0, 10},
+        {"caret in an empty box", "", 0, 0, 10},
+        {"caret with no default size", "{\\rtf1 {\\b ab}}", 2, 0, -1},
+        {"caret after coloured text", "{\\rtf1{\\colortbl;\\red10\\green20\\blue30;}\\cf1 ab}", 2,
+         0, 9},
+        {"mixed selection", "{\\rtf1 {\\b ab}{\\i\\dn4 cd}ef}", 1, 4, 10},
+    };
+    const quint32 color = 0x00336699u;
+    const QString font = QStringLiteral("Courier New");
+    for (const Case& c : cases) {
+        RichTextBox plain;
+        RichTextBox stepwise;
+        for (RichTextBox* b : {&plain, &stepwise}) {
+            b->SetDefaultFont("Arial", c.defaultSize);
+            b->SetTextRTF(c.rtf);
+            b->SetSelStart(c.start);
+            b->SetSelLength(c.length);
+        }
+        plain.SetSelPlain(color, font);
+        stepwise.SetSelBold(false);
+        stepwise.SetSelItalic(false);
+        stepwise.SetSelUnderline(false);
+        stepwise.SetSelStrikeThru(false);
+        stepwise.SetSelCharOffset(0);
+        stepwise.SetSelColor(color);
+        stepwise.SetSelFontName(font);
+        EXPECT_EQ(plain.textCursor().charFormat(), stepwise.textCursor().charFormat()) << c.name;
+        EXPECT_EQ(plain.Content().Document().availableUndoSteps(),
+                  stepwise.Content().Document().availableUndoSteps())
+            << c.name;
+        for (RichTextBox* b : {&plain, &stepwise})
+            b->textCursor().insertText("xy", b->textCursor().charFormat());
+        EXPECT_EQ(plain.TextRTF(), stepwise.TextRTF()) << c.name;
+        EXPECT_EQ(Describe(plain.Content()), Describe(stepwise.Content())) << c.name;
+    }
+}
