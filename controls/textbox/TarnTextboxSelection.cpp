@@ -200,15 +200,7 @@ void TarnTextbox::SetSelAlignment(int value) {
 void TarnTextbox::SelPlain() {
     const quint32 fore = platform::ResolveColor(m_foreColor);
     const QString font = FontName();
-    Format([&](platform::RichTextBox& b) {
-        b.SetSelBold(false);
-        b.SetSelItalic(false);
-        b.SetSelUnderline(false);
-        b.SetSelStrikeThru(false);
-        b.SetSelCharOffset(0);
-        b.SetSelColor(fore);
-        b.SetSelFontName(font);
-    });
+    Format([&](platform::RichTextBox& b) { b.SetSelPlain(fore, font); });
 }
 
 void TarnTextbox::SetRevealCodes(bool value) {

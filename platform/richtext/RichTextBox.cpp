@@ -70,7 +70,10 @@ void RichTextBox::SetDefaultFont(const QString& name, double size) {
     f.setFamily(name);
     if (size > 0) f.setPointSizeF(size);
     setFont(f);
-    m_content.Document().setDefaultFont(f);
+    // The document lays itself out again whenever it is given a default font, even its own.
+    QTextDocument& doc = m_content.Document();
+    const QFont current = doc.defaultFont();
+    if (!(current == f) || current.resolveMask() != f.resolveMask()) doc.setDefaultFont(f);
     if (m_content.Length() == 0) setCurrentCharFormat(d.ToQt());
 }
 
@@ -96,6 +99,21 @@ void RichTextBox::SetTextRTF(const QString& value) {
 }
 
 void RichTextBox::SetContent(const RtfReader::Content& content) {
+    QTextDocument& doc = m_content.Document();
+    const bool insertsNothing = std::all_of(content.begin(), content.end(), [](const auto& piece) {
+        return !piece.paragraph && piece.text.isEmpty();
+    });
+    // Emptying an empty document whose paragraph already has the default format would change
+    // nothing in it and leave no undo step, yet lay it out again: only the caret is set.
+    if (insertsNothing && doc.isEmpty() &&
+        doc.begin().charFormat() == m_content.Defaults().ToQt()) {
+        Edit([&] {
+            QTextCursor cursor(&doc);
+            cursor.setPosition(0);
+            setTextCursor(cursor);
+        });
+        return;
+    }
     const RtfReader::Content pieces = SingleLine(content);
     Edit([&] {
         QTextCursor cursor(&m_content.Document());
@@ -288,6 +306,31 @@ std::optional<QString> RichTextBox::SelFontName() const {
 }
 void RichTextBox::SetSelFontName(const QString& value) {
     Apply([&value](RichCharFormat& f) { f.fontName = value; });
+}
+
+void RichTextBox::SetSelPlain(quint32 color, const QString& fontName) {
+    if (textCursor().hasSelection()) {
+        // Each setter formats the selection in an undo step of its own.
+        SetSelBold(false);
+        SetSelItalic(false);
+        SetSelUnderline(false);
+        SetSelStrikeThru(false);
+        SetSelCharOffset(0);
+        SetSelColor(color);
+        SetSelFontName(fontName);
+        return;
+    }
+    // The format typed next, set once. Every setter would read back the Qt format the one
+    // before it set, which gives a missing font name and size their defaults and a colour its
+    // Qt value: that reading is made once before the font name, which no setter reads after.
+    const RichCharFormat& defaults = m_content.Defaults();
+    RichCharFormat r = RichCharFormat::FromQt(textCursor().charFormat(), defaults);
+    r.bold = r.italic = r.underline = r.strikeThru = false;
+    r.charOffset = 0;
+    r.color = color;
+    r = RichCharFormat::FromQt(r.ToQt(), defaults);
+    r.fontName = fontName;
+    setCurrentCharFormat(r.ToQt());
 }
 
 std::optional<int> RichTextBox::SelAlignment() const {

@@ -79,6 +79,9 @@ public:
     void SetSelColor(quint32 value);
     std::optional<QString> SelFontName() const;
     void SetSelFontName(const QString& value);
+    // Plain text in the given colour and font: bold, italic, underline, strikethrough and the
+    // offset off, as those setters one after the other would leave it.
+    void SetSelPlain(quint32 color, const QString& fontName);
     std::optional<int> SelAlignment() const;
     void SetSelAlignment(int value);
 

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -134,3 +135,114 @@ TEST_F(RichTextBoxTest, BadRtfLeavesTheContent) {
 }
 
 } // namespace
+
+// Emptying a box that is already empty leaves the document as it was, yet the caret, the
+// format of the text typed next and the change notice must be those of any emptying.
+TEST(RichTextBoxEmptying, EmptyBoxEmptiedAgainTypesInTheCurrentDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void(RichTextBox&)> before;
+        QString font;
+        double size;
+        bool bold;
+    };
+    const Case cases[] = {
+        {"defaults unchanged", [](RichTextBox&) {}, "Arial", 10, false},
+        {"default font changed", [](RichTextBox& b) { b.SetDefaultFont("Courier New", 14); },
+         "Courier New", 14, false},
+        {"bold waiting to be typed", [](RichTextBox& b) { b.SetSelBold(true); }, "Arial", 10,
+         false},
+        {"right aligned", [](RichTextBox& b) { b.SetSelAlignment(rtfRight); }, "Arial", 10, false},
+    };
+    for (const Case& c : cases) {
+        RichTextBox box;
+        box.SetMultiLine(false);
+        box.SetDefaultFont("Arial", 10);
+        box.show();
+        box.SetText("abc");
+        box.SetText(QString());
+        c.before(box);
+        const int undoSteps = box.Content().Document().availableUndoSteps();
+        QSignalSpy changed(&box, &RichTextBox::ContentChanged);
+        for (const auto& empty : {QString(), QStringLiteral("{\\rtf1 }")}) {
+            if (empty.isEmpty())
+                box.SetText(empty);
+            else
+                box.SetTextRTF(empty);
+        }
+        EXPECT_EQ(changed.count(), 2) << c.name;
+        EXPECT_EQ(box.Content().Document().availableUndoSteps(), undoSteps) << c.name;
+        EXPECT_EQ(box.SelStart(), 0) << c.name;
+        QTest::keyClicks(&box, "xy");
+        const RichCharFormat typed = box.Content().CharFormatAt(0);
+        EXPECT_EQ(box.Text(), "xy") << c.name;
+        EXPECT_EQ(typed.fontName, c.font) << c.name;
+        EXPECT_EQ(typed.fontSize, c.size) << c.name;
+        EXPECT_EQ(typed.bold, c.bold) << c.name;
+        EXPECT_EQ(box.Content().Document().defaultFont().family(), c.font) << c.name;
+        EXPECT_EQ(box.Content().Document().defaultFont().pointSizeF(), c.size) << c.name;
+    }
+}
+
+// A default font given again changes nothing; another one reaches the box and its document.
+TEST(RichTextBoxEmptying, DefaultFontFollowsEachChange) {
+    RichTextBox box;
+    box.SetText("ab");
+    const std::pair<const char*, double> fonts[] = {
+        {"Arial", 10}, {"Arial", 10}, {"Courier New", 10}, {"Courier New", 13}, {"Arial", 10}};
+    for (const auto& [name, size] : fonts) {
+        box.SetDefaultFont(name, size);
+        EXPECT_EQ(box.font().family(), name);
+        EXPECT_EQ(box.Content().Document().defaultFont().family(), name);
+        EXPECT_EQ(box.Content().Document().defaultFont().pointSizeF(), size);
+        EXPECT_EQ(box.Content().Defaults().fontName, name);
+    }
+}
+
+// Plain formatting leaves the box as the seven setters one after the other do: the same text
+// typed after it, the same formats and the same undo steps.
+TEST(RichTextBoxPlain, MatchesTheSettersOneAfterAnother) {
+    struct Case {
+        const char* name;
+        const char* rtf;
+        int start;
+        int length;
+        double defaultSize;
+    };
+    const Case cases[] = {
+        {"caret after formatted text", "{\\rtf1 {\\b\\i\\ul\\strike\\up6 ab}}", 2, 0, 10},
+        {"caret in an empty box", "", 0, 0, 10},
+        {"caret with no default size", "{\\rtf1 {\\b ab}}", 2, 0, -1},
+        {"caret after coloured text", "{\\rtf1{\\colortbl;\\red10\\green20\\blue30;}\\cf1 ab}", 2,
+         0, 9},
+        {"mixed selection", "{\\rtf1 {\\b ab}{\\i\\dn4 cd}ef}", 1, 4, 10},
+    };
+    const quint32 color = 0x00336699u;
+    const QString font = QStringLiteral("Courier New");
+    for (const Case& c : cases) {
+        RichTextBox plain;
+        RichTextBox stepwise;
+        for (RichTextBox* b : {&plain, &stepwise}) {
+            b->SetDefaultFont("Arial", c.defaultSize);
+            b->SetTextRTF(c.rtf);
+            b->SetSelStart(c.start);
+            b->SetSelLength(c.length);
+        }
+        plain.SetSelPlain(color, font);
+        stepwise.SetSelBold(false);
+        stepwise.SetSelItalic(false);
+        stepwise.SetSelUnderline(false);
+        stepwise.SetSelStrikeThru(false);
+        stepwise.SetSelCharOffset(0);
+        stepwise.SetSelColor(color);
+        stepwise.SetSelFontName(font);
+        EXPECT_EQ(plain.textCursor().charFormat(), stepwise.textCursor().charFormat()) << c.name;
+        EXPECT_EQ(plain.Content().Document().availableUndoSteps(),
+                  stepwise.Content().Document().availableUndoSteps())
+            << c.name;
+        for (RichTextBox* b : {&plain, &stepwise})
+            b->textCursor().insertText("xy", b->textCursor().charFormat());
+        EXPECT_EQ(plain.TextRTF(), stepwise.TextRTF()) << c.name;
+        EXPECT_EQ(Describe(plain.Content()), Describe(stepwise.Content())) << c.name;
+    }
+}
