@@ -353,6 +353,31 @@ void BM_RequeryAfterOneEdit(benchmark::State& state) {
     }
 }
 
+// The requery after a row's sort key changed so that it moves far in the set's order: the row
+// is placed again by halving over the keys.
+void BM_RequeryAfterOneReKey(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    rs->SetAbsolutePosition(500);
+    const QByteArray row = rs->Bookmark();
+    int turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Transaction transaction;
+        rs->SetBookmark(row);
+        rs->Edit();
+        rs->Fields(3).SetValue(
+            QStringLiteral("%1 moved %2").arg(turn % 2 ? "05a" : "05z").arg(turn));
+        ++turn;
+        rs->Update();
+        state.ResumeTiming();
+        rs->Requery();
+        state.PauseTiming();
+        transaction.Commit();
+        state.ResumeTiming();
+    }
+}
+
 void BM_RequeryAfterOneEdit_Raw(benchmark::State& state) {
     Data& d = Shared();
     sqlite3_stmt* update = nullptr;
@@ -548,5 +573,6 @@ BENCHMARK(BM_DeleteAfterWriteThroughAnotherView)->Arg(0)->Arg(1)->Unit(benchmark
 BENCHMARK(BM_DeleteAfterWriteThroughAnotherView_Raw)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RequeryAfterOneEdit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RequeryAfterOneEdit_Raw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RequeryAfterOneReKey)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

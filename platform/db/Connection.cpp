@@ -605,6 +605,15 @@ void Connection::Statement::Bind(const QVariantList& values, int first) {
         Bind(first + i, values[i]);
 }
 
+void Connection::Statement::BindValue(int index, sqlite3_value* value) {
+    const int rc = sqlite3_bind_value(m_statement, index, value);
+    if (rc != SQLITE_OK) m_connection->Fail(rc, QStringLiteral("Database"));
+}
+
+void Connection::Statement::Reset() {
+    sqlite3_reset(m_statement);
+}
+
 bool Connection::Statement::Step() {
     const int rc = sqlite3_step(m_statement);
     if (rc == SQLITE_ROW) return true;
@@ -654,6 +663,10 @@ qint64 Connection::Statement::Int64(int index) const {
 
 bool Connection::Statement::IsNull(int index) const {
     return sqlite3_column_type(m_statement, index) == SQLITE_NULL;
+}
+
+sqlite3_value* Connection::Statement::Value(int index) const {
+    return sqlite3_column_value(m_statement, index);
 }
 
 int Connection::Statement::ColumnCount() const {

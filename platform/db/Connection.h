@@ -17,6 +17,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace platform::db {
 
@@ -61,7 +62,11 @@ public:
 
         void Bind(int index, const QVariant& value); // 1-based
         void Bind(const QVariantList& values, int first = 1);
+        // A value read by another statement, bound exactly as SQLite holds it.
+        void BindValue(int index, sqlite3_value* value);
         bool Step(); // true when a row is ready
+        // Back to the start, keeping the bindings: the statement can be stepped again.
+        void Reset();
         QVariant Column(int index) const;
         // The column's value as SQLite holds it, for readers that keep it in a form of their
         // own: its storage class (SQLITE_INTEGER ...), and its text, valid until the next step.
@@ -70,6 +75,8 @@ public:
         QStringView Text(int index) const;
         qint64 Int64(int index) const;
         bool IsNull(int index) const;
+        // The column's value itself, valid until the next step (for BindValue).
+        sqlite3_value* Value(int index) const;
         int ColumnCount() const;
 
     private:

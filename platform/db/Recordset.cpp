@@ -187,6 +187,41 @@ bool DependsOnRowAlone(const QString& sql) {
     return true;
 }
 
+// The columns of an order list made of plain columns of the table, each in ascending order (as
+// `"A", "B" ASC`); nothing for any other list (an expression, DESC, a collation, a parameter).
+QStringList PlainOrderColumns(const SqlText& order, const TableSchema& schema) {
+    if (order.Sql.isEmpty() || !order.Params.isEmpty()) return {};
+    QStringList columns;
+    const QStringView sql = order.Sql;
+    qsizetype i = 0;
+    while (true) {
+        if (i >= sql.size() || sql[i] != u'"') return {};
+        QString name;
+        for (++i;; ++i) {
+            if (i >= sql.size()) return {};
+            if (sql[i] != u'"') {
+                name += sql[i];
+            } else if (i + 1 < sql.size() && sql[i + 1] == u'"') {
+                name += u'"';
+                ++i;
+            } else {
+                break;
+            }
+        }
+        ++i;
+        // A name the table's row id goes by could name the query's own row id column instead.
+        if (schema.FieldIndex(name) < 0 || name.compare(u"rowid", Qt::CaseInsensitive) == 0 ||
+            name.compare(u"oid", Qt::CaseInsensitive) == 0 ||
+            name.compare(u"_rowid_", Qt::CaseInsensitive) == 0)
+            return {};
+        columns << name;
+        if (sql.mid(i).startsWith(u" ASC")) i += 4;
+        if (i == sql.size()) return columns;
+        if (!sql.mid(i).startsWith(u", ")) return {};
+        i += 2;
+    }
+}
+
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<Connection> connection, int type, QString source)
@@ -224,6 +259,23 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
     rs->m_orderBy = query.OrderBy;
     rs->m_leadingColumn = query.LeadingColumn;
     rs->m_rowLocal = DependsOnRowAlone(query.Where.Sql) && DependsOnRowAlone(query.OrderBy.Sql);
+    if (const QStringList columns = PlainOrderColumns(query.OrderBy, schema); !columns.isEmpty()) {
+        // "+" takes the column's affinity away, so a bound value is compared as it is, as the
+        // sort compares it, while the column's collation still applies.
+        QStringList plain, marks;
+        for (const QString& column : columns) {
+            plain << u'+' + QuoteIdentifier(column);
+            marks << QStringLiteral("?%1").arg(marks.size() + 1);
+        }
+        const QString table = QuoteIdentifier(schema.Name);
+        rs->m_orderValuesSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                                   .arg(plain.join(u", "), table);
+        rs->m_orderTerms = int(columns.size());
+        rs->m_beforeValuesSql =
+            QStringLiteral("SELECT (%1, rowid) < (%2, ?%3) FROM %4 WHERE rowid = ?%5")
+                .arg(plain.join(u", "), marks.join(u", "), QString::number(columns.size() + 1),
+                     table, QString::number(columns.size() + 2));
+    }
     rs->BuildKeyset();
     rs->GoTo(0);
     return rs;
@@ -1038,8 +1090,36 @@ qint64 Recordset::PlaceInOrder(qint64 rowid, std::optional<qint64> hint) {
         m_firstOfSql = QStringLiteral("SELECT rowid FROM %1 WHERE rowid IN (?, ?) ORDER BY %2, "
                                       "rowid LIMIT 1")
                            .arg(QuoteIdentifier(m_table), m_orderBy.Sql);
+    // An order of plain columns: the row's values are read once, and each row met is compared
+    // with them in one lookup. The statement that read them stays on its row, so the lookups
+    // share its read of the file.
+    std::optional<Connection::Statement> values, before;
+    if (m_type == dbOpenDynaset && !m_orderValuesSql.isEmpty()) {
+        values.emplace(m_connection->Prepare(m_orderValuesSql));
+        values->Bind(1, rowid);
+        // A Null compares as unknown, where the sort puts it first: such a row is placed by the
+        // sort alone.
+        bool comparable = values->Step();
+        for (int i = 0; comparable && i < m_orderTerms; ++i)
+            comparable = !values->IsNull(i);
+        if (comparable) {
+            before.emplace(m_connection->Prepare(m_beforeValuesSql));
+            for (int i = 0; i < m_orderTerms; ++i)
+                before->BindValue(i + 1, values->Value(i));
+            before->Bind(m_orderTerms + 1, rowid);
+        }
+    }
     const auto precedes = [&](qint64 position) {
         const qint64 other = m_keys.At(position);
+        if (before) {
+            before->Bind(m_orderTerms + 2, other);
+            const bool found = before->Step();
+            const bool known = found && !before->IsNull(0);
+            const bool first = known && before->Int64(0) != 0;
+            before->Reset();
+            if (!found) return false; // the row is gone: the sort would not put it first either
+            if (known) return first;
+        }
         if (m_type == dbOpenDynaset) {
             if (m_firstOfSql.isEmpty()) return other < rowid;
             // SQLite orders the two rows itself, by the very list the keys were read in.

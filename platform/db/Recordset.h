@@ -191,6 +191,11 @@ private:
     bool m_rowLocal = false;
     QString m_matchSql;   // whether row ? meets the set's condition
     QString m_firstOfSql; // which of rows ? and ? comes first in the set's order
+    // An order of plain columns in ascending order: their values in row ?, and whether row ?N+2
+    // comes before the row whose values are ?1..?N and whose id is ?N+1 (Null when unknown).
+    QString m_orderValuesSql;
+    QString m_beforeValuesSql;
+    int m_orderTerms = 0;
 
     At m_at = At::Eof;
     qint64 m_pos = -1; // index into m_keys; -2 while unknown (after a table seek)

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 using namespace platform::db;
+using namespace Qt::Literals::StringLiterals;
 using tests::ErrorOf;
 
 namespace {
@@ -621,6 +622,127 @@ TEST_F(LargeDynasetTest, PositionsAndBookmarksStayRightAfterDeletesAndAdds) {
     rs->FindFirst(QStringLiteral("[Record] = 250"));
     EXPECT_TRUE(rs->NoMatch());
     EXPECT_EQ(rs->AbsolutePosition(), 148);
+}
+
+// Rows re-keyed through another record set are placed on a requery where a set opened afresh
+// has them, for orders of every kind: texts in the key and text collations (accents, case,
+// codes), ties broken by the row's id, Nulls, numbers and texts in one column, several columns,
+// and orders that are not plain columns.
+class OrderedRequeryTest : public tests::DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        MakeRecordTable();
+        const QVariant null;
+        const QVariant sortKeys[] = {u"cats"_s, u"Cats"_s,   u"CATS"_s,    u"éclair"_s,
+                                     u"Eclair"_s, u"ecl"_s,  u"cat\u0001s"_s, u"cat s"_s,
+                                     u"Ähre"_s, u"ahre"_s,   u"12"_s,       u"9"_s,
+                                     null,      u""_s};
+        const QVariant pageKeys[] = {u"0001"_s, u"0002"_s, u"0010"_s, null, u"0001a"_s};
+        const QVariant entries[] = {u"Cats"_s, u"cats"_s, u"Dogs"_s, u"dogs"_s, u"ÉCOLE"_s,
+                                    u"école"_s};
+        const QVariant pages[] = {u"9"_s, u"10"_s, u"010"_s, u"9.0"_s, u"1e1"_s, u"x"_s, null};
+        const QVariant labels[] = {0, 1, 2, 10, -1, null};
+        Transaction fill;
+        auto table = db->OpenRecordset(QStringLiteral("Index_70"));
+        for (int record = 1; record <= kRecords; ++record) {
+            const auto pick = [&](const auto& pool, int step) {
+                return pool[size_t(record * step) % std::size(pool)];
+            };
+            table->AddNew();
+            table->Fields(QStringLiteral("Record")).SetValue(record);
+            table->Fields(QStringLiteral("Sort Key")).SetValue(pick(sortKeys, 1));
+            table->Fields(QStringLiteral("Page Key")).SetValue(pick(pageKeys, 3));
+            table->Fields(QStringLiteral("Entry")).SetValue(pick(entries, 5));
+            table->Fields(QStringLiteral("Page")).SetValue(pick(pages, 7));
+            table->Fields(QStringLiteral("Label")).SetValue(pick(labels, 1));
+            table->Update();
+        }
+        fill.Commit();
+        // A number column holding texts and a fraction, as SQL can write them.
+        db->Execute(QStringLiteral("UPDATE Index_70 SET Label = 'x' WHERE Record IN (3, 20)"));
+        db->Execute(QStringLiteral("UPDATE Index_70 SET Label = '10a' WHERE Record = 11"));
+        db->Execute(QStringLiteral("UPDATE Index_70 SET Label = 2.5 WHERE Record IN (7, 30)"));
+    }
+    static std::vector<int> Records(Recordset& set) {
+        std::vector<int> records;
+        for (set.MoveFirst(); !set.EOF_(); set.MoveNext())
+            records.push_back(set.Fields(QStringLiteral("Record")).Value().toInt());
+        return records;
+    }
+    static constexpr int kRecords = 60;
+};
+
+TEST_F(OrderedRequeryTest, RequeryPlacesChangedRowsAsAFreshSetOrdersThem) {
+    struct Change {
+        int record;
+        const char* field;
+        QVariant value;
+    };
+    struct Case {
+        const char* order;
+        std::vector<Change> changes;
+    };
+    const QVariant null;
+    const Case cases[] = {
+        // The index's own order, key collation.
+        {"[Sort Key], [Page Key]", {{5, "Sort Key", u"CATS"_s}}},
+        {"[Sort Key], [Page Key]", {{5, "Sort Key", u"Éclair"_s}, {6, "Sort Key", u"eclair"_s}}},
+        {"[Sort Key], [Page Key]", {{8, "Sort Key", u"cat\u0001s"_s}}},
+        {"[Sort Key], [Page Key]", {{9, "Page Key", null}, {10, "Page Key", u"0001"_s}}},
+        {"[Sort Key], [Page Key]", {{9, "Sort Key", null}, {12, "Sort Key", u"ähre"_s}}},
+        {"[Sort Key], [Page Key]", {{2, "Sort Key", u""_s}, {60, "Sort Key", u"zzz"_s}}},
+        {"[Sort Key], [Page Key]", {{1, "Sort Key", u"12"_s}, {1, "Page Key", u"0002"_s}}},
+        // The text collation, ascending written out, ties broken by a second column.
+        {"[Entry] ASC, [Record]", {{4, "Entry", u"CATS"_s}, {16, "Entry", u"École"_s}}},
+        {"[Entry]", {{4, "Entry", u"dogs"_s}, {17, "Entry", u"ecole"_s}}},
+        // Numbers kept as text, and a number column holding texts.
+        {"[Page]", {{14, "Page", u"9"_s}, {15, "Page", u"09"_s}, {21, "Page", null}}},
+        {"[Label], [Entry]", {{3, "Entry", u"Dogs"_s}, {11, "Entry", u"aaa"_s}}},
+        {"[Label], [Entry]", {{30, "Entry", u"cats"_s}, {13, "Label", 2}, {19, "Label", null}}},
+        // Orders that are not plain ascending columns.
+        {"[Sort Key] DESC, [Page Key]", {{5, "Sort Key", u"ecl"_s}, {22, "Sort Key", null}}},
+        {"[Label] + 0, [Record]", {{23, "Label", 10}, {24, "Entry", u"x"_s}}},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QStringLiteral("SELECT * FROM [Index_70] ORDER BY ") + c.order;
+        auto rs = db->OpenRecordset(sql, dbOpenDynaset);
+        rs->MoveLast(); // rows fetched, so stale cached ones would show
+        auto other = db->OpenRecordset(QStringLiteral("Index_70"), dbOpenDynaset);
+        for (const Change& change : c.changes) {
+            other->FindFirst(QStringLiteral("[Record] = %1").arg(change.record));
+            other->Edit();
+            other->Fields(QString::fromUtf8(change.field)).SetValue(change.value);
+            other->Update();
+        }
+        rs->Requery();
+        auto fresh = db->OpenRecordset(sql, dbOpenDynaset);
+        EXPECT_EQ(Records(*rs), Records(*fresh)) << c.order << ", first change to record "
+                                                 << c.changes.front().record;
+    }
+}
+
+// Column names with quotes and "%" in them name the same columns in the comparisons.
+TEST_F(OrderedRequeryTest, OddColumnNamesKeepTheirOrder) {
+    db->Execute(QStringLiteral("CREATE TABLE [Odd %1] ([Key \"2\"] text(20), [B %3] integer)"));
+    for (const char* values : {"'b', 0", "'a', 1", "'B', 0", "'c', 1", "'a', 0"})
+        db->Execute(QStringLiteral("INSERT INTO [Odd %1] ([Key \"2\"], [B %3]) VALUES (") +
+                    QString::fromUtf8(values) + u')');
+    const QString sql = QStringLiteral("SELECT * FROM [Odd %1] ORDER BY [Key \"2\"], [B %3]");
+    auto rs = db->OpenRecordset(sql, dbOpenDynaset);
+    auto other = db->OpenRecordset(QStringLiteral("Odd %1"), dbOpenDynaset);
+    other->SetAbsolutePosition(3); // "c" moves among the "a"s, after the one with B 0
+    other->Edit();
+    other->Fields(QStringLiteral("Key \"2\"")).SetValue(QStringLiteral("A"));
+    other->Update();
+    rs->Requery();
+    auto fresh = db->OpenRecordset(sql, dbOpenDynaset);
+    std::vector<QByteArray> got, expected;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+        got.push_back(rs->Bookmark());
+    for (fresh->MoveFirst(); !fresh->EOF_(); fresh->MoveNext())
+        expected.push_back(fresh->Bookmark());
+    EXPECT_EQ(got, expected);
 }
 
 } // namespace
