@@ -268,8 +268,8 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
             marks << QStringLiteral("?%1").arg(marks.size() + 1);
         }
         const QString table = QuoteIdentifier(schema.Name);
-        rs->m_orderValuesSql = QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
-                                   .arg(plain.join(u", "), table);
+        rs->m_orderValuesSql =
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(plain.join(u", "), table);
         rs->m_orderTerms = int(columns.size());
         rs->m_beforeValuesSql =
             QStringLiteral("SELECT (%1, rowid) < (%2, ?%3) FROM %4 WHERE rowid = ?%5")

@@ -634,13 +634,12 @@ protected:
         DbFixture::SetUp();
         MakeRecordTable();
         const QVariant null;
-        const QVariant sortKeys[] = {u"cats"_s, u"Cats"_s,   u"CATS"_s,    u"éclair"_s,
-                                     u"Eclair"_s, u"ecl"_s,  u"cat\u0001s"_s, u"cat s"_s,
-                                     u"Ähre"_s, u"ahre"_s,   u"12"_s,       u"9"_s,
-                                     null,      u""_s};
+        const QVariant sortKeys[] = {
+            u"cats"_s,  u"Cats"_s, u"CATS"_s, u"éclair"_s, u"Eclair"_s, u"ecl"_s, u"cat\u0001s"_s,
+            u"cat s"_s, u"Ähre"_s, u"ahre"_s, u"12"_s,     u"9"_s,      null,     u""_s};
         const QVariant pageKeys[] = {u"0001"_s, u"0002"_s, u"0010"_s, null, u"0001a"_s};
-        const QVariant entries[] = {u"Cats"_s, u"cats"_s, u"Dogs"_s, u"dogs"_s, u"ÉCOLE"_s,
-                                    u"école"_s};
+        const QVariant entries[] = {u"Cats"_s, u"cats"_s,  u"Dogs"_s,
+                                    u"dogs"_s, u"ÉCOLE"_s, u"école"_s};
         const QVariant pages[] = {u"9"_s, u"10"_s, u"010"_s, u"9.0"_s, u"1e1"_s, u"x"_s, null};
         const QVariant labels[] = {0, 1, 2, 10, -1, null};
         Transaction fill;
@@ -717,8 +716,8 @@ TEST_F(OrderedRequeryTest, RequeryPlacesChangedRowsAsAFreshSetOrdersThem) {
         }
         rs->Requery();
         auto fresh = db->OpenRecordset(sql, dbOpenDynaset);
-        EXPECT_EQ(Records(*rs), Records(*fresh)) << c.order << ", first change to record "
-                                                 << c.changes.front().record;
+        EXPECT_EQ(Records(*rs), Records(*fresh))
+            << c.order << ", first change to record " << c.changes.front().record;
     }
 }
 
