@@ -183,6 +183,9 @@ private:
         QString redoData;
     };
     class Recording;
+    // The journal's step and group tables.
+    static inline const QString kStepTable = QStringLiteral("Undo");
+    static inline const QString kGroupTable = QStringLiteral("Group");
     // The columns of the step table and the group's description, found by name when the
     // journal's cursors open; the reads go by position.
     struct StepColumns {

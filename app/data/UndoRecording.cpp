@@ -24,8 +24,6 @@ namespace TarnIndex {
 namespace {
 
 constexpr int kDescriptionSize = 40;
-const QString kStepTable = QStringLiteral("Undo");
-const QString kGroupTable = QStringLiteral("Group");
 constexpr int kSnapshotFields = 19;
 
 // Where the heading levels sit in a snapshot: the main heading and subheadings 1 to 6 at 1 to 7,

@@ -129,7 +129,7 @@ void Undo::Replay(bool undo) {
     App::ViewHost().GridCommitAll();
     Recording recording(*this);
     try {
-        if (!JournalOpen() || LastID(QStringLiteral("Undo"), m_lastStep) == 0) return;
+        if (!JournalOpen() || LastID(kStepTable, m_lastStep) == 0) return;
     } catch (const platform::Error&) {
         return;
     }
@@ -341,13 +341,6 @@ QString Undo::NextRedoActionDescription() {
                            m_redoCaption);
 }
 
-namespace {
-
-const QString kStepTableKey = QStringLiteral("undo");
-const QString kGroupTableKey = QStringLiteral("group");
-
-} // namespace
-
 void Undo::KeepUndoCaption(const QString& description) {
     // Read back, a text with half a surrogate pair could come out otherwise than it went in.
     if (std::any_of(description.cbegin(), description.cend(),
@@ -357,23 +350,21 @@ void Undo::KeepUndoCaption(const QString& description) {
     m_undoCaption = {true,
                      &link,
                      m_positions.undo,
-                     link.TableVersion(kStepTableKey),
-                     link.TableVersion(kGroupTableKey),
+                     link.TableVersion(kStepTable),
+                     link.TableVersion(kGroupTable),
                      QStringLiteral("Undo ") + description};
 }
 
 QString Undo::NextDescription(qint32 position, const QString& verb, const QString& none,
                               Caption& caption) {
-    const QString& stepTable = kStepTableKey;
-    const QString& groupTable = kGroupTableKey;
     QString result = none;
     try {
         if (!JournalOpen() || position == 0) return result;
         // The menus ask after every cell change; the journal is read again only when the
         // position or one of the two tables changed since.
         const platform::db::Connection& link = m_database->Link();
-        const quint64 steps = link.TableVersion(stepTable);
-        const quint64 groups = link.TableVersion(groupTable);
+        const quint64 steps = link.TableVersion(kStepTable);
+        const quint64 groups = link.TableVersion(kGroupTable);
         if (caption.read && caption.link == &link && caption.position == position &&
             caption.steps == steps && caption.groups == groups)
             return caption.text;

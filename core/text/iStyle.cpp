@@ -8,6 +8,7 @@
 
 #include <array>
 #include <limits>
+#include <tuple>
 
 namespace TarnTextbox {
 
@@ -157,29 +158,21 @@ iStyle::KeptRecord& iStyle::LastRead() {
     return kept;
 }
 
+// The members a record holds besides the size.
+template <typename Style> auto iStyle::RecordMembers(Style& style) {
+    return std::tie(style.m_name, style.m_bold, style.m_italic, style.m_underline,
+                    style.m_smallCaps, style.m_strikeThru, style.m_fontID, style.m_colorID,
+                    style.m_superscript, style.m_subscript, style.m_unicode);
+}
+
 bool iStyle::SameRecordFields(const iStyle& other) const {
-    return m_edition == other.m_edition && m_name == other.m_name &&
-           (!m_edition->sizeInRecord || m_size == other.m_size) && m_bold == other.m_bold &&
-           m_italic == other.m_italic && m_underline == other.m_underline &&
-           m_smallCaps == other.m_smallCaps && m_strikeThru == other.m_strikeThru &&
-           m_fontID == other.m_fontID && m_colorID == other.m_colorID &&
-           m_superscript == other.m_superscript && m_subscript == other.m_subscript &&
-           m_unicode == other.m_unicode;
+    return m_edition == other.m_edition && RecordMembers(*this) == RecordMembers(other) &&
+           (!m_edition->sizeInRecord || m_size == other.m_size);
 }
 
 void iStyle::CopyRecordFields(const iStyle& other) {
-    m_name = other.m_name;
+    RecordMembers(*this) = RecordMembers(other);
     if (m_edition->sizeInRecord) m_size = other.m_size;
-    m_bold = other.m_bold;
-    m_italic = other.m_italic;
-    m_underline = other.m_underline;
-    m_smallCaps = other.m_smallCaps;
-    m_strikeThru = other.m_strikeThru;
-    m_fontID = other.m_fontID;
-    m_colorID = other.m_colorID;
-    m_superscript = other.m_superscript;
-    m_subscript = other.m_subscript;
-    m_unicode = other.m_unicode;
 }
 
 QString iStyle::All() const {

@@ -87,6 +87,7 @@ private:
     struct KeptRecord;
     static KeptRecord& LastWritten();
     static KeptRecord& LastRead();
+    template <typename Style> static auto RecordMembers(Style& style);
     bool SameRecordFields(const iStyle& other) const;
     void CopyRecordFields(const iStyle& other);
     QString WriteRecord() const;

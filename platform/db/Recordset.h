@@ -203,8 +203,7 @@ private:
 
     // Rows as stored: each row read is a run of one cell per field, found by its row id. Text is
     // kept in one buffer and becomes a value of its own, in its field's type, only when a field
-    // is read.
-    // Sixteen bytes: a pane's fill reads hundreds of cached rows, which stay small.
+    // is read. A cell takes sixteen bytes: a pane's fill reads hundreds of cached rows.
     struct Cell {
         qint32 type = 0;   // SQLite's storage class; 0 for none (Null)
         qint32 length = 0; // a text's length
