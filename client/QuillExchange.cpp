@@ -22,21 +22,6 @@ QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// Reads the open descriptor to its end, refusing more than `bound` bytes.
-ReadStatus ReadAll(int fd, qint64 bound, QByteArray& bytes) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) return ReadStatus::Ok;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return ReadStatus::Failed;
-        }
-        if (bytes.size() + got > bound) return ReadStatus::TooLarge;
-        bytes.append(buffer, got);
-    }
-}
-
 bool LineWithinBound(const QByteArray& bytes) {
     qint64 start = 0;
     while (start < bytes.size()) {
@@ -164,32 +149,12 @@ bool ExchangeFolder::WriteLines(ExchangeFile File, const QStringList& Lines) con
 }
 
 ReadResult ExchangeFolder::Read(ExchangeFile File) const {
-    ReadResult result;
-    const int fd =
-        ::open(Native(Path(File)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        result.Status = errno == ENOENT  ? ReadStatus::Missing
-                        : errno == ELOOP ? ReadStatus::NotRegular
-                                         : ReadStatus::Failed;
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        result.Status = ReadStatus::Failed;
-    } else if (!S_ISREG(info.st_mode)) {
-        result.Status = ReadStatus::NotRegular;
-    } else if (info.st_uid != ::geteuid()) {
-        result.Status = ReadStatus::NotOwned;
-    } else if (info.st_size > kMaxExchangeFileBytes) {
+    ReadResult result = platform::ReadRegularFile(
+        Path(File), {.FollowLink = false, .OwnOnly = true, .MaxBytes = kMaxExchangeFileBytes});
+    if (result.Ok() && !LineWithinBound(result.Bytes)) {
         result.Status = ReadStatus::TooLarge;
-    } else {
-        // The size is read again while reading: a file that grows meanwhile is still bounded.
-        result.Status = ReadAll(fd, kMaxExchangeFileBytes, result.Bytes);
-        if (result.Status == ReadStatus::Ok && !LineWithinBound(result.Bytes))
-            result.Status = ReadStatus::TooLarge;
+        result.Bytes.clear();
     }
-    ::close(fd);
-    if (!result.Ok()) result.Bytes.clear();
     return result;
 }
 

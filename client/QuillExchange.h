@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/RegularFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -54,22 +56,12 @@ FolderCheck CheckExchangeFolder(const QString& Folder);
 // and checks it.
 FolderCheck PrepareExchangeFolder();
 
-enum class ReadStatus {
-    Ok,
-    Missing,
-    NotRegular, // a link, FIFO, device or folder: never opened for reading
-    NotOwned,   // another user's file
-    TooLarge,   // over kMaxExchangeFileBytes, or a line over kMaxExchangeLineBytes
-    Failed,
-};
-struct ReadResult {
-    ReadStatus Status = ReadStatus::Missing;
-    QByteArray Bytes;
-    bool Ok() const { return Status == ReadStatus::Ok; }
-};
+// A read of an exchange file: the program's one bounded, non-blocking reading of regular files.
+using ReadStatus = platform::FileReadStatus;
+using ReadResult = platform::FileReadResult;
 
-// The exchange files of one folder. Reading opens with O_NOFOLLOW | O_NONBLOCK and takes only
-// the user's own regular files within the bounds; writing goes to a temporary name in the folder
+// The exchange files of one folder. Reading follows no link and takes only the user's own regular
+// files within the bounds; writing goes to a temporary name in the folder
 // and is renamed over the file, so a reader never sees half a file and a link planted at the
 // name is replaced, not followed. Deleting removes the name itself (a link, not its target).
 class ExchangeFolder {

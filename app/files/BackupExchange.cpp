@@ -6,12 +6,14 @@
 #include "app/data/TNP7Recordset.h"
 #include "core/format/cLocators.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/RegularFile.h"
 #include "platform/system/Prompts.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 #include <vector>
 
@@ -21,15 +23,15 @@ namespace {
 
 constexpr int kMaxLocatorLength = 255;
 
-int ErrorNumberOf(const QFile& File) {
-    switch (File.error()) {
-    case QFileDevice::OpenError:
-        if (!File.exists()) return platform::errFileNotFound;
-        return QFileInfo(File.fileName()).isDir() ? platform::errPathFileAccess
-                                                  : platform::errPermissionDenied;
-    case QFileDevice::PermissionsError:
-        return platform::errPermissionDenied;
+int ErrorNumberOf(const platform::FileReadResult& Read) {
+    switch (Read.Status) {
+    case platform::FileReadStatus::Missing:
+        return platform::errFileNotFound;
+    case platform::FileReadStatus::Failed:
+        return Read.Error == EACCES || Read.Error == EPERM ? platform::errPermissionDenied
+                                                           : platform::errPathFileAccess;
     default:
+        // A folder, pipe or device is refused unread.
         return platform::errPathFileAccess;
     }
 }
@@ -37,14 +39,10 @@ int ErrorNumberOf(const QFile& File) {
 } // namespace
 
 std::optional<QByteArray> ReadExchangeFile(const QString& Path, ExchangeReadFailure& Failure) {
-    QFile file(Path);
-    QByteArray bytes;
-    Failure.Opened = file.open(QIODevice::ReadOnly);
-    if (Failure.Opened) {
-        bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError) return bytes;
-    }
-    Failure.Number = ErrorNumberOf(file);
+    platform::FileReadResult read = platform::ReadRegularFile(Path);
+    if (read.Ok()) return std::move(read.Bytes);
+    Failure.Opened = read.Opened;
+    Failure.Number = ErrorNumberOf(read);
     Failure.Description = platform::Error::StandardDescription(Failure.Number);
     return std::nullopt;
 }

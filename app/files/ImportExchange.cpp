@@ -10,6 +10,7 @@
 #include "core/format/cLocators.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/Error.h"
+#include "platform/runtime/RegularFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -103,16 +104,12 @@ QString ExchangeText(const ExchangeContext& Context, const QString& Text, bool I
 }
 
 bool ReadExchangeFile(const QString& Path, QByteArray& Bytes, QString& Error) {
-    QFile file(Path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Error = Path + QStringLiteral(": ") + file.errorString();
+    platform::FileReadResult read = platform::ReadRegularFile(Path);
+    if (!read.Ok()) {
+        Error = Path + QStringLiteral(": ") + platform::FileReadErrorText(read);
         return false;
     }
-    Bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        Error = Path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
+    Bytes = std::move(read.Bytes);
     return true;
 }
 

@@ -1,9 +1,11 @@
 #include "app/files/UTF8_IO.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/RegularFile.h"
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <unistd.h>
 
 namespace TarnIndex {
 
@@ -27,8 +29,14 @@ bool UTF8_IO::OpenForReading(const QString& Path) {
     m_undecoded.clear();
     if (m_file.isOpen()) m_file.close();
     m_file.setFileName(Path);
-    if (!m_file.open(QIODevice::ReadOnly)) return false;
-    m_fileLength = m_file.size();
+    // Only a regular file is read, and no more of it than its size when opened.
+    const platform::OpenedRegularFile opened = platform::OpenRegularFile(Path);
+    if (opened.Status != platform::FileReadStatus::Ok) return false;
+    if (!m_file.open(opened.Fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(opened.Fd);
+        return false;
+    }
+    m_fileLength = opened.Size;
     return true;
 }
 

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using namespace TarnIndex;
 
 namespace {
@@ -204,6 +206,71 @@ TEST_F(ImportRun, TheFixturesAreReadWhole) {
     }
     EXPECT_EQ(Headings().size(), 15);
     EXPECT_TRUE(Headings().contains(QStringLiteral("/b1Birds/b0")));
+}
+
+// A path that names no regular file, a FIFO (whose reading would wait for ever), a device
+// through a link (whose reading has no end) or a folder, is refused unread by every reader, at
+// once, with the reader's error line and nothing stored; the same readers read a regular file
+// reached through a link.
+TEST_F(ImportRun, EveryReaderReadsOnlyARegularFile) {
+    const QString fifo = home.File(QStringLiteral("Pipe.in"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString device = home.File(QStringLiteral("Zero.in"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString folder = home.File(QStringLiteral("Folder.in"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString delimited = WriteFile(QStringLiteral("Wrens.txt"), "Wren\t7\r\n");
+    const QString xml = WriteFile(
+        QStringLiteral("Wrens.ixml"),
+        "<indexdata>\r\n<record time=\"2011-03-03T03:41:14\" createtime=\"2011-03-01T10:00:00\">"
+        "<field>Wren</field><field class=\"locator\">4</field></record>\r\n</indexdata>");
+    const QString failed = QStringLiteral("Import Failed. Click on Show Errors for details.");
+
+    const struct {
+        qint32 filter;
+        QString file;
+        // What the error file says of a refused path; empty where the reader writes none.
+        QString errorLine;
+    } readers[] = {
+        {0, QStringLiteral(TARN_TEST_DATA "/cindex/backup.dat"),
+         QStringLiteral("Could not open the file: %1. The import failed.")},
+        {1, QStringLiteral(TARN_TEST_DATA "/macrex/backup.mbk"),
+         QStringLiteral("[UNEXPECTED ERROR] Error#: 75")},
+        {2, QStringLiteral(TARN_TEST_DATA "/tn7/Birds.txttarn7"),
+         QStringLiteral("[READ ERROR] %1: ")},
+        {3, delimited, QStringLiteral("Could not open the file: %1. The import failed.")},
+        {4, xml, QString()},
+    };
+    const auto run = [&](qint32 filter, const QString& path) {
+        ExpectRun();
+        frmImporting importing(window);
+        importing.SetPath(path);
+        importing.SetImportFilter(filter);
+        importing.SetDelimiter(QStringLiteral("\t"));
+        importing.SetFieldListIndex(0, 1);
+        importing.SetPageListIndex(2);
+        platform::ShowModal(importing);
+    };
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.filter);
+        for (const QString& path : {fifo, device, folder}) {
+            SCOPED_TRACE(path.toStdString());
+            const QStringList before = State();
+            run(reader.filter, path);
+            EXPECT_EQ(State(), before);
+            if (reader.errorLine.isEmpty()) continue;
+            EXPECT_EQ(notice, failed);
+            EXPECT_TRUE(
+                ErrorFile().contains(QString(reader.errorLine).replace(QStringLiteral("%1"), path)))
+                << ErrorFile().toStdString();
+        }
+        const QString linked = home.File(QStringLiteral("Linked%1.in").arg(reader.filter));
+        ASSERT_TRUE(QFile::link(reader.file, linked));
+        const qsizetype count = Headings().size();
+        run(reader.filter, linked);
+        EXPECT_NE(notice, failed);
+        EXPECT_GT(Headings().size(), count);
+    }
 }
 
 // Cancel half-way keeps what was read, says so without Show Errors, and one Undo removes it.
