@@ -78,6 +78,13 @@ Undo::IndexLock Undo::LockIndex(const QString& IndexPath) {
     IndexLock lock;
     const QString journal = JournalPathFor(IndexPath);
     if (journal.isEmpty()) return lock;
+    // The same file reached by another name (a hard link, a symbolic link) is in use as well.
+    IndexIdentityLock::Outcome identity = IndexIdentityLock::Outcome::Unknown;
+    lock.identity = IndexIdentityLock::Take(IndexPath, identity);
+    if (identity == IndexIdentityLock::Outcome::Held) {
+        lock.inUse = true;
+        return lock;
+    }
     const QString lockPath = LockPathFor(journal);
     auto file = std::make_unique<QLockFile>(lockPath);
     // A lock whose holder is no longer running is taken over, however old.
@@ -88,9 +95,12 @@ Undo::IndexLock Undo::LockIndex(const QString& IndexPath) {
     // own lock meanwhile, so one still empty a moment later that can be removed is nobody's.
     if (!taken && file->error() == QLockFile::LockFailedError && LockLeftEmpty(lockPath))
         taken = file->removeStaleLockFile() && file->tryLock();
-    if (taken)
+    if (taken) {
         lock.file = std::move(file);
-    else if (file->error() == QLockFile::LockFailedError)
+        return lock;
+    }
+    lock.identity.reset();
+    if (file->error() == QLockFile::LockFailedError)
         lock.inUse = true;
     else
         lock.denied = true;
@@ -167,8 +177,11 @@ bool Undo::CreateUndoDatabase(const QString& IndexPath) {
         return false;
     }
     m_lock = std::move(lock.file);
+    m_identityLock = std::move(lock.identity);
     if (!RemoveLeftOver()) {
         m_lock.reset();
+        m_identityLock.reset();
+        m_identityLock.reset();
         m_journalPath.clear();
         return false;
     }
@@ -332,6 +345,7 @@ void Undo::CloseUndoDatabase() {
     m_lastGroup = {};
     if (!m_journalPath.isEmpty() && m_lock) QFile::remove(m_journalPath);
     m_lock.reset();
+    m_identityLock.reset();
 }
 
 void Undo::ResetRecordingState() {

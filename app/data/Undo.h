@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/data/IndexIdentityLock.h"
 #include "app/data/TNP7DB.h"
 
 #include <QLockFile>
@@ -67,6 +68,9 @@ public:
     // replaces or renames an index holds this lock while it does so.
     struct IndexLock {
         std::unique_ptr<QLockFile> file;
+        // The lock on the file's identity, which every name of the file reaches; none while the
+        // file does not exist.
+        std::unique_ptr<IndexIdentityLock> identity;
         bool inUse = false;
         bool denied = false;
     };
@@ -274,6 +278,7 @@ private:
 
     QString m_journalPath;
     std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<IndexIdentityLock> m_identityLock;
     std::shared_ptr<platform::db::Database> m_database;
     bool m_attached = false;
     std::shared_ptr<platform::db::Recordset> m_group;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::db {
@@ -144,6 +145,16 @@ bool HasDatabaseHeader(const QString& path) {
     return file.read(sizeof kMagic) == QByteArray(kMagic, sizeof kMagic);
 }
 
+// The registry's key: the file's identity (device and inode), so that every name of one file, a
+// hard link or a symbolic link, reaches its one connection and never opens a second descriptor
+// on it (closing that would drop the engine's locks on the file).
+QString RegistryKey(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QFileInfo(path).absoluteFilePath();
+    return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
+}
+
 bool Writable(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
@@ -181,10 +192,13 @@ std::shared_ptr<Connection> Connection::Open(const QString& path, bool readOnly)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         RaiseDb(dbErrFileNotFound, QStringLiteral("DBEngine"), path);
-    const QString key = info.canonicalFilePath();
-    if (!readOnly)
-        if (auto live = Registry().value(key).lock()) return live;
-    if (!HasDatabaseHeader(path)) RaiseDb(dbErrNotADatabase, QStringLiteral("DBEngine"), path);
+    const QString key = RegistryKey(path);
+    const std::shared_ptr<Connection> live = Registry().value(key).lock();
+    if (live && !readOnly) return live;
+    // A file held open here is known to be a database, and its header is not read through a
+    // descriptor of its own.
+    if (!live && !HasDatabaseHeader(path))
+        RaiseDb(dbErrNotADatabase, QStringLiteral("DBEngine"), path);
 
     // A file that cannot be written, or whose folder cannot take the rollback journal that a
     // commit writes, is opened for reading: every write then fails as a write to a read-only
@@ -228,7 +242,7 @@ std::shared_ptr<Connection> Connection::Create(const QString& path, const QStrin
         QFile::remove(path);
         throw;
     }
-    Registry().insert(QFileInfo(path).canonicalFilePath(), connection);
+    Registry().insert(RegistryKey(path), connection);
     return connection;
 }
 

@@ -1,6 +1,7 @@
 // Index files that cannot be written, that are damaged or not indexes at all, and indexes opened
 // only as a source: none of them is written to, and the caller learns why.
 #include "IndexFixture.h"
+#include "OtherNames.h"
 #include "Unwritable.h"
 
 #include "app/data/Undo.h"
@@ -12,6 +13,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 using namespace TarnIndex;
 
@@ -98,6 +101,49 @@ TEST_F(IndexFileSafety, CreateIndexDatabaseLeavesAnIndexOpenElsewhereAlone) {
     db->CloseDB();
     EXPECT_TRUE(other.CreateIndexDatabase(path, error));
     EXPECT_EQ(error, 0);
+}
+
+// Whether another process, python3's sqlite3 module (an independent engine), can begin writing
+// the file at once.
+bool OtherProcessCanWrite(const QString& file) {
+    QProcess python;
+    python.start(
+        QStringLiteral("python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral("import sqlite3, sys\n"
+                        "c = sqlite3.connect(sys.argv[1], timeout=0, isolation_level=None)\n"
+                        "c.execute('BEGIN IMMEDIATE')\n"
+                        "c.execute('ROLLBACK')\n"),
+         file});
+    EXPECT_TRUE(python.waitForFinished(60000));
+    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+// The open index reached by another of its names (a hard link, a symbolic link from another
+// folder) is told as in use by the lock, probed and opened through the connection that holds it:
+// nothing opens and closes a descriptor of its own on the file, which would drop the engine's
+// locks and let another process write in the middle of a change.
+TEST_F(IndexFileSafety, AnotherNameOfTheOpenIndexLeavesTheEngineLocksInPlace) {
+    if (QStandardPaths::findExecutable(QStringLiteral("python3")).isEmpty())
+        GTEST_SKIP() << "python3 is not installed";
+    App::DB() = db;
+    CreateAndOpen();
+    const tests::OtherNames names(path);
+
+    platform::db::Transaction change;
+    Add({{"Birds", "12"}});
+    for (const QString& name : {names.hardLink, names.symLink}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(Undo::LockIndex(name).inUse);
+        auto other = platform::db::DBEngine::OpenDatabase(name);
+        EXPECT_EQ(&other->Link(), &db->Database()->Link());
+        platform::db::DBEngine::OpenDatabaseReadOnly(name)->Close();
+        EXPECT_FALSE(OtherProcessCanWrite(path));
+    }
+    change.Commit();
+    // Once the change is committed the file is free to another process again.
+    EXPECT_TRUE(OtherProcessCanWrite(path));
+    EXPECT_EQ(Grid().RecordCount(), 1);
 }
 
 // A copy killed between making its journal lock and writing who holds it leaves the lock empty:

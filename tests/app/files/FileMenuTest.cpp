@@ -8,6 +8,7 @@
 #include "app/main/MainTimers.h"
 #include "platform/db/Connection.h"
 #include "platform/jet/FakeJetDatabase.h"
+#include "tests/app/data/OtherNames.h"
 #include "tests/app/data/Unwritable.h"
 
 #include <QDir>
@@ -252,6 +253,23 @@ TEST_F(FileMenuOpen, AnIndexAnotherCopyHoldsIsNotOpened) {
     EXPECT_TRUE(prompts.Messages().empty());
     EXPECT_TRUE(QFileInfo::exists(journal));
     EXPECT_TRUE(TarnIndex::IndexHeldElsewhere(index));
+}
+
+// The same file under another name, a hard link beside it or a symbolic link in another folder,
+// is the index another copy holds: it is not opened either, and no journal is made beside it.
+TEST_F(FileMenuOpen, AnIndexAnotherCopyHoldsIsNotOpenedByAnotherName) {
+    const QString index = MakeIndex(QStringLiteral("Shared.tr7"), {QStringLiteral("Birds")});
+    const tests::OtherNames names(index);
+    tests::HoldingCopy other(index);
+    ASSERT_TRUE(other.Started());
+    for (const QString& name : {names.hardLink, names.symLink}) {
+        SCOPED_TRACE(name.toStdString());
+        menu->OpenFile(name);
+        EXPECT_FALSE(db->IsOpen());
+        EXPECT_TRUE(prompts.Messages().empty());
+        EXPECT_FALSE(QFileInfo::exists(TarnIndex::Undo::JournalPathFor(name)));
+        EXPECT_TRUE(TarnIndex::IndexHeldElsewhere(name));
+    }
 }
 
 TEST_F(FileMenuOpen, OpensAnIndexIntoTheWindow) {
