@@ -51,8 +51,17 @@ bool Interface::RequestConnection() {
     // An acceptance left from an earlier client would be taken for the server's answer.
     folder.Remove(ExchangeFile::ConnectionAccepted);
     if (!folder.WriteLines(ExchangeFile::ConnectRequest, {QStringLiteral("1.0")})) return false;
-    if (!d->WaitPlain([&] { return folder.Exists(ExchangeFile::ConnectionAccepted); },
-                      kConnectLimit)) {
+    // An acceptance counts once the server has taken this request. One that comes while the
+    // request still waits answers an earlier request, accepted after its client had given up:
+    // a client connected by it would send commands that the server drops when it takes this
+    // request and replaces the connection.
+    const auto accepted = [&folder] {
+        if (!folder.Exists(ExchangeFile::ConnectionAccepted)) return false;
+        if (!folder.Exists(ExchangeFile::ConnectRequest)) return true;
+        folder.Remove(ExchangeFile::ConnectionAccepted);
+        return false;
+    };
+    if (!d->WaitPlain(accepted, kConnectLimit)) {
         // Withdrawn, so that a server starting later does not connect a client that gave up.
         folder.Remove(ExchangeFile::ConnectRequest);
         return false;

@@ -11,10 +11,14 @@
 #include "platform/system/SpecialFolders.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileSystemWatcher>
 #include <QThread>
 #include <QTimer>
 #include <optional>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
 
 namespace TarnIndex {
 
@@ -80,6 +84,39 @@ constexpr std::array<QLatin1StringView, QuillCommandTable::kWordCount> kWords = 
     QLatin1StringView("SetConfigForWordEmbed"),
     QLatin1StringView("TimeoutTest"),
 };
+
+// When this process started, in nanoseconds of the wall clock that file stamps use: its start in
+// clock ticks after boot, as the system keeps it, carried over from the boot clock; the tick's
+// fraction is dropped, so the time is never later than the start.
+std::optional<qint64> ProcessStartNs() {
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray text = stat.readAll();
+    // The fields after the program's name, which ends at the last ")": the state is field 3 and
+    // the start time field 22.
+    const qsizetype named = text.lastIndexOf(')');
+    if (named < 0) return std::nullopt;
+    const QList<QByteArray> fields = text.mid(named + 2).split(' ');
+    bool number = false;
+    const qint64 ticks = fields.value(22 - 3).toLongLong(&number);
+    const long perSecond = ::sysconf(_SC_CLK_TCK);
+    timespec boot{}, wall{};
+    if (!number || perSecond <= 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0 ||
+        ::clock_gettime(CLOCK_REALTIME, &wall) != 0)
+        return std::nullopt;
+    constexpr qint64 kNs = 1000000000;
+    const qint64 bootStart =
+        (qint64(wall.tv_sec) - boot.tv_sec) * kNs + wall.tv_nsec - boot.tv_nsec;
+    return bootStart + ticks / perSecond * kNs + ticks % perSecond * kNs / perSecond;
+}
+
+// Whether the entry at Path was made or replaced since this process started.
+bool WrittenSinceProcessStart(const QString& Path) {
+    static const std::optional<qint64> started = ProcessStartNs();
+    struct stat info {};
+    if (!started || ::lstat(QFile::encodeName(Path).constData(), &info) != 0) return false;
+    return qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec >= *started;
+}
 
 void RunTimeoutTest(Quill_10& Server) {
     Server.TimeoutTest();
@@ -162,8 +199,14 @@ void Quill_10::SetInterval(int Milliseconds) {
 
 void Quill_10::DeleteCommandFiles() {
     if (!FolderUsable()) return;
-    for (int i = 0; i < Quill10::kExchangeFileCount; ++i)
-        m_exchange.Remove(ExchangeFile(i));
+    for (int i = 0; i < Quill10::kExchangeFileCount; ++i) {
+        const ExchangeFile file = ExchangeFile(i);
+        // A connect request made since this program started is a client waiting for it, not a
+        // file left from an earlier run: it stays to be answered.
+        if (file == ExchangeFile::ConnectRequest && WrittenSinceProcessStart(m_exchange.Path(file)))
+            continue;
+        m_exchange.Remove(file);
+    }
 }
 
 void Quill_10::Unload() {

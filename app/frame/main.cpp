@@ -1,5 +1,6 @@
 #include "app/files/FileDialogPrompts.h"
 #include "app/frame/HelpDisplay.h"
+#include "app/frame/TerminationSignal.h"
 #include "app/main/CommandDispatch.h"
 #include "app/main/frmMain.h"
 #include "app/main/frmSplash.h"
@@ -12,6 +13,26 @@
 #include <QApplication>
 #include <QTimer>
 #include <memory>
+
+namespace {
+
+// A session that ends closes the program as closing its main window does, so that the index
+// closes whole and its undo journal goes. A dialog in the way is closed first, and a long
+// operation that keeps the window from closing is waited for.
+void EndSession(const std::unique_ptr<TarnIndex::frmMain>& window) {
+    if (!window) {
+        QCoreApplication::quit();
+        return;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    else if (window->isVisible())
+        window->close();
+    if (window->isVisible())
+        QTimer::singleShot(100, window.get(), [&window] { EndSession(window); });
+}
+
+} // namespace
 
 // The entry routine: shows the splash window, which hands over to the main window; the main
 // window's start-up runs when it is made. The program's arguments name the index to open.
@@ -30,6 +51,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<TarnIndex::frmMain> window;
     std::unique_ptr<TarnIndex::frmSplash> splash;
+    TarnIndex::HandleTerminationSignal(&app, [&window] { EndSession(window); });
     try {
         const QStringList arguments = QApplication::arguments().mid(1);
         splash = std::make_unique<TarnIndex::frmSplash>([&window, arguments] {

@@ -9,6 +9,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 using namespace Quill10;
 using tests::FakeServer;
 
@@ -85,6 +89,29 @@ TEST_F(ClientTest, StaleAcceptanceDoesNotConnect) {
     ExchangeFolder(folder).Write(ExchangeFile::ConnectionAccepted, {});
     EXPECT_FALSE(client->RequestConnection());
     EXPECT_TRUE(Files().isEmpty());
+}
+
+// An acceptance that comes while the client's own request still waits answers an earlier
+// request, accepted after its client gave up: it connects nothing (the server would drop the
+// commands sent on it when it takes the waiting request), and a server that takes the request
+// connects the client.
+TEST_F(ClientTest, AnAcceptanceBeforeTheRequestIsTakenDoesNotConnect) {
+    std::atomic<bool> stop{false};
+    std::thread lateServer([&] {
+        const ExchangeFolder exchange(folder);
+        while (!stop && !exchange.Exists(ExchangeFile::ConnectRequest))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        exchange.Write(ExchangeFile::ConnectionAccepted, {});
+    });
+    EXPECT_FALSE(client->RequestConnection());
+    stop = true;
+    lateServer.join();
+    EXPECT_TRUE(Files().isEmpty()) << Files().join(u',').toStdString();
+    EXPECT_EQ(client->Subheadings(), 0);
+
+    auto server = Serve({}, {"3"});
+    ASSERT_TRUE(client->RequestConnection());
+    EXPECT_EQ(client->Subheadings(), 3);
 }
 
 // A reply left by an abandoned command is not taken for the next command's.

@@ -201,6 +201,73 @@ TEST_F(EndToEnd, KilledClientStaleFilesAndReopenedIndex) {
     EXPECT_TRUE(again.CloseConnection());
 }
 
+// A connect request written while the program starts, before it clears the files of an earlier
+// run, is answered once the program serves; a client-library connect made then either succeeds
+// or gives up within its limit, and the next one connects.
+TEST_F(EndToEnd, ARequestMadeWhileTheProgramStartsIsAnswered) {
+    ASSERT_TRUE(QDir().mkpath(Folder()));
+    const QDir folder(Folder());
+    Start();
+    {
+        QFile request(folder.filePath("ConnectRequest.Quill.new"));
+        ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+        request.write("1.0\r\n");
+    }
+    ASSERT_TRUE(QFile::rename(folder.filePath("ConnectRequest.Quill.new"),
+                              folder.filePath("ConnectRequest.Quill")));
+    QElapsedTimer waited;
+    waited.start();
+    while (!folder.exists("ConnectionAccepted.Quill") && waited.elapsed() < 120000 &&
+           program.state() == QProcess::Running)
+        QThread::msleep(20);
+    EXPECT_TRUE(folder.exists("ConnectionAccepted.Quill"));
+    Stop();
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Start();
+        Interface client;
+        waited.restart();
+        const bool connected = client.RequestConnection();
+        EXPECT_LT(waited.elapsed(), 7000);
+        if (connected) {
+            EXPECT_GT(client.Subheadings(), 0);
+        } else {
+            ASSERT_TRUE(Connect(client));
+        }
+        EXPECT_TRUE(client.GotoRecord(2));
+        EXPECT_TRUE(client.CloseConnection());
+        Stop();
+    }
+}
+
+// SIGTERM, as a desktop session that ends sends it, closes the program as closing its window
+// does: it ends normally, its undo journal and the journal's lock are gone, and the index holds
+// every record a client added.
+TEST_F(EndToEnd, TerminationClosesTheIndexWhole) {
+    Start();
+    {
+        Interface client;
+        ASSERT_TRUE(Connect(client));
+        for (const char* heading : {"Zebras", "Yaks", "Xerus"})
+            EXPECT_GT(client.AddRow(QString::fromUtf8(heading), "5"), 5);
+        ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
+        ASSERT_TRUE(program.waitForFinished(60000));
+    }
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(home.filePath("Birds.undo")));
+    EXPECT_FALSE(QFile::exists(home.filePath("Birds.undo.lock")));
+    EXPECT_EQ(QProcess::execute(QStringLiteral(QUILL_FIXTURE), {"check", index}), 0);
+
+    Start();
+    Interface again;
+    ASSERT_TRUE(Connect(again));
+    ASSERT_TRUE(again.LoadIndexRows());
+    EXPECT_EQ(again.IndexRows().Count(), 8);
+    EXPECT_TRUE(again.CloseConnection());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
