@@ -267,6 +267,9 @@ public:
     void WriteWholeRecord(bool NewRecord, qint32 RecordNumber, const QString& Entry,
                           const QString& Page, bool Selected, qint16 Label, const QString& Creator,
                           const QString& Editor, const QVariant& Created, const QVariant& Edited);
+    // A heading path or locator with its codes paired as every stored text has them
+    // (`PairedCodes`), its spaces as they are: for records written whole from another file.
+    QString PairCodes(const QString& text);
 
 private:
     TNP7DB& Owner() const;
@@ -276,6 +279,7 @@ private:
     // The text loaded into the styled-text object and read back in canonical form, without
     // outer spaces, double spaces collapsed as the preference says.
     QString CleanText(const QString& text);
+    TarnTextbox::TarnText& TextConverter();
     QString MakeSortKey(const QString& entry, const QString& page) const;
     QString MakePageKey(const QString& page) const;
     QString TextField(int position);

@@ -1,4 +1,5 @@
 #include "app/data/AppGlobals.h"
+#include "app/data/CodedText.h"
 #include "app/data/CursorErrors.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/StepRunner.h"
@@ -23,10 +24,17 @@ const QString kIndexData = QStringLiteral("IndexData");
 
 // ---- Text clean-up and keys
 
-QString TNP7Recordset::CleanText(const QString& text) {
+TarnTextbox::TarnText& TNP7Recordset::TextConverter() {
     if (!m_text) m_text = std::make_shared<TarnTextbox::TarnText>();
-    m_text->SetTarnText(text, TarnTextbox::soBreakOnFormatBoundries);
-    return m_text->GetTarnText(TarnTextbox::dfNormal, true, App::RemoveDoubleSpaces());
+    return *m_text;
+}
+
+QString TNP7Recordset::CleanText(const QString& text) {
+    return PairedCodes(TextConverter(), text, true, App::RemoveDoubleSpaces());
+}
+
+QString TNP7Recordset::PairCodes(const QString& text) {
+    return PairedCodes(TextConverter(), text);
 }
 
 std::pair<Galley::Sorting&, Galley::cLocators&> TNP7Recordset::KeyBuilders() const {

@@ -2,6 +2,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/data/CodedText.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/files/FileMenu.h"
@@ -143,6 +144,8 @@ void CopyGridRecords(platform::db::Recordset& Grid, platform::db::Recordset& Tab
         platform::db::Transaction transaction;
         for (const auto& record : records)
             link.Exec(insert, {record.second});
+        // The open index may come from a file that holds codes unpaired.
+        PairStoredCodes(link);
         transaction.Commit();
     }
     link.DetachFile(QStringLiteral("source"));
@@ -270,6 +273,7 @@ void FileMenu::PrintDraft() {
             return;
         }
         const QString path = IndexMenu::OutputFilePath();
+        if (!IndexMenu::OutputFileAccepted()) return;
         if (!QFileInfo::exists(path) || m_host.Settings().IndexHasChanged)
             TheIndexMenu().GenerateIndex(false);
         if (!QFileInfo::exists(path)) {

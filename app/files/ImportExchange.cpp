@@ -40,10 +40,14 @@ ExchangeContext MakeExchangeContext(TNP7Recordset& Grid, Undo& UndoObj, int Subh
                                     Translations* TranslationTable) {
     ExchangeContext context;
     context.Records = &Grid;
-    // The run's undo step holds the one transaction that makes the import all or nothing.
+    // The run's undo step holds the one transaction that makes the import all or nothing. A NUL
+    // character in a file's field stands for nothing a record can hold: it is dropped, as the
+    // readers turn other characters a field cannot hold into ones it can, and the text after it
+    // stays.
     const auto add = [&Grid, &UndoObj](const QString& Entry, const QString& Page,
                                        const RecordStamps* Stamps) {
-        const QVariantList added = Grid.AddEntryInRun(Entry, Page, Stamps);
+        const QVariantList added = Grid.AddEntryInRun(QString(Entry).remove(QChar(u'\0')),
+                                                      QString(Page).remove(QChar(u'\0')), Stamps);
         UndoObj.AddUndoRecordFromValues(added, 0, false);
         return added.value(colRecord).toInt();
     };

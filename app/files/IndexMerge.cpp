@@ -74,12 +74,14 @@ MergeOutcome MergeIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QString& 
     qint64 n = 0;
     for (records->MoveFirst(); !records->EOF_(); records->MoveNext()) {
         if (Progress) Progress(++n, total);
-        // The source's record whole, its initials, dates and label without a new stamp.
-        Main.WriteWholeRecord(
-            true, qint32(++next),
-            TrimEntry(JoinEntry(Main.SplitEntry(records->Entry(), smDropTrailingEmpty))),
-            records->Page(), false, records->LabelID(), records->Creator(), records->Editor(),
-            DateValue(records->Created()), DateValue(records->Edited()));
+        // The source's record whole, its initials, dates and label without a new stamp; its
+        // codes paired, as the source may be a file that holds them unpaired.
+        Main.WriteWholeRecord(true, qint32(++next),
+                              TrimEntry(JoinEntry(Main.SplitEntry(Main.PairCodes(records->Entry()),
+                                                                  smDropTrailingEmpty))),
+                              Main.PairCodes(records->Page()), false, records->LabelID(),
+                              records->Creator(), records->Editor(), DateValue(records->Created()),
+                              DateValue(records->Edited()));
         if (link.LastInsertRowid() != next) {
             // Another numbering than foreseen: the record takes its row's ID after all.
             next = link.LastInsertRowid();

@@ -1,15 +1,72 @@
 #include "app/files/OwnFileTypes.h"
 
+#include "app/data/Undo.h"
+#include "app/files/Files.h"
+#include "platform/db/DBEngine.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace TarnIndex {
 
+namespace {
+
+// The index, its undo journal, backups and templates, the earlier versions it opens, its own
+// exchange files and the data-entry aid files.
+bool OwnFileType(const QString& Suffix) {
+    static const QStringList own = {
+        QStringLiteral("tr7"),      QStringLiteral("tr7backup"), QStringLiteral("undo"),
+        QStringLiteral("ibk"),      QStringLiteral("tp7"),       QStringLiteral("tpl"),
+        QStringLiteral("trx"),      QStringLiteral("mdb"),       QStringLiteral("ldb"),
+        QStringLiteral("txttarn7"), QStringLiteral("ixml"),      QStringLiteral("acl"),
+        QStringLiteral("ae"),       QStringLiteral("acr"),       QStringLiteral("trn"),
+        QStringLiteral("mac"),      QStringLiteral("dic"),       QStringLiteral("tb2")};
+    return own.contains(Suffix, Qt::CaseInsensitive);
+}
+
+// Whether writing at Path would write a file whose name is of the program's own types: Path's
+// own name, or the name a link there leads to (followed as far as the system would, a link to
+// nothing included, since writing through it makes that file).
+bool NamesOwnFile(const QString& Path) {
+    QFileInfo file(Path);
+    for (int hops = 0; hops < 40; ++hops) {
+        if (OwnFileType(file.suffix())) return true;
+        if (!file.isSymLink()) return false;
+        file = QFileInfo(file.symLinkTarget());
+    }
+    return true;
+}
+
+} // namespace
+
 bool OutputExtensionRefused(const QString& Extension) {
-    static const QStringList own = {QStringLiteral("tr7"), QStringLiteral("tr7backup"),
-                                    QStringLiteral("undo"), QStringLiteral("trx"),
-                                    QStringLiteral("mdb")};
     return Extension.contains(u'/') || Extension.contains(u'\\') || Extension.contains(u'.') ||
-           own.contains(Extension, Qt::CaseInsensitive);
+           OwnFileType(Extension);
+}
+
+QString OutputFileRefusal(const QString& Path, const QString& Extension, const QString& IndexPath) {
+    const QString shown = QDir::toNativeSeparators(Path);
+    const QString start = QStringLiteral("The index cannot be generated into \"%1\": ").arg(shown);
+    if (!OwnFileType(Extension) && OutputExtensionRefused(Extension))
+        return start + QStringLiteral("its filename extension \"%1\" may not hold \"/\", \"\\\" "
+                                      "or \".\".")
+                           .arg(Extension);
+    // By identity first: the open index is never opened a second time, since closing that
+    // descriptor would drop the database's locks on it.
+    if (!IndexPath.isEmpty()) {
+        if (Files::SameFile(Path, IndexPath))
+            return start + QStringLiteral("that file is the open index.");
+        const QString journal = Undo::JournalPathFor(IndexPath);
+        if (!journal.isEmpty() && Files::SameFile(Path, journal))
+            return start + QStringLiteral("that file is the undo journal of the open index.");
+    }
+    const QFileInfo target(Path);
+    if (NamesOwnFile(Path) ||
+        (target.isFile() && platform::db::DBEngine::MadeByThisEngine(target.absoluteFilePath())))
+        return start + QStringLiteral("that is a Tarn Index file, which the generated index "
+                                      "would destroy.");
+    return {};
 }
 
 } // namespace TarnIndex

@@ -70,12 +70,13 @@ bool CopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Reco
             deleted = true;
         }
         if (flag(u"Marked")) label = 2;
-        // The heading path in the stored form, each level ended by a tab.
-        const QString entry = JoinEntry(platform::Split(
-            Convertv6RecToV7(rows->Field(u"Entry").ToText()), QStringLiteral("\t")));
+        // The heading path in the stored form, each level ended by a tab, its codes paired.
+        const QString entry = JoinEntry(
+            platform::Split(grid.PairCodes(Convertv6RecToV7(rows->Field(u"Entry").ToText())),
+                            QStringLiteral("\t")));
         grid.WriteWholeRecord(
-            true, ++number, entry, Convertv6RecToV7(rows->Field(u"Page").ToText()), false, label,
-            rows->Field(u"Owner").ToText(), rows->Field(u"Editor").ToText(),
+            true, ++number, entry, grid.PairCodes(Convertv6RecToV7(rows->Field(u"Page").ToText())),
+            false, label, rows->Field(u"Owner").ToText(), rows->Field(u"Editor").ToText(),
             DateOf(rows->Field(u"DateCreated")), DateOf(rows->Field(u"DateEdited")));
         views.UpdateProgress(number);
     }

@@ -6,6 +6,7 @@
 #include "app/aids/Translations.h"
 #include "app/config/ConfigText.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/CodedText.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/files/FileMenu.h"
@@ -143,6 +144,7 @@ void BuildIndex(const platform::JetDatabase& source, const QString& part) {
         {
             platform::db::Transaction transaction;
             CopyRecords(source, *database);
+            PairStoredCodes(database->Link());
             if (hasConfig) CopyRows(source, kConfigTable, *database);
             for (const QString& table : kAidTables)
                 if (source.HasTable(table)) CopyRows(source, table, *database);

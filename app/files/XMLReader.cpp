@@ -520,9 +520,10 @@ void XMLReader::AddRecord() {
     stamps.Editor = m_editor;
     stamps.Created = readTime(m_createTime, "createtime");
     stamps.Edited = readTime(m_editTime, "time");
+    // A label that does not fit the 16-bit label field is unreadable, as a missing one is.
     bool ok = false;
-    const int label = m_labelText.trimmed().toInt(&ok);
-    stamps.Label = ok ? qint16(label) : qint16(0);
+    const qint16 label = m_labelText.trimmed().toShort(&ok);
+    stamps.Label = ok ? label : qint16(0);
     if (m_context->AddStampedRecord)
         m_context->AddStampedRecord(entry, page, stamps);
     else

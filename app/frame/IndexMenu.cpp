@@ -8,6 +8,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/files/OwnFileTypes.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/DocumentApplications.h"
 #include "app/frame/GridLayout.h"
@@ -86,16 +87,39 @@ QString IndexMenu::WordProcessorCommand(const QString& OpenString) {
     return command;
 }
 
-QString IndexMenu::OutputFilePath() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    const QString path = db ? db->FullPath() : QString();
-    const QFileInfo file(path);
-    const QString base = file.path() + QLatin1Char('/') + file.completeBaseName();
-    QString extension;
+namespace {
+
+QString OutputExtension() {
     if (IndexSettings* settings = Settings())
-        if (const auto& codes = settings->DocumentInfo().StartStopCodes())
-            extension = codes->FileExt;
-    return base + QLatin1Char('.') + extension;
+        if (const auto& codes = settings->DocumentInfo().StartStopCodes()) return codes->FileExt;
+    return {};
+}
+
+QString IndexPath() {
+    const std::shared_ptr<TNP7DB>& db = App::DB();
+    return db ? db->FullPath() : QString();
+}
+
+} // namespace
+
+QString IndexMenu::OutputFilePath() {
+    const QFileInfo file(IndexPath());
+    return file.path() + QLatin1Char('/') + file.completeBaseName() + QLatin1Char('.') +
+           OutputExtension();
+}
+
+QString IndexMenu::OutputRefusal() {
+    return OutputFileRefusal(OutputFilePath(), OutputExtension(), IndexPath());
+}
+
+bool IndexMenu::OutputFileAccepted() {
+    const QString refusal = OutputRefusal();
+    if (refusal.isEmpty()) return true;
+    platform::MsgBox(refusal + QStringLiteral("\r\n\r\nChoose another filename extension for the "
+                                              "generated index on the Output Format / Markup "
+                                              "Tags tab of the Document Options."),
+                     platform::vbExclamation, QStringLiteral("Notice"));
+    return false;
 }
 
 void IndexMenu::GenerateIndex(bool ForceGenerate) {
@@ -109,15 +133,19 @@ void IndexMenu::GenerateIndex(bool ForceGenerate) {
         level = views.Preview->Level();
     }
     QString status;
+    bool refused = false;
     if (ForceGenerate || (settings && settings->IndexHasChanged)) {
         if (views.Grid) Skipping([&] { views.Grid->ShowCurrentCell(); });
-        if (views.Preview) {
+        refused = !OutputFileAccepted();
+        if (views.Preview && !refused) {
             Skipping([&] { views.Preview->Engine().SetFilename(OutputFilePath()); });
             Skipping([&] { views.Preview->Engine().GenerateForPrint(status); });
         }
     }
     if (views.Preview) Skipping([&] { views.Preview->SetCurrentRecord(record, level, false); });
     Application::SetFocusToActiveView();
+    // Nothing was written: the index stays marked as changed.
+    if (refused) return;
     if (!status.isEmpty()) {
         const QString advice =
             status.startsWith(QLatin1String("70 "))
@@ -143,6 +171,7 @@ void IndexMenu::EditPrint() {
         return;
     }
     const QString path = OutputFilePath();
+    if (!OutputFileAccepted()) return;
     TheIndexMenu().GenerateIndex(false);
     if (!QFileInfo::exists(path)) {
         BeepNotice(QStringLiteral("You have not generated your index yet. Select 'Generate' from "

@@ -32,6 +32,11 @@ public:
 
     // The output file: the index's path with the output format's extension in place of its own.
     static QString OutputFilePath();
+    // Why the finished index may not be written to the output file (one of the program's own
+    // files, the open index or its undo journal by any path, another folder); empty when it may.
+    static QString OutputRefusal();
+    // Whether the finished index may be written to the output file; when not, says why.
+    static bool OutputFileAccepted();
     // The word processor's command line with its "%1" placeholder, quoted or not, as the
     // desktop-entry file code, so the file is always passed as one argument (appended when the
     // command names no placeholder) and no shell sees it.

@@ -13,7 +13,6 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/files/OwnFileTypes.h"
 #include "app/frame/ConfigPush.h"
 #include "app/frame/IndexMenu.h"
 #include "app/frame/MainMenuHelpers.h"
@@ -34,7 +33,6 @@
 #include "platform/runtime/Strings.h"
 #include "platform/system/ModalDialogs.h"
 
-#include <QFileInfo>
 #include <QVariant>
 #include <utility>
 
@@ -466,19 +464,14 @@ void Backup(Quill_10& Server) {
     Server.SendStringResponse(made);
 }
 
-// Generates the finished index beside the index file; never over the index file itself nor, by
-// an extension holding a folder, anywhere else.
+// Generates the finished index beside the index file; never over one of the program's own files
+// (the open index by any path included) nor, by an extension holding a folder, anywhere else.
 void GenerateIndex(Quill_10& Server) {
     if (!Server.HasArguments(0)) return;
-    TNP7DB& db = IndexWithEditsCommitted();
+    IndexWithEditsCommitted();
     Galley::GalleyPane* preview = Application::Views().Preview;
     const QString path = IndexMenu::OutputFilePath();
-    const auto& codes = Settings().DocumentInfo().StartStopCodes();
-    const QString extension = codes ? codes->FileExt : QString();
-    const bool overIndex =
-        OutputExtensionRefused(extension) ||
-        QFileInfo(path).absoluteFilePath() == QFileInfo(db.FullPath()).absoluteFilePath();
-    if (!preview || overIndex) {
+    if (!preview || !IndexMenu::OutputRefusal().isEmpty()) {
         Server.SendStringResponse(QString());
         return;
     }

@@ -174,14 +174,13 @@ void MainGridHost::CheckCrossReference(bool& Cancel, bool& RefreshPane, bool& Co
             m_grid.LastRow();
             int count = 1;
             m_grid.NextRow(count);
+            // The target alone, with an empty locator for the indexer to fill: given the
+            // cross-reference, the record would refer to itself.
             m_grid.SetColValue(gfMain, m_rows.mXrefTargets.join(QStringLiteral(", ")));
-            m_grid.SetColValue(gfPage, m_rows.mXrefText);
+            m_grid.SetColValue(gfPage, QString());
             bool cancel = false;
             m_grid.CommitNewRow(cancel);
             m_grid.LastCell();
-            int key = 46;  // Delete
-            int shift = 2; // with Ctrl
-            m_grid.KeyDown(key, shift);
         }
     } catch (...) {
         flags.XrefCheckBusy = false;

@@ -20,6 +20,11 @@
 
 namespace {
 
+// The bytes of a text literal, the NUL characters inside it included.
+template <size_t N> QByteArray Bytes(const char (&text)[N]) {
+    return QByteArray(text, N - 1);
+}
+
 class ImportWindow : public MainWindowFixture {
 protected:
     void Click(const char* tool) {
@@ -149,6 +154,52 @@ TEST_F(ImportWindow, ANewIndexTakesTheMappedRecordsUntilCancelAndUndoRemovesThem
 
     Click("miUndo");
     EXPECT_EQ(Records(), 0);
+}
+
+// A NUL character in a heading or a locator of an imported line is dropped: the text after it,
+// the subheadings included, is stored, and the import reports no error.
+TEST_F(ImportWindow, ANulCharacterIsDroppedAndNothingAfterItIsLost) {
+    Start({path});
+    window->ConnectFileMenu();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"Cats.txttarn7", Bytes("Main\tSub1\tPage\r\nCa\0ts\twi\0ld\t1\0 2\r\n")},
+        {"Cats.csv", Bytes("\"Main\",\"Sub1\",\"Page\"\r\n\"Ca\0ts\",\"wi\0ld\",\"1\0 2\"\r\n")},
+    };
+    int imported = 0;
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        ASSERT_EQ(f.bytes.count('\0'), 3);
+        const QString file = home.File(QString::fromLatin1(f.name));
+        {
+            QFile out(file);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(f.bytes);
+        }
+        tests::ScriptedDialogs dialogs;
+        if (file.endsWith(QStringLiteral(".csv")))
+            dialogs.Expect([](QDialog& shown) {
+                QTest::mouseClick(dynamic_cast<TarnIndex::frmImport&>(shown).cmdOK(),
+                                  Qt::LeftButton);
+            });
+        QString notice;
+        dialogs.Expect([&notice](QDialog& shown) {
+            auto& run = dynamic_cast<TarnIndex::frmImporting&>(shown);
+            QTest::qWaitFor([&run] { return run.cmdCancel()->text() == QStringLiteral("&OK"); });
+            notice = run.Notice();
+            run.cmdCancel()->click();
+        });
+        prompts.ExpectOpenFile(file);
+        Click("miImport");
+        EXPECT_EQ(notice, QStringLiteral("Importing has completed."));
+        // Each import numbers its record after the one the last import added.
+        EXPECT_EQ(StoredRecords(), std::to_string(++imported) + "|Cats/wild/|1 2\n");
+        TarnIndex::App::UndoObject().Undo_();
+        EXPECT_EQ(Records(), 0);
+    }
+    EXPECT_TRUE(prompts.Messages().empty());
 }
 
 } // namespace

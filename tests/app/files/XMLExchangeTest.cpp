@@ -455,6 +455,37 @@ TEST_F(XmlIndex, RecordTimesAreReadInTheFilesFormOnly) {
     }
 }
 
+// A record's label attribute as a number that fits the label field, otherwise 0: a number out of
+// the 16-bit range is as unreadable as a word, and is never stored wrapped.
+TEST_F(XmlIndex, ALabelOutOfRangeIsReadAsZero) {
+    const struct {
+        const char* attribute;
+        qint16 stored;
+    } cases[] = {
+        {" label=\"3\"", 3},
+        {" label=\" 7 \"", 7},
+        {" label=\"70000\"", 0},
+        {" label=\"-70000\"", 0},
+        {" label=\"65539\"", 0},
+        {" label=\"three\"", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        RecordingRun run;
+        XMLReader reader;
+        reader.ImportBytes(run, context,
+                           QByteArray("<indexdata><record createtime=\"2011-03-01T10:00:00\" "
+                                      "time=\"2011-03-03T03:41:14\"") +
+                               c.attribute + "><field>T</field></record></indexdata>");
+        Grid().Requery();
+        Grid().MoveFirst();
+        ASSERT_FALSE(Grid().EOF_());
+        EXPECT_EQ(Grid().LabelID(), c.stored);
+        Grid().DeleteCurrentRecord();
+    }
+}
+
 // The golden index exported, then imported into a freshly created index through the import
 // run's context and undo step: every record comes back with its levels, initials, dates, label,
 // styles and fonts 1 to 3, the format's losses aside, and one Undo takes the import back.

@@ -3,13 +3,17 @@
 #include "app/config/IndexSettings.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/TNP7Filter.h"
+#include "app/data/Undo.h"
 #include "app/files/Files.h"
 #include "app/frame/IndexMenu.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/DateSerial.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using TarnIndex::App::UndoObject;
 
@@ -325,6 +329,17 @@ TEST_F(QuillFixture, PendingGridEditsAreCommittedBeforeACommand) {
     EXPECT_EQ(Reply({QStringLiteral("GetLocator")}), QStringLiteral("12"));
 }
 
+namespace {
+
+// A file's inode and size, read without opening it.
+std::pair<ino_t, off_t> Identity(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return {info.st_ino, info.st_size};
+}
+
+} // namespace
+
 TEST_F(QuillFixture, GenerateIndexWritesBesideTheIndexNeverOverIt) {
     AddAnimals();
     StartServer();
@@ -340,6 +355,23 @@ TEST_F(QuillFixture, GenerateIndexWritesBesideTheIndexNeverOverIt) {
         EXPECT_EQ(Reply({QStringLiteral("GenerateIndex")}), QString()) << extension;
         EXPECT_EQ(Dump(), dump);
     }
+    // The output's name leading to the index or its journal by a link is refused too.
+    codes.FileExt = QStringLiteral("rtf");
+    const QString linked = TarnIndex::IndexMenu::OutputFilePath();
+    const QString journal = TarnIndex::Undo::JournalPathFor(path);
+    for (const bool hard : {false, true})
+        for (const QString& target : {path, journal}) {
+            QFile::remove(linked);
+            const auto [inode, size] = Identity(target);
+            ASSERT_TRUE(hard ? ::link(QFile::encodeName(target).constData(),
+                                      QFile::encodeName(linked).constData()) == 0
+                             : QFile::link(target, linked));
+            EXPECT_EQ(Reply({QStringLiteral("GenerateIndex")}), QString())
+                << hard << target.toStdString();
+            EXPECT_EQ(Dump(), dump);
+            EXPECT_EQ(Identity(target), std::make_pair(inode, size));
+        }
+    QFile::remove(linked);
 }
 
 // The grid's deletion journals the record; Undo brings it back (marked, as the grid restores

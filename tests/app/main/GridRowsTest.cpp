@@ -386,7 +386,8 @@ TEST_F(GridRowsTest, AMissingCrossReferenceTargetIsFixedAddedOrIgnored) {
     const Case cases[] = {
         {"Ignore", "Dogs", "Dogs/|see Felines\n"},
         {"Fix", "Mice", "Mice/|5\n"},
-        {"Add", "Rats", "Rats/|see Felines\nFelines/|see Felines\n"},
+        // The target alone: a record "Felines - see Felines" would refer to itself.
+        {"Add", "Rats", "Rats/|see Felines\nFelines/|\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);

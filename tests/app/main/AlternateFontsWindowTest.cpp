@@ -1,0 +1,243 @@
+// Headings that reach an index other than by typing, holding an alternate font ("/f1" to "/f9")
+// left open or a close ("/f0") with none open: the index the real main window generates from
+// them is a whole document, for the strict reader and for a word processor.
+#include "app/config/IndexSettings.h"
+#include "app/config/IndexViewHost.h"
+#include "app/data/AppGlobals.h"
+#include "app/files/IndexWindowHost.h"
+#include "app/files/V6IndexConversion.h"
+#include "app/files/WindowsIndexConversion.h"
+#include "app/files/frmImportIndexOptions.h"
+#include "app/frame/IndexMenu.h"
+#include "app/frame/Toolbars.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/jet/FakeJetDatabase.h"
+#include "platform/runtime/DateSerial.h"
+#include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/RtfChecker.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/support/WordProcessor.h"
+
+#include <QPushButton>
+
+namespace {
+
+using platform::FakeJetDatabase;
+using platform::JetType;
+using platform::JetValue;
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The headings as a file that never paired its codes holds them: a close with no font open, a
+// font left open in a subheading, a font left open in a locator; beside them "Zebras", which a
+// document that ends early loses.
+struct Unpaired {
+    const char* entry; // levels joined by "|"
+    const char* page;
+};
+const Unpaired kUnpaired[] = {
+    {"Lone /f0close", "4"},
+    {"Open|sub /f9font", "5"},
+    {"Page", "/f9 6"},
+};
+
+// The window a conversion made apart from the main window reports to.
+class ConversionHost : public TarnIndex::IndexWindowHost {
+public:
+    TarnIndex::IndexSettings& Settings() override { return settings; }
+    TarnIndex::IndexViewHost& SectionGroups() override { return groups; }
+    TarnIndex::IndexSettings settings;
+    TarnIndex::IndexViewHost groups;
+};
+
+class AlternateFontsWindow : public MainWindowFixture {
+protected:
+    void Click(const char* tool) {
+        window->Toolbars()->Click(window->Toolbars()->ToolByName(QLatin1String(tool)));
+        QApplication::processEvents();
+    }
+
+    // Writes the records whole into the index file, codes as they stand.
+    void WriteUnpaired(const QString& file, bool withZebras) {
+        ASSERT_EQ(tests::WriteIndexFile(file,
+                                        [&](TarnIndex::TNP7Recordset& grid) {
+                                            qint32 number = 0;
+                                            for (const Unpaired& r : kUnpaired)
+                                                Whole(grid, ++number, r.entry, r.page);
+                                            if (withZebras) Whole(grid, ++number, "Zebras", "9");
+                                        }),
+                  0);
+    }
+    static void Whole(TarnIndex::TNP7Recordset& grid, qint32 number, const char* entry,
+                      const char* page) {
+        grid.WriteWholeRecord(true, number, TarnIndex::JoinEntry(Q(entry).split(u'|')), Q(page),
+                              false, 0, Q("ABC"), Q("ABC"), QVariant(), QVariant());
+    }
+
+    // The version-6 record table of a file at Path, holding the headings.
+    static std::shared_ptr<FakeJetDatabase> VersionSix(const QString& path) {
+        auto jet = std::make_shared<FakeJetDatabase>(path);
+        jet->AddTable(Q("Index_Configuration"), {{Q("Data"), JetType::Memo, 0}});
+        jet->AddRow(Q("Index_Configuration"), {JetValue::OfText(QString())});
+        const QString table = Q("Tarn Index v60");
+        jet->AddTable(table, {{Q("Page")},
+                              {Q("Entry"), JetType::Memo, 0},
+                              {Q("DateCreated"), JetType::DateTime, 8},
+                              {Q("DateEdited"), JetType::DateTime, 8},
+                              {Q("Owner")},
+                              {Q("Editor")},
+                              {Q("Deleted"), JetType::Boolean, 1},
+                              {Q("Marked"), JetType::Boolean, 1}});
+        const JetValue day =
+            JetValue::OfDate(platform::ToDateSerial(QDateTime(QDate(2001, 2, 3), {})));
+        for (const Unpaired& r : kUnpaired)
+            jet->AddRow(table, {JetValue::OfText(Q(r.page)),
+                                JetValue::OfText(Q(r.entry).replace(u'|', u'\t')), day, day,
+                                JetValue::OfText(Q("AB")), JetValue::OfText(Q("ED")),
+                                JetValue::OfBoolean(false), JetValue::Null()});
+        return jet;
+    }
+
+    // An index of the Windows version at Path, holding the headings.
+    static std::shared_ptr<FakeJetDatabase> WindowsVersion(const QString& path) {
+        auto jet = std::make_shared<FakeJetDatabase>(path);
+        jet->AddTable(Q("Index_70"), {{Q("Record"), JetType::Long, 4},
+                                      {Q("Entry"), JetType::Memo, 0},
+                                      {Q("Page"), JetType::Text, 255},
+                                      {Q("Sort Key"), JetType::Text, 255},
+                                      {Q("Page Key"), JetType::Text, 255},
+                                      {Q("Selected"), JetType::Boolean, 1},
+                                      {Q("Label"), JetType::Integer, 2},
+                                      {Q("Created"), JetType::DateTime, 8},
+                                      {Q("Edited"), JetType::DateTime, 8},
+                                      {Q("Creator"), JetType::Text, 3},
+                                      {Q("Editor"), JetType::Text, 3},
+                                      {Q("ID"), JetType::Long, 4}});
+        qint32 number = 0;
+        for (const Unpaired& r : kUnpaired) {
+            ++number;
+            jet->AddRow(Q("Index_70"), {JetValue::OfInteger(number),
+                                        JetValue::OfText(Q(r.entry).replace(u'|', u'\t') + u'\t'),
+                                        JetValue::OfText(Q(r.page)), JetValue::OfText(Q("key")),
+                                        JetValue::OfText(Q("pkey")), JetValue::OfBoolean(false),
+                                        JetValue::OfInteger(0), JetValue::Null(), JetValue::Null(),
+                                        JetValue::OfText(Q("AB")), JetValue::OfText(Q("ED")),
+                                        JetValue::OfInteger(number)});
+        }
+        return jet;
+    }
+
+    // Index > Generate in the window, and the finished index it wrote.
+    QByteArray Generate() {
+        window->IndexConfig().IndexHasChanged = true;
+        Click("miGenerate");
+        EXPECT_FALSE(window->IndexConfig().IndexHasChanged);
+        return tests::FileBytes(TarnIndex::IndexMenu::OutputFilePath());
+    }
+};
+
+// Merge, the conversions of version-6 and Windows-version indexes, and Save As of the grouped
+// records each store the headings with their fonts paired: the finished index holds every
+// heading, "Zebras" too, and both readers read it whole.
+TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
+    TARN_REQUIRE_WORD_PROCESSOR(soffice);
+    const QString unpaired = home.File(Q("Unpaired.tr7"));
+    {
+        TarnIndex::TNP7DB maker;
+        qint32 error = 0;
+        ASSERT_TRUE(maker.CreateIndexDatabase(unpaired, error)) << error;
+    }
+    WriteUnpaired(unpaired, false);
+    AddRecords({{"Zebras", "9"}});
+
+    const struct {
+        const char* way;
+        std::function<QString()> run; // the index the window then generates
+    } ways[] = {
+        {"merge",
+         [&] {
+             Start({path});
+             window->ConnectFileMenu();
+             // The dialog's choice: how many files, their folder, their names.
+             prompts.ExpectOpenFile(Q("1\t") + home.Path() + Q("\tUnpaired.tr7"));
+             Click("miMerge");
+             return path;
+         }},
+        {"version-6 conversion",
+         [&] {
+             QString file = home.File(Q("Six.trx"));
+             ConversionHost host;
+             TarnIndex::TNP7DB db;
+             auto sorting = std::make_shared<Galley::Sorting>();
+             auto locators = std::make_shared<Galley::cLocators>();
+             locators->SetSorting(sorting);
+             db.SetSortingObj(sorting, locators);
+             const auto jet = VersionSix(file);
+             EXPECT_TRUE(TarnIndex::ConvertV6Index(
+                 host, db, [&](const QString&) { return jet; }, file, false, [] { return false; }));
+             tests::WriteIndexFile(
+                 file, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });
+             return file;
+         }},
+        {"Windows-version conversion",
+         [&] {
+             const QString source = home.File(Q("Windows.tr7"));
+             QFile(source).open(QIODevice::WriteOnly);
+             const QString target = TarnIndex::ConvertedIndexName(source);
+             QString error;
+             EXPECT_TRUE(TarnIndex::ConvertWindowsIndex(
+                 source, target, error, [&](const QString& file) { return WindowsVersion(file); }))
+                 << error.toStdString();
+             tests::WriteIndexFile(
+                 target, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });
+             return target;
+         }},
+        {"grouped Save As",
+         [&] {
+             const QString whole = home.File(Q("Whole.tr7"));
+             QFile::copy(unpaired, whole);
+             tests::WriteIndexFile(
+                 whole, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });
+             tests::StoreProgramRevision(whole);
+             Start({whole});
+             window->ConnectFileMenu();
+             qint32 error = 0;
+             EXPECT_TRUE(TarnIndex::App::OpenDB()->GroupOnSQL(Q("Record > 0"), error)) << error;
+             const QString saved = home.File(Q("Grouped.tr7"));
+             tests::ScriptedDialogs dialogs;
+             dialogs.Expect([](QDialog& dialog) {
+                 dynamic_cast<TarnIndex::frmImportIndexOptions&>(dialog).cmdOK()->click();
+             });
+             prompts.ExpectMessage(platform::vbYes);
+             prompts.ExpectSaveFile(saved);
+             Click("miSaveAs");
+             EXPECT_EQ(TarnIndex::App::OpenDB()->FullPath(), saved);
+             return saved;
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        window.reset();
+        const QString file = way.run();
+        if (!window) {
+            tests::StoreProgramRevision(file);
+            Start({file});
+        }
+        ASSERT_EQ(TarnIndex::App::OpenDB()->FullPath(), file);
+        const QByteArray rtf = Generate();
+        EXPECT_EQ(tests::CheckRtf(rtf), QString());
+        const tests::ReadBack read = tests::ReadWithWordProcessor(soffice, rtf);
+        ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
+        QStringList lines = read.text.split(u'\n', Qt::SkipEmptyParts);
+        for (QString& line : lines)
+            line = line.simplified();
+        EXPECT_TRUE(lines.contains(Q("Lone close, 4"))) << read.text.toStdString();
+        EXPECT_TRUE(lines.contains(Q("Open, sub font, 5"))) << read.text.toStdString();
+        EXPECT_TRUE(lines.contains(Q("Page, 6"))) << read.text.toStdString();
+        EXPECT_TRUE(lines.contains(Q("Zebras, 9"))) << read.text.toStdString();
+    }
+}
+
+} // namespace

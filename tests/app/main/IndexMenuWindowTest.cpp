@@ -1,0 +1,181 @@
+// The Index menu's output in the real main window over an index file: Generate, Edit/Print and
+// Print Draft never write over one of the program's own files nor the open index by any path.
+#include "app/config/IndexSettings.h"
+#include "app/config/ProgramSettings.h"
+#include "app/data/TNP7DB.h"
+#include "app/frame/Toolbars.h"
+#include "core/format/iDocumentInfo.h"
+#include "core/format/iStartStopCodes.h"
+#include "platform/commandbars/CommandBars.h"
+#include "tests/app/main/MainWindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <map>
+#include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+
+namespace {
+
+QString Q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+class IndexMenuWindow : public MainWindowFixture {
+protected:
+    void Click(const char* tool) {
+        window->Toolbars()->Click(window->Toolbars()->ToolByName(QLatin1String(tool)));
+        QApplication::processEvents();
+    }
+
+    // Every entry of the index's folder with the identity and state of the file it leads to,
+    // read without opening any file (a descriptor closed on the open index or its journal would
+    // drop the database's locks on them).
+    using Entry = std::tuple<ino_t, off_t, qint64>;
+    std::map<QString, Entry> Folder() const {
+        std::map<QString, Entry> entries;
+        const QDir folder(home.Path());
+        for (const QString& name :
+             folder.entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            struct stat info {};
+            if (::stat(QFile::encodeName(folder.filePath(name)).constData(), &info) != 0) info = {};
+            entries[name] = {info.st_ino, info.st_size,
+                             qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+        }
+        return entries;
+    }
+};
+
+// Every filename extension that can reach the index's output settings (a converted version-6
+// index, options loaded from a template or another person's index, the Document Options), and
+// the output's name already taken by a link or a copy: Generate, Edit/Print and Print Draft
+// write only beside the index under a name of no file of the program's own, and otherwise say
+// which file they refused; the index keeps every record.
+TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
+    AddAnimals();
+    const QString other = home.File(Q("Other.tr7"));
+    {
+        TarnIndex::TNP7DB maker;
+        qint32 error = 0;
+        ASSERT_TRUE(maker.CreateIndexDatabase(other, error)) << error;
+    }
+    ASSERT_TRUE(QFile::copy(other, home.File(Q("Copy of an index"))));
+    const QString log = home.File(Q("opened.log"));
+    const QString writer = home.File(Q("writer.sh"));
+    {
+        QFile script(writer);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(
+            QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"%1\"\n").arg(log).toUtf8());
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    }
+    const std::string records = StoredRecords();
+    Start({path});
+    TarnIndex::ProgramPreferences().WordProcessorOpenString = writer + Q(" \"%1\"");
+    TarnIndex::ProgramPreferences().WordProcessorPrintString = writer + Q(" \"%1\"");
+    window->ConnectFileMenu();
+    TarnIndex::IndexSettings& settings = window->IndexConfig();
+    QString& extension = settings.DocumentInfo().StartStopCodes()->FileExt;
+
+    enum Taken { Free, SymbolicLink, HardLink };
+    const char* const kOpenIndex = "that file is the open index.";
+    const char* const kJournal = "that file is the undo journal of the open index.";
+    const char* const kOwnFile =
+        "that is a Tarn Index file, which the generated index would destroy.";
+    const struct {
+        const char* extension;
+        Taken taken;        // how the output's name is taken before the commands run
+        const char* target; // what it is taken by
+        const char* reason; // the end of the refusal; none when the output is written
+    } cases[] = {
+        {"tr7", Free, "", kOpenIndex},
+        {"undo", Free, "", kJournal},
+        {"TR7", Free, "", kOwnFile},
+        {"Undo", Free, "", kOwnFile},
+        {"tr7backup", Free, "", kOwnFile},
+        {"ibk", Free, "", kOwnFile},
+        {"tp7", Free, "", kOwnFile},
+        {"tpl", Free, "", kOwnFile},
+        {"trx", Free, "", kOwnFile},
+        {"mdb", Free, "", kOwnFile},
+        {"ldb", Free, "", kOwnFile},
+        {"txttarn7", Free, "", kOwnFile},
+        {"ixml", Free, "", kOwnFile},
+        {"acl", Free, "", kOwnFile},
+        {"ae", Free, "", kOwnFile},
+        {"acr", Free, "", kOwnFile},
+        {"trn", Free, "", kOwnFile},
+        {"mac", Free, "", kOwnFile},
+        {"dic", Free, "", kOwnFile},
+        {"tb2", Free, "", kOwnFile},
+        {"x/../Birds.tr7", Free, "",
+         "its filename extension \"x/../Birds.tr7\" may not hold "
+         "\"/\", \"\\\" or \".\"."},
+        {"rtf", SymbolicLink, "Birds.tr7", kOpenIndex},
+        {"rtf", HardLink, "Birds.tr7", kOpenIndex},
+        {"rtf", SymbolicLink, "Birds.undo", kJournal},
+        {"rtf", HardLink, "Birds.undo", kJournal},
+        {"rtf", SymbolicLink, "Other.tr7", kOwnFile},
+        // A link to nothing: writing through it would make an index-named file.
+        {"rtf", SymbolicLink, "New.tr7", kOwnFile},
+        {"rtf", HardLink, "Copy of an index", kOwnFile},
+        {"rtf", Free, "", nullptr},
+        {"TXT", Free, "", nullptr},
+        {"", Free, "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.extension) + " " + c.target);
+        extension = Q(c.extension);
+        const QString output = home.File(Q("Birds.") + extension);
+        // A name to be taken, or written, starts free; the others name files kept as they are.
+        if (c.taken != Free || !c.reason) QFile::remove(output);
+        const QString target = home.File(Q(c.target));
+        if (c.taken == SymbolicLink) {
+            ASSERT_TRUE(QFile::link(target, output));
+        } else if (c.taken == HardLink) {
+            ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                             QFile::encodeName(output).constData()),
+                      0);
+        }
+        const auto before = Folder();
+        settings.IndexHasChanged = true;
+        if (c.reason) {
+            for (const char* command : {"miGenerate", "miEdit/Print", "miPrintdraft"}) {
+                const size_t shown = prompts.Messages().size();
+                prompts.ExpectMessage();
+                Click(command);
+                ASSERT_EQ(prompts.Messages().size(), shown + 1) << command;
+                const platform::MessageRequest& box = prompts.Messages().back();
+                EXPECT_EQ(box.title, Q("Notice"));
+                EXPECT_TRUE(box.prompt.startsWith(
+                    Q("The index cannot be generated into \"%1\": %2").arg(output, Q(c.reason))))
+                    << command << ": " << box.prompt.toStdString();
+            }
+            EXPECT_TRUE(settings.IndexHasChanged);
+            EXPECT_EQ(Folder(), before);
+        } else {
+            const size_t shown = prompts.Messages().size();
+            Click("miGenerate");
+            EXPECT_EQ(prompts.Messages().size(), shown);
+            EXPECT_FALSE(settings.IndexHasChanged);
+            // The output is the one file added; no other changed.
+            auto after = Folder();
+            const QString name = QFileInfo(output).fileName();
+            ASSERT_EQ(after.count(name), 1u);
+            EXPECT_TRUE(tests::FileBytes(output).startsWith("{\\rtf"));
+            after.erase(name);
+            EXPECT_EQ(after, before);
+        }
+        EXPECT_EQ(StoredRecords(), records);
+        if (c.taken != Free) QFile::remove(output);
+    }
+    // Only what was written beside the index reached the word processor.
+    extension = Q("rtf");
+    Click("miEdit/Print");
+    const QString written = home.File(Q("Birds.rtf"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(log); }, 10000));
+    EXPECT_EQ(QString::fromUtf8(tests::FileBytes(log)), written + u'\n');
+}
+
+} // namespace
