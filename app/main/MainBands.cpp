@@ -644,10 +644,6 @@ void Build(platform::CommandBars& toolbars) {
         builder.addBand(def);
     for (const BandDef& def : kBands)
         builder.addBand(def);
-    // Macro n plays from Alt+Shift and the n-th letter.
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
-        toolbars.ToolByName(QStringLiteral("stMacro") + QString::number(letter - u'A' + 1))
-            .SetShortcuts({QStringLiteral("Alt+Shift+") + QChar(letter)});
     toolbars.RecalcLayout();
 }
 
