@@ -1,6 +1,7 @@
 #include "app/commands/ToolsMenu.h"
 
 #include "app/commands/AutoCompleteRebuild.h"
+#include "app/commands/MaidenNames.h"
 #include "app/commands/PageStepping.h"
 #include "app/commands/frmPrefixSuffix.h"
 #include "app/data/AppGlobals.h"
@@ -108,6 +109,10 @@ void ToolsMenu::RemoveDuplicateRecords() {
         TarnIndex::RemoveDuplicateRecords(*settings);
 }
 
+void ToolsMenu::ProcessMaidenNames() {
+    TarnIndex::ProcessMaidenNames();
+}
+
 void ToolsMenu::SetSpellChecking(bool value) {
     m_spellChecking = value;
     if (platform::Tool* tool = Application::GetToolbars().FindTool(QStringLiteral("miSpellCheck")))
@@ -127,6 +132,7 @@ void FillToolsMenuCommands(DispatchTable& Table) {
         {"ChangePageNumber", &ToolsMenu::ChangePageNumber},
         {"UpdateAutoComplete", &ToolsMenu::UpdateAutoComplete},
         {"RemoveDuplicateRecords", &ToolsMenu::RemoveDuplicateRecords},
+        {"ProcessMaidenNames", &ToolsMenu::ProcessMaidenNames},
     };
     for (const auto& [method, member] : commands)
         Table.SetCommand(

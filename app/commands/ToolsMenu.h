@@ -28,6 +28,9 @@ public:
     void UpdateAutoComplete();
     void UpdateAutoCompleteList(bool Quiet);
     void RemoveDuplicateRecords();
+    // Rewrites the maiden-name markers of every record of the grid's view, each with its extra
+    // entry under the maiden name, as one undo group.
+    void ProcessMaidenNames();
     // The Tools menu switched off as a whole and on again (nesting).
     void Disable();
     void Enable();

@@ -2,10 +2,19 @@
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AidObjects.h"
+#include "app/aids/Keysend.h"
+#include "app/aids/Macros.h"
+#include "app/commands/KeyboardHandler.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/TNP7DB.h"
 #include "app/frame/ViewPositioning.h"
+#include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/CodeSet.h"
 #include "core/text/TarnIndexFonts.h"
+#include "platform/db/DbErrors.h"
+#include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
 
 #include <optional>
 
@@ -141,6 +150,52 @@ QString ExpandTrailingAcronym(const QString& Text) {
     const std::optional<QString> expansion = expansionOf(text.mid(space + 1).toLower());
     if (!expansion) return text;
     return space < 0 ? *expansion : text.left(space + 1) + *expansion;
+}
+
+void PlayMacro(qint16 MacroNumber) {
+    const KeyboardAndMenuHandler& keyboard = KeyboardHandlerObj();
+    if (keyboard.ShiftIsDown() || keyboard.AltIsDown() || keyboard.CtrlIsDown()) {
+        DeferMacro(MacroNumber);
+        return;
+    }
+    const auto& db = App::DB();
+    if (!db || !db->IsOpen()) return;
+    // Every step runs whatever the one before it met; the last failure decides the report.
+    qint32 failure = 0;
+    const auto step = [&failure](auto&& action) {
+        try {
+            action();
+        } catch (const platform::Error& e) {
+            failure = e.Number();
+        } catch (const std::exception&) {
+            failure = -1;
+        }
+    };
+    // The keys go to the cell being edited, else to the view in use; focusing the view once
+    // more would take them away from an open cell editor.
+    Ledger::Ledger* grid = Views().Grid;
+    const bool cellOpen = grid && grid->Editing() && grid->EditBox();
+    step([&] {
+        if (cellOpen)
+            grid->EditBox()->SetFocus();
+        else
+            SetFocusToActiveView();
+    });
+    step([&] {
+        if (!cellOpen) SetFocusToActiveView();
+    });
+    QString keys;
+    step([&] {
+        ClearPendingError();
+        keys = App::MacrosObj().LookupMacro(MacroNumber);
+        if (const PendingErrorInfo& pending = PendingError(); pending.Number != 0)
+            failure = pending.Number;
+    });
+    step([&] { Keysend::SendKeyString(keys, -1); });
+    if (failure != 0 && failure != platform::db::dbErrNoCurrentRecord)
+        platform::MsgBox(QStringLiteral("There are illegal characters in your macro or the macro "
+                                        "is improperly formed."),
+                         platform::vbOKOnly, QStringLiteral("Macro Error"));
 }
 
 } // namespace TarnIndex::Application

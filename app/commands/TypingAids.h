@@ -31,4 +31,10 @@ void InsertCodedText(TarnTextbox::TarnTextbox& Box, const QString& Text, const Q
 // open index; the expansion keeps its inline codes as text.
 QString ExpandTrailingAcronym(const QString& Text);
 
+// Plays macro MacroNumber (1 to 26, Alt+Shift+A to Alt+Shift+Z) of the open index as typed keys
+// into the view in use, or into the grid's open cell editor. While a modifier key of the last
+// key event is still down, the macro waits for its release (the key-up handler plays it). A
+// macro without a row plays nothing; any other failure is reported in the "Macro Error" box.
+void PlayMacro(qint16 MacroNumber);
+
 } // namespace TarnIndex::Application

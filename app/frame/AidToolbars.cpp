@@ -111,6 +111,9 @@ void Initializers::FillMacroToolbar(const QStringList& Macros, const QStringList
     add.SetEnabled(true);
     for (int n = 1; n <= kMacros; ++n) {
         platform::Tool& tool = *band.FindTool(QStringLiteral("stMacro") + QString::number(n));
+        // Macro n plays from Alt+Shift and the n-th letter.
+        const QStringList shortcut{QStringLiteral("Alt+Shift+") + QChar(u'@' + n)};
+        if (tool.Shortcuts() != shortcut) tool.SetShortcuts(shortcut);
         const QString keys = Macros.value(n - 1);
         if (!keys.isEmpty())
             setTool(tool, QChar(u'@' + n) + u'=' + literalCaption(Hints.value(n - 1)), keys, true);

@@ -7,6 +7,7 @@
 #include "app/frame/Folders.h"
 #include "app/frame/frmAbout.h"
 #include "platform/system/Help.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -155,7 +156,7 @@ void Help::InstallHelpViewer() {
 
 void HelpMenu::About() {
     frmAbout dialog(QApplication::activeWindow());
-    dialog.exec();
+    platform::ShowModal(dialog);
 }
 
 void HelpMenu::Contents() {

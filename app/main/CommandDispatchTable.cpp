@@ -2,6 +2,7 @@
 #include "app/commands/EditMenu.h"
 #include "app/commands/FormatMenu.h"
 #include "app/commands/ToolsMenu.h"
+#include "app/commands/TypingAids.h"
 #include "app/commands/UtilitiesMenu.h"
 #include "app/config/PreferenceStore.h"
 #include "app/frame/HelpDisplay.h"
@@ -13,6 +14,7 @@
 #include "app/search/LabelsMenu.h"
 #include "app/search/SearchMenu.h"
 #include "app/search/ViewMenu.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QApplication>
 
@@ -341,7 +343,12 @@ void fillProvidedCommands(DispatchTable& table) {
     table.SetCommand(QStringLiteral("ToolsMenu"), QStringLiteral("TipOfTheDay"),
                      [](const CommandArguments&) {
                          frmTips tips(ProgramPreferences(), {}, QApplication::activeWindow());
-                         tips.exec();
+                         platform::ShowModal(tips);
+                     });
+    // The macro tools and their keys play the macro of their number.
+    table.SetCommand(QStringLiteral("Application"), QStringLiteral("PlayMacro"),
+                     [](const CommandArguments& args) {
+                         Application::PlayMacro(qint16(args.value(0).toInt()));
                      });
     // The Tools menu's aids run the services that the main window provides.
     const std::pair<const char*, std::function<void()> CommandServices::*> aids[] = {

@@ -179,6 +179,9 @@ void frmMain::CreateControls() {
     m_picReplace->setObjectName(QStringLiteral("picReplace"));
     m_revealCodes = new RevealCodesCtrl(m_pnlGridPreviewContainer);
     m_revealCodes->setObjectName(QStringLiteral("RevealCodesControl"));
+    // Both panels draw their coded text through the window's shared renderer.
+    m_picReplace->SetRenderer(TXT());
+    m_revealCodes->SetRenderer(TXT());
     m_grid = new Ledger::Ledger(m_pnlGridPreviewContainer);
     m_grid->setObjectName(QStringLiteral("Grid"));
     m_preview = new Galley::GalleyPane(m_pnlGridPreviewContainer);
@@ -266,6 +269,9 @@ void frmMain::CreateControls() {
     // The record source of the grid reads the "Grid" view and sets up its columns; those of
     // the panes both read the "Preview" view.
     m_grid->SetAllowEdit(true);
+    // The indexer marks records in the grid, one or many, by keyboard and by mouse.
+    m_grid->SetAllowRowSelect(true);
+    m_grid->SetAllowMultiSelect(true);
     m_gridSource = std::make_unique<MainGridHost>(*m_grid, *m_indexSettings);
     m_grid->SetHost(m_gridSource.get());
     // Pasted records tell the pane and mark the index changed; refreshes honour the skip count.

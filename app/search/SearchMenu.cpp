@@ -285,13 +285,13 @@ void SearchMenu::ManageSearches() {
         frmFind& dialog = window->FindDialog();
         dialog.SetTag(QString());
         dialog.SetCreateMode(true);
-        dialog.exec();
+        platform::ShowModal(dialog);
         dialog.SetCreateMode(false);
         dialog.hide();
         return dialog.Tag() == QLatin1String("OK") ? &SavedSearchScratch() : nullptr;
     };
     frmSavedSearchManager manager(std::move(services), Application::Views().Window);
-    manager.exec();
+    platform::ShowModal(manager);
 }
 
 void SearchMenu::FillCommands(DispatchTable& table) {

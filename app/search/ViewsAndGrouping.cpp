@@ -333,7 +333,10 @@ void ViewsAndGrouping::GroupMarkedRecords() {
         transaction.Commit();
     });
     steps.Step([] { Application::ClearStatus(); });
-    if (grid->SelectedRecs_Count() > 0) grid->ResetMarkedRecs();
+    if (grid->SelectedRecs_Count() > 0) {
+        grid->ResetMarkedRecs();
+        grid->SetDragType(Ledger::eDragNone);
+    }
     steps.Forget();
     SetViewMode(vmGroupedOnSelected, QString(), false);
 }

@@ -17,6 +17,7 @@
 #include "core/text/TarnIndexColors.h"
 #include "core/text/TarnIndexFonts.h"
 #include "platform/runtime/Error.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/WaitCursor.h"
 
@@ -360,7 +361,7 @@ void frmSavedSearchManager::cmdChoose_Click() {
     for (const iSearchData* replace : replaces)
         replaceNames << replace->Name();
     frmChooseSavedSearch choice(searchNames, replaceNames, this);
-    choice.exec();
+    platform::ShowModal(choice);
     const QString chosen = choice.Tag();
     if (chosen.isEmpty()) return;
 

@@ -278,7 +278,12 @@ public:
     // Busy (and, before the grid is set up, any value): the scroll bars and the navigation bar
     // are disabled, input is ignored and the hourglass shows.
     void SetGridIsBusy(bool value);
+    // The mouse's drag state: its kind (a host that ends a marking sets it back to eDragNone),
+    // whether a drag started here is running, and the view row of the last left-button press.
     eDragTypes DragType() const { return m_dragType; }
+    void SetDragType(eDragTypes value) { m_dragType = value; }
+    eDragModes DragMode() const { return m_dragMode; }
+    int DragStartRow() const { return m_dragStartRow; }
     bool IgnoreMouse() const { return m_ignoreMouse; }
     void SetIgnoreMouse(bool value) { m_ignoreMouse = value; }
 
@@ -745,6 +750,7 @@ private:
     float m_downY = 0;
     int m_navButton = 0;
     eDragTypes m_dragType = eDragNone;
+    eDragModes m_dragMode = eDragNot;
     // The edge under the hovering pointer: 1 a column's, 2 a row's, 0 none.
     int m_sizingEdge = 0;
     int m_sizingCol = 1;
@@ -755,7 +761,7 @@ private:
     int m_sizingLineX = -1;
     int m_sizingLineY = -1;
     int m_wheelDelta = 0;
-    // The row under the press that started a drag, and the dragged cell's value.
+    // The row under the last left-button press, and the dragged cell's value.
     int m_dragStartRow = 0;
     QVariant m_draggedCellValue;
 

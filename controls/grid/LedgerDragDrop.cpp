@@ -34,9 +34,11 @@ void Ledger::StartDrag(float X, float Y) {
     bool cancel = false;
     if (m_editing) CloseEditBox(cancel);
     if (cancel) return;
+    // The cell's own row, also when it is the last, partly shown one.
     m_dragStartRow = downRow;
     if (!rows) m_draggedCellValue = CellValue();
     m_dragType = rows ? eDragRows : eDragCell;
+    m_dragMode = eDragMove;
     // The press turned into a drag: its release selects no cell.
     m_pressedRow = m_pressedCol = 0;
     auto* data = new QMimeData;
@@ -46,6 +48,7 @@ void Ledger::StartDrag(float X, float Y) {
     ExecDrag(data);
     // The drag took the release of the button.
     m_dragType = eDragNone;
+    m_dragMode = eDragNot;
     m_leftButtonDown = false;
     m_picGrid->setFocus();
 }

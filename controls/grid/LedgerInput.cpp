@@ -478,6 +478,8 @@ void Ledger::SurfacePress(int Button, float X, float Y) {
     if (Button & 1) {
         m_downX = X;
         m_downY = Y;
+        bool far = false;
+        m_dragStartRow = ViewRowOfY(Y, far);
     }
     int row = 0, col = 0;
     GridCell(X, Y, row, col);
@@ -600,6 +602,7 @@ void Ledger::SurfaceMove(float X, float Y) {
 void Ledger::SurfaceRelease(float X, float Y) {
     const eDragTypes drag = m_dragType;
     m_dragType = eDragNone;
+    m_dragMode = eDragNot;
     m_sizingLineX = m_sizingLineY = -1;
     m_sizingEdge = 0;
     m_picGrid->setCursor(Qt::ArrowCursor);

@@ -49,6 +49,13 @@ enum eDragTypes : int {
     eDragPage = 6,
 };
 
+// What a drag started on the grid does with what it carries.
+enum eDragModes : int {
+    eDragCopy = 1,
+    eDragMove = 2,
+    eDragNot = 3,
+};
+
 // Why NewRecordCount is raised.
 enum NewRecordCountReasons : int {
     rcrAppendBlank = 0,

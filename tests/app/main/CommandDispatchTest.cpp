@@ -453,10 +453,12 @@ const std::set<QString> kReportCommands = {QStringLiteral("ToolsMenu.ProofingRep
 // commands and the tip of the day are there already. Without an index the commands that need one
 // say nothing.
 TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
-    const QStringList kToolsMenuRecordTools = {
-        QStringLiteral("AddPrefix"), QStringLiteral("AddSuffix"),
-        QStringLiteral("ChangePageNumber"), QStringLiteral("UpdateAutoComplete"),
-        QStringLiteral("RemoveDuplicateRecords")};
+    const QStringList kToolsMenuRecordTools = {QStringLiteral("AddPrefix"),
+                                               QStringLiteral("AddSuffix"),
+                                               QStringLiteral("ChangePageNumber"),
+                                               QStringLiteral("UpdateAutoComplete"),
+                                               QStringLiteral("RemoveDuplicateRecords"),
+                                               QStringLiteral("ProcessMaidenNames")};
     CommandDispatch dispatch = Dispatcher();
     const std::map<QString, QString> anyTime = Expected(kAnyTime);
     for (const bool open : {true, false}) {
@@ -469,6 +471,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
                             // Index menu and sort-method change.
                             entry.Target == QStringLiteral("IndexMenu") ||
                             entry.TargetName() == QStringLiteral("Application.ChangeSortMethod") ||
+                            // The macro tools.
+                            entry.TargetName() == QStringLiteral("Application.PlayMacro") ||
                             // The character map and the spell check, through the services the
                             // main window fills: without it they say they are not available.
                             entry.TargetName() == QStringLiteral("ToolsMenu.CharacterMap") ||
@@ -521,9 +525,10 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
     // Help and tips, Index menu and sort methods, the aids' character map and spell check, the
     // locator tools, the Format menu and the Tools menu's record tools, Search menu (its 20
     // saved-search tools and 4 go-to tools among them), the Edit and Utilities menus, the error
-    // scan, the report dialogs; the View menu's 27, the Group menu's 7 and the Labels menu's 13.
-    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 5 + 29 + 53 + 9 + 1 +
-                            int(kReportCommands.size()) + 4 + 27 + 7 + 13);
+    // scan, the report dialogs; the View menu's 27, the Group menu's 7 and the Labels menu's 13;
+    // the 26 macro tools.
+    EXPECT_EQ(provided, 7 + 16 + 2 + int(kRecordTools.size()) + 20 + 6 + 29 + 53 + 9 + 1 +
+                            int(kReportCommands.size()) + 4 + 27 + 7 + 13 + 26);
 }
 
 // The commands the program has already run from their tools: here without the user's guide and

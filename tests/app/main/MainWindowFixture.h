@@ -77,14 +77,18 @@ protected:
         return lines;
     }
 
-    // Lays the grid out with Main and Page side by side, as an index without subheadings is,
-    // and types "Cats", Tab, "12" into its new row.
-    void TypeCats12() {
+    // Lays the grid out with Main and Page side by side, as an index without subheadings is.
+    void MainAndPageColumns() {
         Ledger::Ledger* grid = window->Grid();
-        ASSERT_TRUE(grid->Appending());
         grid->SetColumnOrder(
             QStringLiteral("2;12;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1;-1"));
         grid->SetVisibleColumns(QStringLiteral("0;-1;0;0;0;0;0;0;0;0;0;-1;0;0;0;0;0;0;0;0"));
+    }
+    // Types "Cats", Tab, "12" into the new row of a grid with Main and Page side by side.
+    void TypeCats12() {
+        Ledger::Ledger* grid = window->Grid();
+        ASSERT_TRUE(grid->Appending());
+        MainAndPageColumns();
         grid->FirstCell();
         QWidget* editor = &grid->EditBox()->CurrentRichTextBox();
         QTest::keyClicks(grid->picGrid(), QStringLiteral("C"));

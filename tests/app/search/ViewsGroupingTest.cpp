@@ -961,6 +961,26 @@ TEST_F(ViewsWindow, GroupedTakesTheMarksOrTheMainHeading) {
               QStringLiteral("Undo Group on Selected Records"));
 }
 
+// Grouping on rows that the mouse is still marking ends the marking: the button held on, a move
+// over further rows marks none of them.
+TEST_F(ViewsWindow, GroupingOnMarkedRowsEndsTheMouseMarking) {
+    Open();
+    const auto selector = [this](int row) {
+        return QPoint(4, grid->HeadHeight() + (row - 1) * grid->RowHeight() + 4);
+    };
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, selector(2));
+    ASSERT_EQ(grid->DragType(), Ledger::eDragRowMarking);
+    ASSERT_EQ(grid->SelectedRecs_Count(), 1);
+    Click("miGroupOnMainHeading");
+    EXPECT_EQ(View(), std::vector<qint32>{2});
+    EXPECT_EQ(grid->DragType(), Ledger::eDragNone);
+    QMouseEvent move(QEvent::MouseMove, selector(3), grid->picGrid()->mapToGlobal(selector(3)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->picGrid(), &move);
+    EXPECT_EQ(grid->SelectedRecs_Count(), 0);
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, selector(3));
+}
+
 TEST_F(ViewsWindow, EditViewSwitchRefusedWhileALevelSortsByPage) {
     Open({{"|", ""}, {"|", "5"}, {"Apes", "3"}});
     Galley::GalleyPane& pane = *window->Preview();

@@ -621,6 +621,47 @@ TEST_F(GridDragDrop, ACellDragStartsOnlyWhenAllowedAndFarEnough) {
     EXPECT_EQ(grid->DragType(), ::Ledger::eDragNone) << "the drag ended with its drop";
 }
 
+// Every left press notes the view row under it (0 over the headings); the drag mode says that a
+// drag started here is running only while it runs.
+TEST_F(GridDragDrop, DragModeAndStartRowFollowThePressesAndTheDrag) {
+    Init(5);
+    grid->SetAllowDragCell(true);
+    EXPECT_EQ(grid->DragMode(), ::Ledger::eDragNot);
+    EXPECT_EQ(grid->DragStartRow(), 0);
+    const struct {
+        QPoint at;
+        Qt::MouseButton button;
+        int startRow;
+    } presses[] = {
+        {Cell(3, 2), Qt::LeftButton, 3},  {Selector(4), Qt::LeftButton, 4},
+        {Cell(2, 1), Qt::RightButton, 4}, // the right button leaves it
+        {Heading(2), Qt::LeftButton, 0},  {Cell(1, 1), Qt::LeftButton, 1},
+    };
+    for (const auto& p : presses) {
+        QTest::mousePress(grid->picGrid(), p.button, Qt::NoModifier, p.at);
+        EXPECT_EQ(grid->DragStartRow(), p.startRow) << p.at.x() << "," << p.at.y();
+        EXPECT_EQ(grid->DragMode(), ::Ledger::eDragNot);
+        QTest::mouseRelease(grid->picGrid(), p.button, Qt::NoModifier, p.at);
+        grid->UnSelectAll(true);
+    }
+    ASSERT_TRUE(PressAndMove(Cell(2, 1), 0, 6, [&](const QMimeData&) {
+        EXPECT_EQ(grid->DragMode(), ::Ledger::eDragMove);
+        EXPECT_EQ(grid->DragStartRow(), 2);
+    }));
+    EXPECT_EQ(grid->DragMode(), ::Ledger::eDragNot);
+
+    // A marking that the host ends (its drag type set back) marks nothing more as the mouse
+    // moves on with the button held.
+    grid->SetAllowRowSelect(true);
+    grid->SetAllowMultiSelect(true);
+    QTest::mousePress(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Selector(2));
+    ASSERT_EQ(grid->DragType(), ::Ledger::eDragRowMarking);
+    grid->SetDragType(::Ledger::eDragNone);
+    Move(Selector(4), Qt::LeftButton);
+    EXPECT_EQ(Marked(), (QList<::Ledger::Bookmark>{2}));
+    QTest::mouseRelease(grid->picGrid(), Qt::LeftButton, Qt::NoModifier, Selector(4));
+}
+
 // Within its row a cell moves, to another row it is copied; Shift forces a move, Ctrl a copy.
 // The host carries the drop out, given where the cell came from and where it fell.
 TEST_F(GridDragDrop, ADraggedCellGoesToTheHost) {
