@@ -603,6 +603,12 @@ void Recordset::SetBookmark(const QByteArray& bookmark) {
     const auto rowid = DecodeRowid(bookmark);
     if (!rowid) RaiseDb(dbErrNotValidBookmark, kSource);
     if (m_type == dbOpenTable) {
+        // The current row while nothing changed the table since the keys were read or followed
+        // (a record saved through this set and made current again): it is there, where it was.
+        if (m_at == At::Row && *rowid == m_rowid && KeysetCurrent()) {
+            LeaveEdit();
+            return;
+        }
         if (!RowExists(*rowid)) RaiseDb(dbErrNotValidBookmark, kSource);
         LeaveEdit();
         m_at = At::Row;

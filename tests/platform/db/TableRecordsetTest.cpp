@@ -129,6 +129,39 @@ TEST_F(TableRecordsetTest, ABookmarkOfARowDeletedElsewhereIsRefused) {
     EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(mark); }), dbErrNotValidBookmark);
 }
 
+// A record saved through the set and made current again by its bookmark is current where it
+// now stands, in either index, and a walk goes on from there; once it is deleted elsewhere, its
+// bookmark is refused.
+TEST_F(TableRecordsetTest, ARecordSavedAndMadeCurrentAgainStandsInItsPlace) {
+    struct Case {
+        const char* index;
+        int from, to; // the number changed
+        qint64 place; // where the record then stands
+        int next;     // the number after it
+    };
+    const Case cases[] = {{"IDKey", 3, 30, 1, 5}, {"Key", 1, 40, 1, 2}, {"Key", 4, 0, 2, 2}};
+    for (const Case& c : cases) {
+        rs->SetIndex(QString::fromUtf8(c.index));
+        rs->MoveFirst();
+        while (Number() != c.from)
+            rs->MoveNext();
+        rs->Edit();
+        rs->Fields(QStringLiteral("Number")).SetValue(c.to);
+        rs->Update();
+        rs->SetBookmark(rs->LastModified());
+        EXPECT_EQ(Number(), c.to) << c.index << ' ' << c.from;
+        EXPECT_EQ(rs->AbsolutePosition(), c.place) << c.index << ' ' << c.from;
+        rs->MoveNext();
+        EXPECT_EQ(Number(), c.next) << c.index << ' ' << c.from;
+    }
+    rs->MoveFirst();
+    rs->Edit();
+    rs->Fields(QStringLiteral("Number")).SetValue(7);
+    rs->Update();
+    db->Execute(QStringLiteral("DELETE * FROM Aid WHERE [Number] = 7"));
+    EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(rs->LastModified()); }), dbErrNotValidBookmark);
+}
+
 // Rows added or re-keyed through the set take their place in index order, as a set opened
 // afresh has them, and the current record stays current.
 TEST_F(TableRecordsetTest, RowsAddedOrReKeyedThroughItTakeTheirPlace) {
