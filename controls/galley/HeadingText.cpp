@@ -87,14 +87,13 @@ QString HeadingText::AlphaSectionLabel(const QString& Text) const {
 }
 
 QString HeadingText::SectionOf(const QString& Text) const {
-    bool seekSort = false;
-    const QString key = m_s.mSorting->SortField(Text, MainLevel, false, seekSort).left(2);
-    for (int i = 0; i <= m_s.mSorting->SectionInfoUBound(); ++i) {
-        if (QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) == key &&
-            !m_s.mSorting->SectionIsSuppressed(i))
-            return m_s.mSorting->SectionName(i);
-    }
-    return QString();
+    const QString id = m_s.mSorting->MainSectionSortID(Text).left(2);
+    bool ok = false;
+    const int section = id.toInt(&ok);
+    if (!ok || id.size() != 2 || section > m_s.mSorting->SectionInfoUBound() ||
+        m_s.mSorting->SectionIsSuppressed(section))
+        return QString();
+    return m_s.mSorting->SectionName(section);
 }
 
 QString HeadingText::XrefFormatCodes(const QString& Text, bool IsSub, bool IsSeeAlso) const {

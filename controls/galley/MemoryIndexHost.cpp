@@ -15,15 +15,21 @@ qint32 MemoryIndexHost::Add(const QString& Entry, const QString& Page, qint16 La
 }
 
 void MemoryIndexHost::Sort(GalleyEngine& Engine) {
-    std::vector<std::pair<QString, Record>> keyed;
+    struct Keyed {
+        QString sortKey;
+        QString pageKey;
+        Record record;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(m_records.size());
     for (const Record& r : m_records)
-        keyed.emplace_back(Engine.MakeSortKey(r.Entry, r.Page), r);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return CompareKeys(a.first, b.first) < 0;
+        keyed.push_back({Engine.MakeSortKey(r.Entry, r.Page), Engine.MakePageKey(r.Page), r});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        const int bySortKey = CompareKeys(a.sortKey, b.sortKey);
+        return bySortKey != 0 ? bySortKey < 0 : CompareKeys(a.pageKey, b.pageKey) < 0;
     });
     for (size_t i = 0; i < keyed.size(); ++i)
-        m_records[i] = std::move(keyed[i].second);
+        m_records[i] = std::move(keyed[i].record);
     m_positions.clear();
 }
 

@@ -25,7 +25,8 @@ public:
 
     // Adds a record and returns its number.
     qint32 Add(const QString& Entry, const QString& Page, qint16 LabelID = 0);
-    // Orders the records by the sort keys the engine makes with its settings.
+    // Orders the records by the sort keys the engine makes with its settings, then by their page
+    // keys, as the index's views order them.
     void Sort(GalleyEngine& Engine);
     const std::vector<Record>& Records() const { return m_records; }
 

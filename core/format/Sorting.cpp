@@ -263,12 +263,10 @@ QString Sorting::MakePageOrderSortKey(const std::vector<QString>& Flds, const QS
     return key;
 }
 
-QString Sorting::SortField(const QString& Field, stHeadingLevels HeadingLevel,
-                           bool RemoveSectionInfo, bool& SeekSort) {
-    if (Field.isEmpty()) return QString();
+void Sorting::PrepareField(StyleDecoder& D, const QString& Field,
+                           stHeadingLevels HeadingLevel) const {
     QString f = Field;
     if (m_host) m_host->ApplyTranslations(f);
-    StyleDecoder D;
     D.SetTarnText(f, m_sortArabic || m_sortDates
                          ? TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly
                          : TarnTextbox::soBreakOnWordBoundries);
@@ -282,11 +280,31 @@ QString Sorting::SortField(const QString& Field, stHeadingLevels HeadingLevel,
     if (m_nameIndex) NameRules(D);
     if (HeadingLevel == MainLevel && IsNote(D))
         D.Segments()->Add(QStringLiteral("aaa") + D.Text(), RunSteps::HiddenStyle());
+}
+
+QString Sorting::SortField(const QString& Field, stHeadingLevels HeadingLevel,
+                           bool RemoveSectionInfo, bool& SeekSort) {
+    if (Field.isEmpty()) return QString();
+    StyleDecoder D;
+    PrepareField(D, Field, HeadingLevel);
     const QString formatKey = PrepareRuns(D, SeekSort);
     // Every run is plain text now: the plain text is the coded text.
     QString key = TextKey(D.Text()) + formatKey;
     if (!RemoveSectionInfo && HeadingLevel == MainLevel) key.prepend(GetAlphaSectionSortID(key));
     return platform::LTrim(key.left(m_maxKeySize));
+}
+
+QString Sorting::MainSectionSortID(const QString& Field) {
+    if (Field.isEmpty()) return QString();
+    StyleDecoder D;
+    PrepareField(D, Field, MainLevel);
+    // The formatting key, when formatting is recognised, starts with two spaces for each run.
+    const bool formatKey = m_recognizeFormatting && D.SegmentCount() > 0;
+    PrepareRuns(D, true);
+    const QString text = TextKey(D.Text());
+    return GetAlphaSectionSortID(!text.isEmpty() ? text.left(1)
+                                 : formatKey     ? QStringLiteral(" ")
+                                                 : QString());
 }
 
 bool Sorting::IsNote(const StyleDecoder& TextObj) {
@@ -345,8 +363,7 @@ void Sorting::NameRules(StyleDecoder& D) {
         runs.Remove(2);
         first.SetText(QStringLiteral("Saint"));
     }
-    for (int i = runs.Count(); i >= 1; --i)
-        if ((*(runs.begin() + (i - 1)))->Text() == u"'") runs.Remove(i);
+    runs.RemoveWhere([](const TarnTextbox::Segment& run) { return run.Text() == u"'"; });
 }
 
 QString Sorting::PrepareRuns(StyleDecoder& D, bool seekSort) const {
@@ -403,11 +420,59 @@ QString Sorting::PrepareRuns(StyleDecoder& D, bool seekSort) const {
                     break;
                 }
             }
-            for (int i = close; i >= open; --i)
-                runs.Remove(i);
+            runs.RemoveRange(open, close);
         }
     }
     return marks;
+}
+
+// At an ignored character outside hidden text, the characters of the ignored list are tried in
+// their order on the character at the position: each one that matches is removed, and after a
+// removal the position moves back one place (unless at the start), so a later character of the
+// list can take the character before it too; then the position moves on by one. The text is
+// rebuilt in one pass: the kept characters are a stack, and a character taken back from it to
+// be tried again waits in `back`.
+QString Sorting::RemoveIgnoredChars(const QString& text, qsizetype start) const {
+    const qsizetype n = text.size();
+    QString kept;
+    kept.reserve(n);
+    kept.append(QStringView(text).left(start));
+    bool hidden = false;
+    qsizetype i = start;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c == u'/') {
+            const QStringView code = QStringView(text).mid(i, 3);
+            if (code == u"/y2" || code == u"/y0") {
+                hidden = code == u"/y2";
+                kept.append(code);
+                i += 3;
+                continue;
+            }
+        }
+        if (hidden || !m_ignoredClass.Contains(c)) {
+            kept.append(c);
+            ++i;
+            continue;
+        }
+        std::optional<QChar> back;
+        for (const QChar ignored : m_ignoredChars) {
+            if (back ? *back != ignored : i >= n || text.at(i) != ignored) continue;
+            if (back)
+                back.reset();
+            else
+                ++i;
+            if (!kept.isEmpty()) {
+                back = kept.back();
+                kept.chop(1);
+            }
+        }
+        if (back)
+            kept.append(*back);
+        else if (i < n)
+            kept.append(text.at(i++));
+    }
+    return kept;
 }
 
 QString Sorting::TextKey(const QString& text) const {
@@ -439,18 +504,7 @@ QString Sorting::TextKey(const QString& text) const {
         if ((t.at(p) == u'/' && StepOverColourCode(t, p, hidden)) || hidden) continue;
         if (m_spaceClass.Contains(t.at(p))) t[p] = u' ';
     }
-    hidden = false;
-    for (qsizetype p = start, end = t.size(); p < end && p < t.size(); ++p) {
-        if ((t.at(p) == u'/' && StepOverColourCode(t, p, hidden)) || hidden ||
-            !m_ignoredClass.Contains(t.at(p)))
-            continue;
-        for (QChar c : m_ignoredChars) {
-            if (p < t.size() && t.at(p) == c) {
-                t.remove(p, 1);
-                if (p > 0) --p;
-            }
-        }
-    }
+    if (!m_ignoredChars.isEmpty()) t = RemoveIgnoredChars(t, start);
     if (m_sortMethod == smLetterByLetter_ISO || m_sortMethod == smWordByWord_ISO)
         t.replace(u'&', u'!');
     if (t.count(u'~') > 2) {

@@ -129,6 +129,9 @@ public:
     // part. A level above 10 is errSubscriptOutOfRange.
     QString SortField(const QString& Field, stHeadingLevels HeadingLevel, bool RemoveSectionInfo,
                       bool& SeekSort);
+    // The section number SortField puts at the start of a main heading's piece, "" for an empty
+    // field: without the rest of the piece.
+    QString MainSectionSortID(const QString& Field);
     // Entry split at TAB into exactly seven fields.
     static std::vector<QString> SplitEntry(const QString& Entry, std::vector<QString>& Flds);
     QString MakePageOrderSortKey(const std::vector<QString>& Flds, const QString& Page,
@@ -195,6 +198,9 @@ private:
 
     enum class DateMode { Heading, Locator };
 
+    // The runs of a field with every step before PrepareRuns taken.
+    void PrepareField(TarnTextbox::StyleDecoder& D, const QString& Field,
+                      stHeadingLevels HeadingLevel) const;
     // Steps on the runs of a decoder.
     void MarkLeadingIgnoredWords(TarnTextbox::StyleDecoder& D) const;
     void DateStep(TarnTextbox::StyleDecoder& D, DateMode mode) const;
@@ -204,6 +210,8 @@ private:
     // drops the first parenthesised stretch. Returns the formatting key.
     QString PrepareRuns(TarnTextbox::StyleDecoder& D, bool seekSort) const;
     QString TextKey(const QString& text) const;
+    // The text without its ignored characters, from `start` on.
+    QString RemoveIgnoredChars(const QString& text, qsizetype start) const;
     void DeriveDates();
     void IndexSections();
     // 1 to 12 for a month's name or three-letter abbreviation in lower case, else 0.

@@ -153,34 +153,41 @@ bool Sorting::IsNumberDigit(const QString& Char) {
 
 void Sorting::NumberStep(StyleDecoder& D) {
     TarnTextbox::SegmentCollection& runs = *D.Segments();
-    int count = runs.Count();
-    int i = 1;
-    const auto plainNumber = [&runs](int at) {
-        const TarnTextbox::Segment& run = *runs.Item(at);
-        return !run.Style()->Ignored() && !run.Style()->Hidden() && IsDigits(run.Text());
+    const auto plainText = [](const TarnTextbox::Segment& run) {
+        return !run.Style()->Ignored() && !run.Style()->Hidden();
     };
-    while (i <= count) {
-        if (!plainNumber(i)) {
+    const auto plainNumber = [&](const TarnTextbox::Segment& run) {
+        return plainText(run) && IsDigits(run.Text());
+    };
+    // Each number (with its decimals) is marked ignored and its sort value put before it. The
+    // list is built anew in one pass: a line of locators holds thousands of numbers.
+    const std::vector<SegmentPtr> in(runs.begin(), runs.end());
+    std::vector<SegmentPtr> out;
+    out.reserve(in.size() + in.size() / 2);
+    for (std::size_t i = 0; i < in.size();) {
+        const SegmentPtr& run = in[i];
+        if (!plainNumber(*run)) {
+            out.push_back(run);
             ++i;
             continue;
         }
-        const SegmentPtr run = runs.Item(i);
-        const SegmentPtr point = i + 2 <= count ? runs.Item(i + 1) : nullptr;
-        if (point && point->Text() == u"." && !point->Style()->Ignored() &&
-            !point->Style()->Hidden() && plainNumber(i + 2)) {
-            const SegmentPtr decimals = runs.Item(i + 2);
-            for (const SegmentPtr& r : {run, point, decimals})
-                RunSteps::MarkIgnored(*r);
-            RunSteps::InsertBefore(D, i, SortValue(run->Text(), decimals->Text()),
-                                   RunSteps::HiddenStyle());
-            i += 4;
+        std::size_t taken = 1;
+        QString value;
+        if (i + 2 < in.size() && in[i + 1]->Text() == u"." && plainText(*in[i + 1]) &&
+            plainNumber(*in[i + 2])) {
+            value = SortValue(run->Text(), in[i + 2]->Text());
+            taken = 3;
         } else {
-            RunSteps::MarkIgnored(*run);
-            RunSteps::InsertBefore(D, i, SortValue(run->Text()), RunSteps::HiddenStyle());
-            i += 2;
+            value = SortValue(run->Text());
         }
-        ++count;
+        out.push_back(std::make_shared<TarnTextbox::Segment>(value, RunSteps::HiddenStyle()));
+        for (std::size_t k = i; k < i + taken; ++k) {
+            RunSteps::MarkIgnored(*in[k]);
+            out.push_back(in[k]);
+        }
+        i += taken;
     }
+    runs.Assign(std::move(out));
 }
 
 // ---- Dates ---------------------------------------------------------------------------------

@@ -60,4 +60,10 @@ void SegmentCollection::Remove(int Index) {
     if (CheckPosition(Index)) m_items.erase(m_items.begin() + (Index - 1));
 }
 
+void SegmentCollection::RemoveRange(int First, int Last) {
+    First = qMax(First, 1);
+    Last = qMin(Last, Count());
+    if (First <= Last) m_items.erase(m_items.begin() + (First - 1), m_items.begin() + Last);
+}
+
 } // namespace TarnTextbox

@@ -35,10 +35,16 @@ public:
     SegmentPtr Item(int Index) const;
     SegmentPtr operator[](int Index) const { return Item(Index); }
     void Remove(int Index);
+    // Removes runs First to Last (positions, inclusive) at once; positions outside the list are
+    // left alone.
+    void RemoveRange(int First, int Last);
     // Removes every run for which `drop` is true, in one pass over the list.
     template <typename Predicate> void RemoveWhere(Predicate drop) {
         std::erase_if(m_items, [&drop](const SegmentPtr& run) { return drop(*run); });
     }
+    // Replaces the list with one built in a single pass, for steps that would otherwise insert
+    // run after run into the middle of a long list.
+    void Assign(std::vector<SegmentPtr> Runs) { m_items = std::move(Runs); }
 
     std::vector<SegmentPtr>::const_iterator begin() const { return m_items.begin(); }
     std::vector<SegmentPtr>::const_iterator end() const { return m_items.end(); }

@@ -2,6 +2,8 @@
 // subheadings-or-locators query of a heading.
 #include "app/main/PaneSource.h"
 
+#include "app/config/SortCharacterClasses.h"
+
 #include "tests/app/data/IndexFixture.h"
 #include "tests/controls/galley/widgets/PaneFixture.h"
 
@@ -378,6 +380,64 @@ TEST_F(PaneSource, GeneratedIndexJoinsLocatorsThroughTheCombineTable) {
     qint32 count = 0;
     preview.DBQueryRecordCount(count);
     EXPECT_EQ(count, 3);
+}
+
+// The in-memory host orders the records of a heading by their page keys, as the index's views do,
+// so the finished index it gives is the one the program gives from the index file.
+TEST_F(PaneSource, FinishedIndexIsTheInMemoryHostsForTheSameRecords) {
+    Galley::MemoryIndexHost memory;
+    Galley::GalleyEngine fromMemory{&memory};
+    Galley::GalleyEngine fromFile{&preview};
+    Galley::iIndexInfo index;
+    index.SetSubheadingLevels(2);
+    Galley::iSortingInfo sorting;
+    TarnIndex::ChangeSortMethodSettings(sorting, Galley::smWordByWord_CMS, {}, {}, {}, {});
+    Galley::iLocatorInfo locators;
+    Galley::iDocumentInfo document;
+    tests::ApplySettings(fromFile, index, sorting, locators, document, Galley::PresetText);
+    // The index keys its records with the pane's sorter, as the program's do.
+    db->SetSortingObj(fromFile.State().mSorting, fromFile.State().mLocators);
+    const std::pair<const char*, const char*> records[] = {
+        {"Cats", "14"},
+        {"Apes", "xii"},
+        {"Cats", "3-5"},
+        {"Cats|Siamese", "40"},
+        {"Apes", "2"},
+        {"Cats", "see also Felines"},
+        {"Cats|Siamese", "9"},
+        {"Birds", "100"},
+        {"Apes", "ii"},
+        {"Cats", "12"},
+        {"Birds", "see Fowl"},
+        {"Birds", "/b120/b0"},
+        {"Cats|Siamese|kittens", "7"},
+        {"Cats|Siamese|kittens", "5"},
+        {"Cats", "2:8"},
+    };
+    for (const auto& [entry, page] : records) {
+        Add({{entry, page}});
+        memory.Add(QString::fromUtf8(entry).replace(u'|', u'\t'), QString::fromUtf8(page));
+    }
+    Requery();
+    const auto generate = [this](Galley::GalleyEngine& engine, const QString& name) {
+        const QString file = home.File(name);
+        engine.SetFilename(file);
+        QString status;
+        engine.GenerateForPrint(status);
+        EXPECT_EQ(status, QString());
+        QFile output(file);
+        return output.open(QIODevice::ReadOnly) ? QString::fromUtf8(output.readAll()) : QString();
+    };
+    for (const bool combine : {false, true}) {
+        SCOPED_TRACE(combine ? "combined" : "one record at a time");
+        sorting.SetCombineLocators(combine);
+        tests::ApplySettings(fromFile, index, sorting, locators, document, Galley::PresetText);
+        tests::ApplySettings(fromMemory, memory, index, sorting, locators, document,
+                             Galley::PresetText);
+        const QString expected = generate(fromFile, QStringLiteral("File.txt"));
+        EXPECT_TRUE(expected.contains(QStringLiteral("Cats, 2:8, 3"))) << expected;
+        EXPECT_EQ(generate(fromMemory, QStringLiteral("Memory.txt")), expected);
+    }
 }
 
 TEST_F(PaneSource, AnswersNothingWithoutAnIndex) {

@@ -181,4 +181,46 @@ TEST_F(Plain, NewLinePrecedesLooksAtTheTextJustBeforeTheLine) {
     EXPECT_EQ(broken, "\nA, 1\n>   a1, 2\nB, 3\n>   b1, 4") << broken.toStdString();
 }
 
+struct SectionLabelCase {
+    QString line;
+    QString label;
+};
+
+// The label of a main-level line comes from the start of its heading, whatever its locators and
+// however the heading begins.
+TEST(SectionLabels, FromTheStartOfTheLine) {
+    tests::GalleySetup s;
+    s.sorting.SetIgnoredChars(QStringLiteral("-/\\'.!?,;:`()\u2013\u2014\u2018\u2019\""));
+    s.sorting.SetSymbolChars(QStringLiteral("_~@#$%^|=*+-<>{}[]().!?;:`/\\"));
+    s.sorting.SetFullStopChars(QStringLiteral(" (_,_ "));
+    s.Apply(PresetText);
+    s.engine.SecGroupCreateDefaultSections();
+    const SectionLabelCase cases[] = {
+        {"", ""},
+        {", 12, 45-47", "Unspecified"},
+        {"Apples, 3, 9", "a"},
+        {"'Bananas', 4", "b"},
+        {"...Zebra, 5", "Unspecified"},
+        {"-- Ibex, 6", "Unspecified"},
+        {"''", "Unspecified"},
+        {"\u2018Quince\u2019", "q"},
+        {"/b1Cherries/b0, 7", "c"},
+        {"/i1/u1Dates/u0/i0, 8", "d"},
+        {"/b1 Eels/b0, 9", "Unspecified"},
+        {"/y2zz/y0Figs, 10", "z"},
+        {"/y1Ignored/y0 Grapes, 11", "Unspecified"},
+        {"/y3a note/y0Hops, 12", "h"},
+        {"/y3only a note/y0", "a"},
+        {"12 Angry Men, 13", "Numbers"},
+        {"#hash tags, 14", "Symbols"},
+        {"\u00C9cole, 15", "e"},
+        {"the Hague, 16", "t"},
+        {"(quietly) Kale, 17", "Symbols"},
+        {"~1~ Lime, 18", "Symbols"},
+        {"Mangoes, " + QStringList(QList<QString>(400, QStringLiteral("3-4"))).join(", "), "m"},
+    };
+    for (const SectionLabelCase& c : cases)
+        EXPECT_EQ(s.engine.Headings().AlphaSectionLabel(c.line), c.label) << c.line;
+}
+
 } // namespace

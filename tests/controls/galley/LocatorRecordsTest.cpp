@@ -43,10 +43,14 @@ TEST(LocatorRecords, EntryTextsAndItems) {
         }
         EXPECT_EQ(pages, c.pages);
         EXPECT_EQ(xrefs, c.xrefs);
+        // One item per record of the entry, in the order of the host's view.
+        std::vector<qint32> records;
+        for (const MemoryIndexHost::Record& r : host.Records())
+            if (r.Entry == "Animals") records.push_back(r.RecNo);
         const auto& items = engine.State().mEditLocators;
-        ASSERT_EQ(items.size(), size_t(c.fields.size()));
+        ASSERT_EQ(items.size(), records.size());
         for (size_t i = 0; i < items.size(); ++i)
-            EXPECT_EQ(items[i].RecNo, first + qint32(i));
+            EXPECT_EQ(items[i].RecNo, records[i]);
     }
 }
 
