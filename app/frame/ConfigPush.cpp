@@ -3,6 +3,7 @@
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
+#include "app/commands/CommandServices.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
@@ -90,6 +91,8 @@ void PushSettingsToPane(Galley::GalleyPane& pane, const Galley::iIndexInfo& Inde
 
 void ApplyConfigToViews() {
     Application::MainViews& views = Application::Views();
+    // The swaps and the cross-reference check read the index's words and switches from here.
+    if (views.Settings) LoadCommandOptions(*views.Settings);
     if (Galley::GalleyPane* pane = views.Preview) {
         PushToPane(*pane);
         const ProgramSettings& program = ProgramPreferences();

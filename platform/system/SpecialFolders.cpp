@@ -51,7 +51,9 @@ QString SpecialFolder(Folder folder) {
             path = root + QStringLiteral("/config");
             break;
         case Folder::SharedData:
+            // A home without shared data of its own reads the data installed with the program.
             path = root + QStringLiteral("/shared");
+            if (!QFileInfo(path).isDir()) path = sharedDataBesideProgram();
             break;
         case Folder::Temp:
             path = root + QStringLiteral("/tmp");

@@ -10,6 +10,7 @@ using namespace TarnIndex;
 TEST(Folders, AllLieUnderTarnHomeAndEndWithASeparator) {
     tests::TempHome home;
     const QString root = QDir::cleanPath(home.Path());
+    ASSERT_TRUE(QDir().mkpath(root + QStringLiteral("/shared")));
     EXPECT_EQ(Application::GetMyDocumentsFolder(), root + QStringLiteral("/Documents/"));
     EXPECT_EQ(Application::GetUserDataFolder(),
               root + QStringLiteral("/data/Tarn Software/Tarn Index 7.0/"));

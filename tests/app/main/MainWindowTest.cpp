@@ -198,8 +198,10 @@ TEST_F(MainWindowFixture, UnreadablePreferencesEndStartUp) {
 }
 
 TEST_F(MainWindowFixture, CopiesTheOutputFormatPresetsOnce) {
+    // The home's own shared data, in place of the data installed with the program.
+    QDir().mkpath(home.File(QStringLiteral("shared")));
     const QString shared = TarnIndex::Application::GetCommonDataFolder();
-    QDir().mkpath(shared);
+    ASSERT_TRUE(shared.startsWith(home.Path()));
     QFile preset(shared + QStringLiteral("Output Formats.ini"));
     ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
     preset.write("[Presets]\r\n");

@@ -10,6 +10,7 @@ using namespace platform;
 TEST(SpecialFolders, AllLieUnderTarnHomeWhenItIsSet) {
     tests::TempHome home;
     const QString root = QDir::cleanPath(home.Path());
+    ASSERT_TRUE(QDir().mkpath(root + "/shared"));
     struct Case {
         Folder folder;
         QString path;
@@ -36,4 +37,13 @@ TEST(SpecialFolders, WithoutTarnHomeTheUsersFoldersAreUsed) {
     EXPECT_FALSE(SpecialFolder(Folder::Temp).isEmpty());
     EXPECT_TRUE(TarnUserDataFolder().endsWith("/Tarn Software/Tarn Index 7.0"));
     if (had) qputenv("TARN_HOME", saved);
+}
+
+// A home without shared data of its own reads the tips and presets installed with the program.
+TEST(SpecialFolders, AHomeWithoutSharedDataReadsTheInstalledData) {
+    tests::TempHome home;
+    const QString shared = SpecialFolder(Folder::SharedData);
+    EXPECT_FALSE(shared.startsWith(QDir::cleanPath(home.Path())));
+    EXPECT_TRUE(QFileInfo(shared + "/Tips.ini").isFile()) << shared.toStdString();
+    EXPECT_TRUE(QFileInfo(shared + "/Output Formats.ini").isFile()) << shared.toStdString();
 }
