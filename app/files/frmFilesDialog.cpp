@@ -3,6 +3,7 @@
 #include "app/controls/Graphics.h"
 #include "app/controls/HelpButton.h"
 #include "app/files/FileDialogModel.h"
+#include "app/files/FolderTree.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/main/frmDataEntryTip.h"
@@ -88,7 +89,7 @@ QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
 
 frmFilesDialog::frmFilesDialog(FileDialogModel& model, QWidget* parent)
     : QDialog(parent), m_model(model), m_picPreviousLocations(new LocationsPanel(this)),
-      m_lstDrive(new QComboBox(this)), m_lstFolder(new QListWidget(this)),
+      m_lstDrive(new QComboBox(this)), m_lstFolder(new FolderTree(this)),
       m_txtFilename(new QLineEdit(this)), m_cboFileType(new QComboBox(this)),
       m_cmdOK(new QPushButton(this)), m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmFilesDialog"));
@@ -157,7 +158,7 @@ frmFilesDialog::frmFilesDialog(FileDialogModel& model, QWidget* parent)
     connect(m_cmdOK, &QPushButton::clicked, this, &frmFilesDialog::cmdOK_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &frmFilesDialog::reject);
     connect(m_lstDrive, &QComboBox::activated, this, &frmFilesDialog::lstDrive_Change);
-    connect(m_lstFolder, &QListWidget::itemActivated, this, &frmFilesDialog::lstFolder_Activated);
+    connect(m_lstFolder, &FolderTree::FolderChosen, this, &frmFilesDialog::lstFolder_Change);
     connect(m_cboFileType, &QComboBox::activated, this, &frmFilesDialog::cboFileType_Click);
     connect(m_txtFilename, &QLineEdit::textEdited, this, &frmFilesDialog::txtFilename_Change);
 
@@ -193,10 +194,7 @@ void frmFilesDialog::Refresh() {
         m_lstDrive->setCurrentIndex(
             m_lstDrive->findText(FileDialogModel::DriveOf(m_model.SelectedFolder())));
     }
-    m_lstFolder->clear();
-    if (m_model.SelectedFolder() != QStringLiteral("/")) m_lstFolder->addItem(QStringLiteral(".."));
-    m_lstFolder->addItems(m_model.Subfolders());
-    m_lstFolder->setToolTip(m_model.SelectedFolder());
+    m_lstFolder->SetFolder(m_model.SelectedFolder());
     const QStringList files = m_model.FileList();
     for (QListWidget* list : m_lstFiles) {
         const QSignalBlocker blocker(list);
@@ -260,11 +258,9 @@ void frmFilesDialog::lstDrive_Change(int index) {
     Refresh();
 }
 
-void frmFilesDialog::lstFolder_Activated() {
-    const QListWidgetItem* item = m_lstFolder->currentItem();
-    if (!item) return;
+void frmFilesDialog::lstFolder_Change(const QString& folder) {
     try {
-        m_model.SetFolder(QDir(m_model.SelectedFolder()).filePath(item->text()));
+        m_model.SetFolder(folder);
     } catch (const platform::Error& error) {
         platform::MsgBox(error.Description(), platform::vbInformation, QStringLiteral("Notice"));
     }

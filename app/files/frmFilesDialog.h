@@ -15,8 +15,10 @@ class QWidget;
 namespace TarnIndex {
 
 class FileDialogModel;
+class FolderTree;
 
-// The program's file dialog: drive, folder and file lists, the file-type box, the name box and
+// The program's file dialog: the drive list, the folder tree of the chosen drive (which shows
+// where the dialog stands), the file lists, the file-type box, the name box and
 // the panel of previous locations, over a FileDialogModel that keeps the settings and rules
 // between uses. Constructing the window is its load; OK hides it with Accepted, Cancel, Esc and
 // the title bar's close button with Rejected and an empty name box.
@@ -32,7 +34,7 @@ public:
     static quint32 GetColor(qint32 Color);
 
     QComboBox* lstDrive() const { return m_lstDrive; }
-    QListWidget* lstFolder() const { return m_lstFolder; }
+    FolderTree* lstFolder() const { return m_lstFolder; }
     // Index 0: single selection; 1: extended multiple selection.
     QListWidget* lstFiles(int Index) const { return m_lstFiles[Index]; }
     QLineEdit* txtFilename() const { return m_txtFilename; }
@@ -53,7 +55,7 @@ protected:
 private:
     void cmdOK_Click();
     void lstDrive_Change(int index);
-    void lstFolder_Activated();
+    void lstFolder_Change(const QString& folder);
     void lstFiles_Click(int Index);
     void cboFileType_Click(int index);
     void txtFilename_Change(const QString& text);
@@ -68,7 +70,7 @@ private:
     QWidget* m_picPreviousLocations;
     std::array<QLabel*, 10> m_lblPrevLoc{};
     QComboBox* m_lstDrive;
-    QListWidget* m_lstFolder;
+    FolderTree* m_lstFolder;
     std::array<QListWidget*, 2> m_lstFiles{};
     QLineEdit* m_txtFilename;
     QComboBox* m_cboFileType;

@@ -5,6 +5,7 @@
 #include "app/main/frmMain.h"
 #include "app/main/frmSplash.h"
 #include "app/options/OptionsMenu.h"
+#include "platform/draw/FormText.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/ModalDialogs.h"
@@ -39,6 +40,8 @@ void EndSession(const std::unique_ptr<TarnIndex::frmMain>& window) {
 int main(int argc, char* argv[]) {
     platform::CacheLocalTimeZone();
     QApplication app(argc, argv);
+    // Before the splash window: every window of the program shows in the dialog type.
+    platform::UseDialogFont();
     platform::SetPromptHandler(std::make_shared<TarnIndex::FileDialogPrompts>());
     // Under a test that drives the program from outside, a prompt nobody can answer ends it.
     if (qEnvironmentVariableIntValue("TARN_EXIT_ON_PROMPT") != 0) platform::ExitOnAnyModalWindow();

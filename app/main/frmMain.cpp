@@ -58,6 +58,7 @@
 #include "core/text/TarnText.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/draw/Conversions.h"
+#include "platform/draw/FormText.h"
 #include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/Prompts.h"
@@ -146,6 +147,7 @@ frmMain::frmMain(const QStringList& arguments, QWidget* parent)
       m_previewSource(std::make_unique<MainPaneHost>(PaneRole::Preview)),
       m_browseSource(std::make_unique<MainPaneHost>(PaneRole::BrowsePane)) {
     setObjectName(QStringLiteral("frmMain"));
+    platform::UseDialogFont();
     Application::SetToolbars(m_toolbars);
     // The bands exist before the preferences restore their layouts.
     MainBands::Build(*m_toolbars);
@@ -261,6 +263,10 @@ void frmMain::CreateControls() {
     });
     connect(m_picReplace, &CodedTextPanel::RelayoutRequested, this,
             &frmMain::pnlGridPreviewContainer_Resize);
+    // The band's close button also ends the search state that kept the band, before the
+    // panel's own click handling lays the window out again.
+    connect(m_picReplace->cmdClose(), &QPushButton::pressed, this,
+            [this] { m_flags.SearchState = 0; });
     m_keyPreview = std::make_unique<KeyPreview>(*this);
     qApp->installEventFilter(m_keyPreview.get());
 
@@ -803,6 +809,13 @@ void frmMain::pnlGridPreviewContainer_Resize() {
     in.PreviewSize2 = s.PreviewSize2;
     in.PreviewSize = s.PreviewSize;
     in.FoundTextShown = m_picReplace->CloseIsVisible() || m_flags.SearchState != 0;
+    // The band never stays without a way to close it: with the find dialog off the screen, a
+    // band kept by the search state shows its close button (which lays the window out again).
+    const frmFind* finder = FindDialogIfMade();
+    if (in.FoundTextShown && !m_picReplace->CloseIsVisible() && !(finder && finder->isVisible())) {
+        m_picReplace->SetShowCloseButton(true);
+        return;
+    }
     if (in.FoundTextShown) in.FoundTextHeight = m_picReplace->QueryCtrlHeight(in.Width);
     in.RevealCodes = m_flags.RevealCodes;
     if (in.RevealCodes) in.RevealCodesHeight = m_revealCodes->QueryCtrlHeight(in.Width);

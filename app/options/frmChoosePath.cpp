@@ -1,6 +1,8 @@
 #include "app/options/frmChoosePath.h"
 
 #include "app/controls/HelpButton.h"
+#include "app/files/FileDialogModel.h"
+#include "app/files/FolderTree.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
 #include "platform/system/ModalDialogs.h"
@@ -9,14 +11,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStorageInfo>
-#include <QTreeView>
 
 namespace TarnIndex {
 
@@ -36,10 +35,10 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QWidget* buddy, int top)
 } // namespace
 
 frmChoosePath::frmChoosePath(QWidget* parent)
-    : QDialog(parent), cboDrive(new QComboBox(this)), dirPath(new QTreeView(this)),
+    : QDialog(parent), cboDrive(new QComboBox(this)), dirPath(new FolderTree(this)),
       txtPath(new QLineEdit(this)), cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)), HelpButton1(new HelpButton(this)),
-      m_folders(new QFileSystemModel(this)) {
+      cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)),
+      HelpButton1(new HelpButton(this)) {
     setObjectName(QStringLiteral("frmChoosePath"));
     setWindowTitle(QStringLiteral("Choose Path"));
     cboDrive->setObjectName(QStringLiteral("cboDrive"));
@@ -56,20 +55,9 @@ frmChoosePath::frmChoosePath(QWidget* parent)
     MakeLabel(this, "&Current Path:", txtPath, 264);
     txtPath->setGeometry(12, 282, 300, 22);
 
-    // The drives are the mounted volumes, each by its root folder.
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
-    roots.sort();
-    cboDrive->addItems(roots);
-
-    m_folders->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-    dirPath->setModel(m_folders);
-    dirPath->setHeaderHidden(true);
-    dirPath->setSortingEnabled(true);
-    dirPath->sortByColumn(0, Qt::AscendingOrder);
-    for (int column = 1; column < m_folders->columnCount(); ++column)
-        dirPath->hideColumn(column);
+    // The drives are those of the program's file dialog: "/", the home folder and the mounted
+    // volumes.
+    cboDrive->addItems(FileDialogModel::Drives());
     // The lists start in the home folder; the box stays empty until a folder is chosen.
     SetDirPath(QDir::homePath());
     txtPath->clear();
@@ -81,29 +69,15 @@ frmChoosePath::frmChoosePath(QWidget* parent)
     connect(cboDrive, &QComboBox::currentIndexChanged, this, [this] {
         if (!m_settingDrive) cboDrive_Change();
     });
-    connect(dirPath->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current) {
-                if (!current.isValid()) return;
-                m_dirPath = WithSeparator(m_folders->filePath(current));
-                txtPath->setText(m_dirPath);
-            });
+    connect(dirPath, &FolderTree::FolderChosen, this, [this](const QString& folder) {
+        m_dirPath = WithSeparator(folder);
+        txtPath->setText(m_dirPath);
+    });
     connect(cmdOK, &QPushButton::clicked, this, &frmChoosePath::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmChoosePath::cmdCancel_Click);
 }
 
 frmChoosePath::~frmChoosePath() = default;
-
-QString frmChoosePath::VolumeOf(const QString& path) {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QString best;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        const bool under = root == QLatin1String("/") || absolute == root ||
-                           absolute.startsWith(WithSeparator(root));
-        if (under && root.size() > best.size()) best = root;
-    }
-    return best;
-}
 
 QString frmChoosePath::Drive() const {
     return cboDrive->currentText();
@@ -119,25 +93,12 @@ void frmChoosePath::SelectDrive(const QString& root) {
 }
 
 bool frmChoosePath::SetDirPath(const QString& folder) {
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || !info.isDir() || !info.isReadable()) return false;
-    const QString absolute = info.absoluteFilePath();
-    const QString volume = VolumeOf(absolute);
-    {
-        m_settingDrive = true;
-        SelectDrive(volume);
-        m_settingDrive = false;
-    }
-    m_folders->setRootPath(volume);
-    dirPath->setRootIndex(m_folders->index(volume));
-    const QModelIndex shown = m_folders->index(absolute);
-    m_dirPath = WithSeparator(absolute);
+    if (!dirPath->SetFolder(folder)) return false;
+    m_settingDrive = true;
+    SelectDrive(dirPath->Drive());
+    m_settingDrive = false;
+    m_dirPath = WithSeparator(dirPath->Folder());
     txtPath->setText(m_dirPath);
-    if (shown.isValid()) {
-        const QSignalBlocker quiet(dirPath->selectionModel());
-        dirPath->setCurrentIndex(shown);
-        dirPath->scrollTo(shown);
-    }
     return true;
 }
 
@@ -145,10 +106,10 @@ void frmChoosePath::Form_Activate() {
     // A starting folder that cannot be shown falls back to the home folder and its volume.
     bool failed = false;
     if (!m_tag.isEmpty()) failed = !SetDirPath(m_tag);
-    m_currentDrive = m_tag.isEmpty() ? QString() : VolumeOf(m_tag);
+    m_currentDrive = m_tag.isEmpty() ? QString() : FileDialogModel::DriveOf(m_tag);
     if (failed) {
         SetDirPath(QDir::homePath());
-        m_currentDrive = VolumeOf(QDir::homePath());
+        m_currentDrive = FileDialogModel::DriveOf(QDir::homePath());
     }
 }
 

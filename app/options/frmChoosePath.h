@@ -4,19 +4,18 @@
 #include <QString>
 
 class QComboBox;
-class QFileSystemModel;
 class QLineEdit;
 class QPushButton;
-class QTreeView;
 
 namespace TarnIndex {
 
+class FolderTree;
 class HelpButton;
 
-// "Choose Path": a folder picked from the mounted volumes (the drive list) and their folders, or
-// typed. The caller sets `Tag` to the starting folder, shows the dialog and reads `Tag` back: the
-// folder ending in "/" after OK, empty after Cancel, after closing the window or when OK was
-// pressed with an empty box.
+// "Choose Path": a folder picked from the drive list ("/", the home folder and the mounted
+// volumes) and the chosen drive's folder tree, or typed. The caller sets `Tag` to the starting
+// folder, shows the dialog and reads `Tag` back: the folder ending in "/" after OK, empty after
+// Cancel, after closing the window or when OK was pressed with an empty box.
 class frmChoosePath : public QDialog {
     Q_OBJECT
 public:
@@ -24,7 +23,7 @@ public:
     ~frmChoosePath() override;
 
     QComboBox* cboDrive;
-    QTreeView* dirPath;
+    FolderTree* dirPath;
     QLineEdit* txtPath;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
@@ -43,9 +42,6 @@ public:
     // drive list's change handling. False, and nothing changes, when it is not a readable folder.
     bool SetDirPath(const QString& folder);
 
-    // The volume (mount root) that holds a path: the longest mounted root it lies under.
-    static QString VolumeOf(const QString& path);
-
     void Form_Activate();
     void cboDrive_Change();
     void cmdOK_Click();
@@ -60,7 +56,6 @@ protected:
 private:
     void SelectDrive(const QString& root);
 
-    QFileSystemModel* m_folders;
     QString m_tag;
     QString m_currentDrive;
     QString m_dirPath;

@@ -22,6 +22,7 @@
 #include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "core/format/iSortingInfo.h"
+#include "platform/draw/FormText.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/Prompts.h"
@@ -89,9 +90,7 @@ void frmIndexOptions::CreateFrame() {
     setWindowTitle(QStringLiteral("Index Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QFont type = font();
-    type.setPointSizeF(8.25);
-    setFont(type);
+    setFont(platform::DialogFont());
 
     tabOptions = new TarnTabCtrl::Tarn_TabStrip(this);
     tabOptions->setObjectName(QStringLiteral("tabOptions"));

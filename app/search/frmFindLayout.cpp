@@ -11,6 +11,7 @@
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/draw/Conversions.h"
+#include "platform/draw/FormText.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/system/PropertyBag.h"
 
@@ -71,10 +72,7 @@ void frmFind::CreateControls() {
     setWindowTitle(QStringLiteral("Find"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // The design's places are for the dialogs' small 8-point type.
-    QFont type = font();
-    type.setPointSizeF(8.25);
-    setFont(type);
+    setFont(platform::DialogFont());
 
     m_picTabContainer = Named(new Page(*this), "picTabContainer", {120, 300, 7125, 4395});
 

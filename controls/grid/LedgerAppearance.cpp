@@ -91,7 +91,7 @@ void Ledger::SetGridLineColor(quint32 value) {
 
 void Ledger::SetCaptionFaceColor(quint32 value) {
     m_captionFaceColor = value;
-    m_picHorz->SetBackColor(value);
+    m_picHorz->Clear();
     PaintStrip();
     Notify("CaptionFaceColor");
 }

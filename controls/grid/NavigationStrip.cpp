@@ -12,13 +12,8 @@ NavigationStrip::NavigationStrip(QWidget* parent, Ledger* grid) : QWidget(parent
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void NavigationStrip::SetBackColor(quint32 value) {
-    m_backColor = value;
-    Clear();
-}
-
 void NavigationStrip::Clear() {
-    m_image.Resize(width(), height(), devicePixelRatioF(), m_backColor);
+    m_image.Resize(width(), height(), devicePixelRatioF(), m_grid->CaptionFaceColor());
     update();
 }
 

@@ -9,7 +9,7 @@ namespace Ledger {
 class Ledger;
 
 // The strip along the grid's bottom edge that holds the navigation buttons and the horizontal
-// scroll bar: a picture in the strip's background colour that the grid draws the buttons on.
+// scroll bar: a picture in the grid's caption face colour that the grid draws the buttons on.
 class NavigationStrip : public QWidget {
     Q_OBJECT
 public:
@@ -17,10 +17,7 @@ public:
     NavigationStrip(QWidget* parent, Ledger* grid);
 
     platform::BackingImage& Image() { return m_image; }
-    quint32 BackColor() const { return m_backColor; }
-    // Sets the background colour and clears the strip to it.
-    void SetBackColor(quint32 value);
-    // Clears the picture to the background colour.
+    // Clears the picture to the grid's caption face colour, at the strip's size.
     void Clear();
 
 protected:
@@ -30,7 +27,6 @@ protected:
 
 private:
     platform::BackingImage m_image;
-    quint32 m_backColor = 0;
     Ledger* m_grid;
 };
 

@@ -1,13 +1,16 @@
 #include "app/files/frmFilesDialog.h"
 #include "app/config/PreferenceStore.h"
+#include "app/files/FileDialogModel.h"
 #include "app/files/FileDialogPrompts.h"
 #include "app/files/FilesDialogs.h"
+#include "app/files/FolderTree.h"
 #include "tests/app/files/FileFolderFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,7 +61,7 @@ TEST_F(FrmFilesDialogTest, OpensTheFileChosenByKeys) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Open Index"));
         EXPECT_EQ(dialog.cmdOK()->text(), QStringLiteral("Open"));
         EXPECT_EQ(Items(dialog.lstFiles(0)), QStringList({"a.tr7", "B.TR7"}));
-        EXPECT_TRUE(Items(dialog.lstFolder()).contains(QStringLiteral("Sub")));
+        EXPECT_EQ(dialog.lstFolder()->Folder(), root);
         EXPECT_FALSE(dialog.txtFilename()->isEnabled());
         EXPECT_FALSE(dialog.lstFiles(1)->isVisible());
         QTest::keyClick(dialog.lstFiles(0), Qt::Key_Down);
@@ -139,6 +142,44 @@ TEST_F(FrmFilesDialogTest, PreviousLocationsFollowTheMouse) {
         QTest::keyClick(dialog.lstFiles(0), Qt::Key_Return);
     });
     EXPECT_EQ(Open(), root + QStringLiteral("/Sub/x.tr7"));
+}
+
+// The folder tree says where the dialog stands: the shown folder is its current item, in view,
+// under its open ancestors, with no ".." entry; moving in the tree moves the dialog, and the drive
+// list holds the home folder and "/" as drives.
+TEST_F(FrmFilesDialogTest, TheFolderTreeShowsWhereTheDialogStands) {
+    Make(QStringLiteral("Sub/Deeper/y.tr7"));
+    dialogs.Expect([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<frmFilesDialog&>(shown);
+        FolderTree* tree = dialog.lstFolder();
+        const auto* folders = static_cast<const QFileSystemModel*>(tree->model());
+        EXPECT_EQ(tree->Folder(), root + QStringLiteral("/Sub/Deeper"));
+        EXPECT_EQ(dialog.lstDrive()->currentText(), FileDialogModel::DriveOf(root));
+        for (const QString& drive : {QStringLiteral("/"), QDir::homePath()})
+            EXPECT_GE(dialog.lstDrive()->findText(drive), 0) << drive.toStdString();
+        const QModelIndex current = tree->currentIndex();
+        EXPECT_EQ(folders->filePath(current), root + QStringLiteral("/Sub/Deeper"));
+        EXPECT_TRUE(tree->isExpanded(current.parent()));
+        EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(current).center()));
+        QTRY_VERIFY(folders->rowCount(tree->rootIndex()) > 0);
+        for (int row = 0; row < folders->rowCount(tree->rootIndex()); ++row)
+            EXPECT_NE(folders->index(row, 0, tree->rootIndex()).data().toString(), "..");
+        EXPECT_EQ(Items(dialog.lstFiles(0)), QStringList({"y.tr7"}));
+
+        // Up to the parent by keys: its files show.
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_Left);
+        EXPECT_EQ(tree->Folder(), root + QStringLiteral("/Sub"));
+        EXPECT_EQ(Items(dialog.lstFiles(0)), QStringList({"x.tr7"}));
+        QTest::keyClick(dialog.lstFiles(0), Qt::Key_Down);
+        QTest::keyClick(dialog.lstFiles(0), Qt::Key_Return);
+    });
+    EXPECT_EQ(
+        FilesDialogs::ShowOpenFileDialog(QStringLiteral("Open Index"), 4124, QStringLiteral("tr7"),
+                                         root + QStringLiteral("/Sub/Deeper"), {},
+                                         QStringLiteral("Tarn Index v7.0:*.tr7\tAll Files:*.*"), 1,
+                                         -1, {}, 0, 0, {}, QStringLiteral("Open")),
+        root + QStringLiteral("/Sub/x.tr7"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "app/files/FileDialogModel.h"
 #include "app/files/FilesDialogs.h"
 #include "app/frame/Preferences.h"
 #include "app/frame/ViewPositioning.h"
@@ -786,7 +787,7 @@ TEST_F(ChoosePathTest, AVolumeThatCannotBeReadGoesBackToTheStartingOne) {
     const QString existing = home.File(QStringLiteral("Indexes"));
     QDir().mkpath(existing);
     auto dialog = Show(existing);
-    const QString start = frmChoosePath::VolumeOf(existing);
+    const QString start = FileDialogModel::DriveOf(existing);
     EXPECT_EQ(dialog->CurrentDrive(), start);
     EXPECT_EQ(dialog->Drive(), start);
     dialog->cboDrive->addItem(QStringLiteral("/no-such-volume"));

@@ -1,0 +1,307 @@
+// Every window the program opens, reached through the main window's own commands, shows each
+// caption whole at the font in use.
+#include "app/files/FileDialogPrompts.h"
+#include "app/main/CommandDispatch.h"
+#include "app/options/OptionsMenu.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/system/ModalDialogs.h"
+#include "tests/app/main/MainWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <map>
+#include <set>
+
+namespace {
+
+QString Shown(const QString& caption) {
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && i + 1 < caption.size()) ++i;
+        shown.append(caption.at(i));
+    }
+    return shown;
+}
+
+int WidestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The room a control gives its caption and the width the caption takes; nothing for a control
+// without one.
+struct Measure {
+    QString text;
+    int needed = 0;
+    int room = 0;
+    bool byHeight = false; // a wrapped caption: its lines' height against the label's
+};
+
+std::optional<Measure> MeasureCaption(QWidget* control) {
+    QStyle* style = control->style();
+    const QFontMetrics metrics = control->fontMetrics();
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->textFormat() == Qt::RichText ||
+            (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+            return std::nullopt;
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
+                                                          -label->margin(), -label->margin());
+        if (label->wordWrap()) {
+            // A wrapped caption is cut when its lines need more height than the label has.
+            const int height = label->heightForWidth(label->width());
+            return Measure{text, height, label->height(), true};
+        }
+        return Measure{Shown(text), WidestLine(metrics, Shown(text)),
+                       room.width() - std::max(0, label->indent())};
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(control)) {
+        if (box->title().isEmpty()) return std::nullopt;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isCheckable()) option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        const QRect label =
+            style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        return Measure{box->title(), label.right() + 1, box->width()};
+    }
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button || button->text().isEmpty()) return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents;
+    if (qobject_cast<QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QPushButton*>(button))
+        contents = QStyle::SE_PushButtonContents;
+    else
+        return std::nullopt;
+    int needed = WidestLine(metrics, Shown(button->text()));
+    if (!button->icon().isNull()) needed += button->iconSize().width() + 4;
+    return Measure{Shown(button->text()), needed,
+                   style->subElementRect(contents, &option, button).width()};
+}
+
+QString NameOf(const QWidget* widget) {
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// "form: control "caption" needs N px, has M" for each visible control of the form whose caption
+// is cut.
+QStringList CutCaptions(QWidget* form) {
+    QStringList cut;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (control->window() != form || !control->isVisibleTo(form)) continue;
+        std::optional<Measure> measure = MeasureCaption(control);
+        if (!measure) continue;
+        // A container or a control above it that covers the control's right part cuts the text
+        // as well.
+        const QRegion visible = control->visibleRegion();
+        if (visible.isEmpty()) continue;
+        const QRect shown = visible.boundingRect();
+        if (!measure->byHeight)
+            measure->room -= std::max(0, control->width() - (shown.right() + 1));
+        if (measure->needed <= measure->room) continue;
+        cut << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5")
+                   .arg(NameOf(form), NameOf(control), measure->text)
+                   .arg(measure->needed)
+                   .arg(measure->room);
+    }
+    return cut;
+}
+
+// The program's prompts as the program shows them, with its own file dialog, except that no
+// message box or input box waits for an answer: each gets its most cautious one.
+class WalkPrompts : public TarnIndex::FileDialogPrompts {
+public:
+    int MessageBox(const platform::MessageRequest& request) override {
+        switch (request.buttons & 7) {
+        case platform::vbOKCancel:
+        case platform::vbYesNoCancel:
+        case platform::vbRetryCancel:
+            return platform::vbCancel;
+        case platform::vbYesNo:
+            return platform::vbNo;
+        case platform::vbAbortRetryIgnore:
+            return platform::vbAbort;
+        default:
+            return platform::vbOK;
+        }
+    }
+    std::optional<QString> InputBox(const platform::InputRequest&) override { return std::nullopt; }
+};
+
+// Checks each window that opens while it lives, walks the pages of its tabs and the dialogs its
+// "..." buttons open, then closes it.
+class FormWalker {
+public:
+    FormWalker() {
+        m_previous = platform::SetDialogHandler([this](QDialog& dialog) {
+            dialog.show();
+            QApplication::processEvents();
+            Visit(dialog);
+            dialog.hide();
+            return int(QDialog::Rejected);
+        });
+        Poll();
+    }
+    ~FormWalker() { platform::SetDialogHandler(std::move(m_previous)); }
+
+    // Dialogs run by a loop of their own are checked and closed from it. Each poll arms the next
+    // one first, so that a dialog opened while one is being walked is seen too.
+    void Poll() {
+        QTimer::singleShot(10, &m_context, [this] { Poll(); });
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || m_visiting.count(modal)) return;
+        Visit(*modal);
+        CloseWindow(modal);
+    }
+
+    // Checks and closes every window other than `main` that shows now.
+    void CloseOthers(QWidget* main) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == main || !window->isVisible() || qobject_cast<QMenu*>(window) ||
+                window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+                continue;
+            Visit(*window);
+            CloseWindow(window);
+        }
+    }
+
+    std::set<QString> Forms;
+    std::map<QString, QStringList> Cut;
+
+    static void CloseWindow(QWidget* window) {
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+        if (window->isVisible()) window->close();
+        QApplication::processEvents();
+    }
+
+    void Check(QWidget& form) {
+        for (const QString& line : CutCaptions(&form))
+            if (!Cut[NameOf(&form)].contains(line)) Cut[NameOf(&form)] << line;
+    }
+
+    void Visit(QWidget& form) {
+        m_visiting.insert(&form);
+        const QString name = NameOf(&form);
+        const bool first = Forms.insert(name).second;
+        Check(form);
+        // Pages behind tabs show one at a time.
+        for (auto* tabs : form.findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                QApplication::processEvents();
+                Check(form);
+            }
+        }
+        for (auto* stack : form.findChildren<QStackedWidget*>()) {
+            if (qobject_cast<QTabWidget*>(stack->parentWidget())) continue;
+            for (int page = 0; page < stack->count(); ++page) {
+                stack->setCurrentIndex(page);
+                QApplication::processEvents();
+                Check(form);
+            }
+        }
+        // A button whose caption ends in "..." opens another dialog; each form is walked once.
+        if (first && m_depth < 3) {
+            ++m_depth;
+            for (auto* button : form.findChildren<QPushButton*>()) {
+                if (!button->text().endsWith(QStringLiteral("...")) ||
+                    !button->isVisibleTo(&form) || !button->isEnabled())
+                    continue;
+                button->click();
+                QApplication::processEvents();
+                CloseOthersOver(form);
+            }
+            --m_depth;
+        }
+        m_visiting.erase(&form);
+    }
+
+    // Windows a button of `form` opened without a loop of their own.
+    void CloseOthersOver(QWidget& form) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window == &form || !window->isVisible() || m_visiting.count(window) ||
+                qobject_cast<QMenu*>(window) || window->windowType() == Qt::Popup ||
+                window->windowType() == Qt::ToolTip || window->objectName() == "frmMain")
+                continue;
+            Visit(*window);
+            CloseWindow(window);
+        }
+    }
+
+private:
+    platform::DialogHandler m_previous;
+    QObject m_context;
+    std::set<QWidget*> m_visiting;
+    int m_depth = 0;
+};
+
+class FormTextTest : public MainWindowFixture {};
+
+// Every command of the main window's menus and toolbars runs once; whatever window it opens, and
+// whatever those windows open from their "..." buttons, is checked for cut captions. Closing the
+// index or the program would end the walk, and browsing switches the menus off until the user
+// leaves the browse pane, so those three are not run.
+TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
+    AddAnimals();
+    Start({path});
+    static const bool optionCommands = [] {
+        TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
+        return true;
+    }();
+    (void)optionCommands;
+    auto walkPrompts = std::make_shared<WalkPrompts>();
+    const std::shared_ptr<platform::PromptHandler> previous =
+        platform::SetPromptHandler(walkPrompts);
+    {
+        FormWalker walker;
+        walker.Visit(*window);
+        platform::CommandBars& bars = *window->Toolbars();
+        const QStringList ending = {QStringLiteral("miExit"), QStringLiteral("miClose"),
+                                    QStringLiteral("miBrowse")};
+        for (int i = 0; i < bars.ToolCount(); ++i) {
+            platform::Tool& tool = bars.ToolAt(i);
+            if (ending.contains(tool.Name())) continue;
+            // Each command starts from the grid at rest, as a user would leave it with Escape,
+            // and its menu opened: the commands take the states the program is in now.
+            for (int press = 0; press < 2; ++press)
+                if (QWidget* focus = QApplication::focusWidget())
+                    QTest::keyClick(focus, Qt::Key_Escape);
+            TarnIndex::Application::UpdateAllMenus();
+            bars.Click(tool);
+            QApplication::processEvents();
+            walker.CloseOthers(window.get());
+        }
+        QStringList cut;
+        for (const auto& [form, lines] : walker.Cut)
+            cut << lines;
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        // The walk reached the dialogs behind the menus, the options and the file dialog.
+        for (const char* form : {"frmFind", "frmPreferences", "frmFiltering", "frmFilesDialog"})
+            EXPECT_TRUE(walker.Forms.count(QString::fromLatin1(form))) << form;
+    }
+    platform::SetPromptHandler(previous);
+}
+
+} // namespace
