@@ -110,12 +110,13 @@ std::optional<qint64> ProcessStartNs() {
     return bootStart + ticks / perSecond * kNs + ticks % perSecond * kNs / perSecond;
 }
 
-// Whether the entry at Path was made or replaced since this process started.
+// Whether the file at Path was written since this process started (a client writes its file
+// under another name and renames it into place, which keeps the time of the writing).
 bool WrittenSinceProcessStart(const QString& Path) {
     static const std::optional<qint64> started = ProcessStartNs();
     struct stat info {};
     if (!started || ::lstat(QFile::encodeName(Path).constData(), &info) != 0) return false;
-    return qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec >= *started;
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec >= *started;
 }
 
 void RunTimeoutTest(Quill_10& Server) {

@@ -9,6 +9,7 @@
 #include "tests/support/TempHome.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -402,14 +403,27 @@ TEST_F(QuillServerTest, AnOpenOrLinkedFolderTurnsTheInterfaceOff) {
     qInstallMessageHandler(previous);
 }
 
+// The files an earlier run left (written before this process started) go, and nothing else; a
+// connect request written since the start is a client waiting for this run, and stays.
 TEST_F(QuillServerTest, DeleteCommandFilesRemovesAllEightAndNoOtherFile) {
+    const QDateTime earlierRun = QDateTime::currentDateTimeUtc().addSecs(-3600);
     for (const char* name :
          {"ConnectRequest.Quill", "DisconnectRequest.Quill", "Response.Quill", "Command.Quill",
           "ResponseReady.Quill", "CommandReady.Quill", "ConnectionAccepted.Quill",
-          "TimeOutQuery.Quill", "Output Formats.ini"})
+          "TimeOutQuery.Quill", "Output Formats.ini"}) {
         Write(name);
+        QFile file(File(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(earlierRun, QFileDevice::FileModificationTime));
+    }
     server.DeleteCommandFiles();
     EXPECT_EQ(QDir(home.Path()).entryList(QDir::Files), QStringList{"Output Formats.ini"});
+
+    Write("ConnectRequest.Quill", "1.0\r\n");
+    Write("Response.Quill");
+    server.DeleteCommandFiles();
+    EXPECT_EQ(QDir(home.Path()).entryList(QDir::Files),
+              (QStringList{"ConnectRequest.Quill", "Output Formats.ini"}));
 }
 
 // The command reader against damaged command files: bit flips, cuts, inserted CR, LF and TAB,
