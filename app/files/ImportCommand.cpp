@@ -111,7 +111,8 @@ void Import::RunImport(frmImporting& Run, bool AdjustLevels) {
             host.GridRefresh(false);
             db->RefreshViews(0, hlUnknownLevel, level);
             // The grid was put on its first row, not moved there: the pane is told.
-            if (const qint32 first = host.GridRowBookmark()) host.PaneGotoRecord(first, hlMainLevel);
+            if (const qint32 first = host.GridRowBookmark())
+                host.PaneGotoRecord(first, hlMainLevel);
         }
     }
     if (AdjustLevels) AdjustSubheadingLevels();

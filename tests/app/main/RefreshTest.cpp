@@ -47,10 +47,10 @@ protected:
     // Clicks a cell of a grid row as the user does.
     void ClickRow(int row) {
         Ledger::Ledger& grid = *window->Grid();
-        QTest::mouseClick(grid.picGrid(), Qt::LeftButton, {},
-                          QPoint(grid.HeadWidth() + 20,
-                                 grid.HeadHeight() + (row - 1) * grid.RowHeight() +
-                                     grid.RowHeight() / 2));
+        QTest::mouseClick(
+            grid.picGrid(), Qt::LeftButton, {},
+            QPoint(grid.HeadWidth() + 20,
+                   grid.HeadHeight() + (row - 1) * grid.RowHeight() + grid.RowHeight() / 2));
         QApplication::processEvents();
     }
     void WriteFile(const QString& file, const QByteArray& text) {
@@ -134,11 +134,13 @@ TEST_F(Refresh, UndoButtonsFollowTheEditMenuAfterARecentFileOpens) {
 
     platform::CommandBars& bars = *window->Toolbars();
     for (const char* tool : {"miUndo", "miRedo"}) {
-        platform::Tool* item = bars.BandByName(QStringLiteral("EditBand")).FindTool(QLatin1String(tool));
+        platform::Tool* item =
+            bars.BandByName(QStringLiteral("EditBand")).FindTool(QLatin1String(tool));
         platform::Tool* button =
             bars.BandByName(QStringLiteral("tbStandard")).FindTool(QLatin1String(tool));
         ASSERT_TRUE(item && button) << tool;
-        EXPECT_EQ(button->Enabled(), item->Enabled()) << tool << " " << item->Caption().toStdString();
+        EXPECT_EQ(button->Enabled(), item->Enabled())
+            << tool << " " << item->Caption().toStdString();
     }
 }
 
