@@ -22,6 +22,7 @@
 #include "app/files/WindowsIndexConversion.h"
 #include "app/frame/ApplicationErrors.h"
 #include "app/frame/IndexMenu.h"
+#include "app/frame/MainMenuHelpers.h"
 #include "app/frame/Preferences.h"
 #include "app/frame/RecentFiles.h"
 #include "app/frame/RecentFilesMenu.h"
@@ -800,6 +801,8 @@ void FileMenu::SetIndexCommandsEnabled(bool IndexOpen) {
         SetToolEnabled(toolbars, "miExit", true);
     }
     SetBandEnabled(toolbars, QStringLiteral("tbStandard"), IndexOpen);
+    // The band's Undo and Redo stay as the open index's journal has them.
+    if (IndexOpen) Application::UpdateUndoRedoMenu();
     // A tool runs only while every copy of it is enabled: Preferences stays available without
     // an index, from the menu and the toolbar alike.
     if (!IndexOpen)

@@ -99,10 +99,21 @@ bool Import::TransferImportSettings(frmImporting& Run, const QString& Path) {
 
 void Import::RunImport(frmImporting& Run, bool AdjustLevels) {
     platform::ShowModal(Run);
-    // Every view is requeried and both panes redrawn on their current record.
+    // Every view is requeried and both panes redrawn on their current record. A grid that
+    // showed no record (a new index) takes the imported records from the first, so that the
+    // panes have a current record to show.
     if (const std::shared_ptr<TNP7DB> db = App::OpenDB()) {
         qint32 level = hlUnknownLevel;
-        db->RequeryRecordsets(true, 0, hlUnknownLevel, level);
+        DataViewHost& host = App::ViewHost();
+        const bool gridWasEmpty = host.GridTopRowBookmark() == 0;
+        db->RequeryRecordsets(!gridWasEmpty, 0, hlUnknownLevel, level);
+        if (gridWasEmpty) {
+            host.GridRefresh(false);
+            db->RefreshViews(0, hlUnknownLevel, level);
+            // The grid was put on its first row, not moved there: the pane is told.
+            if (const qint32 first = host.GridRowBookmark())
+                host.PaneGotoRecord(first, hlMainLevel);
+        }
     }
     if (AdjustLevels) AdjustSubheadingLevels();
 }

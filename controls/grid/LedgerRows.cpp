@@ -362,7 +362,14 @@ void Ledger::Refresh(bool Resize) {
     if (m_host) m_host->BeforeRefresh(cancel);
     if (!cancel) {
         if (Resize) SurfaceLayout();
-        RedrawGrid();
+        // A source that lost all its records shows none; one that gained records while the grid
+        // showed none is shown from its first.
+        const qint64 records = SourceRecordCount();
+        if (records == 0 && m_firstRowBookmark != 0) ResetForEmptySource();
+        if (m_firstRowBookmark == 0 && records > 0)
+            RedrawAfterRecordsetChange(0);
+        else
+            RedrawGrid();
     }
     if (m_host) m_host->AfterRefresh(cancel);
 }

@@ -749,6 +749,9 @@ void CommandBars::SaveLayout(const QString& bandName, const QString& path, int /
     for (auto& copy : band.m_tools)
         lines << QStringLiteral("Tool=") + copy->Name() + QLatin1Char('\t') +
                      boolText(copy->m_visible);
+    // Where a toolbar stands depends on the others: the host's whole arrangement goes with it.
+    if (m_host)
+        lines << QStringLiteral("Places=") + QString::fromLatin1(m_host->saveState().toBase64());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 ||
@@ -771,6 +774,7 @@ void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /
     qint32 values[8];
     std::copy(std::begin(band.m_values), std::end(band.m_values), std::begin(values));
     QList<QPair<QString, bool>> tools;
+    QByteArray places;
     for (const QString& raw : lines.mid(1)) {
         const QString line = raw.trimmed();
         if (line.isEmpty()) continue;
@@ -787,6 +791,8 @@ void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /
         else if (key == QLatin1String("Tool"))
             tools.append({value.section(QLatin1Char('\t'), 0, 0),
                           value.section(QLatin1Char('\t'), 1, 1) != QLatin1String("False")});
+        else if (key == QLatin1String("Places"))
+            places = QByteArray::fromBase64(value.toLatin1());
         if (equals < 0 || !ok)
             Raise(errTypeMismatch, kSource, QStringLiteral("Not a band layout: %1").arg(path));
     }
@@ -797,7 +803,12 @@ void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /
         band.Add(name).SetVisible(toolVisible);
     }
     std::copy(std::begin(values), std::end(values), std::begin(band.m_values));
-    band.SetDockingState(docking);
+    // Docking a band puts its toolbar at the end of its side: with the saved places every
+    // toolbar goes back to its side, row and order instead.
+    if (!places.isEmpty() && m_host && m_host->restoreState(places))
+        band.m_docking = docking;
+    else
+        band.SetDockingState(docking);
     band.SetVisible(visible);
 }
 

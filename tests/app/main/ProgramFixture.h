@@ -61,9 +61,10 @@ protected:
                 QTest::keyClicks(&grid->EditBox()->CurrentRichTextBox(), cell.mid(1));
             }
             if (i + 1 < cells.size()) {
-                QWidget* target = grid->EditBox()->isVisible()
-                                      ? static_cast<QWidget*>(&grid->EditBox()->CurrentRichTextBox())
-                                      : grid->picGrid();
+                QWidget* target =
+                    grid->EditBox()->isVisible()
+                        ? static_cast<QWidget*>(&grid->EditBox()->CurrentRichTextBox())
+                        : grid->picGrid();
                 QTest::keyClick(target, Qt::Key_Tab);
             }
         }
@@ -97,7 +98,8 @@ protected:
         std::vector<Place> places;
         for (QToolBar* bar : window->findChildren<QToolBar*>())
             if (bar->isVisible() && !bar->isFloating())
-                places.push_back({bar->geometry().top(), bar->geometry().left(), bar->objectName()});
+                places.push_back(
+                    {bar->geometry().top(), bar->geometry().left(), bar->objectName()});
         std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
             return std::tie(a.row, a.left) < std::tie(b.row, b.left);
         });

@@ -134,19 +134,20 @@ TEST(StartUp, AFirstStartAsksForTheUserInformationAndNothingElse) {
         qint32 error = 0;
         ASSERT_TRUE(maker.CreateIndexDatabase(index, error)) << error;
     }
-    ASSERT_EQ(tests::WriteIndexFile(index,
-                                    [](TarnIndex::TNP7Recordset& grid) {
-                                        grid.AddEntry(QStringLiteral("Herons"), QStringLiteral("4"));
-                                        grid.AddEntry(QStringLiteral("Egrets"), QStringLiteral("9"));
-                                    }),
-              0);
+    ASSERT_EQ(
+        tests::WriteIndexFile(index,
+                              [](TarnIndex::TNP7Recordset& grid) {
+                                  grid.AddEntry(QStringLiteral("Herons"), QStringLiteral("4"));
+                                  grid.AddEntry(QStringLiteral("Egrets"), QStringLiteral("9"));
+                              }),
+        0);
     ASSERT_TRUE(tests::StoreProgramRevision(index));
     ProgramRun second(home.Path(), {index});
     ASSERT_TRUE(second.ServesRows(2)) << second.Prompts().join(u'\n').toStdString();
     EXPECT_TRUE(second.Running());
     EXPECT_EQ(second.Prompts(), QStringList());
-    const QByteArray copy = tests::FileBytes(platform::TarnUserDataFolder() +
-                                             QStringLiteral("/Output Formats.ini"));
+    const QByteArray copy =
+        tests::FileBytes(platform::TarnUserDataFolder() + QStringLiteral("/Output Formats.ini"));
     EXPECT_FALSE(copy.isEmpty());
     EXPECT_EQ(copy, tests::FileBytes(QStringLiteral(TARN_RESOURCES "/Output Formats.ini")));
 }
