@@ -288,6 +288,8 @@ void SearchMenu::ManageSearches() {
         platform::ShowModal(dialog);
         dialog.SetCreateMode(false);
         dialog.hide();
+        // The dialog is gone: no search is under way, so the found-text band goes too.
+        dialog.LeaveSearchState();
         return dialog.Tag() == QLatin1String("OK") ? &SavedSearchScratch() : nullptr;
     };
     frmSavedSearchManager manager(std::move(services), Application::Views().Window);

@@ -734,6 +734,17 @@ void frmFind::reject() {
     if (m_cmdClose->isEnabled()) cmdClose_Click();
 }
 
+void frmFind::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) LeaveSearchState();
+}
+
+void frmFind::LeaveSearchState() {
+    if (isVisible() || m_main.Flags().SearchState == 0) return;
+    SetDialogMode(0);
+    m_main.pnlGridPreviewContainer_Resize();
+}
+
 void frmFind::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!m_cmdClose->isEnabled()) return;

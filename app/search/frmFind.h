@@ -54,6 +54,8 @@ public:
     void ClickReplaceTab();
     // Puts the dialog into find mode.
     void EnableFind();
+    // Ends the search state of a dialog no longer shown, and lays the main window out again.
+    void LeaveSearchState();
     // Refills the previous-searches list from the recent list of the current mode.
     void InitRecentSearches();
     // Loads a stored search record ("<SD>") into the dialog; the next new search then hands
@@ -130,6 +132,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A dialog that goes away by any route (saving a new search hides it too) leaves the
+    // search state, so the main window's found-text band does not stay for it.
+    void hideEvent(QHideEvent* event) override;
     void reject() override;
 
 private:

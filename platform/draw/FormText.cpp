@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -79,14 +80,6 @@ QList<QWidget*> PlacedChildren(const QWidget* parent) {
     return placed;
 }
 
-// How far right the children of a container reach.
-int ContentsRight(const QWidget* container) {
-    int right = 0;
-    for (const QWidget* child : PlacedChildren(container))
-        if (!child->isHidden()) right = std::max(right, child->geometry().right() + 1);
-    return right;
-}
-
 void SetWidth(QWidget* widget, int width) {
     if (widget->minimumWidth() == widget->maximumWidth())
         widget->setFixedWidth(width);
@@ -127,7 +120,10 @@ void FitContainer(QWidget* container, bool isForm) {
                 container->resize(needed);
         }
     }
-    const int reachBefore = ContentsRight(container);
+    // Where each shown child ends before fitting: a child that moves right keeps its margin.
+    std::vector<std::pair<QWidget*, int>> rightBefore;
+    for (QWidget* child : PlacedChildren(container))
+        if (!child->isHidden()) rightBefore.emplace_back(child, child->geometry().right() + 1);
     for (QWidget* child : PlacedChildren(container))
         FitContainer(child, false);
     for (QWidget* child : PlacedChildren(container)) {
@@ -135,10 +131,13 @@ void FitContainer(QWidget* container, bool isForm) {
         const int needed = NeededWidth(child);
         if (needed > child->width()) Widen(child, needed - child->width());
     }
-    const int reachAfter = ContentsRight(container);
-    if (reachAfter <= reachBefore || container->layout()) return;
-    // The container keeps the margin it had on the right of its contents.
-    const int wanted = reachAfter + std::max(0, container->width() - reachBefore);
+    if (container->layout()) return;
+    int wanted = container->width();
+    for (const auto& [child, before] : rightBefore) {
+        const int after = child->geometry().right() + 1;
+        if (after > before)
+            wanted = std::max(wanted, after + std::max(0, container->width() - before));
+    }
     if (wanted <= container->width()) return;
     if (isForm)
         SetWidth(container, wanted);

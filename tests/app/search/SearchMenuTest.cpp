@@ -153,6 +153,32 @@ TEST_F(SearchCommands, FindNextAndPreviousFromTheMenu) {
     EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
 }
 
+// The found-text band never stays at the bottom of the window without a way to close it: after
+// the find dialog closes and Find Next shows a hit, the band shows its close button, uncovered,
+// and pressing that button hides the band.
+TEST_F(SearchCommands, TheFoundTextBandThatStaysCanBeClosed) {
+    StartOnAnimals();
+    TarnIndex::FoundTextCtrl& band = *window->picReplace();
+    ASSERT_TRUE(Click("miFind"));
+    TarnIndex::frmFind& dialog = window->FindDialog();
+    QLineEdit* box = dialog.FindCtrl()->Line(0)->TextBox();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("cat"));
+    QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
+    QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+    ASSERT_TRUE(Click("miFindNext"));
+    QApplication::processEvents();
+    ASSERT_TRUE(band.isVisible());
+    QPushButton* close = band.cmdClose();
+    ASSERT_TRUE(close->isVisible());
+    const QPoint centre = close->mapTo(&band, close->rect().center());
+    EXPECT_TRUE(band.rect().contains(centre));
+    EXPECT_EQ(band.childAt(centre), close) << "the close button is covered";
+    QTest::mouseClick(close, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(band.isVisible());
+}
+
 // A saved search's entry runs it: a search marked to run at once shows its first hit, one that
 // is not only loads into the dialog; an empty slot does nothing. The Search band shows saved
 // searches 1 to 9 by name and hides the empty ones; Disable and Enable give each Search-band
