@@ -108,7 +108,7 @@ template <typename Aid, typename... Args> void MakeAidTable(const QString& path,
 }
 
 // The record table with its progress on the status bar.
-void CopyRecords(const platform::JetDatabase& source, platform::db::Database& target) {
+void WindowsIndexConversionCopyRecords(const platform::JetDatabase& source, platform::db::Database& target) {
     const qint64 total = ShowConversionProgress(source, kIndexTable);
     DataViewHost& views = App::ViewHost();
     CopyRows(source, kIndexTable, target, [&](qint64 done) {
@@ -142,7 +142,7 @@ void BuildIndex(const platform::JetDatabase& source, const QString& part) {
 
         {
             platform::db::Transaction transaction;
-            CopyRecords(source, *database);
+            WindowsIndexConversionCopyRecords(source, *database);
             if (hasConfig) CopyRows(source, kConfigTable, *database);
             for (const QString& table : kAidTables)
                 if (source.HasTable(table)) CopyRows(source, table, *database);

@@ -44,7 +44,7 @@ namespace {
 
 using namespace QuillSupport;
 
-IndexSettings& Settings() {
+IndexSettings& Quill10CommandsSettings() {
     IndexSettings* settings = Application::Views().Settings;
     if (!settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("Quill_10"));
     return *settings;
@@ -209,7 +209,7 @@ void PutEntry(Quill_10& Server) {
         return;
     }
     const QString entry = Server.Argument(1);
-    const int levels = std::clamp<int>(Settings().IndexInfo().SubheadingLevels(), 0, 9);
+    const int levels = std::clamp<int>(Quill10CommandsSettings().IndexInfo().SubheadingLevels(), 0, 9);
     EditCurrentRecord(Server, gfMain, gfMain + levels,
                       [&](TNP7Recordset& cursor) { cursor.SetEntry(entry); });
 }
@@ -473,7 +473,7 @@ void GenerateIndex(Quill_10& Server) {
     TNP7DB& db = IndexWithEditsCommitted();
     Galley::GalleyPane* preview = Application::Views().Preview;
     const QString path = IndexMenu::OutputFilePath();
-    const auto& codes = Settings().DocumentInfo().StartStopCodes();
+    const auto& codes = Quill10CommandsSettings().DocumentInfo().StartStopCodes();
     const QString extension = codes ? codes->FileExt : QString();
     const bool overIndex =
         OutputExtensionRefused(extension) ||
@@ -501,7 +501,7 @@ void BackupPath(Quill_10& Server) {
 void Subheadings(Quill_10& Server) {
     if (!Server.HasArguments(0)) return;
     OpenIndex();
-    Server.SendLongResponse(Settings().IndexInfo().SubheadingLevels());
+    Server.SendLongResponse(Quill10CommandsSettings().IndexInfo().SubheadingLevels());
 }
 
 // Prepares the index for index fields embedded in a word-processor document; every step is
@@ -509,7 +509,7 @@ void Subheadings(Quill_10& Server) {
 void SetConfigForWordEmbed(Quill_10& Server) {
     if (!Server.HasArguments(0)) return;
     IndexWithEditsCommitted();
-    IndexSettings& settings = Settings();
+    IndexSettings& settings = Quill10CommandsSettings();
     Galley::GalleyPane* preview = Application::Views().Preview;
     StepRunner run;
     for (int section : {1, 2})
