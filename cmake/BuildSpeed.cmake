@@ -1,7 +1,8 @@
 # Shorter cold builds: every library and program compiles its sources in unity batches (the tests
-# compile file by file), and every target reuses the precompiled headers of its layer. A layer is the highest Qt module the target links (Core, Gui
-# or Widgets), with Google Test for the tests, so a target never sees a header of a module it
-# does not link through its precompiled headers either.
+# and benchmarks compile file by file), and every target reuses the precompiled headers of its
+# layer. A layer is the highest Qt module the target links (Core, Gui or Widgets), with Google
+# Test for the tests, so a target never sees a header of a module it does not link through its
+# precompiled headers either.
 
 # Sources per unity batch: more sources per batch parse the shared headers fewer times, fewer
 # keep the batches small enough to compile in parallel and to rebuild after a change.
@@ -153,7 +154,7 @@ function(tarn_speed_up_targets)
             continue()
         endif()
         get_target_property(dir ${target} SOURCE_DIR)
-        if(NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/tests(/|$)")
+        if(NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
             tarn_unity_batches(${target})
         endif()
         get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
