@@ -79,6 +79,44 @@ BENCHMARK_CAPTURE(BM_Generate, html, Galley::PresetHTML)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
+// One main heading with N locators, one in ten a page range, generated as RTF. The counter
+// per_locator is the time per locator, which stays the same as N grows when the cost of a line is
+// linear in its length.
+void BM_GenerateOneHeading(benchmark::State& state) {
+    const int locators = int(state.range(0));
+    Galley::MemoryIndexHost host;
+    for (int n = 1; n <= locators; ++n)
+        host.Add(QStringLiteral("Apples"),
+                 n % 10 == 0 ? QStringLiteral("%1-%2").arg(n).arg(n + 3) : QString::number(n));
+    host.Add(QStringLiteral("Bananas"), QStringLiteral("7"));
+    Galley::GalleyEngine engine(&host);
+    Galley::iIndexInfo index;
+    engine.SetConfig_IndexInfo(index);
+    engine.SetConfig_SortingInfo(Galley::iSortingInfo());
+    engine.SetConfig_LocatorInfo(Galley::iLocatorInfo());
+    Galley::iDocumentInfo document;
+    document.LoadPreset(Galley::PresetRTF);
+    document.SetOutputFormat(Galley::PresetRTF);
+    engine.SetConfig_DocumentInfo(document);
+    engine.SecGroupCreateDefaultSections();
+    host.Sort(engine);
+    QTemporaryDir dir;
+    engine.SetFilename(dir.filePath(QStringLiteral("index.rtf")));
+    for (auto _ : state) {
+        QString status;
+        engine.GenerateForPrint(status);
+        if (!status.isEmpty()) state.SkipWithError(qPrintable(status));
+    }
+    state.counters["per_locator"] =
+        benchmark::Counter(double(locators), benchmark::Counter::kIsIterationInvariantRate |
+                                                 benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GenerateOneHeading)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Arg(160000)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,17 +1,21 @@
 // The main window over a generated index of 100,000 records: opening the index until the window
 // has painted it, and one record typed into the grid's new row ("Cats", Tab, "12") and the row
-// left with Down, without paint events (the grid's own drawing into its picture is counted), and
-// an edited row left with the data-entry checks on and off.
+// left with Down, without paint events (the grid's own drawing into its picture is counted), an
+// edited row left with the data-entry checks on and off, and one key typed into the grid's cell
+// editor and into the formatted-index pane's edit box until the box has repainted.
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/IndexMenu.h"
+#include "app/main/BrowsePane.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "bench/grid/TypingCycle.h"
 #include "bench/main/BenchWindow.h"
+#include "controls/galley/widgets/GalleyEditStrip.h"
+#include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "platform/runtime/DateSerial.h"
 
@@ -100,6 +104,79 @@ void BM_LeaveEditedRowWithChecks(benchmark::State& state) {
 BENCHMARK(BM_LeaveEditedRowWithChecks)
     ->Args({100000, 0})
     ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// Notes the paint events of a widget and of every widget inside it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget& widget) {
+        widget.installEventFilter(this);
+        for (QWidget* child : widget.findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted = true;
+        return false;
+    }
+};
+
+// Where a key is typed: the grid's cell editor on the new row, or the heading box of the
+// formatted-index pane's edit strip.
+enum class TypedInto { GridCell, PaneEditBox };
+
+// One letter typed, from its key event until the box that shows it has repainted (the event
+// loop runs until a paint event reaches the box). Every twelfth letter the box is emptied again
+// with untimed backspaces, so the text stays short.
+void BM_KeyToRepaint(benchmark::State& state, TypedInto into) {
+    const QString path = bench::Generated(int(state.range(0))).path;
+    bench::BenchWindow bench;
+    bench.window->OpenIndex(path);
+    QWidget* box = nullptr;
+    if (into == TypedInto::GridCell) {
+        box = bench::PrepareNewRow(*bench.window->Grid());
+        if (box) QTest::keyClicks(bench.window->Grid()->picGrid(), QStringLiteral("C"));
+    } else {
+        bench.window->BrowseRoutines().ShowBrowsePane();
+        Galley::GalleyPane* pane = bench.window->BrowsePane();
+        if (pane && pane->EditStrip()) box = &pane->EditStrip()->txtHeading().CurrentRichTextBox();
+        if (box) box->setFocus();
+    }
+    if (!box) {
+        state.SkipWithError("no box to type into");
+        return;
+    }
+    QApplication::processEvents();
+    PaintWatch watch(*box);
+    const QString letters = QStringLiteral("abcdefghijkl");
+    int typed = 0;
+    for (auto _ : state) {
+        watch.painted = false;
+        QTest::keyClick(box, letters.at(typed % letters.size()).toLatin1());
+        for (int loops = 0; !watch.painted && loops < 100; ++loops)
+            QApplication::processEvents();
+        if (!watch.painted) {
+            state.SkipWithError("the box was not repainted");
+            break;
+        }
+        if (++typed % letters.size() == 0) {
+            state.PauseTiming();
+            for (int i = 0; i < letters.size(); ++i)
+                QTest::keyClick(box, Qt::Key_Backspace);
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    if (into == TypedInto::PaneEditBox) bench.window->BrowseRoutines().HideBrowsePane();
+    bench.window->CloseIndex();
+}
+BENCHMARK_CAPTURE(BM_KeyToRepaint, grid_cell, TypedInto::GridCell)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyToRepaint, pane_edit_box, TypedInto::PaneEditBox)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
