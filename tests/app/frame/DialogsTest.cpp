@@ -374,6 +374,8 @@ private:
 // The user's guide opens in the desktop's PDF program, the guide one argument of its command.
 TEST(HelpDisplay, UsersGuideInTheDesktopsPdfProgram) {
     tests::TempHome home;
+    // The guide this test writes goes into the home's own shared data, never the shipped one.
+    QDir().mkpath(home.File(QStringLiteral("shared")));
     TempDesktop desktop(home.Path());
     const auto previous = platform::SetHelpHandler(nullptr);
     Help::InstallHelpViewer();

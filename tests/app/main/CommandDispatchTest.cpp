@@ -534,6 +534,8 @@ TEST_F(DispatchTest, CommandsNotYetProvidedSayTheyAreNotAvailable) {
 // The commands the program has already run from their tools: here without the user's guide and
 // without the tips file, which each says.
 TEST_F(DispatchTest, ProvidedCommandsRun) {
+    // A home with shared data of its own, which holds neither the guide nor the tips.
+    ASSERT_TRUE(QDir().mkpath(home.File(QStringLiteral("shared"))));
     CommandDispatch dispatch = Dispatcher();
     // The tool, the messages it shows (the tips file's reader gives a notice of its own first)
     // and how the last one starts.

@@ -61,13 +61,14 @@ public:
     // the program ended first.
     bool ServesRows(int rows) {
         const QDir exchange(platform::TarnUserDataFolder());
-        // The program clears the exchange files as it starts: the request is made until the
-        // program answers it.
+        // The program keeps a request made while it starts, so it is made once: a second one
+        // would replace the connection and drop the command sent on the first.
+        bool requested = false;
         const auto accepted = [&] {
             if (!exchange.exists()) return false;
             if (exchange.exists(QStringLiteral("ConnectionAccepted.Quill"))) return true;
-            if (!exchange.exists(QStringLiteral("ConnectRequest.Quill")))
-                write(exchange, "ConnectRequest.Quill", "1.0\r\n");
+            if (!requested) write(exchange, "ConnectRequest.Quill", "1.0\r\n");
+            requested = true;
             return false;
         };
         if (!await(accepted)) return false;

@@ -5,6 +5,7 @@
 #include "app/data/Undo.h"
 #include "app/files/FileDialogModel.h"
 #include "app/files/FilesDialogs.h"
+#include "app/files/FolderTree.h"
 #include "app/frame/Preferences.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/PreferencesCopy.h"
@@ -38,6 +39,7 @@
 namespace tests {
 namespace {
 
+using TarnIndex::FileDialogModel;
 using TarnIndex::frmChoosePath;
 using TarnIndex::PreferencesCopy;
 using TarnIndex::PreferencesFileLocationsSheet;
