@@ -13,7 +13,7 @@ namespace TarnIndex {
 namespace {
 
 constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-constexpr int kKeyboardHandlerEditView = 0, kDataEntryView = 1;
+constexpr int kKeyboardHandlerEditView = 0, kKeyboardHandlerDataEntryView = 1;
 constexpr int kKeyboardHandlerPageField = 12;
 
 constexpr int kKeyboardHandlerTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45, kNumpad0 = 96;
@@ -88,7 +88,7 @@ bool KeyboardAndMenuHandler::EditView() const {
 }
 
 bool KeyboardAndMenuHandler::DataEntryView() const {
-    return m_targets->ViewMode() == kDataEntryView;
+    return m_targets->ViewMode() == kKeyboardHandlerDataEntryView;
 }
 
 // ---- Key down
@@ -264,7 +264,7 @@ void KeyboardAndMenuHandler::KeyPress(int& KeyAscii) {
     const int mode = m_targets->ViewMode();
     if (mode == kKeyboardHandlerEditView) {
         if (!KeyPressEditView(KeyAscii)) return;
-    } else if (mode == kDataEntryView) {
+    } else if (mode == kKeyboardHandlerDataEntryView) {
         if (!KeyPressDataEntry(KeyAscii)) return;
     }
     if (oneOf(KeyAscii, {kEnter, kEscape, 28})) KeyAscii = 0;
