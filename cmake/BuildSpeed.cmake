@@ -147,6 +147,20 @@ endfunction()
 # what it exports stays the same.
 function(tarn_speed_up_targets)
     tarn_targets_in(${CMAKE_SOURCE_DIR} targets)
+    # A shared library takes in only the archive members it uses, and the libraries it needs at
+    # run time follow from them: the static libraries it links keep one object per source, so
+    # that a batch does not bring in a neighbour's dependencies.
+    set(whole_sources)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "SHARED_LIBRARY")
+            get_target_property(links ${target} LINK_LIBRARIES)
+            if(links)
+                tarn_link_closure(closure ${links})
+                list(APPEND whole_sources ${closure})
+            endif()
+        endif()
+    endforeach()
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)
         if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
@@ -154,7 +168,9 @@ function(tarn_speed_up_targets)
             continue()
         endif()
         get_target_property(dir ${target} SOURCE_DIR)
-        if(NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
+        get_target_property(type ${target} TYPE)
+        if(NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)"
+           AND NOT (type STREQUAL "STATIC_LIBRARY" AND target IN_LIST whole_sources))
             tarn_unity_batches(${target})
         endif()
         get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
