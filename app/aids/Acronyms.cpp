@@ -8,17 +8,17 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("Acronyms");
-const QString kSource = QStringLiteral("AcronymData");
-const QString kColumns = QStringLiteral(
+const QString kAcronymsTable = QStringLiteral("Acronyms");
+const QString kAcronymsSource = QStringLiteral("AcronymData");
+const QString kAcronymsColumns = QStringLiteral(
     "(ID counter CONSTRAINT [Primary] PRIMARY KEY, Acronym text(6), Expansion text(255))");
-const QString kIndex = QStringLiteral("CREATE INDEX Sorted ON [Acronyms] (Acronym)");
+const QString kAcronymsIndex = QStringLiteral("CREATE INDEX Sorted ON [Acronyms] (Acronym)");
 const QString kAcronym = QStringLiteral("Acronym");
 const QString kExpansion = QStringLiteral("Expansion");
 
 } // namespace
 
-Acronyms::Acronyms() : m_table(kTable) {}
+Acronyms::Acronyms() : m_table(kAcronymsTable) {}
 
 Acronyms::~Acronyms() = default;
 
@@ -44,7 +44,7 @@ bool Acronyms::Initialize(const QString& IndexPath) {
     if (!m_table.OpenDatabase(run, IndexPath)) return false;
     const auto openTable = [&] {
         return run.Step([&] {
-            Checked([&] { data.OpenRecordsetAsTable(kTable, QStringLiteral("Primary")); });
+            Checked([&] { data.OpenRecordsetAsTable(kAcronymsTable, QStringLiteral("Primary")); });
         });
     };
     if (openTable()) return true;
@@ -55,8 +55,8 @@ bool Acronyms::Initialize(const QString& IndexPath) {
 }
 
 void Acronyms::CreateAndOpenAcronymTable() {
-    m_table.Create(kColumns, kIndex);
-    Checked([&] { DataSrc().OpenRecordsetAsTable(kTable, QStringLiteral("Sorted")); });
+    m_table.Create(kAcronymsColumns, kAcronymsIndex);
+    Checked([&] { DataSrc().OpenRecordsetAsTable(kAcronymsTable, QStringLiteral("Sorted")); });
 }
 
 bool Acronyms::ACRFindBySortKey(const QString& Operator, const QString& Value) {
@@ -64,9 +64,9 @@ bool Acronyms::ACRFindBySortKey(const QString& Operator, const QString& Value) {
                                        QStringLiteral("<"), QStringLiteral("<="),
                                        QStringLiteral(">"), QStringLiteral(">=")};
     const QString op = Operator.trimmed();
-    if (!operators.contains(op)) platform::Raise(platform::errInvalidProcedureCall, kSource);
+    if (!operators.contains(op)) platform::Raise(platform::errInvalidProcedureCall, kAcronymsSource);
     const auto db = DataSrc().DatabaseObj();
-    if (!db) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!db) platform::Raise(platform::errObjectNotSet, kAcronymsSource);
     auto rs = db->OpenRecordset(QStringLiteral("SELECT ID FROM [Acronyms] WHERE Acronym ") + op +
                                     QStringLiteral(" '") + SqlQuote(Value) + u'\'',
                                 platform::db::dbOpenDynaset);
@@ -82,7 +82,7 @@ void Acronyms::AddNew(const QString& Acronym, const QString& Expansion, bool Ski
         bool present = false;
         run.Step([&] { present = ACRFindBySortKey(QStringLiteral("="), Acronym); });
         if (present) {
-            run.Report(1002, kSource, kComponentErrorBase);
+            run.Report(1002, kAcronymsSource, kComponentErrorBase);
             return;
         }
     }
@@ -90,7 +90,7 @@ void Acronyms::AddNew(const QString& Acronym, const QString& Expansion, bool Ski
     run.Step([&] { Checked([&] { data.AppendBlank(); }); });
     run.Step([&] { Checked([&] { data.SetFields(kAcronym, Acronym); }); });
     run.Step([&] { Checked([&] { data.SetFields(kExpansion, Expansion); }); });
-    if (run.Failed()) run.Report(1007, kSource, kComponentErrorBase);
+    if (run.Failed()) run.Report(1007, kAcronymsSource, kComponentErrorBase);
 }
 
 void Acronyms::CompressAcronyms() {

@@ -36,7 +36,7 @@ namespace TarnIndex {
 namespace {
 
 // Key codes and Shift values of the grid's key events.
-constexpr int kKeyS = 83;
+constexpr int kAidManagerKeyS = 83;
 constexpr int kKeyInsert = 45;
 constexpr int kKeySemicolon = 186;
 constexpr int kCtrl = 2;
@@ -414,7 +414,7 @@ void AidManager::keyPressEvent(QKeyEvent* event) {
 
 void AidManager::KeyDown(int& KeyCode, int& Shift) {
     if (Shift != kCtrl || !RowKeyApplies(KeyCode)) return;
-    if (KeyCode == kKeyS) {
+    if (KeyCode == kAidManagerKeyS) {
         m_grid->SelectCurrent(Ledger::srMarkKeyboard, Ledger::srForward);
         KeyCode = 0;
     } else if (m_description.AppendKeys && (KeyCode == kKeyInsert || KeyCode == kKeySemicolon)) {

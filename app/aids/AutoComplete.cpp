@@ -21,12 +21,12 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("AutoComplete");
-const QString kSource = QStringLiteral("AutoComplete");
-const QString kColumns = QStringLiteral("(ID counter CONSTRAINT [Primary] PRIMARY KEY, [Text] "
+const QString kAutoCompleteTable = QStringLiteral("AutoComplete");
+const QString kAutoCompleteSource = QStringLiteral("AutoComplete");
+const QString kAutoCompleteColumns = QStringLiteral("(ID counter CONSTRAINT [Primary] PRIMARY KEY, [Text] "
                                         "text(255), Frequency integer, [Last Use] date, "
                                         "SearchKey text(255))");
-const QString kIndex = QStringLiteral("CREATE INDEX Lookup ON [AutoComplete] (SearchKey)");
+const QString kAutoCompleteIndex = QStringLiteral("CREATE INDEX Lookup ON [AutoComplete] (SearchKey)");
 constexpr int kMaxText = 255;
 
 QString TextOf(const QVariant& value) {
@@ -52,7 +52,7 @@ struct AutoComplete::Candidate {
     mutable bool PlainKnown = false;
 };
 
-AutoComplete::AutoComplete() : m_table(kTable) {}
+AutoComplete::AutoComplete() : m_table(kAutoCompleteTable) {}
 
 AutoComplete::~AutoComplete() {
     try {
@@ -71,7 +71,7 @@ bool AutoComplete::LookupOpen() const {
 }
 
 void AutoComplete::OpenLookupCursor() {
-    auto rs = DataSrc().DatabaseObj()->OpenRecordset(kTable, platform::db::dbOpenTable);
+    auto rs = DataSrc().DatabaseObj()->OpenRecordset(kAutoCompleteTable, platform::db::dbOpenTable);
     rs->SetIndex(QStringLiteral("Lookup"));
     m_lookup = rs;
 }
@@ -121,22 +121,22 @@ bool AutoComplete::Initialize(const QString& IndexPath, bool& ListNeedsRebuild) 
     // here; the intermediate one still has the index TextKey, and its list must be rebuilt.
     std::optional<int> columns;
     run.Step(
-        [&] { columns = int(platform::db::TableDefCollection(db).Item(kTable).Fields().size()); });
+        [&] { columns = int(platform::db::TableDefCollection(db).Item(kAutoCompleteTable).Fields().size()); });
     if (columns == 4) {
         run.Step([&] {
-            platform::db::TableDef table = platform::db::TableDefCollection(db).Item(kTable);
+            platform::db::TableDef table = platform::db::TableDefCollection(db).Item(kAutoCompleteTable);
             table.AppendField(
                 table.CreateField(QStringLiteral("SearchKey"), platform::db::dbText, kMaxText));
         });
         run.Step([&] { db->Execute(QStringLiteral("DROP INDEX Lookup ON [AutoComplete]")); });
         run.Step([&] {
             Checked([&] {
-                data.AddIndex(kTable, QStringLiteral("Lookup"), QStringLiteral("SearchKey"), false,
+                data.AddIndex(kAutoCompleteTable, QStringLiteral("Lookup"), QStringLiteral("SearchKey"), false,
                               false);
             });
         });
         run.Step([&] {
-            auto rs = db->OpenRecordset(kTable, platform::db::dbOpenDynaset);
+            auto rs = db->OpenRecordset(kAutoCompleteTable, platform::db::dbOpenDynaset);
             FillSearchKeys(*rs, run);
             rs->Close();
         });
@@ -148,7 +148,7 @@ bool AutoComplete::Initialize(const QString& IndexPath, bool& ListNeedsRebuild) 
     // Opening the data source starts afresh: what failed above is no longer pending.
     run.Forget();
     run.Step([&] {
-        Checked([&] { data.OpenRecordsetAsDynaset(kTable, QStringLiteral("SearchKey")); });
+        Checked([&] { data.OpenRecordsetAsDynaset(kAutoCompleteTable, QStringLiteral("SearchKey")); });
     });
     if (run.Failed()) {
         run.Forget();
@@ -160,8 +160,8 @@ bool AutoComplete::Initialize(const QString& IndexPath, bool& ListNeedsRebuild) 
 
 void AutoComplete::CreateAndOpenAutoCompleteTable() {
     Data_Generic& data = DataSrc();
-    m_table.Create(kColumns, kIndex);
-    Checked([&] { data.OpenRecordsetAsDynaset(kTable, QStringLiteral("SearchKey")); });
+    m_table.Create(kAutoCompleteColumns, kAutoCompleteIndex);
+    Checked([&] { data.OpenRecordsetAsDynaset(kAutoCompleteTable, QStringLiteral("SearchKey")); });
     OpenLookupCursor();
 }
 
@@ -179,7 +179,7 @@ AutoComplete::Found AutoComplete::FindRow(const QString& Text) {
     Found found;
     const QString key = platform::LCase(PlainText(Text));
     if (key.isEmpty()) return found;
-    if (!m_lookup) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!m_lookup) platform::Raise(platform::errObjectNotSet, kAutoCompleteSource);
     platform::db::Recordset& rs = *m_lookup;
     rs.Seek(QStringLiteral("="), {key});
     if (rs.NoMatch()) return found;
@@ -228,13 +228,13 @@ void AutoComplete::Add(const QString& Text, const QString& OldText, bool IsPageF
     if (m_updateEditedEntries) run.Step([&] { old = FindRow(OldText); });
     run.Step([&] { current = FindRow(coded); });
     if (run.Failed() && !Quiet) {
-        run.Report(1019, kSource);
+        run.Report(1019, kAutoCompleteSource);
         return;
     }
 
     const double now = platform::ToDateSerial(platform::Now());
     run.Step([&] {
-        if (!m_lookup) platform::Raise(platform::errObjectNotSet, kSource);
+        if (!m_lookup) platform::Raise(platform::errObjectNotSet, kAutoCompleteSource);
         platform::db::Recordset& rs = *m_lookup;
         if (current.Yes || old.Yes) {
             rs.SetBookmark((current.Yes ? current : old).Bookmark.toByteArray());
@@ -252,14 +252,14 @@ void AutoComplete::Add(const QString& Text, const QString& OldText, bool IsPageF
         }
     });
     if (run.Failed() && run.LastNumber() != platform::db::dbErrNoCurrentRecord)
-        run.Report(1019, kSource);
+        run.Report(1019, kAutoCompleteSource);
 }
 
 void AutoComplete::AddWithoutCheck(const QString& Text, qint32 Frequency, double LastUse) {
     if (Text.isEmpty()) return;
     AidSteps run;
     if (!m_lookup) {
-        run.Report(1017, kSource);
+        run.Report(1017, kAutoCompleteSource);
         return;
     }
     if (LastUse == -1.0) LastUse = platform::ToDateSerial(platform::Now());
@@ -268,7 +268,7 @@ void AutoComplete::AddWithoutCheck(const QString& Text, qint32 Frequency, double
     const QString key = platform::LCase(plain);
     if (key.isEmpty()) return;
     if (!run.Step([&] { WriteNewRow(coded, key, Frequency, LastUse, false); }))
-        run.Report(1018, kSource);
+        run.Report(1018, kAutoCompleteSource);
 }
 
 void AutoComplete::MergeRecord(const QString& Text, qint32 Frequency, double LastUse) {
@@ -296,7 +296,7 @@ void AutoComplete::MergeRecord(const QString& Text, qint32 Frequency, double Las
         rs.Update();
     });
     if (run.Failed() && run.LastNumber() != platform::db::dbErrNoCurrentRecord)
-        run.Report(1019, kSource);
+        run.Report(1019, kAutoCompleteSource);
 }
 
 bool AutoComplete::ExactMatch(const QString& Text, bool IsPageField) {
@@ -335,10 +335,10 @@ void AutoComplete::Resort() {
     Data_Generic& data = DataSrc();
     run.Step([&] {
         const auto rs = data.RecordsetObj();
-        if (!rs) platform::Raise(platform::errObjectNotSet, kSource);
+        if (!rs) platform::Raise(platform::errObjectNotSet, kAutoCompleteSource);
         FillSearchKeys(*rs, run);
     });
-    if (run.Failed()) run.Report(1018, kSource);
+    if (run.Failed()) run.Report(1018, kAutoCompleteSource);
 }
 
 QString AutoComplete::Text() {
@@ -371,12 +371,12 @@ const std::vector<AutoComplete::Candidate>& AutoComplete::Candidates() {
         version.Number == m_candidatesVersion)
         return m_candidates;
     const auto db = DataSrc().DatabaseObj();
-    if (!db) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!db) platform::Raise(platform::errObjectNotSet, kAutoCompleteSource);
     platform::db::Connection& link = db->Link();
     const QString select =
         QStringLiteral(
             "SELECT \"SearchKey\", \"Text\", \"Frequency\", \"Last Use\", \"ID\" FROM ") +
-        platform::db::QuoteIdentifier(kTable);
+        platform::db::QuoteIdentifier(kAutoCompleteTable);
     const auto read = [](const platform::db::Connection::Statement& query) {
         Candidate row;
         row.Key = platform::LCase(query.Text(0));
@@ -391,7 +391,7 @@ const std::vector<AutoComplete::Candidate>& AutoComplete::Candidates() {
     // After a few row changes (a use recorded while typing) only those rows are read again.
     std::optional<std::vector<platform::db::Connection::RowChange>> changes;
     if (m_candidatesValid && version.Connection == m_candidatesConnection)
-        changes = link.ChangesSince(kTable, m_candidatesVersion);
+        changes = link.ChangesSince(kAutoCompleteTable, m_candidatesVersion);
     if (changes && changes->size() < 1000) {
         std::vector<qint64> ids;
         for (const auto& change : *changes)
@@ -504,7 +504,7 @@ void AutoComplete::Rebuild(const std::vector<Use>& Uses) {
     }
     AidSteps run;
     run.Step([&] {
-        if (!m_lookup) platform::Raise(platform::errObjectNotSet, kSource);
+        if (!m_lookup) platform::Raise(platform::errObjectNotSet, kAutoCompleteSource);
         const double now = platform::ToDateSerial(platform::Now());
         platform::db::Transaction transaction;
         DataSrc().Clear();
@@ -514,7 +514,7 @@ void AutoComplete::Rebuild(const std::vector<Use>& Uses) {
     });
     m_candidatesValid = false;
     if (const auto dynaset = DataSrc().RecordsetObj()) run.Step([&] { dynaset->Requery(); });
-    if (run.Failed()) run.Report(1019, kSource);
+    if (run.Failed()) run.Report(1019, kAutoCompleteSource);
 }
 
 } // namespace TarnIndex

@@ -23,12 +23,12 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("AutoEntry");
-const QString kIndex = QStringLiteral("Primary");
-const QString kColumns = QStringLiteral("(Heading text(255), Action integer, PromoteChar text(2))");
+const QString kAutoEntryTable = QStringLiteral("AutoEntry");
+const QString kAutoEntryIndex = QStringLiteral("Primary");
+const QString kAutoEntryColumns = QStringLiteral("(Heading text(255), Action integer, PromoteChar text(2))");
 const QString kIndexStatement =
     QStringLiteral("CREATE INDEX [Primary] ON [AutoEntry] (Heading, Action, PromoteChar)");
-const QString kSource = QStringLiteral("AutoEntryData");
+const QString kAutoEntrySource = QStringLiteral("AutoEntryData");
 const QString kHeading = QStringLiteral("Heading");
 const QString kAction = QStringLiteral("Action");
 const QString kPromoteChar = QStringLiteral("PromoteChar");
@@ -64,29 +64,29 @@ bool ReadRule(Data_Generic& data, QString& heading, qint16& action, QString& pro
 
 } // namespace
 
-AutoEntry::AutoEntry() : m_table(kTable) {}
+AutoEntry::AutoEntry() : m_table(kAutoEntryTable) {}
 AutoEntry::~AutoEntry() = default;
 
 bool AutoEntry::Initialize(const QString& DatabasePath) {
     Data_Generic& data = m_table.DataSrc();
     if (!data.Open_DB(DatabasePath)) return false;
-    data.OpenRecordsetAsTable(kTable, kIndex);
+    data.OpenRecordsetAsTable(kAutoEntryTable, kAutoEntryIndex);
     if (PendingError().Number != 0) CreateAndOpenAutoEntryTable();
     return PendingError().Number == 0 && data.RecordsetObj() != nullptr;
 }
 
 void AutoEntry::CreateAndOpenAutoEntryTable() {
     Data_Generic& data = m_table.DataSrc();
-    StepRunner run(kSource);
+    StepRunner run(kAutoEntrySource);
     if (!data.DatabaseObj()) return;
-    if (run.Step([&] { m_table.Create(kColumns, kIndexStatement); }))
-        run.Step([&] { Checked([&] { data.OpenRecordsetAsTable(kTable, kIndex); }); });
+    if (run.Step([&] { m_table.Create(kAutoEntryColumns, kIndexStatement); }))
+        run.Step([&] { Checked([&] { data.OpenRecordsetAsTable(kAutoEntryTable, kAutoEntryIndex); }); });
 }
 
 void AutoEntry::AddNew(const QString& Heading, qint16 Action, const QString& PromoteChar) {
     try {
         const auto rs = m_table.DataSrc().RecordsetObj();
-        if (!rs) platform::Raise(platform::errObjectNotSet, kSource);
+        if (!rs) platform::Raise(platform::errObjectNotSet, kAutoEntrySource);
         rs->Seek(QStringLiteral("="), {Heading, Action, PromoteChar});
         if (!rs->NoMatch()) return;
         rs->AddNew();
@@ -94,7 +94,7 @@ void AutoEntry::AddNew(const QString& Heading, qint16 Action, const QString& Pro
         rs->Update();
         rs->SetBookmark(rs->LastModified());
     } catch (const platform::Error&) {
-        RaiseAidError(aeAcronymsAppendFailed, kSource, kComponentErrorBase);
+        RaiseAidError(aeAcronymsAppendFailed, kAutoEntrySource, kComponentErrorBase);
     }
 }
 
@@ -182,7 +182,7 @@ QString AutoEntry::PromoteCharText() {
 
 qint16 AutoEntry::GetSwappedEntry(const LevelArray& Typed, LevelArray& NewLevels) {
     const auto rs = m_table.DataSrc().RecordsetObj();
-    if (!rs) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!rs) platform::Raise(platform::errObjectNotSet, kAutoEntrySource);
     rs->Seek(QStringLiteral("="), {Typed.value(1)});
     if (rs->NoMatch()) return aeNoRule;
     const qint16 action = qint16(rs->Fields(kAction).Value().toInt());

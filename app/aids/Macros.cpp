@@ -7,10 +7,10 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("Macros");
-const QString kColumns = QStringLiteral("(ID counter CONSTRAINT [Primary] PRIMARY KEY, "
+const QString kMacrosTable = QStringLiteral("Macros");
+const QString kMacrosColumns = QStringLiteral("(ID counter CONSTRAINT [Primary] PRIMARY KEY, "
                                         "FuncKey text(11), Macro text(255), Hint text(20))");
-const QString kIndex = QStringLiteral("CREATE INDEX Sorted ON [Macros] (FuncKey)");
+const QString kMacrosIndex = QStringLiteral("CREATE INDEX Sorted ON [Macros] (FuncKey)");
 constexpr int kShortcutCount = 26;
 
 // Field positions.
@@ -28,7 +28,7 @@ bool Storable(const QString& value) {
 
 } // namespace
 
-Macros::Macros() : m_table(kTable) {}
+Macros::Macros() : m_table(kMacrosTable) {}
 Macros::~Macros() = default;
 
 void Macros::AddNew(const QString& FuncKey, const QString& Macro, const QString& Hint) {
@@ -65,7 +65,7 @@ void Macros::SetHint(const QString& value) {
 bool Macros::Initialize(const QString& DatabasePath) {
     Data_Generic& data = m_table.DataSrc();
     if (!data.Open_DB(DatabasePath)) return false;
-    data.OpenRecordsetAsDynaset(kTable, QStringLiteral("ID"));
+    data.OpenRecordsetAsDynaset(kMacrosTable, QStringLiteral("ID"));
     if (PendingError().Number != 0) CreateAndOpenTable();
     ClearPendingError();
     return true;
@@ -74,8 +74,8 @@ bool Macros::Initialize(const QString& DatabasePath) {
 void Macros::CreateAndOpenTable() {
     Data_Generic& data = m_table.DataSrc();
     try {
-        m_table.Create(kColumns, kIndex);
-        data.OpenRecordsetAsDynaset(kTable, QStringLiteral("FuncKey"));
+        m_table.Create(kMacrosColumns, kMacrosIndex);
+        data.OpenRecordsetAsDynaset(kMacrosTable, QStringLiteral("FuncKey"));
     } catch (const platform::Error&) {
     }
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter) {

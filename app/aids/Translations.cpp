@@ -13,12 +13,12 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("Translations");
-const QString kSource = QStringLiteral("TranslationData");
-const QString kColumns =
+const QString kTranslationsTable = QStringLiteral("Translations");
+const QString kTranslationsSource = QStringLiteral("TranslationData");
+const QString kTranslationsColumns =
     QStringLiteral("(ID counter CONSTRAINT [Primary] PRIMARY KEY, [Text] text(255), Translation "
                    "text(255), [In Entry Fields] bit, [In Page Field] bit, [Allow RTF] bit)");
-const QString kIndex = QStringLiteral("CREATE INDEX Sorted ON [Translations] ([Text])");
+const QString kTranslationsIndex = QStringLiteral("CREATE INDEX Sorted ON [Translations] ([Text])");
 const QString kText = QStringLiteral("Text");
 const QString kTranslation = QStringLiteral("Translation");
 
@@ -64,7 +64,7 @@ struct Translations::Row {
     bool XmlSkipped = false;
 };
 
-Translations::Translations() : m_table(kTable) {}
+Translations::Translations() : m_table(kTranslationsTable) {}
 
 Translations::~Translations() = default;
 
@@ -74,7 +74,7 @@ bool Translations::Initialize(const QString& Path) {
     AidSteps run;
     if (!m_table.OpenDatabase(run, Path)) return false;
     if (run.Step([&] {
-            Checked([&] { data.OpenRecordsetAsTable(kTable, QStringLiteral("Primary")); });
+            Checked([&] { data.OpenRecordsetAsTable(kTranslationsTable, QStringLiteral("Primary")); });
         }))
         return true;
     run.Forget();
@@ -82,8 +82,8 @@ bool Translations::Initialize(const QString& Path) {
 }
 
 void Translations::CreateAndOpenTranslationTable() {
-    m_table.Create(kColumns, kIndex);
-    Checked([&] { DataSrc().OpenRecordsetAsTable(kTable, QStringLiteral("Primary")); });
+    m_table.Create(kTranslationsColumns, kTranslationsIndex);
+    Checked([&] { DataSrc().OpenRecordsetAsTable(kTranslationsTable, QStringLiteral("Primary")); });
 }
 
 void Translations::AddNew(const QString& Trigger, const QString& Translation, bool InEntryFields,
@@ -99,7 +99,7 @@ void Translations::AddNew(const QString& Trigger, const QString& Translation, bo
         Checked([&] { data.SetFields(QStringLiteral("In Page Field"), InPageField); });
         Checked([&] { data.SetFields(QStringLiteral("Allow RTF"), AllowRTF); });
     } catch (const platform::Error&) {
-        RaiseAidError(1007, kSource, kComponentErrorBase);
+        RaiseAidError(1007, kTranslationsSource, kComponentErrorBase);
     }
 }
 
@@ -181,7 +181,7 @@ const std::vector<Translations::Row>& Translations::Rows() {
     m_rows.clear();
     m_rowsValid = false;
     const auto db = m_table.HasData() ? DataSrc().DatabaseObj() : nullptr;
-    if (!db || !db->Link().ResolveTable(kTable)) return m_rows;
+    if (!db || !db->Link().ResolveTable(kTranslationsTable)) return m_rows;
     auto query = db->Link().Prepare(
         QStringLiteral("SELECT \"Text\", \"Translation\", \"In Entry Fields\", \"In Page Field\", "
                        "\"Allow RTF\" FROM \"Translations\" ORDER BY \"ID\""));

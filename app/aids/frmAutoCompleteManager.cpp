@@ -18,7 +18,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kTextField = 2;
+constexpr int kAutoCompleteManagerTextField = 2;
 constexpr int kFrequencyField = 3;
 
 const QString kFields = QStringLiteral("Text;Frequency;Last Use");
@@ -183,7 +183,7 @@ void frmAutoCompleteManager::Grid_Setup() {
     SetGridFontsAndColors();
     for (int field : {1, 4, 5})
         Grid().HideColumn(field);
-    Ledger::Field& text = GridField(kTextField);
+    Ledger::Field& text = GridField(kAutoCompleteManagerTextField);
     text.SetAllowSizing(true);
     text.SetAllowRTF(true);
     text.SetWidth(DialogTextWidth(u' ' + QString(38, u'W') + u' ', 9, true));

@@ -20,7 +20,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kHelpContext = 1099;
+constexpr int kCharMapHelpContext = 1099;
 constexpr int kFirstCode = 32;
 
 bool undefinedInPage(int code) {
@@ -84,7 +84,7 @@ frmCharMap::frmCharMap(const QStringList& Fonts,
       m_insertText(std::move(InsertText)) {
     setObjectName(QStringLiteral("frmCharMap"));
     setWindowTitle(QStringLiteral("Character Map"));
-    setProperty(HelpButton::HelpContextProperty, kHelpContext);
+    setProperty(HelpButton::HelpContextProperty, kCharMapHelpContext);
     auto* lblFont = new QLabel(QStringLiteral("Font:"), this);
     lblFont->setObjectName(QStringLiteral("lblFont"));
     lblFont->setGeometry(12, 12, 24, 13);

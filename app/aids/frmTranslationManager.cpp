@@ -17,12 +17,12 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kTextField = 2;
+constexpr int kTranslationManagerTextField = 2;
 constexpr int kTranslationField = 3;
 constexpr int kEntryField = 4;
-constexpr int kPageField = 5;
+constexpr int kTranslationManagerPageField = 5;
 constexpr int kRtfField = 6;
-constexpr int kKeyS = 83;
+constexpr int kTranslationManagerKeyS = 83;
 
 QString Flag(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -131,8 +131,8 @@ bool frmTranslationManager::ReservedTrigger(const QString& Text) {
 }
 
 void frmTranslationManager::BeforeRowChange(Ledger::Bookmark, bool& Cancel) {
-    if (Grid().FieldCount() < kPageField) return;
-    if (Grid().ColValue(kEntryField).toBool() || Grid().ColValue(kPageField).toBool()) return;
+    if (Grid().FieldCount() < kTranslationManagerPageField) return;
+    if (Grid().ColValue(kEntryField).toBool() || Grid().ColValue(kTranslationManagerPageField).toBool()) return;
     platform::MsgBox(QStringLiteral("You cannot leave both 'In Entries' and 'In Page' unchecked. "
                                     "'In Entries' has been checked for you."));
     Grid().SetColValue(kEntryField, true);
@@ -141,7 +141,7 @@ void frmTranslationManager::BeforeRowChange(Ledger::Bookmark, bool& Cancel) {
 }
 
 void frmTranslationManager::ExitCell(bool& Cancel, int FieldNo) {
-    if (FieldNo == kTextField && ReservedTrigger(Grid().CellValue().toString())) {
+    if (FieldNo == kTranslationManagerTextField && ReservedTrigger(Grid().CellValue().toString())) {
         Cancel = true;
         QCoreApplication::processEvents();
         platform::MsgBox(QStringLiteral("You have entered translation text that is reserved for "
@@ -168,7 +168,7 @@ void frmTranslationManager::KeyDown(int& KeyCode, int& Shift) {
 }
 
 bool frmTranslationManager::RowKeyApplies(int KeyCode) const {
-    return KeyCode == kKeyS || Grid().CellField() != kTranslationField;
+    return KeyCode == kTranslationManagerKeyS || Grid().CellField() != kTranslationField;
 }
 
 QList<QPushButton*> frmTranslationManager::TabButtons() const {
@@ -201,21 +201,21 @@ void frmTranslationManager::Grid_Setup() {
     try {
         SetGridFontsAndColors();
         Grid().HideColumn(1);
-        for (int field : {kEntryField, kPageField, kRtfField})
+        for (int field : {kEntryField, kTranslationManagerPageField, kRtfField})
             GridField(field).SetFieldType(1);
-        const std::pair<int, const char*> widths[] = {{kTextField, " WWWW "},
+        const std::pair<int, const char*> widths[] = {{kTranslationManagerTextField, " WWWW "},
                                                       {kTranslationField, " WWWWWWWWWWWWWWW "},
                                                       {kEntryField, " In Entry Fields "},
-                                                      {kPageField, " In Page Field "},
+                                                      {kTranslationManagerPageField, " In Page Field "},
                                                       {kRtfField, " Allow RTF "}};
         for (const auto& [field, sample] : widths)
             GridField(field).SetWidth(Grid().TextWidth(QString::fromLatin1(sample)));
         GridField(kTranslationField).SetAllowRTF(true);
         Grid().EqualizeColumns();
-        GridField(kTextField).SetAllowSizing(false);
-        for (int field : {kTranslationField, kEntryField, kPageField, kRtfField})
+        GridField(kTranslationManagerTextField).SetAllowSizing(false);
+        for (int field : {kTranslationField, kEntryField, kTranslationManagerPageField, kRtfField})
             GridField(field).SetAllowSizing(true);
-        GridField(kPageField).SetDefaultValue(true);
+        GridField(kTranslationManagerPageField).SetDefaultValue(true);
         GridField(kEntryField).SetDefaultValue(true);
         GridField(kRtfField).SetDefaultValue(false);
     } catch (const platform::Error&) {

@@ -15,7 +15,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kHelpContext = 1069;
+constexpr int kUnicodeHelpContext = 1069;
 
 } // namespace
 
@@ -27,7 +27,7 @@ frmUnicode::frmUnicode(QWidget* parent)
       m_cancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmUnicode"));
     setWindowTitle(QStringLiteral("Unicode Character Translation Generator"));
-    setProperty(HelpButton::HelpContextProperty, kHelpContext);
+    setProperty(HelpButton::HelpContextProperty, kUnicodeHelpContext);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     setFont(font);

@@ -26,7 +26,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr qint16 kShiftCtrl = 2;
+constexpr qint16 kEditMenuShiftCtrl = 2;
 constexpr int kDeleteKey = 46;
 constexpr int kEscapeKey = 27;
 
@@ -193,7 +193,7 @@ void EditMenu::DuplicateHeading(bool Group) {
 void EditMenu::SendKey(qint16 KeyCode, const char* Tool) {
     if (EditMenuViews::EditView()) {
         qint16 key = KeyCode;
-        qint16 shift = kShiftCtrl;
+        qint16 shift = kEditMenuShiftCtrl;
         EditMenuViews::Pane()->KeyDown(key, shift);
         return;
     }
@@ -203,7 +203,7 @@ void EditMenu::SendKey(qint16 KeyCode, const char* Tool) {
     platform::Tool* tool = Application::GetToolbars().FindTool(QString::fromLatin1(Tool));
     if (tool) tool->SetEnabled(false);
     int key = KeyCode;
-    int shift = kShiftCtrl;
+    int shift = kEditMenuShiftCtrl;
     grid->KeyDown(key, shift);
     if (tool) tool->SetEnabled(true);
 }

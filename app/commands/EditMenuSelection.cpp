@@ -20,8 +20,8 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kMainField = 2;
-constexpr int kPageField = 12;
+constexpr int kEditMenuSelectionMainField = 2;
+constexpr int kEditMenuSelectionPageField = 12;
 
 } // namespace
 
@@ -83,8 +83,8 @@ void EditMenu::DoSelectHeading(qint32 FieldNo, bool Duplicate, bool Exclusive) {
     if (!grid) return;
     if (Exclusive) grid->CommitAll();
     const int s = IndexSubheadingLevels();
-    if (FieldNo < kMainField || FieldNo > s + kMainField) {
-        if (FieldNo == kPageField)
+    if (FieldNo < kEditMenuSelectionMainField || FieldNo > s + kEditMenuSelectionMainField) {
+        if (FieldNo == kEditMenuSelectionPageField)
             Errors::ShowLevelNotice(
                 QStringLiteral("Select Heading"), -1,
                 QStringLiteral(
@@ -98,7 +98,7 @@ void EditMenu::DoSelectHeading(qint32 FieldNo, bool Duplicate, bool Exclusive) {
     platform::WaitCursor wait;
     RecordList records;
     try {
-        if (App::EditFunctionsObj().SelectHeading(qint32(grid->RowBookmark()), FieldNo - kMainField,
+        if (App::EditFunctionsObj().SelectHeading(qint32(grid->RowBookmark()), FieldNo - kEditMenuSelectionMainField,
                                                   records)) {
             if (Exclusive) {
                 grid->SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);

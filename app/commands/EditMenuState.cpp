@@ -21,7 +21,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kEditView = 0, kDataEntryView = 1;
+constexpr int kEditMenuStateEditView = 0, kEditMenuStateDataEntryView = 1;
 
 const char* const kRestructuringTools[] = {"miSwap",           "miPromote",    "miDemote",
                                            "miCombine",        "miShiftRight", "miShiftLeft",
@@ -61,7 +61,7 @@ void disableInEditBand(std::initializer_list<const char*> tools) {
 
 int paneMode() {
     Galley::GalleyPane* pane = Application::Views().Preview;
-    return pane ? int(pane->Mode()) : kDataEntryView;
+    return pane ? int(pane->Mode()) : kEditMenuStateDataEntryView;
 }
 
 int markedRows() {
@@ -72,13 +72,13 @@ int markedRows() {
 } // namespace
 
 int CurrentMenuLevel(int Mode, int PaneLevel, int GridField) {
-    const int level = Mode == kEditView ? PaneLevel : GridField - 2;
+    const int level = Mode == kEditMenuStateEditView ? PaneLevel : GridField - 2;
     return level >= 0 && level <= 6 ? level : -1;
 }
 
 ToolStates LevelCommandStates(int Mode, int Level, bool Marked, int SubheadingLevels) {
     ToolStates states;
-    if (Mode == kEditView) {
+    if (Mode == kEditMenuStateEditView) {
         setRestructuring(states, true);
         setTools(states, {"miNewSubheading"}, true);
         if (Level == 0)
@@ -87,7 +87,7 @@ ToolStates LevelCommandStates(int Mode, int Level, bool Marked, int SubheadingLe
             setTools(states, {"miDemote", "miShiftRight", "miNewSubheading"}, false);
         return states;
     }
-    if ((Marked || Level != -1) && Mode == kDataEntryView) setRestructuring(states, true);
+    if ((Marked || Level != -1) && Mode == kEditMenuStateDataEntryView) setRestructuring(states, true);
     // Marked rows are what the commands then act on, whatever the cursor's level.
     if (Marked) return states;
     if (Level == 0) setTools(states, {"miShiftLeft", "miShiftLeftToMain"}, false);
@@ -97,7 +97,7 @@ ToolStates LevelCommandStates(int Mode, int Level, bool Marked, int SubheadingLe
 }
 
 ToolKeys EditShortcuts(int Mode, bool AssignCtrlAToAddNew, bool AssignCtrlPToDupSwap) {
-    const bool editView = Mode == kEditView;
+    const bool editView = Mode == kEditMenuStateEditView;
     ToolKeys keys;
     const auto key = [&keys](const char* tool, const char* text) {
         keys.emplace_back(QString::fromLatin1(tool), QString::fromLatin1(text));
@@ -146,7 +146,7 @@ void EditMenu::UpdateKeyboardShortcuts(qint32& Mode) {
     // made once, with every tool's keys as the list the tool takes.
     using KeyLists = std::vector<std::pair<QString, QStringList>>;
     static std::array<std::optional<KeyLists>, 8> made;
-    const bool editView = Mode == kEditView;
+    const bool editView = Mode == kEditMenuStateEditView;
     std::optional<KeyLists>& lists =
         made[size_t(editView) * 4 + size_t(preferences.AssignCtrlAToAddNew) * 2 +
              size_t(preferences.AssignCtrlPToDupSwap)];
@@ -173,7 +173,7 @@ void EditMenu::UpdateVisibility() {
                                            "miSelectRecord",   "miSelectAll",
                                            "miDuplicateEntry", "miDuplicateHeading"};
     static const QStringList dataEntryHides{"miNewHeading", "miNewSubheading"};
-    const QStringList& hides = paneMode() == kEditView ? editViewHides : dataEntryHides;
+    const QStringList& hides = paneMode() == kEditMenuStateEditView ? editViewHides : dataEntryHides;
     // A tool hidden control-wide in the other view runs by its key again only when the
     // control-wide tool is shown: showing it shows it wherever it stands. Each tool is set once,
     // so a refresh that changes nothing redraws no menu.
@@ -197,17 +197,17 @@ void EditMenu::UpdateMenus() {
     qint32 mode = paneMode();
     Galley::GalleyPane* pane = Application::Views().Preview;
     Ledger::Ledger* grid = Application::Views().Grid;
-    const int paneLevel = pane && mode == kEditView ? pane->Level() : -1;
+    const int paneLevel = pane && mode == kEditMenuStateEditView ? pane->Level() : -1;
     qint32 level = CurrentMenuLevel(mode, paneLevel, grid ? grid->FieldNo() : 0);
     const int levels = IndexSubheadingLevels();
     UpdateVisibility();
     UpdateLevelCommands(level);
     UpdateKeyboardShortcuts(mode);
-    if (mode == kEditView) {
+    if (mode == kEditMenuStateEditView) {
         if (paneLevel == 0)
             disableInEditBand({"miPromote", "miCombine", "miShiftLeft", "miShiftLeftToMain"});
         if (paneLevel == levels) disableInEditBand({"miDemote", "miShiftRight", "miNewSubheading"});
-    } else if (mode == kDataEntryView && markedRows() == 0) {
+    } else if (mode == kEditMenuStateDataEntryView && markedRows() == 0) {
         if (level == 0) disableInEditBand({"miShiftLeft", "miShiftLeftToMain"});
         if (level == levels) disableInEditBand({"miDemote", "miShiftRight"});
         if (level == -1)

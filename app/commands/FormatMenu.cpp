@@ -23,7 +23,7 @@ namespace {
 
 using namespace TarnTextbox;
 
-constexpr int kPageField = 12;
+constexpr int kFormatMenuPageField = 12;
 
 // Removes every code of a box's text, keeping the caret.
 void ClearBox(TarnTextbox::TarnTextbox& box) {
@@ -154,9 +154,9 @@ void FormatMenu::Route(qint32 Attr, bool ClearWhole) {
         return;
     }
     // Data-entry view: an empty locator cell replaced by formatted typing.
-    if (grid.FieldNo() == kPageField && grid.SelectedRecs_Count() == 0 && !grid.Editing() &&
+    if (grid.FieldNo() == kFormatMenuPageField && grid.SelectedRecs_Count() == 0 && !grid.Editing() &&
         ProgramPreferences().FormatReplacesPage) {
-        grid.SetColValue(kPageField, QString());
+        grid.SetColValue(kFormatMenuPageField, QString());
         OpenCellEditor(grid);
         if (Attr == taPlain)
             grid.SelPlain();

@@ -13,10 +13,10 @@ namespace TarnIndex {
 namespace {
 
 constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-constexpr int kEditView = 0, kDataEntryView = 1;
-constexpr int kPageField = 12;
+constexpr int kKeyboardHandlerEditView = 0, kKeyboardHandlerDataEntryView = 1;
+constexpr int kKeyboardHandlerPageField = 12;
 
-constexpr int kTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45, kNumpad0 = 96;
+constexpr int kKeyboardHandlerTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45, kNumpad0 = 96;
 constexpr int kNumpadPlus = 107, kNumpadMinus = 109, kF4 = 115, kSemicolonKey = 186;
 constexpr int kEqualsKey = 187, kCommaKey = 188, kMinusKey = 189, kFullStopKey = 190;
 constexpr int kLeftBracketKey = 219, kBackslashKey = 220, kRightBracketKey = 221;
@@ -58,7 +58,7 @@ bool IsPaneKey(int KeyCode, int Shift) {
     case 0:
         return !editFunctionKey(KeyCode);
     case kShift:
-        return oneOf(KeyCode, {kTab, 38, 40, 33, 34});
+        return oneOf(KeyCode, {kKeyboardHandlerTab, 38, 40, 33, 34});
     case kCtrl:
         return !(letterIn(KeyCode, "ABEFGHIKLNOQRTUWYZ") || editFunctionKey(KeyCode) ||
                  oneOf(KeyCode, {kMinusKey, kNumpadMinus, kSemicolonKey, kInsert}));
@@ -84,11 +84,11 @@ KeyboardAndMenuHandler& KeyboardHandlerObj() {
 }
 
 bool KeyboardAndMenuHandler::EditView() const {
-    return m_targets->ViewMode() == kEditView;
+    return m_targets->ViewMode() == kKeyboardHandlerEditView;
 }
 
 bool KeyboardAndMenuHandler::DataEntryView() const {
-    return m_targets->ViewMode() == kDataEntryView;
+    return m_targets->ViewMode() == kKeyboardHandlerDataEntryView;
 }
 
 // ---- Key down
@@ -162,7 +162,7 @@ void KeyboardAndMenuHandler::KeyDownCtrlOnly(int& KeyCode) {
         m_targets->StepPage(1);
         KeyCode = 0;
         break;
-    case kTab:
+    case kKeyboardHandlerTab:
         // The cell editor must not take Ctrl+Tab.
         if (m_targets->GridEditing()) KeyCode = 0;
         break;
@@ -262,9 +262,9 @@ void KeyboardAndMenuHandler::KeyPress(int& KeyAscii) {
     if (browseShown() || !m_targets) return;
     if (!m_targets->DatabaseOpen() || m_ignoreAll) return;
     const int mode = m_targets->ViewMode();
-    if (mode == kEditView) {
+    if (mode == kKeyboardHandlerEditView) {
         if (!KeyPressEditView(KeyAscii)) return;
-    } else if (mode == kDataEntryView) {
+    } else if (mode == kKeyboardHandlerDataEntryView) {
         if (!KeyPressDataEntry(KeyAscii)) return;
     }
     if (oneOf(KeyAscii, {kEnter, kEscape, 28})) KeyAscii = 0;
@@ -284,7 +284,7 @@ bool KeyboardAndMenuHandler::KeyPressEditView(int& KeyAscii) {
         KeyAscii = 0;
         return true;
     }
-    if (KeyAscii == kTab || KeyAscii == kEnter) return false;
+    if (KeyAscii == kKeyboardHandlerTab || KeyAscii == kEnter) return false;
     if (TarnTextbox::TarnTextbox* box = m_targets->PaneEditBox()) {
         if (oneOf(KeyAscii, {' ', '-', '.'}))
             Application::ExpandAcronymAtCursor(*box, KeyAscii);
@@ -301,21 +301,21 @@ bool KeyboardAndMenuHandler::KeyPressDataEntry(int& KeyAscii) {
         KeyAscii = 0;
         return true;
     }
-    if (KeyAscii == kTab || KeyAscii == kEnter) return false;
+    if (KeyAscii == kKeyboardHandlerTab || KeyAscii == kEnter) return false;
     const int field = m_targets->GridField();
-    const QString page = field == kPageField ? m_targets->GridPageText().toLower() : QString();
+    const QString page = field == kKeyboardHandlerPageField ? m_targets->GridPageText().toLower() : QString();
     const QString seeAlso = QStringLiteral("see also "), see = QStringLiteral("see ");
     // The prefix the copy's Page cell starts with for ";" typed after a cross-reference.
     const QString xrefPrefix =
         page.startsWith(seeAlso) ? seeAlso : (page.startsWith(see) ? see : QString());
 
     if (m_targets->GridEditing()) {
-        if (field == kPageField && KeyAscii == ',' && !page.startsWith(see)) {
+        if (field == kKeyboardHandlerPageField && KeyAscii == ',' && !page.startsWith(see)) {
             // The next locator of the same heading goes on a copy of the record.
             m_targets->CommitGrid();
             KeyAscii = 0;
             m_targets->DuplicateIntoPageCell(QString());
-        } else if (field == kPageField && KeyAscii == ';' && !xrefPrefix.isEmpty()) {
+        } else if (field == kKeyboardHandlerPageField && KeyAscii == ';' && !xrefPrefix.isEmpty()) {
             m_targets->CommitGrid();
             KeyAscii = 0;
             m_targets->DuplicateIntoPageCell(xrefPrefix);

@@ -20,7 +20,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr const char* kNotice = "Notice";
+constexpr const char* kToolsMenuNotice = "Notice";
 
 bool HasMarks(const Ledger::Ledger& grid) {
     return grid.SelectedRecs_SelectType() != Ledger::srMarkNone;
@@ -59,7 +59,7 @@ void ToolsMenu::OpenPrefixDialog(bool Prefix) {
     if (!HasMarks(*grid)) {
         platform::MsgBox(
             QStringLiteral("You must select one or more records to use this function."),
-            platform::vbInformation, QString::fromLatin1(kNotice));
+            platform::vbInformation, QString::fromLatin1(kToolsMenuNotice));
         return;
     }
     frmSuffixPrefix dialog(Prefix ? QStringLiteral("prefix") : QStringLiteral("suffix"), *grid,
@@ -72,7 +72,7 @@ void ToolsMenu::ChangePageNumber() {
     if (!views.Grid || !views.Preview) return;
     if (views.Preview->Mode() != Galley::vmSlave) {
         platform::MsgBox(QStringLiteral("This tool can only be used in Data Entry View."),
-                         platform::vbInformation, QString::fromLatin1(kNotice));
+                         platform::vbInformation, QString::fromLatin1(kToolsMenuNotice));
         return;
     }
     Ledger::Ledger& grid = *views.Grid;
@@ -91,7 +91,7 @@ void ToolsMenu::ChangePageNumber() {
     if (crossReferenceLeft)
         platform::MsgBox(QStringLiteral("There were cross-references in your selection which were "
                                         "not modified."),
-                         platform::vbInformation, QString::fromLatin1(kNotice));
+                         platform::vbInformation, QString::fromLatin1(kToolsMenuNotice));
 }
 
 void ToolsMenu::UpdateAutoComplete() {

@@ -25,16 +25,16 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr qint32 kPageField = 12;
-constexpr qint32 kMainField = 2;
+constexpr qint32 kPrefixSuffixPageField = 12;
+constexpr qint32 kPrefixSuffixMainField = 2;
 
 } // namespace
 
 qint32 frmSuffixPrefix::FieldNumber(const QString& Name) {
-    if (Name == u"Main") return kMainField;
-    if (Name == u"Page") return kPageField;
+    if (Name == u"Main") return kPrefixSuffixMainField;
+    if (Name == u"Page") return kPrefixSuffixPageField;
     for (int level = 1; level <= 6; ++level)
-        if (Name == QStringLiteral("Sub%1").arg(level)) return kMainField + level;
+        if (Name == QStringLiteral("Sub%1").arg(level)) return kPrefixSuffixMainField + level;
     return 0;
 }
 

@@ -14,7 +14,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kSource = QStringLiteral("Configuration");
+const QString kConfigTextSource = QStringLiteral("Configuration");
 
 // A value holding a line break is stored escaped, so that it stays on its line.
 constexpr QStringView kLineBreaks = u"\r\n";
@@ -173,7 +173,7 @@ void ConfigText::writeFile(const QString& path) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(platform::EncodeTextFile(Text())) < 0 ||
         !file.commit())
-        platform::Raise(platform::errPathFileAccess, kSource,
+        platform::Raise(platform::errPathFileAccess, kConfigTextSource,
                         QStringLiteral("The configuration file \"%1\" could not be written: %2")
                             .arg(path, file.errorString()));
 }

@@ -9,8 +9,8 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("Index_Configuration");
-const QString kField = QStringLiteral("Data");
+const QString kIndexConfigV6ReadTable = QStringLiteral("Index_Configuration");
+const QString kIndexConfigV6ReadField = QStringLiteral("Data");
 
 const QString kLevels[] = {QStringLiteral("Separator"), QStringLiteral("Main"),
                            QStringLiteral("Sub1"), QStringLiteral("Sub2"), QStringLiteral("Sub3")};
@@ -373,7 +373,7 @@ void ReadV6Configuration(const platform::JetDatabase& database, V6Settings& sett
 
     Indexv6Config config;
     qint16 status = 0;
-    if (!config.OpenFromDatabase(database, kTable, kField, status)) {
+    if (!config.OpenFromDatabase(database, kIndexConfigV6ReadTable, kIndexConfigV6ReadField, status)) {
         ReportConfigurationNotCreated();
         return;
     }

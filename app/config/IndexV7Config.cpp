@@ -28,10 +28,10 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("Index_Configuration");
-const QString kField = QStringLiteral("Data");
+const QString kIndexV7ConfigTable = QStringLiteral("Index_Configuration");
+const QString kIndexV7ConfigField = QStringLiteral("Data");
 const QString kWarning = QStringLiteral("Warning");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kIndexV7ConfigCrLf = QStringLiteral("\r\n");
 const QString kSearchSeparator = QStringLiteral("<RecentSearches>");
 const QString kReplaceSeparator = QStringLiteral("<RecentReplaces>");
 // The separators of the section-group text, escaped in a group's section and members.
@@ -131,8 +131,8 @@ public:
         if (!m_failure) return true;
         const platform::Error failure = *m_failure;
         m_failure.reset();
-        platform::MsgBox(group + kCrLf + kCrLf + QStringLiteral("(%1) ").arg(failure.Number()) +
-                             failure.Description() + kCrLf + lastLine,
+        platform::MsgBox(group + kIndexV7ConfigCrLf + kIndexV7ConfigCrLf + QStringLiteral("(%1) ").arg(failure.Number()) +
+                             failure.Description() + kIndexV7ConfigCrLf + lastLine,
                          platform::vbOKOnly, kWarning);
         return false;
     }
@@ -288,7 +288,7 @@ void IndexV7Config::SaveIndexConfiguration(platform::db::Database& database,
     platform::db::Transaction transaction;
     ProgramConfigV7 config;
     qint16 code = 0;
-    if (config.OpenFromDatabase(database, kTable, kField, code)) {
+    if (config.OpenFromDatabase(database, kIndexV7ConfigTable, kIndexV7ConfigField, code)) {
         for (const Entry& entry : entries)
             if (!config.PutEntry(entry.section, entry.key, entry.value, code))
                 platform::Raise(platform::errInvalidProcedureCall);
@@ -309,7 +309,7 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
     bool opened = false;
     std::optional<platform::Error> openFailure;
     try {
-        opened = config.OpenFromDatabase(database, kTable, kField, code);
+        opened = config.OpenFromDatabase(database, kIndexV7ConfigTable, kIndexV7ConfigField, code);
     } catch (const platform::Error& error) {
         openFailure = error;
         opened = config.IsOpen();
@@ -322,7 +322,7 @@ bool IndexV7Config::GetIndexConfiguration(platform::db::Database& database, Inde
         platform::MsgBox(
             QStringLiteral("An error occured prior when trying to retrieve previously saved "
                            "settings:") +
-                kCrLf + kCrLf + QStringLiteral("(%1)").arg(openFailure->Number()) +
+                kIndexV7ConfigCrLf + kIndexV7ConfigCrLf + QStringLiteral("(%1)").arg(openFailure->Number()) +
                 openFailure->Description(),
             platform::vbOKOnly, kWarning);
 

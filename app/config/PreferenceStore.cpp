@@ -25,7 +25,7 @@ namespace {
 // Stands for a missing key: no stored text holds a non-character.
 const QString kMissing = QStringLiteral("\uFFFF");
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kPreferenceStoreCrLf = QStringLiteral("\r\n");
 const QString kEditingOptions = QStringLiteral("Editing Options");
 const QString kColorListSeparator = QStringLiteral(", ");
 const QString kNameListSeparator = QStringLiteral("\t");
@@ -229,7 +229,7 @@ void reportKeptCopy(const QString& copy) {
     platform::MsgBox(
         QStringLiteral("The program's configuration file held lines that could not be read. A "
                        "copy of it was kept as:") +
-            kCrLf + kCrLf + copy + kCrLf + kCrLf +
+            kPreferenceStoreCrLf + kPreferenceStoreCrLf + copy + kPreferenceStoreCrLf + kPreferenceStoreCrLf +
             QStringLiteral("The preferences are saved without those lines."),
         platform::vbOKOnly, QStringLiteral("Warning"));
 }
@@ -295,8 +295,8 @@ void savePreferences(const QList<platform::SettingValue>& values) {
         platform::MsgBox(
             QStringLiteral("The following error occured during saving the program's "
                            "configuration:") +
-                kCrLf + kCrLf + QStringLiteral("(") + QString::number(failure.Number()) +
-                QStringLiteral(") ") + failure.Description() + kCrLf +
+                kPreferenceStoreCrLf + kPreferenceStoreCrLf + QStringLiteral("(") + QString::number(failure.Number()) +
+                QStringLiteral(") ") + failure.Description() + kPreferenceStoreCrLf +
                 QStringLiteral("Changes to the preferences will be lost when the program ends."),
             platform::vbOKOnly, QStringLiteral("Warning"));
     }
@@ -347,8 +347,8 @@ bool PreferenceReader::ShowLoadWarning() {
     if (!m_failure) return true;
     platform::MsgBox(
         QStringLiteral("The following error occured during loading the program's configuration:") +
-            kCrLf + kCrLf + QStringLiteral("(") + QString::number(m_failure->Number()) +
-            QStringLiteral(") ") + m_failure->Description() + kCrLf +
+            kPreferenceStoreCrLf + kPreferenceStoreCrLf + QStringLiteral("(") + QString::number(m_failure->Number()) +
+            QStringLiteral(") ") + m_failure->Description() + kPreferenceStoreCrLf +
             QStringLiteral("Program operation may not be as expected."),
         platform::vbOKOnly, QStringLiteral("Warning"));
     m_failure.reset();

@@ -47,7 +47,7 @@ void MigrateTable(const platform::JetDatabase& v6, const char* table, const Add&
 }
 
 // Opens the target's table through the opener; an empty function when it cannot.
-template <typename Opener> auto Open(const Opener& opener, const QString& path) {
+template <typename Opener> auto V6AidMigrationOpen(const Opener& opener, const QString& path) {
     decltype(opener(path)) add;
     if (!opener) return add;
     try {
@@ -61,7 +61,7 @@ template <typename Opener> auto Open(const Opener& opener, const QString& path) 
 
 void MigrateV6AidTables(const platform::JetDatabase& V6Database, const QString& TargetPath,
                         const V6Settings& Settings, const V6AidTargets& Targets) {
-    if (auto add = Open(Targets.AutoComplete, TargetPath))
+    if (auto add = V6AidMigrationOpen(Targets.AutoComplete, TargetPath))
         MigrateTable(V6Database, "AutoComplete_60", add, [](const auto& rs, const auto& to) {
             const QString text = TextOrEmpty(rs, "Text");
             const qint32 frequency = rs.Field(QString::fromLatin1("Frequency")).ToLong();
@@ -69,7 +69,7 @@ void MigrateV6AidTables(const platform::JetDatabase& V6Database, const QString& 
             to(text, frequency, lastUse);
         });
 
-    if (auto add = Open(Targets.Translations, TargetPath)) {
+    if (auto add = V6AidMigrationOpen(Targets.Translations, TargetPath)) {
         const bool rtf = Settings.General.TranslateForRTF;
         MigrateTable(V6Database, "Translations_60", add, [rtf](const auto& rs, const auto& to) {
             const QString text = TextOrEmpty(rs, "Text");
@@ -85,14 +85,14 @@ void MigrateV6AidTables(const platform::JetDatabase& V6Database, const QString& 
         }
     }
 
-    if (auto add = Open(Targets.Acronyms, TargetPath))
+    if (auto add = V6AidMigrationOpen(Targets.Acronyms, TargetPath))
         MigrateTable(V6Database, "Acronyms_60", add, [](const auto& rs, const auto& to) {
             const QString acronym = TextOrEmpty(rs, "Acronym");
             const QString expansion = rs.Field(QString::fromLatin1("Expansion")).ToText();
             to(acronym, expansion, true);
         });
 
-    if (auto add = Open(Targets.AutoEntry, TargetPath))
+    if (auto add = V6AidMigrationOpen(Targets.AutoEntry, TargetPath))
         MigrateTable(V6Database, "AutoEntry_60", add, [](const auto& rs, const auto& to) {
             const QString heading = TextOrEmpty(rs, "Heading");
             const qint16 action = rs.Field(QString::fromLatin1("Action")).ToInteger();

@@ -126,7 +126,7 @@ QString OrderClause(const QString& fields) {
     return clause;
 }
 
-const QString kSource = QStringLiteral("Data_Generic");
+const QString kDataGenericSource = QStringLiteral("Data_Generic");
 
 } // namespace
 
@@ -171,12 +171,12 @@ Data_Generic::~Data_Generic() {
 }
 
 platform::db::Database& Data_Generic::DB() const {
-    if (!m_db) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!m_db) platform::Raise(platform::errObjectNotSet, kDataGenericSource);
     return *m_db;
 }
 
 platform::db::Recordset& Data_Generic::RS() const {
-    if (!m_rs) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!m_rs) platform::Raise(platform::errObjectNotSet, kDataGenericSource);
     return *m_rs;
 }
 
@@ -203,7 +203,7 @@ bool Data_Generic::Create_Database(const QString& Path, qint32& Status) {
         const Undo::IndexLock lock = Undo::LockIndex(Path);
         run.Step([&] {
             if (QFileInfo::exists(Path) && (lock.inUse || !QFile::remove(Path)))
-                platform::Raise(platform::errPermissionDenied, kSource);
+                platform::Raise(platform::errPermissionDenied, kDataGenericSource);
         });
         if (run.Step([&] { platform::db::DBEngine::CreateDatabase(Path)->Close(); })) {
             run.Forget();

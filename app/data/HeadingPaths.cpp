@@ -7,7 +7,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
+const QString kHeadingPathsTab = QStringLiteral("\t");
 
 const QString& At(const QStringList& array, int index) {
     if (index < 0 || index >= array.size()) platform::Raise(platform::errSubscriptOutOfRange);
@@ -34,13 +34,13 @@ int Levels(const QString& entry) {
 
 QString LevelText(const QString& entry, int level) {
     if (entry.isEmpty()) return {};
-    const QStringList pieces = platform::Split(entry, kTab);
+    const QStringList pieces = platform::Split(entry, kHeadingPathsTab);
     if (level < 0) platform::Raise(platform::errSubscriptOutOfRange);
     return level <= UBound(pieces) ? pieces.at(level) : QString();
 }
 
 LevelArray SplitEntry(const QString& entry, qint32 sizeMode, int size, int subheadingLevels) {
-    LevelArray levels = platform::Split(entry, kTab);
+    LevelArray levels = platform::Split(entry, kHeadingPathsTab);
     switch (sizeMode) {
     case smTenLevels:
         Resize(levels, 9);
@@ -62,28 +62,28 @@ LevelArray SplitEntry(const QString& entry, qint32 sizeMode, int size, int subhe
 }
 
 QString JoinEntry(const LevelArray& levels) {
-    return TrimEntry(levels.join(kTab));
+    return TrimEntry(levels.join(kHeadingPathsTab));
 }
 
 QString TrimEntry(const QString& entry) {
     qsizetype end = entry.size();
     while (end > 0 && entry.at(end - 1) == u'\t')
         --end;
-    return entry.left(end) + kTab;
+    return entry.left(end) + kHeadingPathsTab;
 }
 
 QString TrimEntryToLevel(const QString& entry, int level) {
     if (entry.isEmpty()) return {};
-    QStringList levels = platform::Split(entry, kTab);
+    QStringList levels = platform::Split(entry, kHeadingPathsTab);
     Resize(levels, level);
-    return levels.join(kTab);
+    return levels.join(kHeadingPathsTab);
 }
 
 QString MakeEntry(const QString& Main, const QString& Sub1, const QString& Sub2,
                   const QString& Sub3, const QString& Sub4, const QString& Sub5,
                   const QString& Sub6, const QString& Sub7, const QString& Sub8,
                   const QString& Sub9) {
-    return QStringList{Main, Sub1, Sub2, Sub3, Sub4, Sub5, Sub6, Sub7, Sub8, Sub9}.join(kTab);
+    return QStringList{Main, Sub1, Sub2, Sub3, Sub4, Sub5, Sub6, Sub7, Sub8, Sub9}.join(kHeadingPathsTab);
 }
 
 bool AllParentsMatch(const LevelArray& A, const LevelArray& B, int level) {

@@ -9,8 +9,8 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Filt:Rec>");
-constexpr int kFieldCount = 33;
+const QString kTNP7FilterTag = QStringLiteral("<Filt:Rec>");
+constexpr int kTNP7FilterFieldCount = 33;
 
 bool Digits(const QString& text, int maxLength) {
     if (text.isEmpty() || text.size() > maxLength) return false;
@@ -60,12 +60,12 @@ QString TNP7Filter::All() const {
     }
     f << BoolText(m_filterOnCreator) << m_creatorInitials << BoolText(m_filterOnEditor)
       << m_editorInitials << BoolText(m_hideSelectedLabels);
-    return f.join(kTag);
+    return f.join(kTNP7FilterTag);
 }
 
 void TNP7Filter::SetAll(const QString& value) {
     using TarnTextbox::ReadBool;
-    const QStringList f = TarnTextbox::RecordFields(value, kTag, kFieldCount);
+    const QStringList f = TarnTextbox::RecordFields(value, kTNP7FilterTag, kTNP7FilterFieldCount);
     ReadBool(f[0], m_filterOnLabeled);
     for (int n = 0; n < 9; ++n)
         ReadBool(f[1 + n], m_labeled[n]);

@@ -19,7 +19,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kIndexData = QStringLiteral("IndexData");
+const QString kTNP7RecordsetIndexData = QStringLiteral("IndexData");
 
 // A bookmark value that reads as a number: a number, or a text that is one.
 bool ReadsAsNumber(const QVariant& value) {
@@ -72,12 +72,12 @@ TNP7Recordset::~TNP7Recordset() {
 }
 
 TNP7DB& TNP7Recordset::Owner() const {
-    if (!m_db) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!m_db) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetIndexData);
     return *m_db;
 }
 
 platform::db::Recordset& TNP7Recordset::RS() const {
-    if (!m_rs) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!m_rs) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetIndexData);
     return *m_rs;
 }
 
@@ -91,7 +91,7 @@ void TNP7Recordset::Detach() {
 void TNP7Recordset::OpenTNP7Recordset(TNP7DB* Database, qint32 RecordsetType, qint32 SortMethod) {
     m_isOpen = false;
     m_db = Database;
-    StepRunner run(kIndexData);
+    StepRunner run(kTNP7RecordsetIndexData);
     // A cursor on a closed database would not be a usable view, so it does not report itself
     // open.
     if (!m_db || !m_db->IsOpen()) return;
@@ -133,7 +133,7 @@ void TNP7Recordset::CloseRS() {
 
 std::shared_ptr<platform::db::Recordset> TNP7Recordset::OpenQuery(const QString& sql) const {
     auto database = Owner().Database();
-    if (!database) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!database) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetIndexData);
     return database->OpenRecordset(sql, platform::db::dbOpenDynaset);
 }
 
@@ -234,7 +234,7 @@ void TNP7Recordset::UseCombineTable() {
 void TNP7Recordset::UseIndexTable() {
     CloseRS();
     m_rs = m_savedIndexRs;
-    if (!m_rs) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!m_rs) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetIndexData);
 }
 
 void TNP7Recordset::ReuseCombineTable() {
@@ -484,7 +484,7 @@ qint32 TNP7Recordset::MaxRec() const {
 }
 
 QString TNP7Recordset::LastModified() {
-    StepRunner run(kIndexData);
+    StepRunner run(kTNP7RecordsetIndexData);
     QString text;
     run.Step([&] { text = platform::db::BookmarkToText(RS().LastModified()); });
     return text;

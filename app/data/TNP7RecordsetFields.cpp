@@ -18,7 +18,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kIndexData = QStringLiteral("IndexData");
+const QString kTNP7RecordsetFieldsIndexData = QStringLiteral("IndexData");
 
 } // namespace
 
@@ -40,7 +40,7 @@ QString TNP7Recordset::PairCodes(const QString& text) {
 std::pair<Galley::Sorting&, Galley::cLocators&> TNP7Recordset::KeyBuilders() const {
     const auto& sorting = Owner().SortingObj();
     const auto& locators = Owner().LocatorsObj();
-    if (!sorting || !locators) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!sorting || !locators) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetFieldsIndexData);
     return {*sorting, *locators};
 }
 
@@ -73,14 +73,14 @@ qint32 TNP7Recordset::SortByPageLevel() const {
 // ---- Reading
 
 QString TNP7Recordset::TextField(int position) {
-    StepRunner run(kIndexData);
+    StepRunner run(kTNP7RecordsetFieldsIndexData);
     QString text;
     run.Step([&] { text = RS().Fields(position).Value().toString(); });
     return text;
 }
 
 QVariant TNP7Recordset::ValueField(int position) {
-    StepRunner run(kIndexData);
+    StepRunner run(kTNP7RecordsetFieldsIndexData);
     QVariant value;
     run.Step([&] {
         value = RS().Fields(position).Value();
@@ -170,7 +170,7 @@ bool TNP7Recordset::ReadLocatorFields(QString& Entry, QString& Page, qint16& Lab
 // ---- Writing
 
 void TNP7Recordset::EditRecord(const std::function<void(StepRunner&)>& write) {
-    StepRunner run(kIndexData);
+    StepRunner run(kTNP7RecordsetFieldsIndexData);
     if (run.Step([&] { RS().Edit(); })) {
         write(run);
         if (const auto tooLong = run.Failure(platform::db::dbErrFieldTooSmall)) {
@@ -180,7 +180,7 @@ void TNP7Recordset::EditRecord(const std::function<void(StepRunner&)>& write) {
                 RS().CancelUpdate();
             } catch (const platform::Error&) {
             }
-            platform::Raise(tooLong->Number(), kIndexData, tooLong->Description());
+            platform::Raise(tooLong->Number(), kTNP7RecordsetFieldsIndexData, tooLong->Description());
         }
         if (!run.Step([&] { RS().Update(); })) {
             // Nothing was saved (a read-only index, a full disk): the cursor shows the record as

@@ -15,7 +15,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kIndexData = QStringLiteral("IndexData");
+const QString kTNP7RecordsetNumberedIndexData = QStringLiteral("IndexData");
 
 constexpr qint16 kFirstLevelField = 2;
 constexpr qint16 kLastLevelField = 11;
@@ -50,7 +50,7 @@ bool IsLevelField(qint16 index) {
 // Field 1 is column 0; fields from 12 upward are columns index - 10.
 int ColumnOf(qint16 index) {
     const int column = index == 1 ? colRecord : index - 10;
-    if (column < 0) platform::Raise(platform::errSubscriptOutOfRange, kIndexData);
+    if (column < 0) platform::Raise(platform::errSubscriptOutOfRange, kTNP7RecordsetNumberedIndexData);
     return column;
 }
 
@@ -108,7 +108,7 @@ void TNP7Recordset::PutNumberedField(qint16 index, const QVariant& value) {
         RS().Fields(colEntry).SetValue(joined);
         // A key built from a missing locator would be wrong, so the whole edit fails instead.
         const QVariant page = RS().Fields(colPage).Value();
-        if (page.isNull()) platform::Raise(platform::errInvalidUseOfNull, kIndexData);
+        if (page.isNull()) platform::Raise(platform::errInvalidUseOfNull, kTNP7RecordsetNumberedIndexData);
         RS().Fields(colSortKey).SetValue(MakeSortKey(joined, page.toString()));
     } else if (index == kPageField) {
         const QString cleaned = CleanText(value.toString());
@@ -145,14 +145,14 @@ void TNP7Recordset::SaveField(qint16 Index, QVariant value) {
     try {
         SaveEdit([&] { PutNumberedField(Index, value); });
     } catch (const platform::Error& e) {
-        platform::Raise(e.Number(), kIndexData, e.Description());
+        platform::Raise(e.Number(), kTNP7RecordsetNumberedIndexData, e.Description());
     }
     Owner().RaiseIndexChangedEvent();
 }
 
 void TNP7Recordset::RecToPage(qint32& RecordNumber, LevelArray& Levels, QString& PageText) {
     const QVariant entry = RS().Fields(colEntry).Value();
-    if (entry.isNull()) platform::Raise(platform::errInvalidUseOfNull, kIndexData);
+    if (entry.isNull()) platform::Raise(platform::errInvalidUseOfNull, kTNP7RecordsetNumberedIndexData);
     Levels = platform::Split(entry.toString(), QStringLiteral("\t"));
     Levels.resize(7);
     RecordNumber = RS().Fields(QStringLiteral("Record")).Value().toInt();

@@ -18,7 +18,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kIndexData = QStringLiteral("IndexData");
+const QString kTNP7RecordsetSearchIndexData = QStringLiteral("IndexData");
 constexpr int kEntryColumn = 1;
 // The section number that begins a main heading's key.
 constexpr int kSectionDigits = 2;
@@ -28,7 +28,7 @@ const QString& CheckedOperator(const QString& op) {
     static const QStringList allowed{QStringLiteral("="), QStringLiteral("<>"),
                                      QStringLiteral("<"), QStringLiteral("<="),
                                      QStringLiteral(">"), QStringLiteral(">=")};
-    if (!allowed.contains(op)) platform::Raise(platform::errInvalidProcedureCall, kIndexData);
+    if (!allowed.contains(op)) platform::Raise(platform::errInvalidProcedureCall, kTNP7RecordsetSearchIndexData);
     return op;
 }
 
@@ -46,7 +46,7 @@ QString Literal(const QString& text) {
 
 QString TNP7Recordset::LevelKey(const QString& text, int level, bool seekForm) const {
     const auto& sorting = Owner().SortingObj();
-    if (!sorting) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!sorting) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetSearchIndexData);
     bool seek = seekForm;
     return sorting->SortField(text, Galley::HeadingLevels(level), false, seek);
 }
@@ -144,7 +144,7 @@ qint32 TNP7Recordset::FindClosestEntry(const QString& Entry) {
     if (!db.GroupSQL().isEmpty()) extra += QStringLiteral(" AND (") + db.GroupSQL() + u')';
     const auto& sorting = db.SortingObj();
     const auto& locators = db.LocatorsObj();
-    if (!sorting || !locators) platform::Raise(platform::errObjectNotSet, kIndexData);
+    if (!sorting || !locators) platform::Raise(platform::errObjectNotSet, kTNP7RecordsetSearchIndexData);
     const QString key = sorting->MakeSortKey(trimmed, QString(), *locators);
 
     // The typed levels turned into keys of the same form as the records' level keys, so that
@@ -156,7 +156,7 @@ qint32 TNP7Recordset::FindClosestEntry(const QString& Entry) {
         typedKeys.append(i == 0 ? k.mid(kSectionDigits) : k);
     }
 
-    StepRunner run(kIndexData);
+    StepRunner run(kTNP7RecordsetSearchIndexData);
     std::shared_ptr<platform::db::Recordset> query;
     if (!run.Step([&] {
             query = db.Database()->OpenRecordset(

@@ -58,7 +58,7 @@ QString DateText(const QVariant& value, int slot) {
     return last.text;
 }
 
-QVariant DateValue(const QString& text) {
+QVariant UndoRecordingDateValue(const QString& text) {
     if (text.isEmpty()) return {};
     const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!value.isValid())
@@ -88,8 +88,8 @@ QString EntryOfSnapshot(const QStringList& fields) {
 void WriteSnapshot(const QStringList& fields, bool newRecord) {
     UndoView().WriteWholeRecord(newRecord, fields[0].toInt(), EntryOfSnapshot(fields), fields[8],
                                 fields[9] == QLatin1String("True"), qint16(fields[10].toInt()),
-                                fields[11], fields[12], DateValue(fields[13]),
-                                DateValue(fields[14]));
+                                fields[11], fields[12], UndoRecordingDateValue(fields[13]),
+                                UndoRecordingDateValue(fields[14]));
 }
 
 // Adds a row through a table cursor; a row that the journal refuses is not added, and the error

@@ -16,7 +16,7 @@ struct Group {
     int level = 0;
 };
 
-Group& Open() {
+Group& WriteGroupOpen() {
     static Group group;
     return group;
 }
@@ -24,14 +24,14 @@ Group& Open() {
 } // namespace
 
 void JoinWriteGroup() {
-    Group& group = Open();
+    Group& group = WriteGroupOpen();
     if (group.transaction || platform::db::DBEngine::TransactionLevel() > 0) return;
     group.transaction = std::make_unique<platform::db::Transaction>();
     group.level = platform::db::DBEngine::TransactionLevel();
 }
 
 bool EndWriteGroup() {
-    Group& group = Open();
+    Group& group = WriteGroupOpen();
     if (!group.transaction) return true;
     const int level = platform::db::DBEngine::TransactionLevel();
     if (level > group.level) return false;

@@ -41,7 +41,7 @@ constexpr std::array<OutputType, 7> kOutputTypes{{
     {"XML Records:*.ixml", "ixml"},
 }};
 
-constexpr qint32 kDelimitedText = 3;
+constexpr qint32 kExportDelimitedText = 3;
 constexpr qint32 kXmlRecords = 6;
 
 } // namespace
@@ -57,7 +57,7 @@ Export::Writer Export::WriterFor(qint32 Code, const DelimitedExportOptions& Opti
         return ExportAsV6Text;
     case 2:
         return ExportAsV5Text;
-    case kDelimitedText:
+    case kExportDelimitedText:
         return [Options](ExchangeContext& Context, const QString& Path, QString& Error) {
             return ExportAsDelimitedText(Context, Path, Options, Error);
         };
@@ -117,7 +117,7 @@ void Export::Index() {
                                                   m_host.Settings().LocatorInfo(), &table);
     // Delimited text for other programs leaves out the rows that hold RTF; XML records take the
     // Unicode rows as their characters.
-    const bool skipRtf = code == kDelimitedText;
+    const bool skipRtf = code == kExportDelimitedText;
     if (code == kXmlRecords)
         context.Translate = [&table](const QString& Text, bool IsPageField) {
             return table.HandleXMLTranslations(Text, IsPageField);

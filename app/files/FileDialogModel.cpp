@@ -19,7 +19,7 @@ const QString FileDialogModel::kChooseAFile =
 
 namespace {
 
-const QString kSource = QStringLiteral("frmFilesDialog");
+const QString kFileDialogModelSource = QStringLiteral("frmFilesDialog");
 
 QString CleanFolder(const QString& folder) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(folder));
@@ -149,7 +149,7 @@ QString FileDialogModel::DriveOf(const QString& path) {
 
 void FileDialogModel::SetFolder(const QString& folder) {
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        platform::Raise(platform::errPathNotFound, kSource);
+        platform::Raise(platform::errPathNotFound, kFileDialogModelSource);
     const QString clean = CleanFolder(folder);
     m_currentFolder = clean;
     if (clean == m_folder) return;

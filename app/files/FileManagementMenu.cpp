@@ -18,8 +18,8 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kNotice = QStringLiteral("Notice");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFileManagementMenuNotice = QStringLiteral("Notice");
+const QString kFileManagementMenuCrLf = QStringLiteral("\r\n");
 const QString kIndexFilter = QStringLiteral("Tarn Index v7.0:*.tr7");
 
 // The open dialog of these commands, with the extension required.
@@ -33,7 +33,7 @@ QString AskForFile(const QString& Title, qint32 Flags, const QString& DefaultExt
 // A failure of Delete or Rename, with the number and text of its cause.
 void FileErrorBox(const QString& Doing, const platform::Error& e) {
     platform::MsgBox(QStringLiteral("The following error occured while ") + Doing +
-                         QStringLiteral(" the specified file(s):") + kCrLf + kCrLf +
+                         QStringLiteral(" the specified file(s):") + kFileManagementMenuCrLf + kFileManagementMenuCrLf +
                          QStringLiteral("Error: %1, %2").arg(e.Number()).arg(e.Description()),
                      platform::vbCritical, QStringLiteral("Error"));
 }
@@ -95,11 +95,11 @@ void FileManagementMenu::RepairIndex(const QString& IndexPath) {
         try {
             ReplaceWithCompactedCopy(path, path + u'x', &compacted);
             platform::Beep();
-            platform::MsgBox(QStringLiteral("Repair was successful."), platform::vbOKOnly, kNotice);
+            platform::MsgBox(QStringLiteral("Repair was successful."), platform::vbOKOnly, kFileManagementMenuNotice);
         } catch (const platform::Error&) {
             if (compacted) platform::Beep();
             platform::MsgBox(QStringLiteral("Attempted repair was unsuccessful."),
-                             platform::vbOKOnly, compacted ? kNotice : QString());
+                             platform::vbOKOnly, compacted ? kFileManagementMenuNotice : QString());
         }
     }
     m_host.ResetStatusBar();
@@ -136,17 +136,17 @@ void FileManagementMenu::Restore() {
                          QStringLiteral("Please Respond")) != platform::vbYes)
         return;
     if (target.Status() != Files::fsValid) {
-        platform::MsgBox(QStringLiteral("File path error: %1").arg(target.Status()) + kCrLf +
+        platform::MsgBox(QStringLiteral("File path error: %1").arg(target.Status()) + kFileManagementMenuCrLf +
                              QStringLiteral("Restore failed."),
-                         platform::vbOKOnly, kNotice);
+                         platform::vbOKOnly, kFileManagementMenuNotice);
         return;
     }
     // Copying a file onto itself would leave nothing to copy from.
     if (Files::SameFile(source, targetPath)) {
         platform::MsgBox(QStringLiteral("The file to restore from and the file to restore to are "
                                         "the same file.") +
-                             kCrLf + QStringLiteral("Restore failed."),
-                         platform::vbOKOnly, kNotice);
+                             kFileManagementMenuCrLf + QStringLiteral("Restore failed."),
+                         platform::vbOKOnly, kFileManagementMenuNotice);
         return;
     }
     if (!openTarget && RefuseIndexHeldElsewhere(targetPath, QStringLiteral("replaced"))) return;
@@ -168,7 +168,7 @@ void FileManagementMenu::Restore() {
         m_host.ResetStatusBar();
         platform::Beep();
         platform::MsgBox(QStringLiteral("Error %1: %2").arg(e.Number()).arg(e.Description()) +
-                             kCrLf + kCrLf +
+                             kFileManagementMenuCrLf + kFileManagementMenuCrLf +
                              QStringLiteral("The restore has failed. Write down the error number "
                                             "and see your User's Manual for more information."),
                          platform::vbExclamation, QStringLiteral("Warning"));
@@ -177,7 +177,7 @@ void FileManagementMenu::Restore() {
     m_host.SetBusy(false);
     m_host.ResetStatusBar();
     platform::MsgBox(QStringLiteral("Index has been successfully restored and will now be opened."),
-                     platform::vbExclamation, kNotice);
+                     platform::vbExclamation, kFileManagementMenuNotice);
     m_files.OpenFile(targetPath, false);
 }
 
@@ -249,7 +249,7 @@ void FileManagementMenu::Rename() {
         platform::MsgBox(QStringLiteral("The file '") + newPath +
                              QStringLiteral("' exists. You must specify a name that does not "
                                             "already exist."),
-                         platform::vbOKOnly, kNotice);
+                         platform::vbOKOnly, kFileManagementMenuNotice);
     }
     const QString openPath = reopen ? m_db->FullPath() : QString();
     try {

@@ -55,9 +55,9 @@ namespace {
 
 const QString kProgramTitle = QStringLiteral("Tarn Index Pro");
 const QString kOpenIndexes = QStringLiteral("Open Indexes");
-const QString kNotice = QStringLiteral("Notice");
-const QString kTab = QStringLiteral("\t");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFileMenuNotice = QStringLiteral("Notice");
+const QString kFileMenuTab = QStringLiteral("\t");
+const QString kFileMenuCrLf = QStringLiteral("\r\n");
 const QString kFileBand = QStringLiteral("FileBand");
 const QString kMainMenu = QStringLiteral("MainMenu");
 
@@ -74,13 +74,13 @@ platform::CommandBars* Toolbars() {
 QStringList ReadOpenList() {
     PreferenceReader reader;
     const QString text = reader.Text(kOpenIndexes, QStringLiteral("OpenIndexes"), {});
-    Preferences::OpenIndexList() = text.isEmpty() ? QStringList() : text.split(kTab);
+    Preferences::OpenIndexList() = text.isEmpty() ? QStringList() : text.split(kFileMenuTab);
     return Preferences::OpenIndexList();
 }
 
 void WriteOpenList(const QStringList& list) {
     Preferences::OpenIndexList() = list;
-    WriteText(kOpenIndexes, QStringLiteral("OpenIndexes"), list.join(kTab));
+    WriteText(kOpenIndexes, QStringLiteral("OpenIndexes"), list.join(kFileMenuTab));
 }
 
 // The list keeps each index under its canonical path, so the same file reached through a link or
@@ -124,7 +124,7 @@ void SamePathNotice() {
     platform::Beep();
     platform::MsgBox(QStringLiteral("The source and destination paths are the same. Please "
                                     "choose a different destination path."),
-                     platform::vbInformation, kNotice);
+                     platform::vbInformation, kFileMenuNotice);
 }
 
 // The save dialog of the backup commands, opened in the backup folder rather than the folder
@@ -232,7 +232,7 @@ bool RefuseIndexHeldElsewhere(const QString& Path, const QString& Action) {
                          QStringLiteral("' is open in another copy of Tarn Index, so it cannot "
                                         "be ") +
                          Action + u'.',
-                     platform::vbInformation, kNotice);
+                     platform::vbInformation, kFileMenuNotice);
     return true;
 }
 
@@ -280,7 +280,7 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
     case IndexFileKind::Missing:
         platform::MsgBox(QStringLiteral("The file: '") + FileName +
                              QStringLiteral("' does not exist."),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kFileMenuNotice);
         if (platform::CommandBars* toolbars = Toolbars())
             RecentFiles::RemoveMissingFiles(*toolbars);
         return FinishOpen(true);
@@ -289,18 +289,18 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
                              QStringLiteral("' could not be opened. The file does exist, but it "
                                             "is not recognizable as a Tarn Index file and may be "
                                             "corrupt."),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kFileMenuNotice);
         return FinishOpen(true);
     case IndexFileKind::Version6: {
         const int answer = platform::MsgBox(
             QStringLiteral("The index you are trying to open was created with version 6.0 of "
                            "Tarn Index. Would you like Tarn Index to convert the index to v7.0 "
                            "format so that you can open it?") +
-                kCrLf + kCrLf +
+                kFileMenuCrLf + kFileMenuCrLf +
                 QStringLiteral("The original index will remain unaltered. A new index will be "
                                "created and the original index's entries and settings will be "
                                "copied into the new index. ") +
-                kCrLf + kCrLf + QStringLiteral("Do you wish to convert the index?"),
+                kFileMenuCrLf + kFileMenuCrLf + QStringLiteral("Do you wish to convert the index?"),
             platform::vbYesNo + platform::vbQuestion,
             QStringLiteral("Convert v6.0 Index to v7.0?"));
         if (answer == platform::vbNo) return FinishOpen(true);
@@ -334,20 +334,20 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         if (!QFileInfo::exists(FileName)) {
             platform::MsgBox(QStringLiteral("The file '") + FileName +
                                  QStringLiteral("' does not exist and cannot be opened."),
-                             platform::vbInformation, kNotice);
+                             platform::vbInformation, kFileMenuNotice);
         } else {
             platform::Beep();
             const int answer = platform::MsgBox(
                 QStringLiteral("Tarn Index could not open the database '") + FileName +
-                    QStringLiteral("'. Possible reasons are:") + kCrLf + kCrLf +
-                    QStringLiteral("- The file has been renamed.") + kCrLf +
-                    QStringLiteral("- The file has been deleted.") + kCrLf +
-                    QStringLiteral("- The file has been moved to another location.") + kCrLf +
-                    QStringLiteral("- The file was not created with Tarn Index v7.0") + kCrLf +
-                    QStringLiteral("- The file is corrupt.") + kCrLf + kCrLf +
+                    QStringLiteral("'. Possible reasons are:") + kFileMenuCrLf + kFileMenuCrLf +
+                    QStringLiteral("- The file has been renamed.") + kFileMenuCrLf +
+                    QStringLiteral("- The file has been deleted.") + kFileMenuCrLf +
+                    QStringLiteral("- The file has been moved to another location.") + kFileMenuCrLf +
+                    QStringLiteral("- The file was not created with Tarn Index v7.0") + kFileMenuCrLf +
+                    QStringLiteral("- The file is corrupt.") + kFileMenuCrLf + kFileMenuCrLf +
                     QStringLiteral("Would you like Tarn Index to try to repair this index "
                                    "database?"),
-                platform::vbYesNo + platform::vbQuestion, kNotice);
+                platform::vbYesNo + platform::vbQuestion, kFileMenuNotice);
             if (answer == platform::vbYes && RepairIndex) RepairIndex(FileName);
         }
         return FinishOpen(false);
@@ -375,15 +375,15 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         if (probe.Kind == IndexFileKind::WindowsIndex)
             platform::MsgBox(QStringLiteral("The converted index has been saved as '") + FileName +
                                  QStringLiteral("'. The original index was left unaltered."),
-                             platform::vbInformation, kNotice);
+                             platform::vbInformation, kFileMenuNotice);
         platform::MsgBox(QStringLiteral("Tarn Index will now sort this index for the first time. "
                                         "Click OK to continue."),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kFileMenuNotice);
         TheIndexMenu().ResortIndex(false);
         if (platform::MsgBox(QStringLiteral("Would you like to update the AutoComplete list to "
                                             "include all entries in this index?."),
                              platform::vbYesNo + platform::vbInformation,
-                             kNotice) == platform::vbYes)
+                             kFileMenuNotice) == platform::vbYes)
             ToolsMenuObj().UpdateAutoComplete();
     }
     m_host.SetDataReady(true);
@@ -395,7 +395,7 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         platform::MsgBox(QStringLiteral("This index contains an AutoComplete table that is in an "
                                         "old format that must be updated and it will be updated "
                                         "after you click OK."),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kFileMenuNotice);
         ToolsMenuObj().UpdateAutoCompleteList(true);
     }
     m_host.SetFocusToActiveView();
@@ -409,11 +409,11 @@ bool FileMenu::ConvertWindowsIndexFile(QString& FileName) {
         QStringLiteral("The index you are trying to open was created with the Windows version of "
                        "Tarn Index. Would you like Tarn Index to convert it so that you can open "
                        "it?") +
-            kCrLf + kCrLf +
+            kFileMenuCrLf + kFileMenuCrLf +
             QStringLiteral("The original index will remain unaltered. A new index, '") + name +
             QStringLiteral("', will be created beside it and the original index's entries, "
                            "settings and lists will be copied into it.") +
-            kCrLf + kCrLf + QStringLiteral("Do you wish to convert the index?"),
+            kFileMenuCrLf + kFileMenuCrLf + QStringLiteral("Do you wish to convert the index?"),
         platform::vbYesNo + platform::vbQuestion, QStringLiteral("Convert Index?"));
     if (answer != platform::vbYes) return false;
     if (QFileInfo::exists(converted) || QFileInfo(converted).isSymLink()) {
@@ -711,7 +711,7 @@ QString FileMenu::Backup(const QString& BackupPath) {
             m_host.SetBusy(false);
             platform::Beep();
             platform::MsgBox(QStringLiteral("Error %1: %2").arg(e.Number()).arg(e.Description()) +
-                                 kCrLf + kCrLf + QStringLiteral("Your backup has failed."),
+                                 kFileMenuCrLf + kFileMenuCrLf + QStringLiteral("Your backup has failed."),
                              platform::vbExclamation, QStringLiteral("Warning"));
         }
         m_host.ResetStatusBar();
@@ -759,7 +759,7 @@ void FileMenu::XML_Backup() {
                 QStringLiteral("Error %1: %2")
                         .arg(platform::errPathFileAccess)
                         .arg(platform::Error::StandardDescription(platform::errPathFileAccess)) +
-                    kCrLf + kCrLf + QStringLiteral("Your backup has failed."),
+                    kFileMenuCrLf + kFileMenuCrLf + QStringLiteral("Your backup has failed."),
                 platform::vbExclamation, QStringLiteral("Warning"));
         }
         m_host.ResetStatusBar();

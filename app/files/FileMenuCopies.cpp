@@ -31,8 +31,8 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kNotice = QStringLiteral("Notice");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kFileMenuCopiesNotice = QStringLiteral("Notice");
+const QString kFileMenuCopiesCrLf = QStringLiteral("\r\n");
 
 // The engine's full integrity check of a database file and a test open of its record table;
 // the file is closed again before the caller renames it.
@@ -87,7 +87,7 @@ void FileMenu::SaveAs() {
     if (Files::SameFile(target, source)) {
         platform::Beep();
         platform::MsgBox(QStringLiteral("You can not save a file to itself."),
-                         platform::vbExclamation, kNotice);
+                         platform::vbExclamation, kFileMenuCopiesNotice);
         return;
     }
     if (RefuseIndexHeldElsewhere(target, QStringLiteral("replaced"))) return;
@@ -106,7 +106,7 @@ void FileMenu::SaveAs() {
     } catch (const platform::Error& e) {
         m_host.SetBusy(false);
         platform::MsgBox(QStringLiteral("SaveAs failed because of the following error: ") +
-                             e.Description() + kCrLf + kCrLf +
+                             e.Description() + kFileMenuCopiesCrLf + kFileMenuCopiesCrLf +
                              QStringLiteral("Tarn Index will reopen the original index."),
                          platform::vbOKOnly, QStringLiteral("Error"));
         opened = source;
@@ -245,14 +245,14 @@ void FileMenu::Compact(const QString& IndexPath) {
         compacted = true;
     } catch (const platform::Error& e) {
         m_host.SetBusy(false);
-        platform::MsgBox(QStringLiteral("Compaction failed.") + kCrLf + e.Description(),
-                         platform::vbOKOnly, kNotice);
+        platform::MsgBox(QStringLiteral("Compaction failed.") + kFileMenuCopiesCrLf + e.Description(),
+                         platform::vbOKOnly, kFileMenuCopiesNotice);
     }
     if (compacted && !pathGiven) {
         OpenFile(source, false);
         if (m_host.PaneMode() != mode) m_host.ToggleEditView();
         m_host.LetEventsRun();
-        platform::MsgBox(QStringLiteral("Compaction was successful."), platform::vbOKOnly, kNotice);
+        platform::MsgBox(QStringLiteral("Compaction was successful."), platform::vbOKOnly, kFileMenuCopiesNotice);
     }
     m_host.ResetStatusBar();
     m_host.SetBusy(false);
@@ -269,7 +269,7 @@ void FileMenu::PrintDraft() {
             platform::MsgBox(QStringLiteral("No word processor has been specified. Select "
                                             "'Specify Word Processor' from the 'Options' menu to "
                                             "specify your word processor"),
-                             platform::vbOKOnly, kNotice);
+                             platform::vbOKOnly, kFileMenuCopiesNotice);
             return;
         }
         const QString path = IndexMenu::OutputFilePath();
@@ -281,7 +281,7 @@ void FileMenu::PrintDraft() {
             platform::MsgBox(QStringLiteral("You have not generated your index yet. Select "
                                             "'Generate' from the 'Index' menu to generate your "
                                             "index."),
-                             platform::vbOKOnly, kNotice);
+                             platform::vbOKOnly, kFileMenuCopiesNotice);
             return;
         }
         // The file is one argument of the program, never part of a shell line.
@@ -292,7 +292,7 @@ void FileMenu::PrintDraft() {
                 QStringLiteral("The program \"%1\" could not be started.").arg(command));
     } catch (const platform::Error& e) {
         platform::MsgBox(
-            QStringLiteral("An error while trying to print your index. The error was:") + kCrLf +
+            QStringLiteral("An error while trying to print your index. The error was:") + kFileMenuCopiesCrLf +
                 e.Description(),
             platform::vbOKOnly);
     }

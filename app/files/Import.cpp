@@ -38,7 +38,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kSource = QStringLiteral("LoadIndexOptions");
+const QString kImportSource = QStringLiteral("LoadIndexOptions");
 
 // The rows of a source list, each as the call that adds it to the open index's list.
 using AddCalls = std::vector<std::function<void()>>;
@@ -46,7 +46,7 @@ using AddCalls = std::vector<std::function<void()>>;
 // Walks the data source's record set from its first row to its last.
 template <typename F> void EachRow(Data_Generic& Data, F&& Row) {
     const auto rows = Data.RecordsetObj();
-    if (!rows) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!rows) platform::Raise(platform::errObjectNotSet, kImportSource);
     if (rows->BOF() && rows->EOF_()) return;
     for (rows->MoveFirst(); !rows->EOF_(); rows->MoveNext())
         Row();
@@ -124,13 +124,13 @@ bool ReadTranslations(const QString& Source, AddCalls& Adds) {
 }
 
 // The aid lists in the order they are loaded.
-struct AidList {
+struct ImportAidList {
     bool (*Read)(const QString& Source, AddCalls& Adds);
     Data_Generic& (*Target)();
     const char* Warning;
 };
 
-const AidList kAidLists[4] = {
+const ImportAidList kImportAidLists[4] = {
     {ReadAcronyms, []() -> Data_Generic& { return App::AcronymsObj().DataSrc(); },
      "Acronym information could not be imported."},
     {ReadAutoComplete, []() -> Data_Generic& { return App::AutoCompleteObj().DataSrc(); },
@@ -142,11 +142,11 @@ const AidList kAidLists[4] = {
 };
 
 // The warnings are shown in this order of the lists.
-constexpr int kWarningOrder[4] = {0, 2, 1, 3};
+constexpr int kImportWarningOrder[4] = {0, 2, 1, 3};
 
 // Empties the open index's list and adds the source's rows, all in one transaction: a failure
 // leaves the list as it was.
-void ReplaceList(const AidList& List, const AddCalls& Adds) {
+void ReplaceList(const ImportAidList& List, const AddCalls& Adds) {
     platform::db::Transaction transaction;
     Data_Generic& target = List.Target();
     Checked([&] { target.DeleteAll(); });
@@ -162,13 +162,13 @@ void TakeSnapshot(const QString& Path, const QString& Snapshot, const JetOpener&
     const QString name = QFileInfo(Path).fileName();
     switch (probe.Kind) {
     case IndexFileKind::Missing:
-        platform::Raise(platform::errFileNotFound, kSource,
+        platform::Raise(platform::errFileNotFound, kImportSource,
                         QStringLiteral("The file '%1' could not be found.").arg(name));
     case IndexFileKind::WindowsIndex: {
         QString error;
         if (!ConvertWindowsIndex(Path, Snapshot, error, OpenJet))
             platform::Raise(
-                platform::errBadFileNameOrNumber, kSource,
+                platform::errBadFileNameOrNumber, kImportSource,
                 QStringLiteral("The options of '%1' could not be read: %2").arg(name, error));
         return;
     }
@@ -183,7 +183,7 @@ void TakeSnapshot(const QString& Path, const QString& Snapshot, const JetOpener&
     default:
         break;
     }
-    platform::Raise(platform::errBadFileNameOrNumber, kSource,
+    platform::Raise(platform::errBadFileNameOrNumber, kImportSource,
                     QStringLiteral("The file '%1' is not an index or index template whose "
                                    "options can be loaded.")
                         .arg(name));
@@ -240,7 +240,7 @@ bool Import::LoadIndexOptions(const QString& TemplatePath, bool LoadAllLists, bo
     QTemporaryDir folder(QDir(platform::SpecialFolder(platform::Folder::Temp))
                              .filePath(QStringLiteral("options-XXXXXX")));
     if (!folder.isValid())
-        platform::Raise(platform::errBadFileNameOrNumber, kSource,
+        platform::Raise(platform::errBadFileNameOrNumber, kImportSource,
                         QStringLiteral("No temporary folder could be made to read '%1'.")
                             .arg(QFileInfo(path).fileName()));
     const QString snapshot = folder.filePath(QStringLiteral("source.tr7"));
@@ -271,15 +271,15 @@ QStringList Import::ReplaceAidLists(const QString& Source, const bool (&Chosen)[
         if (!Chosen[list]) continue;
         AddCalls adds;
         try {
-            failed[list] = !kAidLists[list].Read(Source, adds);
-            if (!failed[list]) ReplaceList(kAidLists[list], adds);
+            failed[list] = !kImportAidLists[list].Read(Source, adds);
+            if (!failed[list]) ReplaceList(kImportAidLists[list], adds);
         } catch (const platform::Error&) {
             failed[list] = true;
         }
     }
     QStringList warnings;
-    for (int list : kWarningOrder)
-        if (failed[list]) warnings << QString::fromLatin1(kAidLists[list].Warning);
+    for (int list : kImportWarningOrder)
+        if (failed[list]) warnings << QString::fromLatin1(kImportAidLists[list].Warning);
     return warnings;
 }
 

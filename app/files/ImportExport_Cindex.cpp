@@ -14,7 +14,7 @@ namespace TarnIndex {
 namespace {
 
 constexpr int kMaxSubheadings = 6;
-const QChar kTab(u'\t');
+const QChar kImportExportCindexTab(u'\t');
 
 // The characters CINDEX escapes with a backslash, and the private-use characters that hold them
 // while a text is converted, so that no code or span is read from them and no text of the
@@ -162,9 +162,9 @@ QString ImportExport_Cindex::ConvertCindexText(const QString& Text) {
 
 void ImportExport_Cindex::CindexToTarn(ImportRun& Run, qint32 LineNumber, QString& Line,
                                        QStringList& Fields, QStringList& Locators) {
-    if (!Line.contains(kTab)) Line += kTab;
-    if (Line.endsWith(kTab)) Line += QStringLiteral("Error! No page number");
-    Fields = Line.split(kTab);
+    if (!Line.contains(kImportExportCindexTab)) Line += kImportExportCindexTab;
+    if (Line.endsWith(kImportExportCindexTab)) Line += QStringLiteral("Error! No page number");
+    Fields = Line.split(kImportExportCindexTab);
     QString locatorText = Fields.takeLast();
     if (Fields.first().startsWith(u'~')) Fields.first()[0] = u':';
 
@@ -253,9 +253,9 @@ bool ExportAsCindex(ExchangeContext& Context, const QString& Path, QString& Erro
                                           ImportExport_Cindex::HoldEscapable(view.Page())),
                          true);
         ImportExport_Cindex::TarnToCindex(fields, locator);
-        QString line = fields.first() + kTab;
+        QString line = fields.first() + kImportExportCindexTab;
         for (int level = 1; level < fields.size() && !fields[level].isEmpty(); ++level)
-            line += fields[level] + kTab;
+            line += fields[level] + kImportExportCindexTab;
         line += locator;
         return ImportExport_Cindex::EncodeLine(line);
     });

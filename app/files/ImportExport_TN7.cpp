@@ -13,7 +13,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kSource = QStringLiteral("ImportExport_TN7");
+const QString kImportExportTN7Source = QStringLiteral("ImportExport_TN7");
 
 } // namespace
 
@@ -43,7 +43,7 @@ void ImportExport_TN7::ImportBytes(ImportRun& Run, ExchangeContext& Context, QBy
             const QString text = platform::DecodeTextFile(lines[i]);
             if (!text.contains(u'\t'))
                 platform::Raise(
-                    platform::errInvalidProcedureCall, kSource,
+                    platform::errInvalidProcedureCall, kImportExportTN7Source,
                     QStringLiteral("Line %1 has no TAB: a record needs a heading and a locator.")
                         .arg(lineNumber));
             QStringList fields = text.split(u'\t');

@@ -37,7 +37,7 @@ qint64 LastIdGiven(platform::db::Connection& link) {
 }
 
 // A date the source holds, or none.
-QVariant DateValue(const QDateTime& value) {
+QVariant IndexMergeDateValue(const QDateTime& value) {
     return value.isValid() ? QVariant(value) : QVariant();
 }
 
@@ -80,8 +80,8 @@ MergeOutcome MergeIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QString& 
                               TrimEntry(JoinEntry(Main.SplitEntry(Main.PairCodes(records->Entry()),
                                                                   smDropTrailingEmpty))),
                               Main.PairCodes(records->Page()), false, records->LabelID(),
-                              records->Creator(), records->Editor(), DateValue(records->Created()),
-                              DateValue(records->Edited()));
+                              records->Creator(), records->Editor(), IndexMergeDateValue(records->Created()),
+                              IndexMergeDateValue(records->Edited()));
         if (link.LastInsertRowid() != next) {
             // Another numbering than foreseen: the record takes its row's ID after all.
             next = link.LastInsertRowid();

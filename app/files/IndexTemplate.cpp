@@ -32,7 +32,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kSource = QStringLiteral("ExportIndexOptions");
+const QString kIndexTemplateSource = QStringLiteral("ExportIndexOptions");
 
 // Calls Row on each row of the open index's list, from the first to the last.
 template <typename F> void EachListRow(Data_Generic& List, F&& Row) {
@@ -91,12 +91,12 @@ bool WriteTranslations(const QString& Template, const V6AidTargets& Targets) {
 }
 
 // The aid lists in the order they are written.
-struct AidList {
+struct IndexTemplateAidList {
     bool (*Write)(const QString& Template, const V6AidTargets& Targets);
     const char* Warning;
 };
 
-const AidList kAidLists[4] = {
+const IndexTemplateAidList kIndexTemplateAidLists[4] = {
     {WriteAcronyms, "Acronym information could not be exported."},
     {WriteAutoComplete, "AutoComplete information could not be exported."},
     {WriteAutoEntry, "AutoEntry information could not be exported."},
@@ -104,10 +104,10 @@ const AidList kAidLists[4] = {
 };
 
 // The warnings are shown in this order of the lists.
-constexpr int kWarningOrder[4] = {0, 2, 1, 3};
+constexpr int kIndexTemplateWarningOrder[4] = {0, 2, 1, 3};
 
 // Writes one list in one transaction; a failure leaves its table in the template empty.
-bool WriteList(const AidList& List, const QString& Template, const V6AidTargets& Targets) {
+bool WriteList(const IndexTemplateAidList& List, const QString& Template, const V6AidTargets& Targets) {
     ClearPendingError();
     try {
         platform::db::Transaction transaction;
@@ -134,7 +134,7 @@ QStringList WriteIndexTemplate(IndexWindowHost& Host, const QString& Path) {
                                                 database.get());
             const V6AidTargets targets = AidMigrationTargets();
             for (int list = 0; list < 4; ++list)
-                failed[list] = !WriteList(kAidLists[list], part, targets);
+                failed[list] = !WriteList(kIndexTemplateAidLists[list], part, targets);
         } catch (...) {
             database->Close();
             throw;
@@ -144,13 +144,13 @@ QStringList WriteIndexTemplate(IndexWindowHost& Host, const QString& Path) {
     } catch (const platform::Error& e) {
         QFile::remove(part);
         QFile::remove(part + QStringLiteral("-journal"));
-        platform::Raise(e.Number(), kSource,
+        platform::Raise(e.Number(), kIndexTemplateSource,
                         QStringLiteral("The template '%1' could not be written: %2")
                             .arg(Path, e.Description()));
     }
     QStringList warnings;
-    for (int list : kWarningOrder)
-        if (failed[list]) warnings << QString::fromLatin1(kAidLists[list].Warning);
+    for (int list : kIndexTemplateWarningOrder)
+        if (failed[list]) warnings << QString::fromLatin1(kIndexTemplateAidLists[list].Warning);
     return warnings;
 }
 

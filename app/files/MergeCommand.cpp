@@ -22,7 +22,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kNotice = QStringLiteral("Notice");
+const QString kMergeCommandNotice = QStringLiteral("Notice");
 
 // Splits pieces[from..] into `count` names that exist in the folder; false when none does.
 bool SplitFrom(const QDir& folder, const QStringList& pieces, int from, int count,
@@ -73,7 +73,7 @@ void MergeIndexFiles(IndexWindowHost& Host, const JetOpener& Jet) {
         platform::MsgBox(QStringLiteral("You must first open an index to use the Merge function. "
                                         "The Merge function will merge additional files into "
                                         "the currently open index."),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kMergeCommandNotice);
         return;
     }
     DataViewHost& views = App::ViewHost();
@@ -118,18 +118,18 @@ void MergeIndexFiles(IndexWindowHost& Host, const JetOpener& Jet) {
             if (outcome == MergeOutcome::SameFile) {
                 platform::Beep();
                 platform::MsgBox(QStringLiteral("You cannot merge an index into itself."),
-                                 platform::vbCritical, kNotice);
+                                 platform::vbCritical, kMergeCommandNotice);
                 break;
             }
             if (outcome == MergeOutcome::Empty) {
                 platform::Beep();
                 platform::MsgBox(QStringLiteral("The database you chose: '") + name +
                                      QStringLiteral("' is empty."),
-                                 platform::vbOKOnly, kNotice);
+                                 platform::vbOKOnly, kMergeCommandNotice);
             } else if (outcome == MergeOutcome::NotAnIndex) {
                 platform::MsgBox(QStringLiteral("The file: '") + name +
                                      QStringLiteral("' is not an index and was not merged."),
-                                 platform::vbInformation, kNotice);
+                                 platform::vbInformation, kMergeCommandNotice);
             }
             Host.LetEventsRun();
         }

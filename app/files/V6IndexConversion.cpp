@@ -53,7 +53,7 @@ QVariant DateOf(const platform::JetValue& value) {
 
 // The version-6 records into the open new index, numbered from 1; raises on the first that
 // cannot be read or written. True when a record was deleted in version 6.
-bool CopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Recordset& grid) {
+bool V6IndexConversionCopyRecords(const platform::JetDatabase& v6, const QString& table, TNP7Recordset& grid) {
     auto rows = v6.OpenTable(table);
     ShowConversionProgress(v6, table);
     DataViewHost& views = App::ViewHost();
@@ -191,7 +191,7 @@ bool ConvertV6Index(IndexWindowHost& Host, TNP7DB& Database, const JetOpener& Op
             UseV60dTable ? QStringLiteral("Tarn Index v60d") : QStringLiteral("Tarn Index v60");
         // The records are written in one commit: a failure discards the whole file anyway.
         platform::db::Transaction transaction;
-        const bool deleted = CopyRecords(*v6, table, *Database.GridRS());
+        const bool deleted = V6IndexConversionCopyRecords(*v6, table, *Database.GridRS());
         transaction.Commit();
         if (deleted) {
             if (KeepDeleted && KeepDeleted()) {

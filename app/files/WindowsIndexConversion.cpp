@@ -109,7 +109,7 @@ template <typename Aid, typename... Args> void MakeAidTable(const QString& path,
 }
 
 // The record table with its progress on the status bar.
-void CopyRecords(const platform::JetDatabase& source, platform::db::Database& target) {
+void WindowsIndexConversionCopyRecords(const platform::JetDatabase& source, platform::db::Database& target) {
     const qint64 total = ShowConversionProgress(source, kIndexTable);
     DataViewHost& views = App::ViewHost();
     CopyRows(source, kIndexTable, target, [&](qint64 done) {
@@ -143,7 +143,7 @@ void BuildIndex(const platform::JetDatabase& source, const QString& part) {
 
         {
             platform::db::Transaction transaction;
-            CopyRecords(source, *database);
+            WindowsIndexConversionCopyRecords(source, *database);
             PairStoredCodes(database->Link());
             if (hasConfig) CopyRows(source, kConfigTable, *database);
             for (const QString& table : kAidTables)

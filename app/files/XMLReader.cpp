@@ -17,7 +17,7 @@ namespace TarnIndex {
 
 namespace {
 
-QString TrimSpaces(QStringView Text) {
+QString XMLReaderTrimSpaces(QStringView Text) {
     qsizetype start = 0, end = Text.size();
     while (start < end && Text[start] == u' ')
         ++start;
@@ -248,15 +248,15 @@ void XMLReader::ProcessTag(QStringView Text, const TagSpan& Span) {
 bool XMLReader::ParseTag(Tag& T) {
     const qsizetype space = T.name.indexOf(u' ');
     if (space < 0) return true;
-    QString rest = TrimSpaces(QStringView(T.name).sliced(space + 1));
+    QString rest = XMLReaderTrimSpaces(QStringView(T.name).sliced(space + 1));
     T.name.truncate(space);
     while (!rest.isEmpty()) {
         const qsizetype apostrophe = rest.indexOf(u'\'');
         const qsizetype quote = rest.indexOf(u'"');
         const qsizetype open =
             apostrophe < 0 ? quote : (quote < 0 ? apostrophe : std::min(apostrophe, quote));
-        QString name = open < 0 ? QString() : TrimSpaces(QStringView(rest).first(open));
-        if (name.endsWith(u'=')) name = TrimSpaces(QStringView(name).chopped(1));
+        QString name = open < 0 ? QString() : XMLReaderTrimSpaces(QStringView(rest).first(open));
+        if (name.endsWith(u'=')) name = XMLReaderTrimSpaces(QStringView(name).chopped(1));
         const qsizetype close = open < 0 ? -1 : rest.indexOf(rest[open], open + 1);
         // Not a name="value" pair: an unquoted value, a value without its closing quote, or
         // other characters after the last value. The rest of the tag is not read.
@@ -270,7 +270,7 @@ bool XMLReader::ParseTag(Tag& T) {
             return false;
         }
         T.attributes.emplace_back(name.toLower(), rest.mid(open + 1, close - open - 1));
-        rest = TrimSpaces(QStringView(rest).sliced(close + 1));
+        rest = XMLReaderTrimSpaces(QStringView(rest).sliced(close + 1));
     }
     return true;
 }

@@ -18,10 +18,10 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTab = QStringLiteral("Tab");
+const QString kExportOptionsTab = QStringLiteral("Tab");
 
 // The code of delimited text, the only output type whose options the user chooses.
-constexpr int kDelimitedText = 3;
+constexpr int kExportOptionsDelimitedText = 3;
 
 } // namespace
 
@@ -88,16 +88,16 @@ frmExportOptions::frmExportOptions(QWidget* parent)
     m_cboDelimiter->setEditable(true);
     m_cboDelimiter->setInsertPolicy(QComboBox::NoInsert);
     m_cboDelimiter->addItems(
-        {QStringLiteral(","), kTab, QStringLiteral(";"), QStringLiteral(":"), QStringLiteral("~")});
+        {QStringLiteral(","), kExportOptionsTab, QStringLiteral(";"), QStringLiteral(":"), QStringLiteral("~")});
     const ProgramSettings& settings = ProgramPreferences();
     // A stored code the list cannot show opens on delimited text; a negative one selects nothing
     // and the export command then refuses it.
     const qint32 code = settings.ExportFormat;
     m_cboOutputFormat->setCurrentIndex(code < 0                       ? -1
-                                       : code >= OutputTypes().size() ? kDelimitedText
+                                       : code >= OutputTypes().size() ? kExportOptionsDelimitedText
                                                                       : code);
     m_delimiter = settings.ExportDelimiter;
-    m_cboDelimiter->setEditText(m_delimiter == QLatin1String("\t") ? kTab : m_delimiter);
+    m_cboDelimiter->setEditText(m_delimiter == QLatin1String("\t") ? kExportOptionsTab : m_delimiter);
 
     connect(m_cboOutputFormat, &QComboBox::activated, this,
             &frmExportOptions::cboOutputFormat_Click);
@@ -116,14 +116,14 @@ void frmExportOptions::cboOutputFormat_Click() {
     if (!m_ready) return;
     const int type = m_cboOutputFormat->currentIndex();
     if (type < 0) return;
-    const bool delimited = type == kDelimitedText;
+    const bool delimited = type == kExportOptionsDelimitedText;
     const ProgramSettings& settings = ProgramPreferences();
     const bool earlierCodes = type == 1 || type == 2;
     m_chkQuotes->setChecked(delimited ? settings.ExportQuotes : earlierCodes);
     m_chkIncludeFormatting->setChecked(delimited ? settings.ExportIncludeFormatting : true);
     m_chkIncludeFieldNames->setChecked(delimited ? settings.ExportIncludeFieldNames : type != 6);
     m_cboDelimiter->setCurrentIndex(
-        m_cboDelimiter->findText(earlierCodes ? QStringLiteral(",") : kTab));
+        m_cboDelimiter->findText(earlierCodes ? QStringLiteral(",") : kExportOptionsTab));
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_chkQuotes, m_chkIncludeFormatting,
                                          m_chkIncludeFieldNames, m_cboDelimiter, m_lblDelimChar})
@@ -133,13 +133,13 @@ void frmExportOptions::cboOutputFormat_Click() {
 void frmExportOptions::cboDelimiter_Change() {
     if (!m_ready) return;
     const QString text = m_cboDelimiter->currentText();
-    m_delimiter = text == kTab ? QStringLiteral("\t") : text;
+    m_delimiter = text == kExportOptionsTab ? QStringLiteral("\t") : text;
 }
 
 void frmExportOptions::cmdOK_Click() {
     ProgramSettings& settings = ProgramPreferences();
     settings.ExportFormat = m_cboOutputFormat->currentIndex();
-    if (settings.ExportFormat == kDelimitedText) {
+    if (settings.ExportFormat == kExportOptionsDelimitedText) {
         settings.ExportDelimiter = m_delimiter;
         settings.ExportQuotes = m_chkQuotes->isChecked();
         settings.ExportIncludeFieldNames = m_chkIncludeFieldNames->isChecked();

@@ -79,7 +79,7 @@ protected:
     }
 };
 
-QLabel* NamedLabel(const QString& name, const QString& text, QWidget* parent) {
+QLabel* FilesDialogNamedLabel(const QString& name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     return label;
@@ -108,13 +108,13 @@ frmFilesDialog::frmFilesDialog(FileDialogModel& model, QWidget* parent)
     header->setObjectName(QStringLiteral("Picture1"));
     auto* headerLayout = new QVBoxLayout(header);
     headerLayout->addWidget(
-        NamedLabel(QStringLiteral("Label2"), QStringLiteral("Previous Locations"), header));
+        FilesDialogNamedLabel(QStringLiteral("Label2"), QStringLiteral("Previous Locations"), header));
     auto* panelLayout = new QVBoxLayout(m_picPreviousLocations);
     panelLayout->setContentsMargins(2, 2, 2, 2);
     panelLayout->addWidget(header);
     for (int i = 0; i < int(m_lblPrevLoc.size()); ++i) {
         QLabel* label =
-            NamedLabel(QStringLiteral("lblPrevLoc(%1)").arg(i), {}, m_picPreviousLocations);
+            FilesDialogNamedLabel(QStringLiteral("lblPrevLoc(%1)").arg(i), {}, m_picPreviousLocations);
         label->setAttribute(Qt::WA_Hover);
         label->installEventFilter(this);
         panelLayout->addWidget(label);
@@ -136,21 +136,21 @@ frmFilesDialog::frmFilesDialog(FileDialogModel& model, QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_picPreviousLocations, 0, 0, 8, 1);
-    layout->addWidget(NamedLabel(QStringLiteral("lblLookIn"), QStringLiteral("Look in"), this), 0,
+    layout->addWidget(FilesDialogNamedLabel(QStringLiteral("lblLookIn"), QStringLiteral("Look in"), this), 0,
                       1);
     layout->addWidget(help, 0, 3, Qt::AlignRight);
-    layout->addWidget(NamedLabel(QStringLiteral("lblDrive"), QStringLiteral("Drive"), this), 1, 1);
+    layout->addWidget(FilesDialogNamedLabel(QStringLiteral("lblDrive"), QStringLiteral("Drive"), this), 1, 1);
     layout->addWidget(m_lstDrive, 1, 2, 1, 2);
     layout->addWidget(m_lstFolder, 2, 1, 1, 3);
-    layout->addWidget(NamedLabel(QStringLiteral("lblFiles"), QStringLiteral("Files"), this), 3, 1);
+    layout->addWidget(FilesDialogNamedLabel(QStringLiteral("lblFiles"), QStringLiteral("Files"), this), 3, 1);
     layout->addWidget(m_lstFiles[0], 4, 1, 1, 3);
     layout->addWidget(m_lstFiles[1], 4, 1, 1, 3);
-    layout->addWidget(NamedLabel(QStringLiteral("Label1"), QStringLiteral("File name:"), this), 5,
+    layout->addWidget(FilesDialogNamedLabel(QStringLiteral("Label1"), QStringLiteral("File name:"), this), 5,
                       1);
     layout->addWidget(m_txtFilename, 5, 2);
     layout->addWidget(m_cmdOK, 5, 3);
     layout->addWidget(
-        NamedLabel(QStringLiteral("lblFilesOfType"), QStringLiteral("Files of type:"), this), 6, 1);
+        FilesDialogNamedLabel(QStringLiteral("lblFilesOfType"), QStringLiteral("Files of type:"), this), 6, 1);
     layout->addWidget(m_cboFileType, 6, 2);
     layout->addWidget(m_cmdCancel, 6, 3);
     resize(620, 420);

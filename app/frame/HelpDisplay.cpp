@@ -20,7 +20,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kHelpDisplayCrLf = QStringLiteral("\r\n");
 const QString kUpdateHost = QStringLiteral("www.tarnsoftware.com");
 
 class PreferenceHelpHost : public HelpButtonHost {
@@ -30,20 +30,20 @@ public:
 
 void showReaderMissing() {
     platform::MsgBox(
-        QStringLiteral("A PDF reader is required to display Tarn Index's Help content.") + kCrLf +
-            kCrLf +
+        QStringLiteral("A PDF reader is required to display Tarn Index's Help content.") + kHelpDisplayCrLf +
+            kHelpDisplayCrLf +
             QStringLiteral("Tarn Index could not find either 'Adobe Reader' or 'Adobe Acrobat' on "
                            "your computer.") +
-            kCrLf +
+            kHelpDisplayCrLf +
             QStringLiteral("You can download the FREE Adobe Reader from Adobe's website: "
                            "https://get.adobe.com/reader/") +
-            kCrLf +
+            kHelpDisplayCrLf +
             QStringLiteral("Please note that only the free Adobe Reader or Adobe's Acrobat program "
                            "will display") +
-            kCrLf +
+            kHelpDisplayCrLf +
             QStringLiteral("Tarn Index's help because other PDF readers do not include the "
                            "appropriate commands.") +
-            kCrLf,
+            kHelpDisplayCrLf,
         platform::vbInformation, QStringLiteral("Help Requires Adobe Reader"));
 }
 
@@ -67,10 +67,10 @@ public:
             platform::MsgBox(
                 QStringLiteral("An error occurred when trying to display help. There are two "
                                "possible causes:") +
-                kCrLf + kCrLf +
+                kHelpDisplayCrLf + kHelpDisplayCrLf +
                 QStringLiteral("1. The PDF reader could not be opened. (SOLUTION: Reinstall your "
                                "PDF reader or re-specify it.)") +
-                kCrLf +
+                kHelpDisplayCrLf +
                 QStringLiteral("2. The Tarn Index User's Guide could not be opened. (SOLUTION: "
                                "Reinstall Tarn Index)"));
     }

@@ -38,14 +38,14 @@ const QString kBand = QStringLiteral("IndexBand");
 constexpr qint64 kRecordsPerTransaction = 2000;
 
 // Runs a step of a command that carries on past failing steps.
-template <typename F> void Skipping(F&& step) {
+template <typename F> void IndexMenuSkipping(F&& step) {
     try {
         step();
     } catch (const platform::Error&) {
     }
 }
 
-IndexSettings* Settings() {
+IndexSettings* IndexMenuSettings() {
     return Application::Views().Settings;
 }
 
@@ -90,7 +90,7 @@ QString IndexMenu::WordProcessorCommand(const QString& OpenString) {
 namespace {
 
 QString OutputExtension() {
-    if (IndexSettings* settings = Settings())
+    if (IndexSettings* settings = IndexMenuSettings())
         if (const auto& codes = settings->DocumentInfo().StartStopCodes()) return codes->FileExt;
     return {};
 }
@@ -124,8 +124,8 @@ bool IndexMenu::OutputFileAccepted() {
 
 void IndexMenu::GenerateIndex(bool ForceGenerate) {
     Application::MainViews& views = Application::Views();
-    IndexSettings* settings = Settings();
-    Skipping([] { Application::CommitPendingEdits(); });
+    IndexSettings* settings = IndexMenuSettings();
+    IndexMenuSkipping([] { Application::CommitPendingEdits(); });
     qint32 record = 0;
     qint32 level = 0;
     if (views.Preview) {
@@ -135,14 +135,14 @@ void IndexMenu::GenerateIndex(bool ForceGenerate) {
     QString status;
     bool refused = false;
     if (ForceGenerate || (settings && settings->IndexHasChanged)) {
-        if (views.Grid) Skipping([&] { views.Grid->ShowCurrentCell(); });
+        if (views.Grid) IndexMenuSkipping([&] { views.Grid->ShowCurrentCell(); });
         refused = !OutputFileAccepted();
         if (views.Preview && !refused) {
-            Skipping([&] { views.Preview->Engine().SetFilename(OutputFilePath()); });
-            Skipping([&] { views.Preview->Engine().GenerateForPrint(status); });
+            IndexMenuSkipping([&] { views.Preview->Engine().SetFilename(OutputFilePath()); });
+            IndexMenuSkipping([&] { views.Preview->Engine().GenerateForPrint(status); });
         }
     }
-    if (views.Preview) Skipping([&] { views.Preview->SetCurrentRecord(record, level, false); });
+    if (views.Preview) IndexMenuSkipping([&] { views.Preview->SetCurrentRecord(record, level, false); });
     Application::SetFocusToActiveView();
     // Nothing was written: the index stays marked as changed.
     if (refused) return;
@@ -193,7 +193,7 @@ bool IndexMenu::StartWordProcessor(const QString& OpenString, const QString& Pat
 }
 
 int IndexMenu::ResortIndex(bool ShowNotice) {
-    Skipping([] { Application::CommitPendingEdits(); });
+    IndexMenuSkipping([] { Application::CommitPendingEdits(); });
     if (ShowNotice)
         platform::MsgBox(
             QStringLiteral("The changes you have made to your index configuration require that "
@@ -203,18 +203,18 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
             platform::vbOKOnly, QStringLiteral("Notice"));
     TNP7Recordset* cursor = App::UndoRS().get();
     qint64 count = 0;
-    if (cursor) Skipping([&] { count = cursor->RecordCount(); });
-    Skipping(
+    if (cursor) IndexMenuSkipping([&] { count = cursor->RecordCount(); });
+    IndexMenuSkipping(
         [&] { Application::ReportProgress(QStringLiteral("Resorting..."), 0, 0, qint32(count)); });
     int failed = 0;
     if (cursor && count > 0) {
-        Skipping([&] { Application::UpdateProgress(qint32(count)); });
+        IndexMenuSkipping([&] { Application::UpdateProgress(qint32(count)); });
         cursor->StartTransaction();
         qint64 done = 0;
-        Skipping([&] { cursor->MoveFirst(); });
+        IndexMenuSkipping([&] { cursor->MoveFirst(); });
         while (!cursor->EOF_()) {
             ++done;
-            Skipping([&] { Application::UpdateProgress(qint32(done)); });
+            IndexMenuSkipping([&] { Application::UpdateProgress(qint32(done)); });
             try {
                 cursor->UpdateCurrentRecSortKeys();
             } catch (const platform::Error&) {
@@ -222,15 +222,15 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
             }
             cursor->MoveNext();
             if (done % kRecordsPerTransaction == 0) {
-                Skipping([&] { cursor->EndTransaction(); });
+                IndexMenuSkipping([&] { cursor->EndTransaction(); });
                 cursor->StartTransaction();
             }
         }
-        Skipping([&] { cursor->EndTransaction(); });
+        IndexMenuSkipping([&] { cursor->EndTransaction(); });
     }
-    if (App::DB()) Skipping([] { App::DB()->RecreateRecordsets(true, 0, 0); });
-    Skipping([] { Application::ClearStatus(); });
-    Skipping([] { Application::UpdateSortModePanel(); });
+    if (App::DB()) IndexMenuSkipping([] { App::DB()->RecreateRecordsets(true, 0, 0); });
+    IndexMenuSkipping([] { Application::ClearStatus(); });
+    IndexMenuSkipping([] { Application::UpdateSortModePanel(); });
     Application::SetFocusToActiveView();
     if (failed > 0)
         platform::MsgBox(QStringLiteral("%1 of %2 records could not be resorted: their sort keys "
@@ -243,7 +243,7 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
 }
 
 void IndexMenu::SubheadingLevels(qint16 Levels) {
-    IndexSettings* settings = Settings();
+    IndexSettings* settings = IndexMenuSettings();
     if (!settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("IndexMenu"));
     settings->IndexInfo().SetSubheadingLevels(Levels);
     Initializers::ApplyConfigToViews();

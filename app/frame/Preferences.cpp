@@ -21,7 +21,7 @@ const QString kToolbars = QStringLiteral("Toolbars");
 const QString kEditingOptions = QStringLiteral("Editing Options");
 const QString kRecentFiles = QStringLiteral("Last Opened Files");
 const QString kOpenIndexes = QStringLiteral("Open Indexes");
-const QString kTab = QStringLiteral("\t");
+const QString kPreferencesTab = QStringLiteral("\t");
 
 // The bands whose settings are kept: key and band; the first two are written and never read.
 const std::pair<const char*, const char*> kBandKeys[] = {
@@ -85,7 +85,7 @@ void loadOpenIndexes(PreferenceReader& reader) {
         text.clear();
     }
     Application::RegisterInstance();
-    OpenIndexList() = text.isEmpty() ? QStringList() : text.split(kTab);
+    OpenIndexList() = text.isEmpty() ? QStringList() : text.split(kPreferencesTab);
 }
 
 } // namespace

@@ -42,7 +42,7 @@ namespace {
 
 using namespace QuillSupport;
 
-IndexSettings& Settings() {
+IndexSettings& Quill10CommandsSettings() {
     IndexSettings* settings = Application::Views().Settings;
     if (!settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("Quill_10"));
     return *settings;
@@ -207,7 +207,7 @@ void PutEntry(Quill_10& Server) {
         return;
     }
     const QString entry = Server.Argument(1);
-    const int levels = std::clamp<int>(Settings().IndexInfo().SubheadingLevels(), 0, 9);
+    const int levels = std::clamp<int>(Quill10CommandsSettings().IndexInfo().SubheadingLevels(), 0, 9);
     EditCurrentRecord(Server, gfMain, gfMain + levels,
                       [&](TNP7Recordset& cursor) { cursor.SetEntry(entry); });
 }
@@ -494,7 +494,7 @@ void BackupPath(Quill_10& Server) {
 void Subheadings(Quill_10& Server) {
     if (!Server.HasArguments(0)) return;
     OpenIndex();
-    Server.SendLongResponse(Settings().IndexInfo().SubheadingLevels());
+    Server.SendLongResponse(Quill10CommandsSettings().IndexInfo().SubheadingLevels());
 }
 
 // Prepares the index for index fields embedded in a word-processor document; every step is
@@ -502,7 +502,7 @@ void Subheadings(Quill_10& Server) {
 void SetConfigForWordEmbed(Quill_10& Server) {
     if (!Server.HasArguments(0)) return;
     IndexWithEditsCommitted();
-    IndexSettings& settings = Settings();
+    IndexSettings& settings = Quill10CommandsSettings();
     Galley::GalleyPane* preview = Application::Views().Preview;
     StepRunner run;
     for (int section : {1, 2})

@@ -11,18 +11,18 @@
 namespace TarnIndex::QuillSupport {
 
 namespace {
-const QString kSource = QStringLiteral("Quill_10");
+const QString kQuillCommandSupportSource = QStringLiteral("Quill_10");
 }
 
 TNP7DB& OpenIndex() {
     const std::shared_ptr<TNP7DB> db = App::OpenDB();
-    if (!db || !db->GridRS()) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!db || !db->GridRS()) platform::Raise(platform::errObjectNotSet, kQuillCommandSupportSource);
     return *db;
 }
 
 Ledger::Ledger& Grid() {
     Ledger::Ledger* grid = Application::Views().Grid;
-    if (!grid) platform::Raise(platform::errObjectNotSet, kSource);
+    if (!grid) platform::Raise(platform::errObjectNotSet, kQuillCommandSupportSource);
     return *grid;
 }
 

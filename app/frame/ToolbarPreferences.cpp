@@ -12,7 +12,7 @@ namespace TarnIndex::Preferences {
 
 namespace {
 
-const QString kTab = QStringLiteral("\t");
+const QString kToolbarPreferencesTab = QStringLiteral("\t");
 const QString kShortcutSeparator = QStringLiteral("::");
 const QString kLayoutPattern = QStringLiteral("*.tb2");
 
@@ -36,11 +36,11 @@ QString GetBandSettings(platform::CommandBars& toolbars, const QString& bandName
         QString::number(band.Value(5)),         QString::number(band.Value(6)),
         QString::number(band.Value(7)),         QString::number(band.Value(8)),
     };
-    return fields.join(kTab);
+    return fields.join(kToolbarPreferencesTab);
 }
 
 void ParseBandSettings(const QString& text, BandSettings& settings) {
-    const QStringList fields = text.split(kTab);
+    const QStringList fields = text.split(kToolbarPreferencesTab);
     if (fields.size() < 8)
         platform::Raise(platform::errSubscriptOutOfRange, QStringLiteral("ParseBandSettings"));
     BandSettings parsed;
@@ -85,14 +85,14 @@ QString KeyboardShortcutList(platform::CommandBars& toolbars) {
             entry += kShortcutSeparator + shortcut;
         entries << entry;
     }
-    return entries.join(kTab);
+    return entries.join(kToolbarPreferencesTab);
 }
 
 void ApplyKeyboardShortcuts(platform::CommandBars& toolbars, const QString& list, Addins& addins) {
     if (list.isEmpty()) return;
     for (int i = 0; i < toolbars.ToolCount(); ++i)
         toolbars.ToolAt(i).SetShortcuts({});
-    for (const QString& entry : list.split(kTab)) {
+    for (const QString& entry : list.split(kToolbarPreferencesTab)) {
         const QStringList parts = entry.split(kShortcutSeparator);
         const QString& name = parts.first();
         if (name.startsWith(QStringLiteral("addin_"))) {

@@ -27,8 +27,8 @@ namespace {
 
 const QString kSection = QStringLiteral("Tips");
 
-// A rectangle of the panel in pixels, as the renderer's twips.
-qint32 twips(int pixels) {
+// A rectangle of the panel in pixels, as the renderer's tipsTwips.
+qint32 tipsTwips(int pixels) {
     return qint32(pixels * platform::ScreenTwipsPerPixel);
 }
 
@@ -60,17 +60,17 @@ void TipPanel::paintEvent(QPaintEvent*) {
 
     platform::PainterSurface surface(&painter);
     m_renderer->SetCanvas(&surface);
-    const qint32 bottom = twips(height() - 12);
-    const qint32 right = twips(width() - 12);
+    const qint32 bottom = tipsTwips(height() - 12);
+    const qint32 right = tipsTwips(width() - 12);
     try {
         m_renderer->SetForeColor(0);
         m_renderer->SetDefaultFont(QStringLiteral("Times New Roman"));
         m_renderer->SetDefaultFontSize(14);
-        m_renderer->WriteParagraph(QStringLiteral("/y6/b1Did you know that.../b0/y0"), twips(12),
-                                   twips(60), bottom, right, 0, 0);
+        m_renderer->WriteParagraph(QStringLiteral("/y6/b1Did you know that.../b0/y0"), tipsTwips(12),
+                                   tipsTwips(60), bottom, right, 0, 0);
         m_renderer->SetDefaultFont(QStringLiteral("Arial"));
         m_renderer->SetDefaultFontSize(10);
-        m_renderer->WriteParagraph(m_text, twips(50), twips(60), bottom, right, 0, 0);
+        m_renderer->WriteParagraph(m_text, tipsTwips(50), tipsTwips(60), bottom, right, 0, 0);
     } catch (...) {
         // A tip that cannot be drawn leaves the panel and its heading.
     }

@@ -47,7 +47,7 @@ constexpr qint16 kHome = 36;
 constexpr qint16 kUp = 38;
 constexpr qint16 kDown = 40;
 constexpr qint16 kShiftNone = 0;
-constexpr qint16 kShiftCtrl = 2;
+constexpr qint16 kBrowsePaneShiftCtrl = 2;
 
 const QString kBrowseInstructions = QStringLiteral("Browse Instructions");
 const QString kBrowseTip = QStringLiteral(
@@ -314,7 +314,7 @@ void MainBrowse::KeyDown(qint16& KeyCode, qint16 Shift) {
         }
         return;
     }
-    if (Shift == kShiftCtrl) {
+    if (Shift == kBrowsePaneShiftCtrl) {
         if (key == kHome || key == kEnd || key == kPageUp || key == kPageDown) return;
         KeyCode = 0;
         if (key == kEnter && InDataEntryView()) {

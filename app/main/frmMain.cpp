@@ -83,7 +83,7 @@ namespace {
 const QString kOutputFormats = QStringLiteral("Output Formats.ini");
 
 // Runs one guarded step of start-up or shut-down: a step that fails is passed over.
-template <typename Step> void Skipping(Step step) {
+template <typename Step> void MainSkipping(Step step) {
     try {
         step();
     } catch (const platform::Error&) {
@@ -105,7 +105,7 @@ template <typename Slot, typename... Args> void RunSlot(const Slot& slot, Args&&
     if (slot) slot(std::forward<Args>(args)...);
 }
 
-int Twips(int pixels) {
+int MainTwips(int pixels) {
     return platform::CLng(pixels * platform::ScreenTwipsPerPixel);
 }
 int Pixels(int twips) {
@@ -344,7 +344,7 @@ void frmMain::Form_Load() {
     // Steps 1 to 16 pass a failing step over.
     m_activated = false;
     m_request = {};
-    Skipping([&] { CommandServer().DeleteCommandFiles(); });
+    MainSkipping([&] { CommandServer().DeleteCommandFiles(); });
     App::SetViewHost(m_viewHost);
     m_preview->SetMode(Galley::vmSlave);
     m_db = std::make_shared<TNP7DB>();
@@ -355,7 +355,7 @@ void frmMain::Form_Load() {
     App::DB() = m_db;
     m_db->SetSortingObj(m_preview->Engine().State().mSorting,
                         m_preview->Engine().State().mLocators);
-    Skipping([] {
+    MainSkipping([] {
         Application::MyDocumentsFolder = Application::GetMyDocumentsFolder();
         Application::CommonDataFolder = Application::GetCommonDataFolder();
         Application::UserDataFolder = Application::GetUserDataFolder();
@@ -363,7 +363,7 @@ void frmMain::Form_Load() {
     // The program title, which every message box that names no title of its own shows.
     platform::SetProgramTitle(QStringLiteral("Tarn Index Pro"));
     setWindowTitle(Application::MainWindowCaption());
-    Skipping([] { Initializers::InitFileLocations(false); });
+    MainSkipping([] { Initializers::InitFileLocations(false); });
     if (!LoadPreferences()) {
         platform::MsgBox(QStringLiteral("Could not read program initialization values.\r\n"
                                         "Tarn Index will close."),
@@ -371,11 +371,11 @@ void frmMain::Form_Load() {
         m_loadFailed = true;
         return;
     }
-    Skipping([&] { InstallAddins(TheAddins(), *m_toolbars); });
-    Skipping([] { Initializers::InitFileLocations(true); });
+    MainSkipping([&] { InstallAddins(TheAddins(), *m_toolbars); });
+    MainSkipping([] { Initializers::InitFileLocations(true); });
     // The aid managers' template dialogs start in the Templates folder of the preferences.
-    Skipping([] { App::SetTemplatesFolder(ProgramPreferences().TemplateFolder); });
-    Skipping([&] { CopyOutputFormatPresets(); });
+    MainSkipping([] { App::SetTemplatesFolder(ProgramPreferences().TemplateFolder); });
+    MainSkipping([&] { CopyOutputFormatPresets(); });
 
     // Steps 17 on are not guarded one by one; a failure is reported and the window still
     // shows, so the user can reach the index and the menus.
@@ -465,10 +465,10 @@ void frmMain::StoreWindowPlacement() {
     s.WindowState = isMaximized() ? 2 : 0;
     if (s.WindowState != 0) return;
     const QRect place = geometry();
-    s.WindowTop = Twips(place.top());
-    s.WindowLeft = Twips(place.left());
-    s.WindowWidth = Twips(place.width());
-    s.WindowHeight = Twips(place.height());
+    s.WindowTop = MainTwips(place.top());
+    s.WindowLeft = MainTwips(place.left());
+    s.WindowWidth = MainTwips(place.width());
+    s.WindowHeight = MainTwips(place.height());
 }
 
 // ---- Activation
@@ -556,14 +556,14 @@ void frmMain::OpenIndex(const QString& Path) {
         }
         // The index's own configuration, the grid's layout with it; the pane beside the grid
         // takes the index's section groups, and with them the sorting object that keys records.
-        Skipping([&] {
+        MainSkipping([&] {
             PaneSectionGroups groups(m_preview->Engine());
             IndexV7Config(groups, m_db.get())
                 .GetIndexConfiguration(*m_db->DatabaseObject(), *m_indexSettings);
         });
         // The index's auto-completion list, which the grid and the pane complete from as the
         // indexer types.
-        Skipping([&] {
+        MainSkipping([&] {
             AutoComplete& completion = App::AutoCompleteObj();
             bool rebuild = false;
             completion.Initialize(Path, rebuild);
@@ -586,14 +586,14 @@ void frmMain::CloseIndex() {
         m_preview->SetDataReady(false);
         m_browsePane->SetDataReady(false);
         // The grid's layout travels with the index's configuration.
-        Skipping([&] {
+        MainSkipping([&] {
             Application::SaveGridLayout(*m_grid, *m_indexSettings);
             PaneSectionGroups groups(m_preview->Engine());
             Application::SaveIndexConfiguration(groups, *m_indexSettings);
         });
         // The closed index's section groups go with it.
         m_preview->Engine().SecGroupsClear();
-        Skipping([] { App::AutoCompleteObj().CloseDataSource(); });
+        MainSkipping([] { App::AutoCompleteObj().CloseDataSource(); });
         m_db->CloseDB();
         m_grid->InitFromUserDB();
         setWindowTitle(Application::MainWindowCaption());
@@ -615,7 +615,7 @@ void frmMain::ShowIndexInViews() {
     }
     ResizeToobarHolder();
     m_grid->InitFromUserDB();
-    Skipping([&] { Application::ApplyGridLayout(*m_grid, settings); });
+    MainSkipping([&] { Application::ApplyGridLayout(*m_grid, settings); });
     m_preview->Initialize();
     Application::UpdateStatusBar();
 }
@@ -649,15 +649,15 @@ void frmMain::Form_Unload() {
         timer->stop();
     m_timers->Unload();
     if (m_quill) m_quill->Unload();
-    Skipping([&] { m_browse->HideBrowsePane(); });
+    MainSkipping([&] { m_browse->HideBrowsePane(); });
     // The browse commands the window served end with it.
     TheDispatchTable().SetCommand(QStringLiteral("Application"), QStringLiteral("IncrementalSeek"),
                                   {});
     TheDispatchTable().SetCommand(QStringLiteral("SearchMenu"), QStringLiteral("Browse"), {});
     ConnectAids(false);
     if (m_db && m_db->IsOpen()) {
-        Skipping([&] { m_grid->CommitAll(); });
-        Skipping([&] {
+        MainSkipping([&] { m_grid->CommitAll(); });
+        MainSkipping([&] {
             bool canceled = false;
             m_preview->CheckForChanges(canceled);
         });
@@ -665,10 +665,10 @@ void frmMain::Form_Unload() {
     Application::Browse() = {};
     m_browsePane->hide();
     m_preview->hide();
-    if (m_db && m_db->IsOpen()) Skipping([&] { CloseIndex(); });
+    if (m_db && m_db->IsOpen()) MainSkipping([&] { CloseIndex(); });
     DisconnectFileMenu();
     StoreWindowPlacement();
-    if (!m_loadFailed) Skipping([&] { SavePreferences(); });
+    if (!m_loadFailed) MainSkipping([&] { SavePreferences(); });
     App::SetViewHost(nullptr);
     Application::Views() = {};
     StatusBar::SetControls(nullptr, nullptr, nullptr);
@@ -691,7 +691,7 @@ void frmMain::CheckAttributeStatus() {
                    {"miUnderline", &Ledger::Ledger::SelUnderline},
                    {"miStrikethru", &Ledger::Ledger::SelStrikeOut}};
     for (const auto& button : buttons) {
-        Skipping([&] {
+        MainSkipping([&] {
             const bool pressed = (m_grid->*button.state)() != Ledger::ssOff;
             m_toolbars->ToolByName(QLatin1String(button.tool)).SetChecked(pressed);
         });

@@ -32,7 +32,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kPageField = 12;
+constexpr int kMainKeysPageField = 12;
 
 // A widget or one of its children has the focus: it then receives the key as Qt delivers it.
 bool focusWithin(const QWidget* widget) {
@@ -83,7 +83,7 @@ public:
 
     bool GridEditing() const override { return grid().Editing(); }
     int GridField() const override { return grid().CellField(); }
-    QString GridPageText() const override { return grid().ColValue(kPageField).toString(); }
+    QString GridPageText() const override { return grid().ColValue(kMainKeysPageField).toString(); }
     int MarkedCount() const override { return grid().SelectedRecs_Count(); }
     bool GridFocused() const override { return focusWithin(&grid()); }
     TarnTextbox::TarnTextbox* GridEditBox() override {
@@ -109,7 +109,7 @@ public:
         g.LastCell();
         g.SetCellValue(Text);
         bool cancel = false;
-        g.OpenEditBox(cancel, g.GridRow(), kPageField);
+        g.OpenEditBox(cancel, g.GridRow(), kMainKeysPageField);
         if (TarnTextbox::TarnTextbox* box = g.EditBox()) box->SetSelStart(int(Text.size()));
     }
     void DuplicateMarkedWithNewLocator() override {

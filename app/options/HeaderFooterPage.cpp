@@ -52,7 +52,7 @@ QComboBox* MakeList(QWidget* parent, const char* name, bool editable = false) {
     return list;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+QLabel* HeaderFooterPageMakeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(QLatin1String(name));
     if (buddy) label->setBuddy(buddy);
@@ -157,42 +157,42 @@ HeaderFooterPage::HeaderFooterPage(Galley::iDocumentInfo& working, QWidget* pare
 
     auto* panel = new QGridLayout(picHeaderOptions);
     panel->setContentsMargins(10, 10, 14, 14);
-    panel->addWidget(MakeLabel(picHeaderOptions, "lblRightCaption",
+    panel->addWidget(HeaderFooterPageMakeLabel(picHeaderOptions, "lblRightCaption",
                                QStringLiteral("&Right page caption:"), txtRightCaption),
                      0, 0);
     panel->addWidget(txtRightCaption, 0, 1, 1, 3);
-    panel->addWidget(MakeLabel(picHeaderOptions, "lblLeftCaption",
+    panel->addWidget(HeaderFooterPageMakeLabel(picHeaderOptions, "lblLeftCaption",
                                QStringLiteral("&Left page caption:"), txtLeftCaption),
                      1, 0);
     panel->addWidget(txtLeftCaption, 1, 1, 1, 3);
     panel->addWidget(
-        MakeLabel(picHeaderOptions, "lblHeaderFont", QStringLiteral("F&ont:"), cboHeaderFont), 2,
+        HeaderFooterPageMakeLabel(picHeaderOptions, "lblHeaderFont", QStringLiteral("F&ont:"), cboHeaderFont), 2,
         0);
     panel->addWidget(cboHeaderFont, 2, 1, 1, 3);
-    panel->addWidget(MakeLabel(picHeaderOptions, "lblHeaderFontSize", QStringLiteral("Font si&ze:"),
+    panel->addWidget(HeaderFooterPageMakeLabel(picHeaderOptions, "lblHeaderFontSize", QStringLiteral("Font si&ze:"),
                                cboHeaderFontSize),
                      3, 0);
     panel->addWidget(cboHeaderFontSize, 3, 1);
     panel->addWidget(
-        MakeLabel(picHeaderOptions, "lblBorder", QStringLiteral("&Border:"), cboBorder), 3, 2);
+        HeaderFooterPageMakeLabel(picHeaderOptions, "lblBorder", QStringLiteral("&Border:"), cboBorder), 3, 2);
     panel->addWidget(cboBorder, 3, 3);
-    panel->addWidget(MakeLabel(picHeaderOptions, "lblAlignment", QStringLiteral("&Alignment:"),
+    panel->addWidget(HeaderFooterPageMakeLabel(picHeaderOptions, "lblAlignment", QStringLiteral("&Alignment:"),
                                cboHeaderAlignment),
                      4, 0);
     panel->addWidget(cboHeaderAlignment, 4, 1);
 
     auto* numbering = new QGridLayout;
-    auto* heading = MakeLabel(this, "lblPageNumbering", QStringLiteral("PageNumbering"), nullptr);
+    auto* heading = HeaderFooterPageMakeLabel(this, "lblPageNumbering", QStringLiteral("PageNumbering"), nullptr);
     heading->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); font-weight: bold;"));
     numbering->addWidget(heading, 0, 0, 1, 2);
     numbering->addWidget(
-        MakeLabel(this, "lblPageAlignment", QStringLiteral("&Alignment:"), cboPageAlignment), 1, 0);
+        HeaderFooterPageMakeLabel(this, "lblPageAlignment", QStringLiteral("&Alignment:"), cboPageAlignment), 1, 0);
     numbering->addWidget(cboPageAlignment, 1, 1);
-    numbering->addWidget(MakeLabel(this, "lblStartingPage", QStringLiteral("S&tarting page:"),
+    numbering->addWidget(HeaderFooterPageMakeLabel(this, "lblStartingPage", QStringLiteral("S&tarting page:"),
                                    spnStartingPage->txtSpin()),
                          2, 0);
     numbering->addWidget(spnStartingPage, 2, 1, Qt::AlignLeft);
-    numbering->addWidget(MakeLabel(this, "lblPageStyle", QStringLiteral("St&yle:"), cboPageNoStyle),
+    numbering->addWidget(HeaderFooterPageMakeLabel(this, "lblPageStyle", QStringLiteral("St&yle:"), cboPageNoStyle),
                          3, 0);
     numbering->addWidget(cboPageNoStyle, 3, 1);
     numbering->setColumnStretch(2, 1);
@@ -204,7 +204,7 @@ HeaderFooterPage::HeaderFooterPage(Galley::iDocumentInfo& working, QWidget* pare
     page->addSpacing(12);
     page->addLayout(numbering);
     page->addStretch(1);
-    page->addWidget(MakeLabel(this, "lblPressShiftF2",
+    page->addWidget(HeaderFooterPageMakeLabel(this, "lblPressShiftF2",
                               QStringLiteral("(Press Shift+F2 for larger editor)"), nullptr));
 
     // The band tabs: every edit is already stored, so leaving a band stores nothing.

@@ -57,7 +57,7 @@ void AddColumnCaptions(QGridLayout* Grid) {
     Grid->addWidget(new QLabel(QStringLiteral("End"), Grid->parentWidget()), 0, 2);
 }
 
-void AddRow(QGridLayout* Grid, int Row, const QString& Caption,
+void OutputFormatPageAddRow(QGridLayout* Grid, int Row, const QString& Caption,
             std::initializer_list<QWidget*> Controls) {
     auto* label = new QLabel(Caption, Grid->parentWidget());
     label->setBuddy(*Controls.begin());
@@ -218,7 +218,7 @@ void OutputFormatPage::BuildDocumentPage() {
                                                      {"N&ew line:", cboNewLine}};
     int row = 0;
     for (const auto& [caption, control] : rows)
-        AddRow(grid, row++, QString::fromLatin1(caption), {control});
+        OutputFormatPageAddRow(grid, row++, QString::fromLatin1(caption), {control});
     grid->setRowStretch(row, 1);
 }
 
@@ -238,7 +238,7 @@ void OutputFormatPage::BuildHeadingsPage() {
             [i](iStartStopCodes& c, const QString& v) { c.SetHeadingOff(i, v); });
         const QString caption =
             i == 0 ? QStringLiteral("&Main:") : QStringLiteral("Sub&%1:").arg(i);
-        AddRow(grid, i + 1, caption, {txtHeadingOn[std::size_t(i)], txtHeadingOff[std::size_t(i)]});
+        OutputFormatPageAddRow(grid, i + 1, caption, {txtHeadingOn[std::size_t(i)], txtHeadingOff[std::size_t(i)]});
     }
     grid->setRowStretch(HeadingBoxes + 1, 1);
 }
@@ -274,7 +274,7 @@ void OutputFormatPage::BuildCharStylePage() {
         auto [getOff, setOff] = Member(style.Off);
         *style.OnBox = AddCodeBox(picCharStyle, style.OnName, TextForm::Plain, getOn, setOn);
         *style.OffBox = AddCodeBox(picCharStyle, style.OffName, TextForm::Plain, getOff, setOff);
-        AddRow(grid, row++, QString::fromLatin1(style.Caption), {*style.OnBox, *style.OffBox});
+        OutputFormatPageAddRow(grid, row++, QString::fromLatin1(style.Caption), {*style.OnBox, *style.OffBox});
     }
     grid->setRowStretch(row, 1);
 }

@@ -9,17 +9,17 @@ namespace TarnIndex {
 
 namespace {
 
-struct Column {
+struct PageRangeRulesColumn {
     const char* Name;
     qint32 Type;
     qint32 Size;
 };
-constexpr Column kColumns[] = {
+constexpr PageRangeRulesColumn kPageRangeRulesColumns[] = {
     {"Range", 10, 11}, {"Rule", 4, 1}, {"Repeat", 4, 1}, {"MinDigits", 4, 1}};
-constexpr int kFieldCount = 4;
+constexpr int kPageRangeRulesFieldCount = 4;
 
-const Column* ColumnOf(int FieldNo) {
-    return FieldNo >= 1 && FieldNo <= kFieldCount ? &kColumns[FieldNo - 1] : nullptr;
+const PageRangeRulesColumn* PageRangeRulesColumnOf(int FieldNo) {
+    return FieldNo >= 1 && FieldNo <= kPageRangeRulesFieldCount ? &kPageRangeRulesColumns[FieldNo - 1] : nullptr;
 }
 
 // A bound of plain digits zero-padded to five; any other text as it stands.
@@ -196,19 +196,19 @@ void PageRangeRuleList::DBQueryField(int FieldNo, QVariant& Fld) {
 }
 
 void PageRangeRuleList::DBQueryFieldCount(int& FieldCount) {
-    FieldCount = kFieldCount;
+    FieldCount = kPageRangeRulesFieldCount;
 }
 
 void PageRangeRuleList::DBQueryFieldName(int FieldNo, QString& FieldName) {
-    if (const Column* column = ColumnOf(FieldNo)) FieldName = QString::fromLatin1(column->Name);
+    if (const PageRangeRulesColumn* column = PageRangeRulesColumnOf(FieldNo)) FieldName = QString::fromLatin1(column->Name);
 }
 
 void PageRangeRuleList::DBQueryFieldSize(int FieldNo, qint32& FieldSize) {
-    if (const Column* column = ColumnOf(FieldNo)) FieldSize = column->Size;
+    if (const PageRangeRulesColumn* column = PageRangeRulesColumnOf(FieldNo)) FieldSize = column->Size;
 }
 
 void PageRangeRuleList::DBQueryFieldType(int FieldNo, qint32& FieldType) {
-    if (const Column* column = ColumnOf(FieldNo)) FieldType = column->Type;
+    if (const PageRangeRulesColumn* column = PageRangeRulesColumnOf(FieldNo)) FieldType = column->Type;
 }
 
 void PageRangeRuleList::DBQueryLabeled(int& LabelIndex) {

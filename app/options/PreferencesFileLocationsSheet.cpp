@@ -27,7 +27,7 @@ namespace TarnIndex {
 
 namespace {
 
-namespace Parts = PreferencesSheetParts;
+namespace PreferencesFileLocationsSheetParts = PreferencesSheetParts;
 
 const QString kCustom = QStringLiteral("(custom)");
 const QString kDefaultUserDictionary = QStringLiteral("UserDictionary.dic");
@@ -59,35 +59,35 @@ template <typename Step> void Skipping(Step step) {
 PreferencesFileLocationsSheet::PreferencesFileLocationsSheet(PreferencesCopy& copy, QWidget* parent)
     : QWidget(parent), m_copy(copy) {
     setObjectName(QStringLiteral("picTabSheets_2"));
-    Parts::Heading(this, "Directories", 4);
-    txtIndexPath = Parts::LabelledBox(this, "txtIndexPath", "Indexes:", 26, 270);
-    txtBackupPath = Parts::LabelledBox(this, "txtBackupPath", "Backups:", 54, 270);
-    txtTemplatePath = Parts::LabelledBox(this, "txtTemplatePath", "Templates:", 82, 270);
-    Parts::Heading(this, "Spell Check Dictionaries", 114);
+    PreferencesFileLocationsSheetParts::Heading(this, "Directories", 4);
+    txtIndexPath = PreferencesFileLocationsSheetParts::LabelledBox(this, "txtIndexPath", "Indexes:", 26, 270);
+    txtBackupPath = PreferencesFileLocationsSheetParts::LabelledBox(this, "txtBackupPath", "Backups:", 54, 270);
+    txtTemplatePath = PreferencesFileLocationsSheetParts::LabelledBox(this, "txtTemplatePath", "Templates:", 82, 270);
+    PreferencesFileLocationsSheetParts::Heading(this, "Spell Check Dictionaries", 114);
     cboMainDictionary = new QComboBox(this);
     cboMainDictionary->setObjectName(QStringLiteral("cboMainDictionary"));
     cboMainDictionary->setGeometry(130, 136, 270, 22);
     auto* mainLabel = new QLabel(QStringLiteral("Main Dictionary:"), this);
     mainLabel->setGeometry(16, 139, 110, 18);
     mainLabel->setBuddy(cboMainDictionary);
-    txtDictionaryPath = Parts::LabelledBox(this, "txtDictionaryPath", "User Dictionary:", 164, 270);
+    txtDictionaryPath = PreferencesFileLocationsSheetParts::LabelledBox(this, "txtDictionaryPath", "User Dictionary:", 164, 270);
     for (int i = 0; i < 4; ++i) {
         const int top = i < 3 ? 26 + 28 * i : 164;
         const QByteArray name = "cmdBrowse_" + QByteArray::number(i);
         cmdBrowse[size_t(i)] =
-            Parts::Button(this, name.constData(), "...", QRect(404, top, 28, 22));
+            PreferencesFileLocationsSheetParts::Button(this, name.constData(), "...", QRect(404, top, 28, 22));
     }
-    cmdNewUserDictionary = Parts::Button(
+    cmdNewUserDictionary = PreferencesFileLocationsSheetParts::Button(
         this, "cmdNewUserDictionary", "Create a new user dictionary...", QRect(130, 192, 270, 24));
-    Parts::Heading(this, "Word Processor", 226);
+    PreferencesFileLocationsSheetParts::Heading(this, "Word Processor", 226);
     cboWP = new QComboBox(this);
     cboWP->setObjectName(QStringLiteral("cboWP"));
     cboWP->setGeometry(130, 248, 270, 22);
     auto* wpLabel = new QLabel(QStringLiteral("&Word Processor:"), this);
     wpLabel->setGeometry(16, 251, 110, 18);
     wpLabel->setBuddy(cboWP);
-    txtWP_Path = Parts::LabelledBox(this, "txtWP_Path", "&Open Path:", 276, 270);
-    cmdWP_Browse = Parts::Button(this, "cmdWP_Browse", "&Browse...", QRect(130, 304, 90, 24));
+    txtWP_Path = PreferencesFileLocationsSheetParts::LabelledBox(this, "txtWP_Path", "&Open Path:", 276, 270);
+    cmdWP_Browse = PreferencesFileLocationsSheetParts::Button(this, "cmdWP_Browse", "&Browse...", QRect(130, 304, 90, 24));
     setFocusProxy(txtIndexPath);
     resize(sizeHint());
 

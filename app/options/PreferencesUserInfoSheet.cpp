@@ -25,11 +25,11 @@ namespace TarnIndex {
 
 namespace {
 
-namespace Parts = PreferencesSheetParts;
+namespace PreferencesUserInfoSheetParts = PreferencesSheetParts;
 
 // A box that selects its text when entered by the keyboard.
 QLineEdit* MakeBox(QWidget* parent, const char* name, const char* caption, int top, int width) {
-    QLineEdit* box = Parts::LabelledBox(parent, name, caption, top, width);
+    QLineEdit* box = PreferencesUserInfoSheetParts::LabelledBox(parent, name, caption, top, width);
     FocusEvents::Watch(box, [] { Application::SelectActiveText(); }, {});
     return box;
 }
@@ -39,14 +39,14 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const char* caption, int t
 PreferencesUserInfoSheet::PreferencesUserInfoSheet(PreferencesCopy& copy, QWidget* parent)
     : QWidget(parent), m_copy(copy) {
     setObjectName(QStringLiteral("picTabSheets_3"));
-    Parts::Heading(this, "User Information", 4);
+    PreferencesUserInfoSheetParts::Heading(this, "User Information", 4);
     txtIndexerName = MakeBox(this, "txtIndexerName", "&User's Name:", 28, 270);
     txtIndexerInitials = MakeBox(this, "txtIndexerInitials", "User's Initials:", 56, 60);
     txtIndexerInitials->setMaxLength(3);
     cmdResetCreator =
-        Parts::Button(this, "cmdResetCreator", "Reset &Creator tag...", QRect(130, 92, 140, 24));
+        PreferencesUserInfoSheetParts::Button(this, "cmdResetCreator", "Reset &Creator tag...", QRect(130, 92, 140, 24));
     cmdResetEditor =
-        Parts::Button(this, "cmdResetEditor", "Reset &Editor tag...", QRect(276, 92, 140, 24));
+        PreferencesUserInfoSheetParts::Button(this, "cmdResetEditor", "Reset &Editor tag...", QRect(276, 92, 140, 24));
     setFocusProxy(txtIndexerName);
     resize(sizeHint());
 

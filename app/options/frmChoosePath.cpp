@@ -25,7 +25,7 @@ QString WithSeparator(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* caption, QWidget* buddy, int top) {
+QLabel* ChoosePathMakeLabel(QWidget* parent, const char* caption, QWidget* buddy, int top) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setBuddy(buddy);
     label->setGeometry(12, top, 300, 16);
@@ -48,11 +48,11 @@ frmChoosePath::frmChoosePath(QWidget* parent)
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     HelpButton1->setObjectName(QStringLiteral("HelpButton1"));
 
-    MakeLabel(this, "&Drive:", cboDrive, 10);
+    ChoosePathMakeLabel(this, "&Drive:", cboDrive, 10);
     cboDrive->setGeometry(12, 28, 300, 22);
-    MakeLabel(this, "&Path:", dirPath, 58);
+    ChoosePathMakeLabel(this, "&Path:", dirPath, 58);
     dirPath->setGeometry(12, 76, 300, 180);
-    MakeLabel(this, "&Current Path:", txtPath, 264);
+    ChoosePathMakeLabel(this, "&Current Path:", txtPath, 264);
     txtPath->setGeometry(12, 282, 300, 22);
 
     // The drives are those of the program's file dialog: "/", the home folder and the mounted

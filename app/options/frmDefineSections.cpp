@@ -22,22 +22,22 @@ namespace TarnIndex {
 
 namespace {
 
-struct Column {
+struct DefineSectionsColumn {
     const char* Name;      // answered to the grid
     const char* SetupName; // set in Setup
     qint32 Type;
     qint32 Size;
     const char* Sample;
 };
-constexpr Column kColumns[] = {
+constexpr DefineSectionsColumn kDefineSectionsColumns[] = {
     {"Group", "Section", 10, 50, "       Section       "},
     {"Members", "Members", 10, 50, "XXXXXXXXXXXXXXXXXXXXXXXXXXX"},
     {"Include", "Suppress", 1, 1, "  Suppress  "},
 };
-constexpr int kFieldCount = 3;
+constexpr int kDefineSectionsFieldCount = 3;
 
-const Column* ColumnOf(int FieldNo) {
-    return FieldNo >= 1 && FieldNo <= kFieldCount ? &kColumns[FieldNo - 1] : nullptr;
+const DefineSectionsColumn* DefineSectionsColumnOf(int FieldNo) {
+    return FieldNo >= 1 && FieldNo <= kDefineSectionsFieldCount ? &kDefineSectionsColumns[FieldNo - 1] : nullptr;
 }
 
 } // namespace
@@ -134,20 +134,20 @@ void SectionGroupList::DBQueryField(int FieldNo, QVariant& Fld) {
 }
 
 void SectionGroupList::DBQueryFieldCount(int& FieldCount) {
-    FieldCount = kFieldCount;
+    FieldCount = kDefineSectionsFieldCount;
 }
 
 void SectionGroupList::DBQueryFieldName(int FieldNo, QString& FieldName) {
-    if (const Column* column = ColumnOf(FieldNo)) FieldName = QString::fromLatin1(column->Name);
+    if (const DefineSectionsColumn* column = DefineSectionsColumnOf(FieldNo)) FieldName = QString::fromLatin1(column->Name);
 }
 
 void SectionGroupList::DBQueryFieldSize(int FieldNo, qint32& FieldSize) {
-    const Column* column = ColumnOf(FieldNo);
+    const DefineSectionsColumn* column = DefineSectionsColumnOf(FieldNo);
     FieldSize = column ? column->Size : 1;
 }
 
 void SectionGroupList::DBQueryFieldType(int FieldNo, qint32& FieldType) {
-    if (const Column* column = ColumnOf(FieldNo)) FieldType = column->Type;
+    if (const DefineSectionsColumn* column = DefineSectionsColumnOf(FieldNo)) FieldType = column->Type;
 }
 
 void SectionGroupList::DBQueryRecordCount(qint64& RecordCount) {
@@ -225,9 +225,9 @@ void frmDefineSections::Grid_Setup() {
     setFont(own);
     const QFontMetrics metrics(own);
     Ledger::Fields& fields = Grid->GetFields();
-    for (int no = 1; no <= kFieldCount && no <= fields.Count(); ++no) {
+    for (int no = 1; no <= kDefineSectionsFieldCount && no <= fields.Count(); ++no) {
         Ledger::Field& field = *fields.Item(no);
-        const Column& column = kColumns[no - 1];
+        const DefineSectionsColumn& column = kDefineSectionsColumns[no - 1];
         field.SetName(QString::fromLatin1(column.SetupName));
         field.SetWidth(metrics.horizontalAdvance(QString::fromLatin1(column.Sample)));
         field.SetAllowRTF(false);

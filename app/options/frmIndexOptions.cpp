@@ -42,15 +42,15 @@ namespace {
 
 // The places of the design, in pixels: the page area on the left under the strip, the preview
 // on the right, the buttons below.
-constexpr int kPageAreaLeft = 8;
-constexpr int kPageAreaTop = 24;
-constexpr int kPageAreaWidth = 476;
-constexpr int kPageAreaHeight = 468;
-constexpr int kPreviewLeft = kPageAreaLeft + kPageAreaWidth + 10;
-constexpr int kPreviewWidth = 400;
-constexpr int kPageWidth = 460;
-constexpr int kPageHeight = 440;
-constexpr int kPageTop = 18;
+constexpr int kIndexOptionsPageAreaLeft = 8;
+constexpr int kIndexOptionsPageAreaTop = 24;
+constexpr int kIndexOptionsPageAreaWidth = 476;
+constexpr int kIndexOptionsPageAreaHeight = 468;
+constexpr int kIndexOptionsPreviewLeft = kIndexOptionsPageAreaLeft + kIndexOptionsPageAreaWidth + 10;
+constexpr int kIndexOptionsPreviewWidth = 400;
+constexpr int kIndexOptionsPageWidth = 460;
+constexpr int kIndexOptionsPageHeight = 440;
+constexpr int kIndexOptionsPageTop = 18;
 
 } // namespace
 
@@ -65,7 +65,7 @@ frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
         TabPage& page = Page(tab);
         if (!page.Page) {
             page.Page = new QWidget(this);
-            page.Page->resize(kPageWidth, kPageHeight);
+            page.Page->resize(kIndexOptionsPageWidth, kIndexOptionsPageHeight);
         }
         page.Page->setParent(this);
         page.Page->hide();
@@ -107,19 +107,19 @@ void frmIndexOptions::CreateFrame() {
 
     auto* picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
-    picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
+    picOptions->setGeometry(kIndexOptionsPageAreaLeft, kIndexOptionsPageAreaTop, kIndexOptionsPageAreaWidth, kIndexOptionsPageAreaHeight);
     picOptions->lower();
 
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
-    lblPreview->move(kPreviewLeft, kPageAreaTop - 16);
+    lblPreview->move(kIndexOptionsPreviewLeft, kIndexOptionsPageAreaTop - 16);
     picPreview = new QWidget(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
-    picPreview->setGeometry(kPreviewLeft, kPageAreaTop, kPreviewWidth, kPageAreaHeight);
+    picPreview->setGeometry(kIndexOptionsPreviewLeft, kIndexOptionsPageAreaTop, kIndexOptionsPreviewWidth, kIndexOptionsPageAreaHeight);
     picPreview->hide();
     Galley = new Galley::GalleyPane(this);
     Galley->setObjectName(QStringLiteral("Galley"));
-    Galley->setGeometry(kPreviewLeft, kPageAreaTop, kPreviewWidth, kPageAreaHeight);
+    Galley->setGeometry(kIndexOptionsPreviewLeft, kIndexOptionsPageAreaTop, kIndexOptionsPreviewWidth, kIndexOptionsPageAreaHeight);
     Galley->hide();
 
     timUpdatePreview = new QTimer(this);
@@ -133,9 +133,9 @@ void frmIndexOptions::CreateFrame() {
     cmdCancel = buttons.Cancel;
     cmdRevert = buttons.Revert;
     HelpButton1 = buttons.Help;
-    const int buttonTop = kPageAreaTop + kPageAreaHeight + 10;
-    PlaceOptionsButtons(buttons, kPreviewLeft + kPreviewWidth, buttonTop);
-    setFixedSize(kPreviewLeft + kPreviewWidth + 8, buttonTop + 23 + 10);
+    const int buttonTop = kIndexOptionsPageAreaTop + kIndexOptionsPageAreaHeight + 10;
+    PlaceOptionsButtons(buttons, kIndexOptionsPreviewLeft + kIndexOptionsPreviewWidth, buttonTop);
+    setFixedSize(kIndexOptionsPreviewLeft + kIndexOptionsPreviewWidth + 8, buttonTop + 23 + 10);
     Application::PlaceHelpButton(this, HelpButton1);
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
@@ -249,9 +249,9 @@ void frmIndexOptions::tabOptions_TabClick(qint16 TabNum) {
         strip->SetEnabled(true);
     CurrentTab = TabNum;
     const int left =
-        int(platform::RoundHalfEven((picPreview->x() - kPageAreaLeft - page.Page->width()) / 2.0)) +
+        int(platform::RoundHalfEven((picPreview->x() - kIndexOptionsPageAreaLeft - page.Page->width()) / 2.0)) +
         2;
-    page.Page->move(kPageAreaLeft + left, kPageAreaTop + kPageTop);
+    page.Page->move(kIndexOptionsPageAreaLeft + left, kIndexOptionsPageAreaTop + kIndexOptionsPageTop);
     page.Page->show();
     page.Page->raise();
     if (page.BeforeFocus) Galley::SkipFailure(page.BeforeFocus);

@@ -52,13 +52,13 @@ QComboBox* List(const char* name, QWidget* parent) {
     return list;
 }
 
-QLineEdit* Text(const char* name, QWidget* parent) {
+QLineEdit* IndexOptionsCrossReferencesText(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
 
-QCheckBox* Check(const char* caption, const char* name, QWidget* parent) {
+QCheckBox* IndexOptionsCrossReferencesCheck(const char* caption, const char* name, QWidget* parent) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
     box->setObjectName(QLatin1String(name));
     return box;
@@ -110,14 +110,14 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     cboSeeAlsoFormat = List("cboSeeAlsoFormat", styles);
     cboSeePlacement = List("cboSeePlacement", styles);
     cboSeeAlsoPlacement = List("cboSeeAlsoPlacement", styles);
-    txtSeeText = Text("txtSeeText", styles);
-    txtSeeAlsoText = Text("txtSeeAlsoText", styles);
-    txtSeePrefix = Text("txtSeePrefix", styles);
-    txtSeeAlsoPrefix = Text("txtSeeAlsoPrefix", styles);
-    txtSeeSuffix = Text("txtSeeSuffix", styles);
-    txtSeeAlsoSuffix = Text("txtSeeAlsoSuffix", styles);
-    chkSmallCaps_See = Check("", "chkSmallCaps_See", styles);
-    chkSmallCaps_Also = Check("", "chkSmallCaps_Also", styles);
+    txtSeeText = IndexOptionsCrossReferencesText("txtSeeText", styles);
+    txtSeeAlsoText = IndexOptionsCrossReferencesText("txtSeeAlsoText", styles);
+    txtSeePrefix = IndexOptionsCrossReferencesText("txtSeePrefix", styles);
+    txtSeeAlsoPrefix = IndexOptionsCrossReferencesText("txtSeeAlsoPrefix", styles);
+    txtSeeSuffix = IndexOptionsCrossReferencesText("txtSeeSuffix", styles);
+    txtSeeAlsoSuffix = IndexOptionsCrossReferencesText("txtSeeAlsoSuffix", styles);
+    chkSmallCaps_See = IndexOptionsCrossReferencesCheck("", "chkSmallCaps_See", styles);
+    chkSmallCaps_Also = IndexOptionsCrossReferencesCheck("", "chkSmallCaps_Also", styles);
     const struct {
         const char* caption;
         QWidget* see;
@@ -138,8 +138,8 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     auto* orphans = new QGroupBox(QStringLiteral("See Also Orphans"), picXrefs);
     auto* orphanRows = new QFormLayout(orphans);
     cboMergeXrefOrphans = List("cboMergeXrefOrphans", orphans);
-    txtOrphanPrefix = Text("txtOrphanPrefix", orphans);
-    txtOrphanSuffix = Text("txtOrphanSuffix", orphans);
+    txtOrphanPrefix = IndexOptionsCrossReferencesText("txtOrphanPrefix", orphans);
+    txtOrphanSuffix = IndexOptionsCrossReferencesText("txtOrphanSuffix", orphans);
     orphanRows->addRow(Caption("Merge to:", cboMergeXrefOrphans), cboMergeXrefOrphans);
     orphanRows->addRow(Caption("P&refix:", txtOrphanPrefix), txtOrphanPrefix);
     orphanRows->addRow(Caption("S&uffix:", txtOrphanSuffix), txtOrphanSuffix);
@@ -167,12 +167,12 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     auto* sheetRows = new QVBoxLayout(picTargetXrefs);
     auto* targetGroup = new QGroupBox(QStringLiteral("Targets"), picTargetXrefs);
     auto* targetRows = new QVBoxLayout(targetGroup);
-    chkXrefForceTargetFormatting = Check("Force target formatting to match the actual target",
+    chkXrefForceTargetFormatting = IndexOptionsCrossReferencesCheck("Force target formatting to match the actual target",
                                          "chkXrefForceTargetFormatting", targetGroup);
-    chkRemoveTextInParens = Check("Remove text in parentheses from AutoCompleted cross-references",
+    chkRemoveTextInParens = IndexOptionsCrossReferencesCheck("Remove text in parentheses from AutoCompleted cross-references",
                                   "chkRemoveTextInParens", targetGroup);
     chkRemoveXreftFormattingIfTargetFormatted =
-        Check("If target is formatted, remove cross-reference formatting",
+        IndexOptionsCrossReferencesCheck("If target is formatted, remove cross-reference formatting",
               "chkRemoveXreftFormattingIfTargetFormatted", targetGroup);
     for (QCheckBox* box : {chkXrefForceTargetFormatting, chkRemoveTextInParens,
                            chkRemoveXreftFormattingIfTargetFormatted})
@@ -180,10 +180,10 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     sheetRows->addWidget(targetGroup);
     auto* general = new QGroupBox(QStringLiteral("General"), picTargetXrefs);
     auto* generalRows = new QVBoxLayout(general);
-    txtXrefSeparator = Text("txtXrefSeparator", general);
-    txtIgnoredXrefText = Text("txtIgnoredXrefText", general);
-    txtGeneralXrefText = Text("txtGeneralXrefText", general);
-    chkSortAsLastXRef = Check("Sort as last cross-reference", "chkSortAsLastXRef", general);
+    txtXrefSeparator = IndexOptionsCrossReferencesText("txtXrefSeparator", general);
+    txtIgnoredXrefText = IndexOptionsCrossReferencesText("txtIgnoredXrefText", general);
+    txtGeneralXrefText = IndexOptionsCrossReferencesText("txtGeneralXrefText", general);
+    chkSortAsLastXRef = IndexOptionsCrossReferencesCheck("Sort as last cross-reference", "chkSortAsLastXRef", general);
     auto* separatorRow = new QHBoxLayout;
     separatorRow->addWidget(Caption("Mulitple cross-reference separat&or:", txtXrefSeparator));
     separatorRow->addWidget(txtXrefSeparator);

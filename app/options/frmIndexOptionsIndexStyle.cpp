@@ -39,7 +39,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kNotice = QStringLiteral("Notice");
+const QString kIndexOptionsIndexStyleNotice = QStringLiteral("Notice");
 const QString kNotSaved = QStringLiteral("The index format has not been saved.");
 
 // Chooses a list entry as the indexer would: the list's handler runs even when the entry is
@@ -324,7 +324,7 @@ void frmIndexOptions::GetUserDefinedStyles(QStringList& Styles) const {
 bool frmIndexOptions::SaveIndexStyleAs(const QString& Name, bool& Exists, bool Overwrite) {
     // A style of the name that marks a free slot would free its own slot and be lost.
     if (platform::TextEquals(Name, UserIndexStyles::kDeletedName)) {
-        platform::MsgBox(kNotSaved, platform::vbInformation, kNotice);
+        platform::MsgBox(kNotSaved, platform::vbInformation, kIndexOptionsIndexStyleNotice);
         return false;
     }
     if (!UserIndexStyles::Save(Name, *IndexConfig, Overwrite, Exists)) return false;
@@ -357,7 +357,7 @@ void frmIndexOptions::DeleteIndexStyle(const QString& Name) {
                            "default styles are: 'Indented', 'Run-on first subheading', 'Run-on "
                            "second subheading', 'Run-on third subheading', and 'Run-on lowest "
                            "subheading'."),
-            platform::vbInformation, kNotice);
+            platform::vbInformation, kIndexOptionsIndexStyleNotice);
         return;
     }
     try {
@@ -382,13 +382,13 @@ void frmIndexOptions::cmdSaveAs_Click() {
         if (!exists) return;
         if (platform::MsgBox(QStringLiteral("That name is already being used for an existing "
                                             "index format. Do you want to overwrite it?"),
-                             platform::vbYesNo + platform::vbCritical, kNotice) == platform::vbYes)
+                             platform::vbYesNo + platform::vbCritical, kIndexOptionsIndexStyleNotice) == platform::vbYes)
             SaveIndexStyleAs(name, exists, true);
         else
-            platform::MsgBox(kNotSaved, platform::vbInformation, kNotice);
+            platform::MsgBox(kNotSaved, platform::vbInformation, kIndexOptionsIndexStyleNotice);
     } catch (const platform::Error& failure) {
         platform::MsgBox(kNotSaved + QStringLiteral("\r\n\r\n") + failure.Description(),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kIndexOptionsIndexStyleNotice);
     }
 }
 
@@ -452,7 +452,7 @@ void frmIndexOptions::SelectIndexStyleInList() {
                                         "found, and its settings could not be saved under the "
                                         "name '") +
                              candidate + QStringLiteral("'.\r\n\r\n") + failure,
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kIndexOptionsIndexStyleNotice);
         return;
     }
     platform::MsgBox(QStringLiteral("A user defined style used for this index could not be "

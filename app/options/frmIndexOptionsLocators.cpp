@@ -39,19 +39,19 @@ constexpr int CustomRangeStyle = 5;
 const std::array<const char*, 5> SectionCaseCaptions = {"&None", "Ini&tial Cap", "&Upper Case",
                                                         "&Lower Case", "&Title Case"};
 
-QCheckBox* Check(const char* caption, const char* name, QWidget* parent) {
+QCheckBox* IndexOptionsLocatorsCheck(const char* caption, const char* name, QWidget* parent) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
 
-QLineEdit* Text(const char* name, QWidget* parent) {
+QLineEdit* IndexOptionsLocatorsText(const char* name, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
     return box;
 }
 
-void AddRow(QFormLayout* form, const char* caption, QWidget* field) {
+void IndexOptionsLocatorsAddRow(QFormLayout* form, const char* caption, QWidget* field) {
     auto* label = new QLabel(QString::fromLatin1(caption), field->parentWidget());
     label->setBuddy(field);
     form->addRow(label, field);
@@ -86,8 +86,8 @@ void frmIndexOptions::BuildLocatorsTab() {
     ranges->setObjectName(QStringLiteral("fraPageRanges"));
     auto* rangeRows = new QFormLayout(ranges);
     chkConsumeLocatorsWithARange =
-        Check("Consume locs in ran&ge", "chkConsumeLocatorsWithARange", ranges);
-    chkCombineRuns = Check(" Com&bine  1, 2, 3  =  1-3", "chkCombineRuns", ranges);
+        IndexOptionsLocatorsCheck("Consume locs in ran&ge", "chkConsumeLocatorsWithARange", ranges);
+    chkCombineRuns = IndexOptionsLocatorsCheck(" Com&bine  1, 2, 3  =  1-3", "chkCombineRuns", ranges);
     cboRunSeparator = new QComboBox(ranges);
     cboRunSeparator->setObjectName(QStringLiteral("cboRunSeparator"));
     cboRunSeparator->setEditable(true);
@@ -96,31 +96,31 @@ void frmIndexOptions::BuildLocatorsTab() {
     cboCombineOptions->setObjectName(QStringLiteral("cboCombineOptions"));
     rangeRows->addRow(chkConsumeLocatorsWithARange);
     rangeRows->addRow(chkCombineRuns);
-    AddRow(rangeRows, "Sep&arator:", cboRunSeparator);
-    AddRow(rangeRows, "&Conflation:", cboCombineOptions);
+    IndexOptionsLocatorsAddRow(rangeRows, "Sep&arator:", cboRunSeparator);
+    IndexOptionsLocatorsAddRow(rangeRows, "&Conflation:", cboCombineOptions);
     upper->addWidget(ranges);
 
     auto* locators = new QGroupBox(QStringLiteral("Locators"), picLocators);
     fraLocators = locators;
     fraLocators->setObjectName(QStringLiteral("fraLocators"));
     auto* locatorRows = new QFormLayout(locators);
-    chkSeparatorTakesOnLocFormatting = Check(
+    chkSeparatorTakesOnLocFormatting = IndexOptionsLocatorsCheck(
         "Sep&arators take on leading locator style:", "chkSeparatorTakesOnLocFormatting", locators);
-    txtPagePrefix = Text("txtPagePrefix", locators);
-    txtPageSuffix = Text("txtPageSuffix", locators);
-    txtPageSeparator = Text("txtPageSeparator", locators);
-    txtPageLeader = Text("txtPageLeader", locators);
-    chkRightAligned = Check("&Right align:", "chkRightAligned", locators);
-    chkRemoveDuplicates = Check("Ignore &Duplicates:", "chkRemoveDuplicates", locators);
-    chkHandleNotes = Check("Recognize Notes:", "chkHandleNotes", locators);
+    txtPagePrefix = IndexOptionsLocatorsText("txtPagePrefix", locators);
+    txtPageSuffix = IndexOptionsLocatorsText("txtPageSuffix", locators);
+    txtPageSeparator = IndexOptionsLocatorsText("txtPageSeparator", locators);
+    txtPageLeader = IndexOptionsLocatorsText("txtPageLeader", locators);
+    chkRightAligned = IndexOptionsLocatorsCheck("&Right align:", "chkRightAligned", locators);
+    chkRemoveDuplicates = IndexOptionsLocatorsCheck("Ignore &Duplicates:", "chkRemoveDuplicates", locators);
+    chkHandleNotes = IndexOptionsLocatorsCheck("Recognize Notes:", "chkHandleNotes", locators);
     chkHandleNotes->setEnabled(false);
     cmdFormattingPriority = new QPushButton(QStringLiteral("Format Priority..."), locators);
     cmdFormattingPriority->setObjectName(QStringLiteral("cmdFormattingPriority"));
     locatorRows->addRow(chkSeparatorTakesOnLocFormatting);
-    AddRow(locatorRows, "Prefi&x:", txtPagePrefix);
-    AddRow(locatorRows, "Su&ffix:", txtPageSuffix);
-    AddRow(locatorRows, "&Separator:", txtPageSeparator);
-    AddRow(locatorRows, "&Leader:", txtPageLeader);
+    IndexOptionsLocatorsAddRow(locatorRows, "Prefi&x:", txtPagePrefix);
+    IndexOptionsLocatorsAddRow(locatorRows, "Su&ffix:", txtPageSuffix);
+    IndexOptionsLocatorsAddRow(locatorRows, "&Separator:", txtPageSeparator);
+    IndexOptionsLocatorsAddRow(locatorRows, "&Leader:", txtPageLeader);
     locatorRows->addRow(chkRightAligned);
     locatorRows->addRow(chkRemoveDuplicates);
     locatorRows->addRow(chkHandleNotes);
@@ -220,13 +220,13 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
     auto* separatorRows = new QFormLayout(separators);
     separatorRows->setSpacing(1);
     separatorRows->setContentsMargins(4, 2, 4, 2);
-    sheet.Input = Text(volumes ? "txtVolumeSeparator" : "txtChapterSeparator", separators);
+    sheet.Input = IndexOptionsLocatorsText(volumes ? "txtVolumeSeparator" : "txtChapterSeparator", separators);
     sheet.Input->setMaxLength(1);
-    sheet.Output = Text(volumes ? "txtVolumeSepOut" : "txtChapterSepOut", separators);
-    sheet.NewSeparator = Text(volumes ? "txtNewVolumeSep" : "txtNewChapterSep", separators);
-    AddRow(separatorRows, "In&put:", sheet.Input);
-    AddRow(separatorRows, "&Output:", sheet.Output);
-    AddRow(separatorRows, volumes ? "Ne&w Volume:" : "Ne&w Chapter:", sheet.NewSeparator);
+    sheet.Output = IndexOptionsLocatorsText(volumes ? "txtVolumeSepOut" : "txtChapterSepOut", separators);
+    sheet.NewSeparator = IndexOptionsLocatorsText(volumes ? "txtNewVolumeSep" : "txtNewChapterSep", separators);
+    IndexOptionsLocatorsAddRow(separatorRows, "In&put:", sheet.Input);
+    IndexOptionsLocatorsAddRow(separatorRows, "&Output:", sheet.Output);
+    IndexOptionsLocatorsAddRow(separatorRows, volumes ? "Ne&w Volume:" : "Ne&w Chapter:", sheet.NewSeparator);
     first->addWidget(separators);
 
     auto* style = new QGroupBox(QStringLiteral("Style"), sheet.Page);
@@ -241,7 +241,7 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
                                          {"Stri&kethrough", "StrikeThru"}};
     for (size_t i = 0; i < sheet.Styles.size(); ++i) {
         const QByteArray name = QByteArray(prefix) + attributes[i][1];
-        sheet.Styles[i] = Check(attributes[i][0], name.constData(), style);
+        sheet.Styles[i] = IndexOptionsLocatorsCheck(attributes[i][0], name.constData(), style);
         styleRows->addWidget(sheet.Styles[i]);
     }
     columns->addWidget(style);
@@ -263,12 +263,12 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
     auto* otherRows = new QVBoxLayout(other);
     otherRows->setSpacing(1);
     otherRows->setContentsMargins(4, 2, 4, 2);
-    sheet.Recognize = Check(volumes ? "&Recognize Volume Labels" : "&Recognize Chapter Labels",
+    sheet.Recognize = IndexOptionsLocatorsCheck(volumes ? "&Recognize Volume Labels" : "&Recognize Chapter Labels",
                             volumes ? "chkRecognizeVolumes" : "chkRecognizeChapters", other);
-    sheet.Merge = Check(volumes ? " &Merge Volume Labels" : " &Merge Chapter Labels",
+    sheet.Merge = IndexOptionsLocatorsCheck(volumes ? " &Merge Volume Labels" : " &Merge Chapter Labels",
                         volumes ? "chkMergeVolumes" : "chkMergeChapters", other);
     sheet.InRunsOnly =
-        Check(" In page ran&ges only",
+        IndexOptionsLocatorsCheck(" In page ran&ges only",
               volumes ? "chkMergeVolumesInRunsOnly" : "chkMergeChaptersInRunsOnly", other);
     for (QCheckBox* box : {sheet.Recognize, sheet.Merge, sheet.InRunsOnly})
         otherRows->addWidget(box);
@@ -324,31 +324,31 @@ QWidget* frmIndexOptions::BuildSectionSheet() {
     columns->addLayout(fields);
     columns->addLayout(options);
 
-    txtSecName = Text("txtSecName", sheet);
-    txtSecInputDelimiter = Text("txtSecInputDelimiter", sheet);
+    txtSecName = IndexOptionsLocatorsText("txtSecName", sheet);
+    txtSecInputDelimiter = IndexOptionsLocatorsText("txtSecInputDelimiter", sheet);
     txtSecInputDelimiter->setMaxLength(2);
-    txtSecOutputDelimiter = Text("txtSecOutputDelimiter", sheet);
-    txtSecSeparator = Text("txtSecSeparator", sheet);
-    txtSecPrefix = Text("txtSecPrefix", sheet);
-    txtSecSuffix = Text("txtSecSuffix", sheet);
-    AddRow(fields, "&Name:", txtSecName);
-    AddRow(fields, "In&put Delimiter:", txtSecInputDelimiter);
-    AddRow(fields, "&Output Delimiter:", txtSecOutputDelimiter);
-    AddRow(fields, "New &Section Separator:", txtSecSeparator);
-    AddRow(fields, "&Prefix:", txtSecPrefix);
-    AddRow(fields, "S&uffix:", txtSecSuffix);
+    txtSecOutputDelimiter = IndexOptionsLocatorsText("txtSecOutputDelimiter", sheet);
+    txtSecSeparator = IndexOptionsLocatorsText("txtSecSeparator", sheet);
+    txtSecPrefix = IndexOptionsLocatorsText("txtSecPrefix", sheet);
+    txtSecSuffix = IndexOptionsLocatorsText("txtSecSuffix", sheet);
+    IndexOptionsLocatorsAddRow(fields, "&Name:", txtSecName);
+    IndexOptionsLocatorsAddRow(fields, "In&put Delimiter:", txtSecInputDelimiter);
+    IndexOptionsLocatorsAddRow(fields, "&Output Delimiter:", txtSecOutputDelimiter);
+    IndexOptionsLocatorsAddRow(fields, "New &Section Separator:", txtSecSeparator);
+    IndexOptionsLocatorsAddRow(fields, "&Prefix:", txtSecPrefix);
+    IndexOptionsLocatorsAddRow(fields, "S&uffix:", txtSecSuffix);
     cboSecDataType = new QComboBox(sheet);
     cboSecDataType->setObjectName(QStringLiteral("cboSecDataType"));
-    AddRow(options, "Data &Type:", cboSecDataType);
-    chkSecEnabled = Check("&Enabled", "chkSecEnabled", sheet);
-    chkSecHideRepeated = Check(" &Hide Repeated:", "chkSecHideRepeated", sheet);
-    chkSecInPageRunsOnly = Check("Onl&y in page ranges:", "chkSecInPageRunsOnly", sheet);
+    IndexOptionsLocatorsAddRow(options, "Data &Type:", cboSecDataType);
+    chkSecEnabled = IndexOptionsLocatorsCheck("&Enabled", "chkSecEnabled", sheet);
+    chkSecHideRepeated = IndexOptionsLocatorsCheck(" &Hide Repeated:", "chkSecHideRepeated", sheet);
+    chkSecInPageRunsOnly = IndexOptionsLocatorsCheck("Onl&y in page ranges:", "chkSecInPageRunsOnly", sheet);
     options->addRow(chkSecEnabled);
     options->addRow(chkSecHideRepeated);
     options->addRow(chkSecInPageRunsOnly);
     cmdSecFormat = new QPushButton(QStringLiteral("Modif&y..."), sheet);
     cmdSecFormat->setObjectName(QStringLiteral("cmdSecFormat"));
-    AddRow(options, "&Formatting:", cmdSecFormat);
+    IndexOptionsLocatorsAddRow(options, "&Formatting:", cmdSecFormat);
 
     // The fields write the section chosen on the strip.
     const auto section = [this] { return LocatorConfig().SectionInfo(ChosenSection()); };

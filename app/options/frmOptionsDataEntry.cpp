@@ -78,7 +78,7 @@ struct frmOptionsDataEntry::Binding {
 
 namespace {
 
-const QString kNotice = QStringLiteral("Notice");
+const QString kOptionsDataEntryNotice = QStringLiteral("Notice");
 const char* const kCaptions =
     "AutoCaps\tAutoComplete\tAutoEntry\tAutoRepeat\tIgnored Words\tSmartSwap";
 
@@ -399,10 +399,10 @@ void frmOptionsDataEntry::AddWord(QComboBox& List, bool IgnoreList) {
             QStringLiteral("The %1 list has too many words in it. The maximum number "
                            "of words allowed is 50.")
                 .arg(IgnoreList ? QStringLiteral("Ignore Words") : QStringLiteral("SmartSwap")),
-            platform::vbOKOnly, kNotice);
+            platform::vbOKOnly, kOptionsDataEntryNotice);
     } else if (List.findText(word, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) {
         platform::MsgBox(QStringLiteral("'%1' is already in the list.").arg(word),
-                         platform::vbInformation, kNotice);
+                         platform::vbInformation, kOptionsDataEntryNotice);
     } else {
         List.addItem(word);
         List.setCurrentIndex(-1);

@@ -34,15 +34,15 @@ namespace {
 
 // The places of the design, in pixels: the page area on the left under the strip, the preview
 // on the right (a Letter page's proportions), the buttons below.
-constexpr int kPageAreaLeft = 8;
-constexpr int kPageAreaTop = 24;
-constexpr int kPageAreaWidth = 460;
-constexpr int kPageAreaHeight = 440;
-constexpr int kPageWidth = 440;
-constexpr int kPageHeight = 410;
-constexpr int kPageTop = 20;
-constexpr int kPreviewLeft = kPageAreaLeft + kPageAreaWidth + 12;
-constexpr int kPreviewWidth = 218;
+constexpr int kOptionsDocumentPageAreaLeft = 8;
+constexpr int kOptionsDocumentPageAreaTop = 24;
+constexpr int kOptionsDocumentPageAreaWidth = 460;
+constexpr int kOptionsDocumentPageAreaHeight = 440;
+constexpr int kOptionsDocumentPageWidth = 440;
+constexpr int kOptionsDocumentPageHeight = 410;
+constexpr int kOptionsDocumentPageTop = 20;
+constexpr int kOptionsDocumentPreviewLeft = kOptionsDocumentPageAreaLeft + kOptionsDocumentPageAreaWidth + 12;
+constexpr int kOptionsDocumentPreviewWidth = 218;
 constexpr int kPreviewHeight = 282;
 
 // What each main page sets when it is shown.
@@ -98,16 +98,16 @@ void frmOptionsDocument::CreateFrame() {
 
     picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
-    picOptions->setGeometry(kPageAreaLeft, kPageAreaTop, kPageAreaWidth, kPageAreaHeight);
+    picOptions->setGeometry(kOptionsDocumentPageAreaLeft, kOptionsDocumentPageAreaTop, kOptionsDocumentPageAreaWidth, kOptionsDocumentPageAreaHeight);
     picOptions->lower();
 
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
-    lblPreview->move(kPreviewLeft, kPageAreaTop - 18);
+    lblPreview->move(kOptionsDocumentPreviewLeft, kOptionsDocumentPageAreaTop - 18);
     picPreview = new PaintedPanel(
         this, [this](QPainter& painter, int w, int h) { picPreview_Paint(painter, w, h); });
     picPreview->setObjectName(QStringLiteral("picPreview"));
-    picPreview->setGeometry(kPreviewLeft, kPageAreaTop, kPreviewWidth, kPreviewHeight);
+    picPreview->setGeometry(kOptionsDocumentPreviewLeft, kOptionsDocumentPageAreaTop, kOptionsDocumentPreviewWidth, kPreviewHeight);
 
     picPageSize = new PageSetupPage(*m_working, this);
     picHeaderFooter = new HeaderFooterPage(*m_working, this);
@@ -115,7 +115,7 @@ void frmOptionsDocument::CreateFrame() {
     picOutputFormat = new OutputFormatPage(*m_working, this);
     picOutputFormat->setObjectName(QStringLiteral("picOutputFormat"));
     for (int tab = tabPageSize; tab <= tabOutputFormat; ++tab) {
-        Page(tab)->resize(kPageWidth, kPageHeight);
+        Page(tab)->resize(kOptionsDocumentPageWidth, kOptionsDocumentPageHeight);
         Page(tab)->hide();
     }
     connect(picPageSize, &PageSetupPage::PreviewChanged, picPreview, qOverload<>(&QWidget::update));
@@ -127,9 +127,9 @@ void frmOptionsDocument::CreateFrame() {
     cmdCancel = buttons.Cancel;
     cmdRevert = buttons.Revert;
     HelpButton1 = buttons.Help;
-    const int buttonTop = kPageAreaTop + kPageAreaHeight + 10;
-    PlaceOptionsButtons(buttons, kPreviewLeft + kPreviewWidth, buttonTop);
-    setFixedSize(kPreviewLeft + kPreviewWidth + 8, buttonTop + 23 + 10);
+    const int buttonTop = kOptionsDocumentPageAreaTop + kOptionsDocumentPageAreaHeight + 10;
+    PlaceOptionsButtons(buttons, kOptionsDocumentPreviewLeft + kOptionsDocumentPreviewWidth, buttonTop);
+    setFixedSize(kOptionsDocumentPreviewLeft + kOptionsDocumentPreviewWidth + 8, buttonTop + 23 + 10);
     Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
     tabOptions->raise();
 
@@ -243,8 +243,8 @@ void frmOptionsDocument::tabOptions_TabClick(qint16 TabNum) {
     m_currentPage = page;
     m_currentTab = TabNum;
     const int left =
-        int(platform::RoundHalfEven((picPreview->x() - kPageAreaLeft - page->width()) / 2.0)) + 2;
-    page->move(kPageAreaLeft + left, kPageAreaTop + kPageTop);
+        int(platform::RoundHalfEven((picPreview->x() - kOptionsDocumentPageAreaLeft - page->width()) / 2.0)) + 2;
+    page->move(kOptionsDocumentPageAreaLeft + left, kOptionsDocumentPageAreaTop + kOptionsDocumentPageTop);
     page->show();
     page->raise();
     const PageHelp& help = kPageHelp[TabNum - 1];

@@ -14,7 +14,7 @@ namespace TarnIndex {
 
 namespace {
 
-qint32 Twips(int pixels) {
+qint32 CodedTextBoxTwips(int pixels) {
     return qint32(pixels * platform::ScreenTwipsPerPixel);
 }
 
@@ -49,8 +49,8 @@ void CodedTextBox::paintEvent(QPaintEvent*) {
         for (const Paragraph& p : m_paragraphs) {
             m_renderer->SetDefaultFont(p.FontName);
             m_renderer->SetDefaultFontSize(p.FontSize);
-            m_renderer->WriteParagraph(p.Text, Twips(p.Top), Twips(p.Left), Twips(height() - 5),
-                                       Twips(width() - 6), 0, 0);
+            m_renderer->WriteParagraph(p.Text, CodedTextBoxTwips(p.Top), CodedTextBoxTwips(p.Left), CodedTextBoxTwips(height() - 5),
+                                       CodedTextBoxTwips(width() - 6), 0, 0);
         }
     } catch (...) {
         // Text that cannot be drawn leaves the frame; no error leaves a paint.

@@ -19,12 +19,12 @@ namespace TarnIndex {
 namespace {
 
 const QString kTab = QStringLiteral("\t");
-const QString kComma = QStringLiteral(", ");
+const QString kErrorScanEntryChecksComma = QStringLiteral(", ");
 const QString kDash = QStringLiteral(" \u2014 ");
 
 QString CommaForm(QString text, bool dropTrailingTab = false) {
     if (dropTrailingTab && text.endsWith(u'\t')) text.chop(1);
-    return text.replace(kTab, kComma);
+    return text.replace(kTab, kErrorScanEntryChecksComma);
 }
 
 QString DashForm(QString text) {
@@ -88,15 +88,15 @@ bool ErrorScan::CheckEntryForm() {
             QStringList plain;
             for (const QString& level : levels)
                 plain.append(PlainText(level));
-            QString text = plain.join(kComma) + kComma + row.page;
-            return text.replace(QStringLiteral(", , "), kComma);
+            QString text = plain.join(kErrorScanEntryChecksComma) + kErrorScanEntryChecksComma + row.page;
+            return text.replace(QStringLiteral(", , "), kErrorScanEntryChecksComma);
         };
         for (int k = s; k >= 1; --k)
             if (levels.value(k - 1).isEmpty() && !levels.value(k).isEmpty())
                 Append(row.record, levelsText(), qint16(k), 8);
         if (row.page.isEmpty()) Append(row.record, levelsText(), -2, 17);
         const QString bracketText =
-            PlainText(CommaForm(CollapsedForm(row.entry))) + kComma + row.page;
+            PlainText(CommaForm(CollapsedForm(row.entry))) + kErrorScanEntryChecksComma + row.page;
         for (int level = 0; level <= s; ++level) {
             if (BracketsUnbalanced(levels.value(level))) {
                 Append(row.record, bracketText, qint16(level), 15);
@@ -116,7 +116,7 @@ bool ErrorScan::CheckQuestionable() {
             if (!found.Any()) return;
             const Row& first = m_rows[group.first];
             const QString text =
-                PlainText(CommaForm(first.entry)) + kComma + CommaForm(group.locators);
+                PlainText(CommaForm(first.entry)) + kErrorScanEntryChecksComma + CommaForm(group.locators);
             const std::array<std::pair<bool, qint16>, 4> flags = {{{found.WithinRange, 11},
                                                                    {found.TooMany, 12},
                                                                    {found.ReversedRange, 13},
@@ -204,7 +204,7 @@ bool ErrorScan::CheckUndifferentiated() {
             if (group.locators.isEmpty() || !group.hasSubheadings) return;
             const Row& last = m_rows[group.end - 1];
             Append(last.record,
-                   DashForm(PlainText(CommaForm(last.entry + kComma + group.locators))), -2, 16);
+                   DashForm(PlainText(CommaForm(last.entry + kErrorScanEntryChecksComma + group.locators))), -2, 16);
         });
 }
 

@@ -20,12 +20,12 @@ namespace {
 
 const QString kSee = QStringLiteral("see ");
 const QString kSeeAlso = QStringLiteral("see also ");
-const QString kComma = QStringLiteral(", ");
+const QString kErrorScanXrefChecksComma = QStringLiteral(", ");
 
 // Levels joined by ", " without the closing TAB.
 QString CommaPath(QString entry) {
     if (entry.endsWith(u'\t')) entry.chop(1);
-    return entry.replace(u'\t', kComma);
+    return entry.replace(u'\t', kErrorScanXrefChecksComma);
 }
 
 QStringList TrimmedParts(const QString& text, const QString& separator) {
@@ -78,7 +78,7 @@ bool ErrorScan::CheckSeeReferences() {
         [&](const Group& group) {
             if (!group.hasSee && !group.hasSeeAlso) return;
             auto text = [&](const Row& row) {
-                return PlainText(CommaPath(row.entry) + kComma + row.page);
+                return PlainText(CommaPath(row.entry) + kErrorScanXrefChecksComma + row.page);
             };
             if (group.hasSee && group.hasSeeAlso)
                 Append(m_rows[group.first].record, text(m_rows[group.first]), -2, 18);
@@ -117,7 +117,7 @@ ErrorScan::Target ErrorScan::PrepareTarget(const Row& row, const QString& mainHe
         }
     for (const QString& word : m_ignoredWords) {
         if (word.isEmpty() || !rest.startsWith(word + u' ')) continue;
-        target.page = m_text->Stuff(target.page, start, int(word.size()) + 1, QString()) + kComma +
+        target.page = m_text->Stuff(target.page, start, int(word.size()) + 1, QString()) + kErrorScanXrefChecksComma +
                       mainHeading;
         break;
     }
@@ -132,11 +132,11 @@ bool ErrorScan::TargetExists(const QString& target) {
     if (target.isEmpty()) {
         candidates.push_back({QString()});
     } else {
-        const QStringList parts = TrimmedParts(target, kComma);
+        const QStringList parts = TrimmedParts(target, kErrorScanXrefChecksComma);
         candidates.push_back(parts);
         for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
             QStringList joined = parts;
-            joined[i] = parts[i] + kComma + parts[i + 1];
+            joined[i] = parts[i] + kErrorScanXrefChecksComma + parts[i + 1];
             joined.removeAt(i + 1);
             candidates.push_back(joined);
         }

@@ -35,7 +35,7 @@ QPointer<frmErrorScan>& currentDialog() {
     return dialog;
 }
 
-QLabel* NamedLabel(const QString& name, const QString& caption, QWidget* parent) {
+QLabel* ErrorScanNamedLabel(const QString& name, const QString& caption, QWidget* parent) {
     auto* label = new QLabel(caption, parent);
     label->setObjectName(name);
     return label;
@@ -82,34 +82,34 @@ frmErrorScan::frmErrorScan(QWidget* parent)
 
     auto* options = new QGridLayout(m_picOptions);
     options->setContentsMargins(0, 0, 0, 0);
-    options->addWidget(NamedLabel(QStringLiteral("lblCheckFor"),
+    options->addWidget(ErrorScanNamedLabel(QStringLiteral("lblCheckFor"),
                                   QStringLiteral("Have Error Scan check for:"), m_picOptions),
                        0, 0, 1, 2);
     options->addWidget(
-        NamedLabel(QStringLiteral("lblTargets"), QStringLiteral("Cross references"), m_picOptions),
+        ErrorScanNamedLabel(QStringLiteral("lblTargets"), QStringLiteral("Cross references"), m_picOptions),
         1, 0);
     options->addWidget(m_chkXrefForm, 2, 0);
     options->addWidget(m_chkXrefExists, 3, 0);
     options->addWidget(m_chkXrefIgnoreTextInParens, 4, 0);
     options->addWidget(m_chkXrefCircular, 5, 0);
     options->addWidget(
-        NamedLabel(QStringLiteral("Label1"), QStringLiteral("Questionable Entries"), m_picOptions),
+        ErrorScanNamedLabel(QStringLiteral("Label1"), QStringLiteral("Questionable Entries"), m_picOptions),
         1, 1);
     options->addWidget(m_chkQuestionable, 2, 1);
     options->addWidget(m_chkUndifferentiatedLocs, 3, 1);
-    options->addWidget(NamedLabel(QStringLiteral("Label2"), QStringLiteral("Other"), m_picOptions),
+    options->addWidget(ErrorScanNamedLabel(QStringLiteral("Label2"), QStringLiteral("Other"), m_picOptions),
                        4, 1);
     options->addWidget(m_chkEntryForm, 5, 1);
     options->addWidget(m_chkOrphans, 6, 1);
     options->addWidget(m_chkSelectAll, 7, 0);
     auto* maximum = new QHBoxLayout;
-    maximum->addWidget(NamedLabel(QStringLiteral("lblMaxLocatorsPerEntry"),
+    maximum->addWidget(ErrorScanNamedLabel(QStringLiteral("lblMaxLocatorsPerEntry"),
                                   QStringLiteral("Maximum locators per entry:"), m_picOptions));
     maximum->addWidget(m_txtMaxLocators);
     options->addLayout(maximum, 7, 1);
 
     auto* scanning = new QVBoxLayout(m_picScanning);
-    scanning->addWidget(NamedLabel(
+    scanning->addWidget(ErrorScanNamedLabel(
         QStringLiteral("lblScanning"),
         QStringLiteral("Tarn Index is scanning your index for errors..."), m_picScanning));
     m_picScanning->hide();

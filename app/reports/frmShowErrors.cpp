@@ -41,7 +41,7 @@ QPointer<frmShowErrors>& currentWindow() {
     return window;
 }
 
-qint32 twips(int pixels) {
+qint32 showErrorsTwips(int pixels) {
     return qint32(pixels * platform::ScreenTwipsPerPixel);
 }
 
@@ -70,8 +70,8 @@ protected:
         try {
             m_renderer.SetDefaultFont(QStringLiteral("Arial"));
             m_renderer.SetDefaultFontSize(8);
-            m_renderer.WriteParagraph(m_text, twips(6), twips(6), twips(height() - 12),
-                                      twips(width() - 12), 0, 0);
+            m_renderer.WriteParagraph(m_text, showErrorsTwips(6), showErrorsTwips(6), showErrorsTwips(height() - 12),
+                                      showErrorsTwips(width() - 12), 0, 0);
         } catch (...) {
             // A box too small for the text shows less.
         }

@@ -48,12 +48,12 @@ const QString kGroupBand = QStringLiteral("GroupBand");
 // The Find dialog's option that restores the last search instead of resetting the dialog.
 constexpr qint32 kRestoreLastSearch = 2;
 
-std::shared_ptr<TNP7DB> OpenIndex() {
+std::shared_ptr<TNP7DB> GroupMenuOpenIndex() {
     const std::shared_ptr<TNP7DB>& db = App::DB();
     return db && db->IsOpen() ? db : nullptr;
 }
 
-frmMain* MainWindow() {
+frmMain* GroupMenuMainWindow() {
     return qobject_cast<frmMain*>(Application::Views().Window);
 }
 
@@ -66,7 +66,7 @@ platform::Tool* GroupMenuTitle() {
 
 GroupingState GroupingState::Now() {
     GroupingState state;
-    if (const auto db = OpenIndex()) {
+    if (const auto db = GroupMenuOpenIndex()) {
         state.Type = App::UndoObject().GroupType();
         state.State = db->GroupState();
         state.Data = db->GroupData();
@@ -76,10 +76,10 @@ GroupingState GroupingState::Now() {
 }
 
 void GroupMenu::Journalled(const QString& Description, const std::function<void()>& Action) {
-    if (!OpenIndex()) return;
+    if (!GroupMenuOpenIndex()) return;
     const GroupingState before = GroupingState::Now();
     Action();
-    if (!OpenIndex()) return;
+    if (!GroupMenuOpenIndex()) return;
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaGroupingChanged, Description);
     const GroupingState after = GroupingState::Now();
@@ -154,13 +154,13 @@ void GroupMenu::GroupOnCurrent() {
 }
 
 void GroupMenu::GroupOnLocatorText(const QString& Locator) {
-    if (!OpenIndex()) return;
+    if (!GroupMenuOpenIndex()) return;
     Galley::cLocators& locators = IndexLocators();
     GroupOnLocatorRequest(SingleLocatorRequest(ReadLocatorParts(locators, Locator), Locator));
 }
 
 bool GroupOnLocatorRequest(const LocatorRequest& Request) {
-    const auto db = OpenIndex();
+    const auto db = GroupMenuOpenIndex();
     if (!db || !db->GridRS()) return false;
     bool matched = false;
     {
@@ -206,13 +206,13 @@ bool GroupOnLocatorRequest(const LocatorRequest& Request) {
 }
 
 void GroupMenu::GroupOrphanSubheadings() {
-    if (!OpenIndex()) return;
+    if (!GroupMenuOpenIndex()) return;
     frmGroupOrphanSubs dialog(Application::Views().Window);
     platform::ShowModal(dialog);
 }
 
 void GroupMenu::RefreshGroup() {
-    const auto db = OpenIndex();
+    const auto db = GroupMenuOpenIndex();
     if (!db) return;
     try {
         if (Ledger::Ledger* grid = Application::Views().Grid) grid->CommitAll();
@@ -225,7 +225,7 @@ void GroupMenu::RefreshGroup() {
 }
 
 void GroupMenu::GroupUsingFind() {
-    frmMain* window = MainWindow();
+    frmMain* window = GroupMenuMainWindow();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!window || !grid || !pane) return;
@@ -256,7 +256,7 @@ void GroupMenu::GroupUsingFind() {
 }
 
 void GroupMenu::Ungroup() {
-    const auto db = OpenIndex();
+    const auto db = GroupMenuOpenIndex();
     if (!db) return;
     Undo& undo = App::UndoObject();
     UndoScope group(undo, QStringLiteral("Ungroup"));

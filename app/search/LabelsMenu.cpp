@@ -29,7 +29,7 @@ namespace {
 
 const QString kLabelBand = QStringLiteral("LabelBand");
 
-bool InEditView() {
+bool LabelsMenuInEditView() {
     const Galley::GalleyPane* pane = Application::Views().Preview;
     return pane && pane->Mode() == Galley::vmMaster;
 }
@@ -76,7 +76,7 @@ void LabelsMenu::NextActiveLabel() {
     bool found = false;
     // A row that cannot be matched to a record leaves the search where the cursor was.
     try {
-        if (!InEditView()) view.GotoBookmark(grid->RowBookmark());
+        if (!LabelsMenuInEditView()) view.GotoBookmark(grid->RowBookmark());
     } catch (const platform::Error&) {
     }
     try {
@@ -136,7 +136,7 @@ void LabelsMenu::ToggleLabel(qint16 LabelNum) {
     if (!db || !db->GridRS() || !views.Grid || !views.Preview) return;
     {
         platform::WaitCursor wait;
-        if (InEditView()) {
+        if (LabelsMenuInEditView()) {
             views.Preview->ToggleLabel(n);
         } else {
             Ledger::Ledger& grid = *views.Grid;

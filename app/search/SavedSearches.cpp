@@ -14,7 +14,7 @@ namespace TarnIndex {
 
 namespace {
 
-const QString kTable = QStringLiteral("SavedSearches");
+const QString kSavedSearchesTable = QStringLiteral("SavedSearches");
 const QString kOrder = QStringLiteral("Index");
 
 // The slot column holds 0 only while SetIndex moves a row.
@@ -61,7 +61,7 @@ bool SavedSearches::IsOpen() const {
 }
 
 void SavedSearches::OpenTable() {
-    DataSrc().OpenRecordsetAsDynaset(kTable, kOrder);
+    DataSrc().OpenRecordsetAsDynaset(kSavedSearchesTable, kOrder);
 }
 
 bool SavedSearches::Initialize(const QString& Path) {

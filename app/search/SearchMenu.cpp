@@ -48,7 +48,7 @@ bool InDataEntryView() {
     return pane && pane->Mode() == Galley::vmSlave;
 }
 
-frmMain* MainWindow() {
+frmMain* SearchMenuMainWindow() {
     return qobject_cast<frmMain*>(Application::Views().Window);
 }
 
@@ -80,7 +80,7 @@ void SearchMenu::Enable() {
 }
 
 void SearchMenu::ShowFindDialog(qint16 Tab, qint32 Mode) {
-    frmMain* window = MainWindow();
+    frmMain* window = SearchMenuMainWindow();
     if (!window) return;
     frmFind& dialog = window->FindDialog();
     dialog.tabsFind()->SetStartupTab(Tab);
@@ -113,7 +113,7 @@ void SearchMenu::FindInDirection(qint32 Direction) {
                                         "by choosing Search>Find."),
                          platform::vbInformation, QStringLiteral("Notice"));
     } else {
-        if (frmMain* window = MainWindow()) window->picReplace()->SetShowCloseButton(true);
+        if (frmMain* window = SearchMenuMainWindow()) window->picReplace()->SetShowCloseButton(true);
         const Application::MainViews& views = Application::Views();
         const qint32 record =
             InDataEntryView() ? qint32(views.Grid->RowBookmark()) : views.Preview->CurBookmark();
@@ -131,7 +131,7 @@ void SearchMenu::FindPrevious() {
 }
 
 void SearchMenu::FindCurrent() {
-    frmMain* window = MainWindow();
+    frmMain* window = SearchMenuMainWindow();
     const Application::MainViews& views = Application::Views();
     if (!window || !views.Grid || !views.Preview) return;
     Ledger::Ledger& grid = *views.Grid;
@@ -171,7 +171,7 @@ void SearchMenu::RunSavedSearch(qint32 n) {
     if (!table.LocateByIndex(qint16(n)) || table.Name().isEmpty()) return;
     const QString data = table.Data();
     const bool execute = table.Execute();
-    frmMain* window = MainWindow();
+    frmMain* window = SearchMenuMainWindow();
     if (!window) return;
     frmFind& dialog = window->FindDialog();
     dialog.show();
@@ -280,7 +280,7 @@ void SearchMenu::ManageSearches() {
     };
     // The find dialog in create mode hands the search it saves back in the scratch search.
     services.DefineNewSearch = []() -> const iSearchData* {
-        frmMain* window = MainWindow();
+        frmMain* window = SearchMenuMainWindow();
         if (!window) return nullptr;
         frmFind& dialog = window->FindDialog();
         dialog.SetTag(QString());

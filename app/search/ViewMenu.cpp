@@ -36,12 +36,12 @@ namespace {
 const QString kViewBand = QStringLiteral("ViewBand");
 const QString kToolbarsBand = QStringLiteral("menuToolbars");
 
-std::shared_ptr<TNP7DB> OpenIndex() {
+std::shared_ptr<TNP7DB> ViewMenuOpenIndex() {
     const std::shared_ptr<TNP7DB>& db = App::DB();
     return db && db->IsOpen() ? db : nullptr;
 }
 
-frmMain* MainWindow() {
+frmMain* ViewMenuMainWindow() {
     return qobject_cast<frmMain*>(Application::Views().Window);
 }
 
@@ -66,7 +66,7 @@ bool SortsByPage() {
 
 void ViewMenu::ChangeOrder(qint32 Mode, bool KeepGroup, const QString& GroupDescription,
                            const QString& StepDescription) {
-    if (!OpenIndex()) return;
+    if (!ViewMenuOpenIndex()) return;
     Undo& undo = App::UndoObject();
     const GroupingState before = GroupingState::Now();
     UndoScope group(undo, GroupDescription);
@@ -103,7 +103,7 @@ void ViewMenu::Grouped() {
 }
 
 void ViewMenu::Filtered() {
-    const auto db = OpenIndex();
+    const auto db = ViewMenuOpenIndex();
     if (!db) return;
     const QString before = db->Filter().All();
     Application::CommitPendingEdits();
@@ -130,8 +130,8 @@ void ViewMenu::ShowLabelSelector() {
 }
 
 void ViewMenu::ToggleEditView() {
-    frmMain* window = MainWindow();
-    const auto db = OpenIndex();
+    frmMain* window = ViewMenuMainWindow();
+    const auto db = ViewMenuOpenIndex();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!window || !grid || !pane) return;
@@ -204,7 +204,7 @@ void ViewMenu::ToggleEditView() {
 }
 
 void ViewMenu::Refresh() {
-    const auto db = OpenIndex();
+    const auto db = ViewMenuOpenIndex();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!db || !grid || !pane) return;
@@ -312,7 +312,7 @@ void ViewMenu::ShowSearchesToolbar() {
 }
 
 void ViewMenu::RevealCodes() {
-    frmMain* window = MainWindow();
+    frmMain* window = ViewMenuMainWindow();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!window || !grid || !pane) return;

@@ -31,12 +31,12 @@ namespace {
 const QString kOrderTools[] = {QStringLiteral("miAsEntered"), QStringLiteral("miSorted"),
                                QStringLiteral("miPageOrdered")};
 
-std::shared_ptr<TNP7DB> OpenIndex() {
+std::shared_ptr<TNP7DB> ViewsAndGroupingOpenIndex() {
     const std::shared_ptr<TNP7DB>& db = App::DB();
     return db && db->IsOpen() ? db : nullptr;
 }
 
-bool InEditView() {
+bool ViewsAndGroupingInEditView() {
     const Galley::GalleyPane* pane = Application::Views().Preview;
     return pane && pane->Mode() == Galley::vmMaster;
 }
@@ -74,7 +74,7 @@ QString GroupCondition(const QString& Text, bool OnText, bool LocatorsOnly,
 }
 
 void ViewsAndGrouping::SetViewMode(qint32 Mode, const QString& Condition, bool KeepGroup) {
-    const std::shared_ptr<TNP7DB> db = OpenIndex();
+    const std::shared_ptr<TNP7DB> db = ViewsAndGroupingOpenIndex();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!db || !grid || !pane) return;
@@ -95,7 +95,7 @@ void ViewsAndGrouping::SetViewMode(qint32 Mode, const QString& Condition, bool K
     if (!(Mode == m_currentView && Condition.isEmpty() && !KeepGroup && !grouped)) {
         StepRunner steps;
         if (Mode <= vmPageOrdered && Mode >= vmAsEntered && seekCurrent) {
-            if (InEditView() && pane->DataReady()) {
+            if (ViewsAndGroupingInEditView() && pane->DataReady()) {
                 back.record = pane->CurBookmark();
                 back.level = pane->Level();
                 back.gridLevel = hlUnknownLevel;
@@ -155,7 +155,7 @@ void ViewsAndGrouping::SetViewMode(qint32 Mode, const QString& Condition, bool K
         if (seekCurrent) {
             if (back.record == 0) back = {pane->TopRecNo(), hlMainLevel, hlMainLevel};
         } else {
-            TNP7Recordset* first = InEditView() ? db->PreviewRS().get() : gridView;
+            TNP7Recordset* first = ViewsAndGroupingInEditView() ? db->PreviewRS().get() : gridView;
             back = {};
             if (first) {
                 first->MoveFirst();
@@ -184,13 +184,13 @@ void ViewsAndGrouping::SetViewMode(qint32 Mode, const QString& Condition, bool K
 
 void ViewsAndGrouping::ViewAsEntered(bool KeepGroup) {
     CheckTool(kOrderTools[0], true);
-    if (const auto db = OpenIndex()) db->ViewAsEntered(KeepGroup);
+    if (const auto db = ViewsAndGroupingOpenIndex()) db->ViewAsEntered(KeepGroup);
     m_currentView = vmAsEntered;
 }
 
 void ViewsAndGrouping::ViewSorted(bool KeepGroup) {
     CheckTool(kOrderTools[1], true);
-    if (const auto db = OpenIndex()) {
+    if (const auto db = ViewsAndGroupingOpenIndex()) {
         db->ViewSorted(KeepGroup);
         RemoveBlankRecordsAtTop();
     }
@@ -199,12 +199,12 @@ void ViewsAndGrouping::ViewSorted(bool KeepGroup) {
 
 void ViewsAndGrouping::ViewPageOrdered(bool KeepGroup) {
     CheckTool(kOrderTools[2], true);
-    if (const auto db = OpenIndex()) db->ViewPageOrdered(KeepGroup);
+    if (const auto db = ViewsAndGroupingOpenIndex()) db->ViewPageOrdered(KeepGroup);
     m_currentView = vmPageOrdered;
 }
 
 void ViewsAndGrouping::RemoveBlankRecordsAtTop() {
-    const auto db = OpenIndex();
+    const auto db = ViewsAndGroupingOpenIndex();
     TNP7Recordset* view = db ? db->GridRS().get() : nullptr;
     if (!view || view->RecordCount() <= 1) return;
     // Only a record with neither heading nor locator is blank: a lone locator is kept.
@@ -226,7 +226,7 @@ void ViewsAndGrouping::RemoveBlankRecordsAtTop() {
 }
 
 void ViewsAndGrouping::ViewGrouped(const QString& Text, bool OnText, bool LocatorsOnly) {
-    const auto db = OpenIndex();
+    const auto db = ViewsAndGroupingOpenIndex();
     if (!db) return;
     platform::WaitCursor wait;
     StepRunner steps;
@@ -237,7 +237,7 @@ void ViewsAndGrouping::ViewGrouped(const QString& Text, bool OnText, bool Locato
     QString mainHeading;
     if (!OnText && Text.isEmpty()) {
         steps.Step([&] {
-            if (InEditView()) {
+            if (ViewsAndGroupingInEditView()) {
                 TNP7Recordset* preview = db->PreviewRS().get();
                 if (preview && preview->FindRecord(Application::Views().Preview->CurBookmark()))
                     mainHeading = preview->Main();
@@ -264,7 +264,7 @@ void ViewsAndGrouping::GroupOutcome(bool Made) {
     platform::Beep();
     platform::MsgBox(QStringLiteral("The requested group contains no records."),
                      platform::vbInformation, QStringLiteral("Notice"));
-    const auto db = OpenIndex();
+    const auto db = ViewsAndGroupingOpenIndex();
     const qint32 order = db ? db->SortMethod() : -1;
     if (order >= vmAsEntered && order <= vmPageOrdered)
         m_currentView = order;
@@ -282,7 +282,7 @@ void ViewsAndGrouping::ViewGroupedOnSelected() {
 }
 
 void ViewsAndGrouping::GroupReporting(const std::function<bool(TNP7DB&, qint32&)>& Group) {
-    const auto db = OpenIndex();
+    const auto db = ViewsAndGroupingOpenIndex();
     if (!db) return;
     bool made = false;
     try {
@@ -307,7 +307,7 @@ void ViewsAndGrouping::ReportGroupFailure() {
 }
 
 void ViewsAndGrouping::GroupMarkedRecords() {
-    const auto db = OpenIndex();
+    const auto db = ViewsAndGroupingOpenIndex();
     Ledger::Ledger* grid = Application::Views().Grid;
     if (!db || !grid) return;
     StepRunner steps;
@@ -342,7 +342,7 @@ void ViewsAndGrouping::GroupMarkedRecords() {
 }
 
 void ViewsAndGrouping::Filtered() {
-    const auto db = OpenIndex();
+    const auto db = ViewsAndGroupingOpenIndex();
     if (!db) return;
     const TNP7Filter& filter = db->Filter();
     const bool anyOn = filter.FilterOnCreator() || filter.FilterOnEditor() ||

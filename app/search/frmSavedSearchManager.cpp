@@ -53,7 +53,7 @@ Ledger::Bookmark RowId() {
 }
 
 // A table step whose failure the dialog passes over, as its loading does.
-template <typename F> void Skipping(F&& step) {
+template <typename F> void SavedSearchManagerSkipping(F&& step) {
     try {
         step();
     } catch (const platform::Error&) {
@@ -235,7 +235,7 @@ frmSavedSearchManager::frmSavedSearchManager(SavedSearchManagerServices Services
         failed = true;
     }
     ClearPendingError();
-    if (!failed) Skipping([this] { Refresh(); });
+    if (!failed) SavedSearchManagerSkipping([this] { Refresh(); });
 }
 
 frmSavedSearchManager::~frmSavedSearchManager() {
@@ -391,7 +391,7 @@ void frmSavedSearchManager::cmdChoose_Click() {
 
 void frmSavedSearchManager::cmdDelete_Click() {
     const qint16 slot = CurrentSlot();
-    Skipping([&] { SavedSearchesObject().EditSearch(slot, QString(), 0, false, QString()); });
+    SavedSearchManagerSkipping([&] { SavedSearchesObject().EditSearch(slot, QString(), 0, false, QString()); });
     m_editFlag = true;
     RedrawAtSlot(slot);
     m_grid->setFocus();

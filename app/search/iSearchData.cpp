@@ -12,8 +12,8 @@ using namespace TarnFindReplace;
 
 namespace {
 
-const QString kTag = QStringLiteral("<SD>");
-constexpr int kFieldCount = 31;
+const QString kSearchDataTag = QStringLiteral("<SD>");
+constexpr int kSearchDataFieldCount = 31;
 constexpr int kFirstReplaceField = 10;
 
 bool InRange(int index) {
@@ -67,11 +67,11 @@ QString iSearchData::All() const {
            << QString::number(m_direction) << BoolText(m_groupResults) << BoolText(m_reserved)
            << BoolText(m_not) << QString::number(m_searchType) << BoolText(m_usePatterns) << m_name
            << BoolText(m_execute) << BoolText(m_wholeField);
-    return values.join(kTag);
+    return values.join(kSearchDataTag);
 }
 
 void iSearchData::SetAll(const QString& value) {
-    const Galley::RecordReader record(value, kTag, kFieldCount, Galley::ReaderKind::Tolerant,
+    const Galley::RecordReader record(value, kSearchDataTag, kSearchDataFieldCount, Galley::ReaderKind::Tolerant,
                                       QStringLiteral("iSearchData"));
     for (int i = 1; i <= kMaxLines; ++i)
         FindData(i)->SetAll(record.Field(i - 1));

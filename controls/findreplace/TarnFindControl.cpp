@@ -22,7 +22,7 @@ namespace {
 const QString DefaultFonts =
     QStringLiteral("Arial,Symbol,Courier New,Times New Roman,<none>,<none>,<none>,<none>,<none>");
 
-const char* const StyleEntries[] = {"Any Style",
+const char* const TarnFindControlStyleEntries[] = {"Any Style",
                                     "None",
                                     "Bold",
                                     "Italic",
@@ -65,7 +65,7 @@ TarnFindControl::TarnFindControl(QWidget* parent) : CriteriaLines(parent) {
     m_lines[0]->SetCloseVisible(false);
 
     QWidget* options = OptionsPanel();
-    CreateStyleList(120, 660, StyleEntries);
+    CreateStyleList(120, 660, TarnFindControlStyleEntries);
     m_chkMatchCase = AddCheckBox(options, QStringLiteral("&Match Case"), 2850, 121, 1215, 210);
     m_chkWholeWord = AddCheckBox(options, QStringLiteral("&Whole Word"), 4125, 121, 1275, 210);
     PlaceTwips(MoreButton(), 5550, 90, 945, 285);
@@ -160,7 +160,7 @@ void TarnFindControl::Initialize(const QString& DelimitedAlternateFonts, qint16 
     FillFontList(m_cboFont, QStringLiteral("<Any Font>"), DelimitedAlternateFonts);
     m_levels = SubheadingLevels;
     m_cboStyle->clear();
-    for (const char* entry : StyleEntries)
+    for (const char* entry : TarnFindControlStyleEntries)
         m_cboStyle->addItem(QString::fromLatin1(entry));
     m_cboField->clear();
     m_cboField->addItem(QStringLiteral("Any   (Ctrl+`)"), int(ffcAny));

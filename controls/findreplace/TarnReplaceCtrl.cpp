@@ -17,7 +17,7 @@ namespace TarnFindReplace {
 
 namespace {
 
-const char* const StyleEntries[] = {"Don't change",
+const char* const TarnReplaceCtrlStyleEntries[] = {"Don't change",
                                     "None",
                                     "Bold",
                                     "Italic",
@@ -44,7 +44,7 @@ TarnReplaceCtrl::TarnReplaceCtrl(QWidget* parent) : CriteriaLines(parent) {
         });
     }
 
-    CreateStyleList(121, 885, StyleEntries);
+    CreateStyleList(121, 885, TarnReplaceCtrlStyleEntries);
     m_chkMaintainCase =
         AddCheckBox(OptionsPanel(), QStringLiteral("&Maintain Case"), 3090, 121, 1395, 210);
     m_chkMaintainCase->setChecked(true);

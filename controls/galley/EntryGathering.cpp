@@ -26,7 +26,7 @@ void ClassifyLocator(LocatorItem& item, const QString& field) {
     }
 }
 
-qint16 Percent(qint64 done, qint64 total) {
+qint16 EntryGatheringPercent(qint64 done, qint64 total) {
     if (total <= 0) return 0;
     return qint16(platform::RoundHalfEven(double(done) / double(total) * 100.0));
 }
@@ -116,7 +116,7 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
         }
         src.MoveNext();
         ++Consumed;
-        if (m_s.Printing()) src.Host().CMDUpdateProgress(Percent(Consumed, m_s.mRecordCount));
+        if (m_s.Printing()) src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
         record = src.QueryLocatorRecord();
         const QString& entry = record.Entry;

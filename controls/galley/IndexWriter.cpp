@@ -17,7 +17,7 @@ namespace Galley {
 
 namespace {
 
-qint16 Percent(qint64 done, qint64 total) {
+qint16 IndexWriterPercent(qint64 done, qint64 total) {
     if (total <= 0) return 0;
     return qint16(platform::RoundHalfEven(double(done) / double(total) * 100.0));
 }
@@ -136,7 +136,7 @@ void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview,
     if (LinesBeforeLast) *LinesBeforeLast = qint32(Lines.size()) - 1;
     for (int i = 1; i <= n; ++i) {
         if (LinesBeforeLast && i == n) *LinesBeforeLast = qint32(Lines.size()) - 1;
-        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
+        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(IndexWriterPercent(i, n));
         EntryLine& e = entries[size_t(i)];
         const int level = e.Level;
         const qint32 recNo = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
@@ -462,7 +462,7 @@ void IndexWriter::WriteOutputEntry() {
         newLineBefore = false;
         const int s = FindBasicSuffix(level, line.HasPages);
         if (s) out += ConvertNewLines(affix(level, s, true), level, newLineBefore);
-        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(Percent(i, n));
+        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(IndexWriterPercent(i, n));
         first = false;
         prevLevel = level;
     }

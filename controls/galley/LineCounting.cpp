@@ -15,7 +15,7 @@ namespace {
 const QString MonoFont = QStringLiteral("Courier New");
 constexpr float MonoSize = 12;
 
-qint32 Nearest(double value) {
+qint32 LineCountingNearest(double value) {
     return qint32(platform::RoundHalfEven(value));
 }
 
@@ -25,7 +25,7 @@ void LineCounting::FillIndentPositions(PageMetrics& Metrics, qint32 Unit, qint16
                                        qint16 Turnover) {
     const float step = float(Indent) * float(Unit);
     for (int i = 0; i <= 6; ++i) {
-        Metrics.FirstIndents[size_t(i)] = Nearest(double(float(i) * step));
+        Metrics.FirstIndents[size_t(i)] = LineCountingNearest(double(float(i) * step));
         Metrics.TurnoverIndents[size_t(i)] =
             Metrics.FirstIndents[size_t(i)] + (Turnover - Indent) * Unit;
     }
@@ -35,18 +35,18 @@ void LineCounting::SetColumn(PageMetrics& Metrics, qint32 ColumnWidth, bool Inde
                              qint16 Indent, qint16 TurnoverIndent) {
     if (Metrics.MonoSpaced) {
         Metrics.RightEdge =
-            Nearest(m_measure.TextWidth(QString(qMax(0, ColumnWidth), u' '), MonoFont, MonoSize));
+            LineCountingNearest(m_measure.TextWidth(QString(qMax(0, ColumnWidth), u' '), MonoFont, MonoSize));
         const qint32 unit =
             IndentWithTabs ? 720
-                           : Nearest(m_measure.TextWidth(QStringLiteral(" "), MonoFont, MonoSize));
+                           : LineCountingNearest(m_measure.TextWidth(QStringLiteral(" "), MonoFont, MonoSize));
         FillIndentPositions(Metrics, unit, Indent, TurnoverIndent);
         return;
     }
     Metrics.RightEdge = ColumnWidth;
     for (int l = 0; l <= 6; ++l) {
         const iParagraphInfo& p = *m_s.HeadingStyle(l).Paragraph();
-        Metrics.FirstIndents[size_t(l)] = Nearest(double(p.Indent()) * 1440);
-        Metrics.TurnoverIndents[size_t(l)] = Nearest(double(p.Turnover()) * 1440);
+        Metrics.FirstIndents[size_t(l)] = LineCountingNearest(double(p.Indent()) * 1440);
+        Metrics.TurnoverIndents[size_t(l)] = LineCountingNearest(double(p.Turnover()) * 1440);
     }
 }
 
@@ -78,7 +78,7 @@ qint32 LineCounting::CountOutputEntry(PageMetrics& Metrics) {
         ++count;
         if (Metrics.WrapLines) rows += MeasureEntryForCount(t, level, Metrics);
         prevLevel = level;
-        m_s.source.Host().CMDUpdateProgress(qint16(Nearest(double(i) / n * 100)));
+        m_s.source.Host().CMDUpdateProgress(qint16(LineCountingNearest(double(i) / n * 100)));
     }
     Metrics.UnwrappedLineCount = count;
     return Metrics.WrapLines ? rows : count;
@@ -96,7 +96,7 @@ qint32 LineCounting::MeasureEntryForCount(QString& Text, int Level, PageMetrics&
     const LineMeasure::Result r = m_measure.Measure(
         Text, font.Name(), font.Size(), 0, Metrics.RightEdge, Metrics.FirstIndents[size_t(Level)],
         Metrics.TurnoverIndents[size_t(Level)]);
-    Metrics.Height = Nearest(Metrics.Height + r.LineHeight * r.Lines);
+    Metrics.Height = LineCountingNearest(Metrics.Height + r.LineHeight * r.Lines);
     return r.Lines;
 }
 

@@ -9,7 +9,7 @@ namespace Galley {
 
 namespace {
 
-qint32 Nearest(double value) {
+qint32 PreviewLinesNearest(double value) {
     return qint32(platform::RoundHalfEven(value));
 }
 
@@ -31,8 +31,8 @@ PreviewLines::Style PreviewLines::LevelStyle(qint32 Level) {
     const iHeadingStyleInfo& heading = m_s.HeadingStyle(qBound(-1, Level, 6));
     style.font = heading.Font()->Name();
     style.size = heading.Font()->Size();
-    style.spaceBefore = qMax(0, Nearest(double(heading.Paragraph()->SpaceBefore()) * 72));
-    style.spaceAfter = qMax(0, Nearest(double(heading.Paragraph()->SpaceAfter()) * 72));
+    style.spaceBefore = qMax(0, PreviewLinesNearest(double(heading.Paragraph()->SpaceBefore()) * 72));
+    style.spaceAfter = qMax(0, PreviewLinesNearest(double(heading.Paragraph()->SpaceAfter()) * 72));
     return style;
 }
 
@@ -49,8 +49,8 @@ LineMeasure::Result PreviewLines::MeasureText(const QString& Text, qint32 Level,
 void PreviewLines::ComputeIndents() {
     for (int level = -1; level <= 6; ++level) {
         const iParagraphInfo& p = *m_s.HeadingStyle(level).Paragraph();
-        m_s.mFirstIndents[size_t(level + 1)] = Nearest(double(p.Indent()) * 96 + LeftMargin);
-        m_s.mTurnoverIndents[size_t(level + 1)] = Nearest(double(p.Turnover()) * 96 + LeftMargin);
+        m_s.mFirstIndents[size_t(level + 1)] = PreviewLinesNearest(double(p.Indent()) * 96 + LeftMargin);
+        m_s.mTurnoverIndents[size_t(level + 1)] = PreviewLinesNearest(double(p.Turnover()) * 96 + LeftMargin);
     }
     m_measure.SetFonts(*m_s.mText.Fonts());
 }
@@ -62,7 +62,7 @@ void PreviewLines::MeasureLine(qint32 Index) {
     if (style.spaceAfter) line.SpaceAfter = style.spaceAfter;
     const LineMeasure::Result r = MeasureText(m_engine.PrvText(Index, false), line.Level, style);
     line.LineCount = qint16(qMin(r.Lines, 32767));
-    line.Height = Nearest(r.Lines * r.LineHeight + style.spaceBefore + style.spaceAfter);
+    line.Height = PreviewLinesNearest(r.Lines * r.LineHeight + style.spaceBefore + style.spaceAfter);
 }
 
 void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
@@ -159,7 +159,7 @@ bool PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine, bool Sho
     }
     const Style main = LevelStyle(hlMainLevel);
     const qint32 limit =
-        Nearest(m_s.mPictureHeight + MeasureText(QString(), hlMainLevel, main).LineHeight);
+        PreviewLinesNearest(m_s.mPictureHeight + MeasureText(QString(), hlMainLevel, main).LineHeight);
     qint64 height = 0;
     bool cut = false;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -223,7 +223,7 @@ qint32 PreviewLines::LayoutEntryLines(qint32 RecNo, qint32 Level) {
     const QString text = heading + m_engine.PreviewLocatorText(RecNo, Level);
     const Style style = LevelStyle(Level);
     const LineMeasure::Result r = MeasureText(text, Level, style);
-    return Nearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
+    return PreviewLinesNearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
 }
 
 QString PreviewLines::EntryText(bool XrefLine, const QString& Heading) {
@@ -238,7 +238,7 @@ qint32 PreviewLines::EntryHeight(qint32 RecNo, bool XrefLine) {
     const Style style = LevelStyle(level);
     const LineMeasure::Result r =
         MeasureText(EntryText(XrefLine, levels[size_t(level)]), level, style);
-    return Nearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
+    return PreviewLinesNearest(r.LineHeight * r.Lines + style.spaceBefore + style.spaceAfter);
 }
 
 qint32 PreviewLines::EntryLineCount(qint32 RecNo, qint32 Level, bool XrefLine) {
@@ -285,7 +285,7 @@ void PreviewLines::FillPreviewArray(PositionRecord& State, gleDirections Directi
             line.TopY = y;
             y += line.SpaceBefore;
             line.TextTop = y;
-            line.TextBottom = Nearest(r.LineHeight * r.Lines + y);
+            line.TextBottom = PreviewLinesNearest(r.LineHeight * r.Lines + y);
             y = line.TextBottom + line.SpaceAfter;
             line.BotY = y;
         }

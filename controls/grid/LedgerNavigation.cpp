@@ -26,7 +26,7 @@ constexpr Stroke HomeBar[] = {{4, 3, 10}, {5, 3, 10}};
 constexpr Stroke EndBar[] = {{10, 3, 10}, {11, 3, 10}};
 constexpr int GlyphSize = 17;
 
-int Round(double value) {
+int LedgerNavigationRound(double value) {
     return int(platform::RoundHalfEven(value));
 }
 
@@ -52,8 +52,8 @@ void Ledger::DrawNavButton(eVCRButton Button, int Pressed) {
     DrawFrameOn(strip, QRect(QPoint(l, 0), QPoint(r, h)), Pressed);
     int gx = Pressed == 0 ? l : l + 1;
     int gy = Pressed == 0 ? 0 : 1;
-    if (inner != GlyphSize) gy += Round((inner - GlyphSize) / 2.0);
-    if (m_headWidth != GlyphSize) gx += Round((m_headWidth - GlyphSize) / 2.0);
+    if (inner != GlyphSize) gy += LedgerNavigationRound((inner - GlyphSize) / 2.0);
+    if (m_headWidth != GlyphSize) gx += LedgerNavigationRound((m_headWidth - GlyphSize) / 2.0);
     const auto draw = [&](const auto& strokes) {
         for (const Stroke& s : strokes)
             strip.Line(gx + s.x, gy + s.y, gx + s.x, gy + s.y + s.length, m_captionTextColor);

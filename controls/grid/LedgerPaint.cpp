@@ -28,7 +28,7 @@ constexpr quint32 Workspace = platform::vbApplicationWorkspace;
 constexpr int LookupButtonWidth = 16;
 constexpr int CheckBoxSize = 10;
 
-int Round(double value) {
+int LedgerPaintRound(double value) {
     return int(platform::RoundHalfEven(value));
 }
 
@@ -265,9 +265,9 @@ void Ledger::DrawCheckBox(int Row, int Col, bool Value) {
     for (int c = m_leftCol; c < Col; ++c)
         x += FieldOfColumn(c).Width();
     const qint32 width = FieldOfColumn(Col).Width();
-    const int bx = x + Round((width - CheckBoxSize) / 2.0);
+    const int bx = x + LedgerPaintRound((width - CheckBoxSize) / 2.0);
     const int top = m_headHeight + (Row - 1) * m_rowHeight;
-    const int by = Round(top + (m_rowHeight - CheckBoxSize) / 2.0 - 1);
+    const int by = LedgerPaintRound(top + (m_rowHeight - CheckBoxSize) / 2.0 - 1);
     m_image->Box(bx, by, bx + CheckBoxSize, by + CheckBoxSize, m_cellTextColor);
     if (!Value) return;
     m_image->Line(bx + 9, by + 1, bx + 5, by + 9, m_cellTextColor);
@@ -289,7 +289,7 @@ void Ledger::DrawLookupButton(int Row, int Col) {
     m_lookupButton = QRect(QPoint(l, t), QPoint(r, b));
     m_image->Box(l, t, r, b, 0x000000);
     DrawCaptionFrame(QRect(QPoint(l + 1, t + 1), QPoint(r, b)), 0);
-    const int yc = t + Round((m_rowHeight - 5) / 2.0);
+    const int yc = t + LedgerPaintRound((m_rowHeight - 5) / 2.0);
     for (int i = 0; i <= 3; ++i)
         m_image->Line(l + 4 + i, yc + i, l + 12 - i, yc + i, m_cellTextColor);
     m_image->Line(l + 8, yc + 4, l + 8, yc + 4, m_cellTextColor);
@@ -316,20 +316,20 @@ void Ledger::DrawRowHead(int Row, eHeadingStyles Style) {
     switch (Style) {
     case stCurrent:
     case stCurSelecting: {
-        const int y0 = Round(t + m_rowHeight / 2.0 - 7);
+        const int y0 = LedgerPaintRound(t + m_rowHeight / 2.0 - 7);
         for (int i = 0; i <= 4; ++i)
             m_image->Line(5 + i, y0 + 2 + i, 5 + i, y0 + 12 - i, color);
         m_image->Line(10, y0 + 7, 10, y0 + 7, color);
         break;
     }
     case stEdit: {
-        const int yc = Round(t + m_rowHeight / 2.0 - 1);
+        const int yc = LedgerPaintRound(t + m_rowHeight / 2.0 - 1);
         m_image->FilledBox(4, yc - 1, 11, yc + 1, color);
         break;
     }
     case stAppend: {
-        const int xc = Round(m_headWidth / 2.0);
-        const int yc = Round(t + m_rowHeight / 2.0 - 1);
+        const int xc = LedgerPaintRound(m_headWidth / 2.0);
+        const int yc = LedgerPaintRound(t + m_rowHeight / 2.0 - 1);
         static constexpr int Rays[8][2] = {{0, -5},  {0, 5}, {-5, 0}, {5, 0},
                                            {-4, -4}, {4, 4}, {-4, 4}, {4, -4}};
         for (const auto& ray : Rays)

@@ -11,7 +11,7 @@ namespace Galley {
 namespace {
 
 const QString kRuleSeparator = QStringLiteral("\t");
-const QString kFieldSeparator = QStringLiteral(":");
+const QString kConflateDataCollectionFieldSeparator = QStringLiteral(":");
 
 } // namespace
 
@@ -68,7 +68,7 @@ QString ConflateDataCollection::GetConflateDataAsString() const {
         texts.append(QStringList{rule->Range(), QString::number(int(rule->Rule())),
                                  QString::number(int(rule->Repeat())),
                                  QString::number(rule->MinDigits())}
-                         .join(kFieldSeparator));
+                         .join(kConflateDataCollectionFieldSeparator));
     return texts.join(kRuleSeparator);
 }
 
@@ -85,7 +85,7 @@ void ConflateDataCollection::SetConflateDataFromString(const QString& Value) {
         }
     };
     for (const QString& piece : platform::Split(Value, kRuleSeparator)) {
-        const QStringList fields = platform::Split(piece, kFieldSeparator);
+        const QStringList fields = platform::Split(piece, kConflateDataCollectionFieldSeparator);
         if (fields.size() != 3 && fields.size() != 4) continue;
         read(fields[1], rule);
         read(fields[2], repeat);

@@ -9,7 +9,7 @@ namespace Galley {
 
 namespace {
 
-const QString kSource = QStringLiteral("Locators");
+const QString kLocatorsSource = QStringLiteral("Locators");
 
 // Deletes the character-format codes: "/" with one of b, i, u, s, p, c and "1" or "0", and the
 // font codes "/f0" to "/f3". Other codes stay.
@@ -54,7 +54,7 @@ qint32 Locators::IndexOf(const std::shared_ptr<Locator>& Item) const {
 }
 
 qsizetype Locators::CheckedPosition(qint32 Index) const {
-    if (Index < 1 || Index > Count()) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Index < 1 || Index > Count()) platform::Raise(platform::errSubscriptOutOfRange, kLocatorsSource);
     return Index - 1;
 }
 
@@ -66,7 +66,7 @@ std::shared_ptr<Locator> Locators::MakeLocator(const QString& All, const Section
                                                const QString& Page, const QString& Head,
                                                const QString& Tail, qint32 Value, bool IsRoman,
                                                qint32 Count, LocatorRange Run) const {
-    if (m_maxSections > 9) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (m_maxSections > 9) platform::Raise(platform::errSubscriptOutOfRange, kLocatorsSource);
     auto locator = std::make_shared<Locator>();
     locator->SetAll(All);
     for (qint16 i = 1; i <= m_maxSections; ++i)
@@ -104,7 +104,7 @@ std::shared_ptr<Locator> Locators::InsertBefore(qint32 Index, const QString& All
 }
 
 bool Locators::SameSections(const Locator& last, const SectionLabels& sections) const {
-    if (m_maxSections > 9) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (m_maxSections > 9) platform::Raise(platform::errSubscriptOutOfRange, kLocatorsSource);
     for (qint16 i = 1; i <= m_maxSections; ++i)
         if (last.Section(i) != sections[i]) return false;
     return true;

@@ -11,21 +11,21 @@ namespace Galley {
 namespace {
 
 const QString kGroupSeparator = QStringLiteral("\t");
-const QString kFieldSeparator = QStringLiteral("::");
+const QString kSectionDefinitionsFieldSeparator = QStringLiteral("::");
 
 // The four fields of one piece. The flags never hold ":", so they are the texts after the last
 // two separators, found from the end; Section is the text before the first separator and
 // Members everything between. A piece of fewer than four fields is taken field by field, the
 // missing ones empty.
 QStringList GroupFields(const QString& piece) {
-    QStringList fields = RecordFields(piece, kFieldSeparator, 4);
-    if (platform::Split(piece, kFieldSeparator).size() < 4) return fields;
-    const int last = platform::InStrRev(piece, kFieldSeparator);
+    QStringList fields = RecordFields(piece, kSectionDefinitionsFieldSeparator, 4);
+    if (platform::Split(piece, kSectionDefinitionsFieldSeparator).size() < 4) return fields;
+    const int last = platform::InStrRev(piece, kSectionDefinitionsFieldSeparator);
     const QString head = platform::Left(piece, last - 1);
-    const int flags = platform::InStrRev(head, kFieldSeparator);
+    const int flags = platform::InStrRev(head, kSectionDefinitionsFieldSeparator);
     if (flags == 0) return fields;
     const QString names = platform::Left(head, flags - 1);
-    const int first = platform::InStr(names, kFieldSeparator);
+    const int first = platform::InStr(names, kSectionDefinitionsFieldSeparator);
     if (first == 0) return fields;
     return {platform::Left(names, first - 1), platform::Mid(names, first + 2),
             platform::Mid(head, flags + 2), platform::Mid(piece, last + 2)};
@@ -39,7 +39,7 @@ QString JoinSectionDefs(const std::vector<glSectionGroups>& Sections, int Offset
         const glSectionGroups& g = Sections[i];
         groups.append(
             QStringList{g.Section, g.Members, BoolText(g.Suppress), BoolText(g.Protected)}.join(
-                kFieldSeparator));
+                kSectionDefinitionsFieldSeparator));
     }
     return groups.join(kGroupSeparator);
 }

@@ -7,7 +7,7 @@ namespace Galley {
 
 namespace {
 
-const QString kSource = QStringLiteral("SectionGroups");
+const QString kSectionGroupsSource = QStringLiteral("SectionGroups");
 
 struct DefaultGroup {
     const char16_t* section;
@@ -56,7 +56,7 @@ bool IsAsciiLetter(QChar c) {
 std::shared_ptr<SectionGroup> SectionGroups::Add(const QString& Section, const QString& Members,
                                                  bool Suppress, bool Protected) {
     if (PositionOf(Section) >= 0)
-        platform::Raise(errDuplicateKey, kSource,
+        platform::Raise(errDuplicateKey, kSectionGroupsSource,
                         QStringLiteral("This key is already associated with an element of this "
                                        "collection"));
     auto group =
@@ -72,7 +72,7 @@ void SectionGroups::CreateDefaultSections() {
 }
 
 qsizetype SectionGroups::PositionOf(int Index) const {
-    if (Index < 1 || Index > Count()) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Index < 1 || Index > Count()) platform::Raise(platform::errSubscriptOutOfRange, kSectionGroupsSource);
     return Index - 1;
 }
 
@@ -88,7 +88,7 @@ void SectionGroups::Remove(int Index) {
 
 void SectionGroups::Remove(const QString& Index) {
     const qsizetype position = PositionOf(Index);
-    if (position < 0) platform::Raise(platform::errInvalidProcedureCall, kSource);
+    if (position < 0) platform::Raise(platform::errInvalidProcedureCall, kSectionGroupsSource);
     m_groups.erase(m_groups.begin() + position);
 }
 
@@ -106,7 +106,7 @@ std::shared_ptr<SectionGroup> SectionGroups::Item(int Index) const {
 
 std::shared_ptr<SectionGroup> SectionGroups::Item(const QString& Index) const {
     const qsizetype position = PositionOf(Index);
-    if (position < 0) platform::Raise(platform::errInvalidProcedureCall, kSource);
+    if (position < 0) platform::Raise(platform::errInvalidProcedureCall, kSectionGroupsSource);
     return m_groups[position];
 }
 

@@ -23,7 +23,7 @@ using TarnTextbox::StyleDecoder;
 
 namespace {
 
-const QString kSource = QStringLiteral("Sorting");
+const QString kSortingSource = QStringLiteral("Sorting");
 const QString kLevelSeparator = QStringLiteral("  ");
 const QString kDefaultIgnoredWords =
     QStringLiteral("a,against,and,an,as,at,before,between,by,during,for,from,in,into,of,on,the,"
@@ -116,12 +116,12 @@ void Sorting::SetFullStopChars(const QString& value) {
 }
 
 bool Sorting::FontInitCaps(qint16 Index) const {
-    if (Index < 0 || Index > 10) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Index < 0 || Index > 10) platform::Raise(platform::errSubscriptOutOfRange, kSortingSource);
     return m_fontInitCaps[Index];
 }
 
 void Sorting::SetFontInitCaps(qint16 Index, bool value) {
-    if (Index < 0 || Index > 10) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Index < 0 || Index > 10) platform::Raise(platform::errSubscriptOutOfRange, kSortingSource);
     m_fontInitCaps[Index] = value;
 }
 
@@ -252,7 +252,7 @@ QString Sorting::MakeSortKey(const QString& Entry, const QString& Page, cLocator
 
 QString Sorting::MakePageOrderSortKey(const std::vector<QString>& Flds, const QString& Page,
                                       qint16 HeadingLevel, cLocators& Locs) {
-    if (Flds.size() < kMaxKeyLevel + 1) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Flds.size() < kMaxKeyLevel + 1) platform::Raise(platform::errSubscriptOutOfRange, kSortingSource);
     bool seek = false;
     QString key;
     for (int i = 0; i <= kMaxKeyLevel; ++i) {
@@ -271,7 +271,7 @@ void Sorting::PrepareField(StyleDecoder& D, const QString& Field,
                          ? TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly
                          : TarnTextbox::soBreakOnWordBoundries);
     if (HeadingLevel < 0 || HeadingLevel > 10)
-        platform::Raise(platform::errSubscriptOutOfRange, kSource);
+        platform::Raise(platform::errSubscriptOutOfRange, kSortingSource);
     if (m_fontInitCaps[HeadingLevel] && D.Text().startsWith(u':')) D.Segments()->Remove(1);
     if (m_useIgnoreList && (HeadingLevel != MainLevel || !m_notInMainHead))
         MarkLeadingIgnoredWords(D);

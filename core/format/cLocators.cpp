@@ -20,7 +20,7 @@ using TarnTextbox::StyleDecoder;
 
 namespace {
 
-const QString kSource = QStringLiteral("cLocators");
+const QString kCLocatorsSource = QStringLiteral("cLocators");
 
 // Stands for the hyphen of a note range ("45nn3-5", notes 3 to 5 on page 45) while the locator
 // is parsed, so that it is never taken for the range dash; the parts get the hyphen back.
@@ -94,7 +94,7 @@ void cLocators::Class_Initialize() {
 
 Galley::Sorting& cLocators::SortingObject() const {
     if (!m_sorting)
-        platform::Raise(platform::errObjectNotSet, kSource,
+        platform::Raise(platform::errObjectNotSet, kCLocatorsSource,
                         QStringLiteral("The locator parser has no sorting object."));
     return *m_sorting;
 }
@@ -123,12 +123,12 @@ iStyle& cLocators::DashStyleObject() {
 }
 
 QString cLocators::SectionLabel1(qint32 Index) const {
-    if (Index < 1 || Index > 9) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Index < 1 || Index > 9) platform::Raise(platform::errSubscriptOutOfRange, kCLocatorsSource);
     return m_labels[Index];
 }
 
 void cLocators::SetSectionLabel1(qint32 Index, const QString& value) {
-    if (Index < 1 || Index > 9) platform::Raise(platform::errSubscriptOutOfRange, kSource);
+    if (Index < 1 || Index > 9) platform::Raise(platform::errSubscriptOutOfRange, kCLocatorsSource);
     m_labels[Index] = value;
 }
 

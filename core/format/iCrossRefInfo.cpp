@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Xref:Rec>");
-constexpr int kFields = 13;
+const QString kCrossRefInfoTag = QStringLiteral("<Xref:Rec>");
+constexpr int kCrossRefInfoFields = 13;
 
 } // namespace
 
@@ -43,11 +43,11 @@ QString iCrossRefInfo::All() const {
                        m_orphanSuffix,
                        QString::number(int(m_targetFormat)),
                        QString::number(int(m_targetCaps))}
-        .join(kTag);
+        .join(kCrossRefInfoTag);
 }
 
 void iCrossRefInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant,
+    const RecordReader r(value, kCrossRefInfoTag, kCrossRefInfoFields, ReaderKind::Tolerant,
                          QStringLiteral("iCrossRefInfo"));
     r.Int16(0, m_placement);
     r.Int16(1, m_style);

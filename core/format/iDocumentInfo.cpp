@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Doc:Rec>");
-constexpr int kFields = 10;
+const QString kDocumentInfoTag = QStringLiteral("<Doc:Rec>");
+constexpr int kDocumentInfoFields = 10;
 constexpr int kPresetCount = 10;
 
 const char* const kPresetNames[kPresetCount] = {
@@ -186,11 +186,11 @@ QString iDocumentInfo::All() const {
                        QString::number(qint32(m_pageNoStyle)),
                        m_pageSetup->All(),
                        BoolText(m_customConfig)}
-        .join(kTag);
+        .join(kDocumentInfoTag);
 }
 
 void iDocumentInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant,
+    const RecordReader r(value, kDocumentInfoTag, kDocumentInfoFields, ReaderKind::Tolerant,
                          QStringLiteral("iDocumentInfo"));
     m_header->SetAll(r.Field(0));
     m_footer->SetAll(r.Field(1));

@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Head:Rec>");
-constexpr int kFields = 5;
+const QString kHeaderInfoTag = QStringLiteral("<Head:Rec>");
+constexpr int kHeaderInfoFields = 5;
 
 } // namespace
 
@@ -25,11 +25,11 @@ void iHeaderInfo::Initialize(bool Header) {
 QString iHeaderInfo::All() const {
     return QStringList{m_rightCaption, m_leftCaption, m_font->All(),
                        QString::number(qint32(m_alignment)), QString::number(qint32(m_border))}
-        .join(kTag);
+        .join(kHeaderInfoTag);
 }
 
 void iHeaderInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant, QStringLiteral("iHeaderInfo"));
+    const RecordReader r(value, kHeaderInfoTag, kHeaderInfoFields, ReaderKind::Tolerant, QStringLiteral("iHeaderInfo"));
     r.Text(0, m_rightCaption);
     r.Text(1, m_leftCaption);
     m_font->SetAll(r.Field(2));

@@ -10,10 +10,10 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<HS:Rec>");
-constexpr int kFields = 10;
+const QString kHeadingStyleInfoTag = QStringLiteral("<HS:Rec>");
+constexpr int kHeadingStyleInfoFields = 10;
 const QString kListSeparator = QStringLiteral("|");
-const QString kSource = QStringLiteral("iHeadingStyleInfo");
+const QString kIHeadingStyleInfoSource = QStringLiteral("iHeadingStyleInfo");
 
 struct LevelLayout {
     const char16_t* name;
@@ -32,7 +32,7 @@ constexpr LevelLayout kLevels[] = {
 // The 0-based position of a 1-based index into a list of `count` items.
 std::size_t Position(int Index, std::size_t count) {
     if (Index < 1 || std::size_t(Index) > count)
-        platform::Raise(platform::errSubscriptOutOfRange, kSource);
+        platform::Raise(platform::errSubscriptOutOfRange, kIHeadingStyleInfoSource);
     return std::size_t(Index - 1);
 }
 
@@ -59,7 +59,7 @@ template <std::size_t N> void SplitTexts(const QString& text, std::array<QString
 
 template <typename T, std::size_t N>
 void SplitNumbers(const QString& text, std::array<T, N>& list) {
-    const RecordReader r(text, kListSeparator, int(N), ReaderKind::Strict, kSource);
+    const RecordReader r(text, kListSeparator, int(N), ReaderKind::Strict, kIHeadingStyleInfoSource);
     for (std::size_t i = 0; i < N; ++i)
         r.Int16(int(i), list[i]);
 }
@@ -175,11 +175,11 @@ QString iHeadingStyleInfo::All() const {
                        AllPrefixLocator(),
                        BoolText(m_notInIgnoredWords),
                        BoolText(m_mergeOrphans)}
-        .join(kTag);
+        .join(kHeadingStyleInfoTag);
 }
 
 void iHeadingStyleInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Strict, kSource);
+    const RecordReader r(value, kHeadingStyleInfoTag, kHeadingStyleInfoFields, ReaderKind::Strict, kIHeadingStyleInfoSource);
     m_font->SetAll(r.Field(0));
     r.Apply(1, [this](const QString& f) { m_paragraph->SetAll(f); });
     r.Int32(2, m_capitalization);

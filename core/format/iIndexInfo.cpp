@@ -9,8 +9,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Idx:Rec>");
-constexpr int kFields = 32;
+const QString kIndexInfoTag = QStringLiteral("<Idx:Rec>");
+constexpr int kIndexInfoFields = 32;
 constexpr int kFirstHeadingField = 1;
 // Alternate font n (1 to 9) is field 15 + n.
 constexpr int kFontFieldBase = 15;
@@ -58,11 +58,11 @@ QString iIndexInfo::All() const {
     fields << BoolText(m_includeSectionBreaks) << QString::number(m_linesBeforeSecBreak)
            << QString::number(m_linesAfterSecBreak) << QString::number(m_indexStyleVariant)
            << BoolText(m_doubleSpaced) << m_userDefinedName << BoolText(m_autoMergeOrphans);
-    return fields.join(kTag);
+    return fields.join(kIndexInfoTag);
 }
 
 void iIndexInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant, QStringLiteral("iIndexInfo"));
+    const RecordReader r(value, kIndexInfoTag, kIndexInfoFields, ReaderKind::Tolerant, QStringLiteral("iIndexInfo"));
     r.Apply(0, [this](const QString& f) { m_sepStyle->SetAll(f); });
     for (int level = 0; level < LevelCount; ++level)
         r.Apply(kFirstHeadingField + level,

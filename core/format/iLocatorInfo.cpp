@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Loc:Rec>");
-constexpr int kFields = 37;
+const QString kLocatorInfoTag = QStringLiteral("<Loc:Rec>");
+constexpr int kLocatorInfoFields = 37;
 constexpr int kFirstXrefField = 19;
 const QString kNoWords = QStringLiteral("~~~");
 
@@ -127,11 +127,11 @@ QString iLocatorInfo::All() const {
            << BoolText(m_consumePagesInRange) << m_ignoredXrefWords << m_generalXRefIdentifiers
            << BoolText(m_sortGeneralXRefsLast) << m_rules.GetConflateDataAsString()
            << m_combinedWords << BoolText(m_recognizeNotes);
-    return fields.join(kTag);
+    return fields.join(kLocatorInfoTag);
 }
 
 void iLocatorInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant,
+    const RecordReader r(value, kLocatorInfoTag, kLocatorInfoFields, ReaderKind::Tolerant,
                          QStringLiteral("iLocatorInfo"));
     for (int i = 0; i < SectionCount; ++i)
         r.Apply(i, [this, i](const QString& f) { m_sections[i]->SetAll(f); });

@@ -9,8 +9,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<PS:Rec>");
-constexpr int kFields = 15;
+const QString kPageSetupInfoTag = QStringLiteral("<PS:Rec>");
+constexpr int kPageSetupInfoFields = 15;
 
 } // namespace
 
@@ -49,11 +49,11 @@ QString iPageSetupInfo::All() const {
                        SingleToText(m_customHeight),
                        QString::number(m_columns),
                        SingleToText(m_columnSpacing)}
-        .join(kTag);
+        .join(kPageSetupInfoTag);
 }
 
 void iPageSetupInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant,
+    const RecordReader r(value, kPageSetupInfoTag, kPageSetupInfoFields, ReaderKind::Tolerant,
                          QStringLiteral("iPageSetupInfo"));
     r.Int32(0, m_pageOrientation);
     r.Int32(1, m_pageFormat);

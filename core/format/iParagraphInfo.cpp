@@ -10,8 +10,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Para:Rec>");
-constexpr int kFields = 7;
+const QString kParagraphInfoTag = QStringLiteral("<Para:Rec>");
+constexpr int kParagraphInfoFields = 7;
 
 // Line breaks are written as "<lf>" and "<cr>" so the texts stay on the record's one line.
 QString EscapeLineBreaks(const QString& text) {
@@ -42,11 +42,11 @@ QString iParagraphInfo::All() const {
                        platform::SingleToText(m_turnover),
                        EscapeLineBreaks(m_startText),
                        EscapeLineBreaks(m_endText)}
-        .join(kTag);
+        .join(kParagraphInfoTag);
 }
 
 void iParagraphInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Strict,
+    const RecordReader r(value, kParagraphInfoTag, kParagraphInfoFields, ReaderKind::Strict,
                          QStringLiteral("iParagraphInfo"));
     r.Text(0, m_styleName);
     r.Single(1, m_spaceBefore);

@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Sect:Rec>");
-constexpr int kFields = 12;
+const QString kSectionInfoTag = QStringLiteral("<Sect:Rec>");
+constexpr int kSectionInfoFields = 12;
 
 } // namespace
 
@@ -52,11 +52,11 @@ QString iSectionInfo::All() const {
                        m_format->All(),
                        QString::number(int(Capitalization())),
                        QString::number(int(m_dataType))}
-        .join(kTag);
+        .join(kSectionInfoTag);
 }
 
 void iSectionInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Strict, QStringLiteral("iSectionInfo"));
+    const RecordReader r(value, kSectionInfoTag, kSectionInfoFields, ReaderKind::Strict, QStringLiteral("iSectionInfo"));
     r.Boolean(0, m_enabled);
     r.Text(1, m_name);
     r.Text(2, m_inputDelim);

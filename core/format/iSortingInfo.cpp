@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<Sort:Rec>");
-constexpr int kFields = 21;
+const QString kSortingInfoTag = QStringLiteral("<Sort:Rec>");
+constexpr int kSortingInfoFields = 21;
 
 // Hyphen, solidi, straight and curly quotes, punctuation, grave accent, the apostrophe a second
 // time and parentheses.
@@ -65,11 +65,11 @@ QString iSortingInfo::All() const {
                        QString::number(m_userCentury2),
                        QString::number(m_defaultYear),
                        BoolText(m_recognizeFormatting)}
-        .join(kTag);
+        .join(kSortingInfoTag);
 }
 
 void iSortingInfo::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant,
+    const RecordReader r(value, kSortingInfoTag, kSortingInfoFields, ReaderKind::Tolerant,
                          QStringLiteral("iSortingInfo"));
     r.Int16(0, m_sortMethod);
     r.Boolean(1, m_sortArabic, true);

@@ -8,8 +8,8 @@ namespace Galley {
 
 namespace {
 
-const QString kTag = QStringLiteral("<OnOff:Rec>");
-constexpr int kFields = 24;
+const QString kStartStopCodesTag = QStringLiteral("<OnOff:Rec>");
+constexpr int kStartStopCodesFields = 24;
 const QString kHeadingSeparator = QStringLiteral("<;;>");
 const QString kFontSeparator = QStringLiteral("<FontOn>");
 
@@ -112,11 +112,11 @@ QString iStartStopCodes::All() const {
         fields.append(*text);
     fields << AllHeadingOn() << AllHeadingOff() << QString::number(qint32(NewLine)) << StrikeOutOn
            << StrikeOutOff << AllFontOn() << AllFontOff();
-    return fields.join(kTag);
+    return fields.join(kStartStopCodesTag);
 }
 
 void iStartStopCodes::SetAll(const QString& value) {
-    const RecordReader r(value, kTag, kFields, ReaderKind::Tolerant,
+    const RecordReader r(value, kStartStopCodesTag, kStartStopCodesFields, ReaderKind::Tolerant,
                          QStringLiteral("iStartStopCodes"));
     int field = 0;
     for (QString* text : LeadingTexts(*this))

@@ -9,7 +9,7 @@ namespace TarnTextbox {
 
 namespace {
 
-const QString kSource = QStringLiteral("StyleDecoder");
+const QString kStyleDecoderSource = QStringLiteral("StyleDecoder");
 
 // The format in force while coded text is read: a flag per attribute, font number and colour
 // number. The highest set font and colour number win.
@@ -226,7 +226,7 @@ void StyleDecoder::SplitSegmentsIntoWordsAndNumbers(bool SegmentsOnly) {
 
 QString StyleDecoder::SegmentText(int Index) const {
     const SegmentPtr run = m_segments->Item(Index);
-    if (!run) RaisePosition(*m_edition, platform::errSubscriptOutOfRange, kSource);
+    if (!run) RaisePosition(*m_edition, platform::errSubscriptOutOfRange, kStyleDecoderSource);
     return run->Text();
 }
 
@@ -236,7 +236,7 @@ int StyleDecoder::WordSegmentCount(int Index) const {
 
 SegmentPtr StyleDecoder::WordSegment(int Index, int SegIdx) const {
     if (Index < 1 || Index > WordCount())
-        RaisePosition(*m_edition, platform::errSubscriptOutOfRange, kSource);
+        RaisePosition(*m_edition, platform::errSubscriptOutOfRange, kStyleDecoderSource);
     return m_words->Item(Index)->Segment(SegIdx);
 }
 

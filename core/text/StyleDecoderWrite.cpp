@@ -6,7 +6,7 @@ namespace TarnTextbox {
 
 namespace {
 
-bool IsNumbered(int id) {
+bool StyleDecoderWriteIsNumbered(int id) {
     return id >= 1 && id <= 9;
 }
 
@@ -113,11 +113,11 @@ QString StyleDecoder::Open(const iStyle& style, CodeFlags& codes, const CustomCo
             codes.*a.open = true;
         }
     }
-    if (IsNumbered(style.ColorID()) && codes.ColorID != style.ColorID()) {
+    if (StyleDecoderWriteIsNumbered(style.ColorID()) && codes.ColorID != style.ColorID()) {
         result += texts.ColorOn[style.ColorID()];
         codes.ColorID = style.ColorID();
     }
-    if (IsNumbered(style.FontID()) && codes.FontID != style.FontID()) {
+    if (StyleDecoderWriteIsNumbered(style.FontID()) && codes.FontID != style.FontID()) {
         result += texts.FontOn[style.FontID()];
         codes.FontID = style.FontID();
     }
@@ -127,11 +127,11 @@ QString StyleDecoder::Open(const iStyle& style, CodeFlags& codes, const CustomCo
 QString StyleDecoder::Close(const iStyle& style, CodeFlags& codes, const CustomCodes& texts) {
     QString result;
     if (codes.FontID >= 1 && codes.FontID != style.FontID()) {
-        if (IsNumbered(codes.FontID)) result += texts.FontOff[codes.FontID];
+        if (StyleDecoderWriteIsNumbered(codes.FontID)) result += texts.FontOff[codes.FontID];
         codes.FontID = 0;
     }
     if (codes.ColorID >= 1 && codes.ColorID != style.ColorID()) {
-        if (IsNumbered(codes.ColorID)) result += texts.ColorOff[codes.ColorID];
+        if (StyleDecoderWriteIsNumbered(codes.ColorID)) result += texts.ColorOff[codes.ColorID];
         codes.ColorID = 0;
     }
     for (auto a = kStyleAttributes.rbegin(); a != kStyleAttributes.rend(); ++a) {

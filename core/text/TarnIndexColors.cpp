@@ -10,7 +10,7 @@ namespace TarnTextbox {
 
 namespace {
 
-const QString kRecordTag = QStringLiteral("<Colors:Rec>");
+const QString kTarnIndexColorsRecordTag = QStringLiteral("<Colors:Rec>");
 
 } // namespace
 
@@ -39,13 +39,13 @@ QString TarnIndexColors::All() const {
     }
     return QStringList{ColorsText(m_colors), ColorsText(labelColors), names.join(u'\t'),
                        QString::number(ActiveLabelIndex())}
-        .join(kRecordTag);
+        .join(kTarnIndexColorsRecordTag);
 }
 
 // Label colours are stored directly: a saved table whose label colours were exchanged would
 // otherwise collide with the colours still in place while it is read.
 void TarnIndexColors::SetAll(const QString& value) {
-    const QStringList parts = RecordFields(value, kRecordTag, 4);
+    const QStringList parts = RecordFields(value, kTarnIndexColorsRecordTag, 4);
     const QStringList colors = TenFields(parts[0]);
     const QStringList labelColors = TenFields(parts[1]);
     const QStringList names = TenFields(parts[2]);

@@ -12,7 +12,7 @@ namespace TarnTextbox {
 
 namespace {
 
-const QString kRecordTag = QStringLiteral("<Fonts:Rec>");
+const QString kTarnIndexFontsRecordTag = QStringLiteral("<Fonts:Rec>");
 
 bool IsSymbolFont(platform::FontProbe& probe, const QString& name) {
     try {
@@ -54,11 +54,11 @@ QString TarnIndexFonts::FontTable(platform::FontProbe& probe) const {
 
 QString TarnIndexFonts::All() const {
     const QStringList names(m_fonts.begin(), m_fonts.end());
-    return names.join(u'\t') + kRecordTag + platform::SingleToText(m_size);
+    return names.join(u'\t') + kTarnIndexFontsRecordTag + platform::SingleToText(m_size);
 }
 
 void TarnIndexFonts::SetAll(const QString& value) {
-    const QStringList parts = RecordFields(value, kRecordTag, 2);
+    const QStringList parts = RecordFields(value, kTarnIndexFontsRecordTag, 2);
     const QStringList names = TenFields(parts[0]);
     for (int i = 0; i <= 9; ++i)
         m_fonts[i] = names[i];

@@ -19,7 +19,7 @@ namespace {
                                    "of the other already defined label colors."));
 }
 
-const QString kRecordTag = QStringLiteral("<Labels:Rec>");
+const QString kTarnIndexLabelsRecordTag = QStringLiteral("<Labels:Rec>");
 
 } // namespace
 
@@ -34,11 +34,11 @@ TarnIndexLabels::TarnIndexLabels()
 QString TarnIndexLabels::All() const {
     QStringList names(m_names.begin(), m_names.end());
     return QStringList{ColorsText(m_colors), names.join(u'\t'), QString::number(m_active)}.join(
-        kRecordTag);
+        kTarnIndexLabelsRecordTag);
 }
 
 void TarnIndexLabels::SetAll(const QString& value) {
-    const QStringList parts = RecordFields(value, kRecordTag, 3);
+    const QStringList parts = RecordFields(value, kTarnIndexLabelsRecordTag, 3);
     const QStringList colors = TenFields(parts[0]);
     const QStringList names = TenFields(parts[1]);
     for (int i = 0; i <= 9; ++i) {

@@ -8,7 +8,7 @@ namespace TarnTextbox {
 
 namespace {
 
-const QString kRecordTag = QStringLiteral("<Repl:Data>");
+const QString kReplaceDataRecordTag = QStringLiteral("<Repl:Data>");
 constexpr int kRecordFields = 11;
 
 } // namespace
@@ -24,11 +24,11 @@ QString cReplaceData::All() const {
                        BoolText(StrikeOut),       BoolText(Superscript),
                        BoolText(Subscript),       QString::number(FontID),
                        QString::number(ColorID)}
-        .join(kRecordTag);
+        .join(kReplaceDataRecordTag);
 }
 
 void cReplaceData::SetAll(const QString& value) {
-    const QStringList fields = RecordFields(value, kRecordTag, kRecordFields);
+    const QStringList fields = RecordFields(value, kReplaceDataRecordTag, kRecordFields);
     bool* const flags[] = {&DontChangeStyle, &DontChangeFont, &DontChangeColor, &Bold,     &Italic,
                            &Underline,       &StrikeOut,      &Superscript,     &Subscript};
     for (int i = 0; i < 9; ++i)

@@ -14,9 +14,9 @@ namespace TarnTextbox {
 
 namespace {
 
-const QString kRecordTag = QStringLiteral("<Font:Rec>");
+const QString kStyleRecordTag = QStringLiteral("<Font:Rec>");
 
-bool IsNumbered(int id) {
+bool StyleIsNumbered(int id) {
     return id >= 1 && id <= 9;
 }
 
@@ -28,25 +28,25 @@ struct CodeForm {
     bool Writes(const StyleAttribute& a) const { return !version6 || a.inVersion6; }
 
     QString ColorOn(int id) const {
-        if (!IsNumbered(id)) return {};
+        if (!StyleIsNumbered(id)) return {};
         if (!version6) return MakeCode('y', id);
         if (id == 1) return MakeCode('y', 1);
         if (id == 2) return MakeCode('z', 1);
         return {};
     }
     QString ColorOff(int id) const {
-        if (!IsNumbered(id)) return {};
+        if (!StyleIsNumbered(id)) return {};
         if (!version6) return MakeCode('y', 0);
         if (id == 1) return MakeCode('y', 0);
         if (id == 2) return MakeCode('z', 0);
         return {};
     }
     QString FontOn(int id) const {
-        if (!IsNumbered(id)) return {};
+        if (!StyleIsNumbered(id)) return {};
         if (version6 && id > 2) return {};
         return MakeCode('f', id);
     }
-    QString FontOff(int id) const { return IsNumbered(id) ? MakeCode('f', 0) : QString(); }
+    QString FontOff(int id) const { return StyleIsNumbered(id) ? MakeCode('f', 0) : QString(); }
 
     QString On(const iStyle& style) const {
         QString codes;
@@ -197,7 +197,7 @@ QString iStyle::WriteRecord() const {
                        BoolText(m_subscript),
                        BoolText(m_unicode)};
     if (m_edition->sizeInRecord) fields.insert(1, platform::SingleToText(m_size));
-    return fields.join(kRecordTag);
+    return fields.join(kStyleRecordTag);
 }
 
 void iStyle::SetAll(const QString& value) {
@@ -220,7 +220,7 @@ void iStyle::SetAll(const QString& value) {
 
 bool iStyle::ReadRecord(const QString& value) {
     const int sized = m_edition->sizeInRecord ? 1 : 0;
-    const QStringList fields = RecordFields(value, kRecordTag, 11 + sized);
+    const QStringList fields = RecordFields(value, kStyleRecordTag, 11 + sized);
     m_name = fields[0];
     bool read = true;
     if (sized) read = ReadFloat(fields[1], m_size);

@@ -26,7 +26,7 @@ namespace platform {
 namespace {
 
 const QString kLayoutHeader = QStringLiteral("TarnBandLayout=1");
-const QString kSource = QStringLiteral("CommandBars");
+const QString kCommandBarsSource = QStringLiteral("CommandBars");
 
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -40,7 +40,7 @@ QString boolText(bool value) {
 int valueSlot(int number) {
     static const int positions[9] = {-1, 0, -1, 1, -1, 2, 3, 4, 5};
     if (number < 1 || number > 8 || positions[number] < 0)
-        Raise(errInvalidPropertyValue, kSource, QStringLiteral("Invalid property value"));
+        Raise(errInvalidPropertyValue, kCommandBarsSource, QStringLiteral("Invalid property value"));
     return positions[number];
 }
 
@@ -159,7 +159,7 @@ void Tool::SetShortcuts(const QStringList& texts) {
         if (known == written.constEnd()) {
             const QKeySequence sequence = ParseShortcut(text);
             if (sequence.isEmpty())
-                Raise(errInvalidPropertyValue, kSource,
+                Raise(errInvalidPropertyValue, kCommandBarsSource,
                       QStringLiteral("Invalid shortcut: \"%1\"").arg(text));
             known = written.insert(text, ShortcutText(sequence));
         }
@@ -271,7 +271,7 @@ void Band::SetValue(int number, qint32 value) {
 }
 
 Tool& Band::ToolAt(int position) {
-    if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kSource);
+    if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kCommandBarsSource);
     return *m_tools[size_t(position)];
 }
 
@@ -291,7 +291,7 @@ int Band::IndexOf(const QString& name) const {
 
 Tool& Band::Insert(int position, const QString& toolName) {
     Tool& master = m_owner->ToolByName(toolName);
-    if (position < 0 || position > Count()) Raise(errSubscriptOutOfRange, kSource);
+    if (position < 0 || position > Count()) Raise(errSubscriptOutOfRange, kCommandBarsSource);
     auto copy = std::unique_ptr<Tool>(new Tool(m_owner, &master));
     copy->m_band = this;
     copy->m_caption = master.m_caption;
@@ -314,7 +314,7 @@ Tool& Band::Insert(int position, const QString& toolName) {
 }
 
 void Band::Remove(int position) {
-    if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kSource);
+    if (position < 0 || position >= Count()) Raise(errSubscriptOutOfRange, kCommandBarsSource);
     Tool& copy = *m_tools[size_t(position)];
     detach(copy);
     std::vector<Tool*>& copies = copy.m_master->m_copies;
@@ -435,7 +435,7 @@ CommandBars::~CommandBars() {
 
 Band& CommandBars::AddBand(const QString& name, BandType type) {
     if (FindBand(name))
-        Raise(457, kSource, QStringLiteral("This key is already associated with an element"));
+        Raise(457, kCommandBarsSource, QStringLiteral("This key is already associated with an element"));
     m_bands.push_back(std::unique_ptr<Band>(new Band(this, name, type)));
     Band& band = *m_bands.back();
     createWidget(band);
@@ -451,19 +451,19 @@ Band* CommandBars::FindBand(const QString& name) {
 
 Band& CommandBars::BandByName(const QString& name) {
     Band* band = FindBand(name);
-    if (!band) Raise(errInvalidProcedureCall, kSource, QStringLiteral("No band \"%1\"").arg(name));
+    if (!band) Raise(errInvalidProcedureCall, kCommandBarsSource, QStringLiteral("No band \"%1\"").arg(name));
     return *band;
 }
 
 Band& CommandBars::BandAt(int index) {
-    if (index < 0 || index >= BandCount()) Raise(errSubscriptOutOfRange, kSource);
+    if (index < 0 || index >= BandCount()) Raise(errSubscriptOutOfRange, kCommandBarsSource);
     return *m_bands[size_t(index)];
 }
 
 Tool& CommandBars::AddTool(qint32 id, const QString& name) {
-    if (name.isEmpty()) Raise(errInvalidProcedureCall, kSource);
+    if (name.isEmpty()) Raise(errInvalidProcedureCall, kCommandBarsSource);
     if (FindTool(name))
-        Raise(457, kSource, QStringLiteral("This key is already associated with an element"));
+        Raise(457, kCommandBarsSource, QStringLiteral("This key is already associated with an element"));
     m_tools.push_back(std::unique_ptr<Tool>(new Tool(this, nullptr)));
     Tool& tool = *m_tools.back();
     tool.m_name = name;
@@ -480,12 +480,12 @@ Tool* CommandBars::FindTool(const QString& name) {
 
 Tool& CommandBars::ToolByName(const QString& name) {
     Tool* tool = FindTool(name);
-    if (!tool) Raise(errInvalidProcedureCall, kSource, QStringLiteral("No tool \"%1\"").arg(name));
+    if (!tool) Raise(errInvalidProcedureCall, kCommandBarsSource, QStringLiteral("No tool \"%1\"").arg(name));
     return *tool;
 }
 
 Tool& CommandBars::ToolAt(int index) {
-    if (index < 0 || index >= ToolCount()) Raise(errSubscriptOutOfRange, kSource);
+    if (index < 0 || index >= ToolCount()) Raise(errSubscriptOutOfRange, kCommandBarsSource);
     return *m_tools[size_t(index)];
 }
 
@@ -756,17 +756,17 @@ void CommandBars::SaveLayout(const QString& bandName, const QString& path, int /
     if (!file.open(QIODevice::WriteOnly) ||
         file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 ||
         !file.commit())
-        Raise(errPathFileAccess, kSource, QStringLiteral("Path/File access error"));
+        Raise(errPathFileAccess, kCommandBarsSource, QStringLiteral("Path/File access error"));
 }
 
 void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /*flags*/) {
     Band& band = BandByName(bandName);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Raise(errFileNotFound, kSource, QStringLiteral("File not found"));
+        Raise(errFileNotFound, kCommandBarsSource, QStringLiteral("File not found"));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     if (lines.isEmpty() || lines.first().trimmed() != kLayoutHeader)
-        Raise(errTypeMismatch, kSource, QStringLiteral("Not a band layout: %1").arg(path));
+        Raise(errTypeMismatch, kCommandBarsSource, QStringLiteral("Not a band layout: %1").arg(path));
 
     // Read everything first, so that a damaged file changes nothing.
     bool visible = band.m_visible;
@@ -794,7 +794,7 @@ void CommandBars::LoadLayout(const QString& bandName, const QString& path, int /
         else if (key == QLatin1String("Places"))
             places = QByteArray::fromBase64(value.toLatin1());
         if (equals < 0 || !ok)
-            Raise(errTypeMismatch, kSource, QStringLiteral("Not a band layout: %1").arg(path));
+            Raise(errTypeMismatch, kCommandBarsSource, QStringLiteral("Not a band layout: %1").arg(path));
     }
 
     band.RemoveAll();

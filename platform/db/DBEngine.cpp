@@ -14,7 +14,7 @@ namespace platform::db {
 
 namespace {
 
-const QString kSource = QStringLiteral("DBEngine");
+const QString kDBEngineSource = QStringLiteral("DBEngine");
 
 QString SavepointName(int level) {
     return QStringLiteral("t%1").arg(level);
@@ -25,7 +25,7 @@ QString SavepointName(int level) {
 // every connection was dealt with; a connection whose release failed is rolled back.
 void EndLevel(bool commit) {
     int& depth = Connection::WorkspaceDepth();
-    if (depth == 0) RaiseDb(dbErrNoTransaction, kSource);
+    if (depth == 0) RaiseDb(dbErrNoTransaction, kDBEngineSource);
     const int level = depth;
     const QString name = SavepointName(level);
     std::optional<Error> failure;
@@ -51,16 +51,16 @@ void EndLevel(bool commit) {
 
 // VACUUM INTO a new file, flushed to the disk; a failure leaves no file there.
 void WriteCompactedCopy(const QString& source, const QString& destination, bool readOnly) {
-    if (QFileInfo::exists(destination)) RaiseDb(dbErrDatabaseExists, kSource);
+    if (QFileInfo::exists(destination)) RaiseDb(dbErrDatabaseExists, kDBEngineSource);
     if (!QFileInfo(destination).absoluteDir().exists())
-        RaiseDb(dbErrInvalidPath, kSource, destination);
+        RaiseDb(dbErrInvalidPath, kDBEngineSource, destination);
     const auto connection = Connection::Open(source, readOnly);
-    if (connection->SavepointDepth() > 0) RaiseDb(dbErrInvalidOperation, kSource);
+    if (connection->SavepointDepth() > 0) RaiseDb(dbErrInvalidOperation, kDBEngineSource);
     try {
         connection->Exec(QStringLiteral("VACUUM INTO ?"), {destination});
         QFile file(destination);
         if (!file.open(QIODevice::ReadWrite) || ::fsync(file.handle()) != 0)
-            RaiseDb(dbErrDiskIO, kSource);
+            RaiseDb(dbErrDiskIO, kDBEngineSource);
     } catch (...) {
         QFile::remove(destination);
         throw;

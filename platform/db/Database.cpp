@@ -7,7 +7,7 @@
 namespace platform::db {
 
 namespace {
-const QString kSource = QStringLiteral("Database");
+const QString kDatabaseSource = QStringLiteral("Database");
 }
 
 Database::Database(std::shared_ptr<Connection> connection)
@@ -25,7 +25,7 @@ std::shared_ptr<Database> Database::Attach(std::shared_ptr<Connection> connectio
 }
 
 Connection& Database::Link() {
-    if (!m_connection) RaiseDb(dbErrObjectInvalid, kSource);
+    if (!m_connection) RaiseDb(dbErrObjectInvalid, kDatabaseSource);
     return *m_connection;
 }
 
@@ -35,23 +35,23 @@ void Database::Execute(const QString& sql) {
     switch (statement.Kind) {
     case StatementKind::DropTable:
         if (!connection.ResolveTable(statement.Table))
-            RaiseDb(dbErrTableDoesNotExist, kSource, statement.Table);
+            RaiseDb(dbErrTableDoesNotExist, kDatabaseSource, statement.Table);
         break;
     case StatementKind::DropIndex: {
         const IndexSchema* index = connection.Schema(statement.Table).FindIndex(statement.Index);
-        if (!index || index->SqlName.isEmpty()) RaiseDb(dbErrNotAnIndex, kSource, statement.Index);
+        if (!index || index->SqlName.isEmpty()) RaiseDb(dbErrNotAnIndex, kDatabaseSource, statement.Index);
         break;
     }
     case StatementKind::CreateTable: {
         // A working table may stand in for a table of the file with the same name.
         const auto existing = connection.LocateTable(statement.Table);
         if (existing && (!statement.Temporary || existing->first == QLatin1String("temp")))
-            RaiseDb(dbErrTableExists, kSource, statement.Table);
+            RaiseDb(dbErrTableExists, kDatabaseSource, statement.Table);
         break;
     }
     case StatementKind::CreateIndex:
         if (connection.Schema(statement.Table).FindIndex(statement.Index))
-            RaiseDb(dbErrIndexExists, kSource, statement.Index);
+            RaiseDb(dbErrIndexExists, kDatabaseSource, statement.Index);
         break;
     default:
         break;
@@ -85,8 +85,8 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const QString& source, int ty
     Connection& connection = Link();
     std::shared_ptr<Recordset> recordset;
     if (IsSelect(source)) {
-        if (type == dbOpenTable) RaiseDb(dbErrInvalidOperation, kSource);
-        if (type != dbOpenDefault && type != dbOpenDynaset) RaiseDb(dbErrInvalidArgument, kSource);
+        if (type == dbOpenTable) RaiseDb(dbErrInvalidOperation, kDatabaseSource);
+        if (type != dbOpenDefault && type != dbOpenDynaset) RaiseDb(dbErrInvalidArgument, kDatabaseSource);
         recordset = Recordset::OpenDynaset(m_connection, TranslateSelect(source), source);
     } else {
         const TableSchema& schema = connection.Schema(source.trimmed());
@@ -97,7 +97,7 @@ std::shared_ptr<Recordset> Database::OpenRecordset(const QString& source, int ty
             query.Table = schema.Name;
             recordset = Recordset::OpenDynaset(m_connection, query, source);
         } else {
-            RaiseDb(dbErrInvalidArgument, kSource);
+            RaiseDb(dbErrInvalidArgument, kDatabaseSource);
         }
     }
     std::erase_if(m_recordsets, [](const auto& weak) { return weak.expired(); });

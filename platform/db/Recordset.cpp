@@ -18,7 +18,7 @@ namespace platform::db {
 
 namespace {
 
-const QString kSource = QStringLiteral("Recordset");
+const QString kRecordsetSource = QStringLiteral("Recordset");
 constexpr qint64 kUnknown = -2;
 // Rows kept read: enough that the formatted-index pane's fill around a heading of several hundred
 // records finds them again on the next fill, not read anew after every typed record.
@@ -55,19 +55,19 @@ double ToNumber(const QVariant& value) {
     double number = 0;
     if (value.typeId() == QMetaType::QString && TryTextToNumber(value.toString(), number))
         return number;
-    RaiseDb(dbErrConversion, kSource);
+    RaiseDb(dbErrConversion, kRecordsetSource);
 }
 
 qint64 ToWhole(const QVariant& value, qint64 low, qint64 high) {
     const double rounded = RoundHalfEven(ToNumber(value));
     if (!std::isfinite(rounded) || rounded < double(low) || rounded > double(high))
-        RaiseDb(dbErrNumericOverflow, kSource);
+        RaiseDb(dbErrNumericOverflow, kRecordsetSource);
     return qint64(rounded);
 }
 
 // A value given for a field, in the form the field stores.
 QVariant Coerce(const FieldDef& field, const QVariant& value) {
-    if (field.Attributes & dbAutoIncrField) RaiseDb(dbErrFieldNotUpdatable, kSource);
+    if (field.Attributes & dbAutoIncrField) RaiseDb(dbErrFieldNotUpdatable, kRecordsetSource);
     if (!value.isValid() || value.isNull())
         return field.Type == dbBoolean ? QVariant(qint64(0)) : QVariant();
     switch (field.Type) {
@@ -79,7 +79,7 @@ QVariant Coerce(const FieldDef& field, const QVariant& value) {
             for (const char* word : {"False", "No", "Off"})
                 if (text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0) return qint64(0);
         }
-        if (value.typeId() == QMetaType::QDateTime) RaiseDb(dbErrConversion, kSource);
+        if (value.typeId() == QMetaType::QDateTime) RaiseDb(dbErrConversion, kRecordsetSource);
         return qint64(ToNumber(value) != 0 ? -1 : 0);
     }
     case dbByte:
@@ -108,7 +108,7 @@ QVariant Coerce(const FieldDef& field, const QVariant& value) {
             text = value.toDateTime().toString(Qt::ISODate);
         else
             text = value.toString();
-        if (field.Type == dbText && text.size() > field.Size) RaiseDb(dbErrFieldTooSmall, kSource);
+        if (field.Type == dbText && text.size() > field.Size) RaiseDb(dbErrFieldTooSmall, kRecordsetSource);
         return text;
     }
     }
@@ -251,7 +251,7 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
     } else {
         for (const QString& name : query.Columns) {
             const int index = schema.FieldIndex(name);
-            if (index < 0) RaiseDb(dbErrTooFewParameters, kSource, QStringLiteral("1"));
+            if (index < 0) RaiseDb(dbErrTooFewParameters, kRecordsetSource, QStringLiteral("1"));
             rs->m_fields.push_back(schema.Fields[size_t(index)]);
         }
     }
@@ -282,7 +282,7 @@ std::shared_ptr<Recordset> Recordset::OpenDynaset(std::shared_ptr<Connection> co
 }
 
 void Recordset::CheckOpen() const {
-    if (m_closed) RaiseDb(dbErrObjectInvalid, kSource);
+    if (m_closed) RaiseDb(dbErrObjectInvalid, kRecordsetSource);
 }
 
 void Recordset::BuildKeyset() {
@@ -464,7 +464,7 @@ void Recordset::Follow(const Connection::RowChange& change) {
 
 void Recordset::ResolvePosition() {
     if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
-    if (m_at == At::Row && m_pos < 0) RaiseDb(dbErrRecordDeleted, kSource);
+    if (m_at == At::Row && m_pos < 0) RaiseDb(dbErrRecordDeleted, kRecordsetSource);
 }
 
 void Recordset::GoTo(qint64 position) {
@@ -489,8 +489,8 @@ void Recordset::LeaveEdit() {
 
 void Recordset::RequireCurrent() {
     CheckOpen();
-    if (m_at == At::Deleted) RaiseDb(dbErrRecordDeleted, kSource);
-    if (m_at != At::Row) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (m_at == At::Deleted) RaiseDb(dbErrRecordDeleted, kRecordsetSource);
+    if (m_at != At::Row) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
 }
 
 bool Recordset::BOF() {
@@ -509,7 +509,7 @@ void Recordset::MoveFirst() {
     CheckOpen();
     LeaveEdit();
     Sync();
-    if (m_keys.Empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (m_keys.Empty()) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
     GoTo(0);
 }
 
@@ -517,12 +517,12 @@ void Recordset::MoveLast(int) {
     CheckOpen();
     LeaveEdit();
     Sync();
-    if (m_keys.Empty()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (m_keys.Empty()) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
     GoTo(Size() - 1);
 }
 
 void Recordset::MoveNext() {
-    if (EOF_()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (EOF_()) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
     LeaveEdit();
     switch (m_at) {
     case At::Bof:
@@ -541,7 +541,7 @@ void Recordset::MoveNext() {
 }
 
 void Recordset::MovePrevious() {
-    if (BOF()) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (BOF()) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
     LeaveEdit();
     switch (m_at) {
     case At::Eof:
@@ -565,7 +565,7 @@ void Recordset::Move(qint64 rows) {
     Sync();
     ResolvePosition();
     if (rows == 0) {
-        if (!RowExists(m_rowid)) RaiseDb(dbErrRecordDeleted, kSource);
+        if (!RowExists(m_rowid)) RaiseDb(dbErrRecordDeleted, kRecordsetSource);
         return;
     }
     GoTo(m_pos + rows);
@@ -589,7 +589,7 @@ void Recordset::SetAbsolutePosition(qint64 position) {
     CheckOpen();
     LeaveEdit();
     Sync();
-    if (position < 0 || position >= Size()) RaiseDb(dbErrInvalidArgument, kSource);
+    if (position < 0 || position >= Size()) RaiseDb(dbErrInvalidArgument, kRecordsetSource);
     GoTo(position);
 }
 
@@ -601,7 +601,7 @@ QByteArray Recordset::Bookmark() {
 void Recordset::SetBookmark(const QByteArray& bookmark) {
     CheckOpen();
     const auto rowid = DecodeRowid(bookmark);
-    if (!rowid) RaiseDb(dbErrNotValidBookmark, kSource);
+    if (!rowid) RaiseDb(dbErrNotValidBookmark, kRecordsetSource);
     if (m_type == dbOpenTable) {
         // The current row while nothing changed the table since the keys were read or followed
         // (a record saved through this set and made current again): it is there, where it was.
@@ -609,7 +609,7 @@ void Recordset::SetBookmark(const QByteArray& bookmark) {
             LeaveEdit();
             return;
         }
-        if (!RowExists(*rowid)) RaiseDb(dbErrNotValidBookmark, kSource);
+        if (!RowExists(*rowid)) RaiseDb(dbErrNotValidBookmark, kRecordsetSource);
         LeaveEdit();
         m_at = At::Row;
         m_rowid = *rowid;
@@ -617,14 +617,14 @@ void Recordset::SetBookmark(const QByteArray& bookmark) {
         return;
     }
     const qint64 position = PositionOf(*rowid);
-    if (position < 0) RaiseDb(dbErrNotValidBookmark, kSource);
+    if (position < 0) RaiseDb(dbErrNotValidBookmark, kRecordsetSource);
     LeaveEdit();
     GoTo(position);
 }
 
 QByteArray Recordset::LastModified() const {
     CheckOpen();
-    if (!m_lastModified) RaiseDb(dbErrNoCurrentRecord, kSource);
+    if (!m_lastModified) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
     return EncodeRowid(*m_lastModified);
 }
 
@@ -648,7 +648,7 @@ bool Recordset::NoMatch() const {
 
 void Recordset::Find(Direction direction, const QString& criteria) {
     CheckOpen();
-    if (m_type == dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
+    if (m_type == dbOpenTable) RaiseDb(dbErrNotSupported, kRecordsetSource);
     const SqlText condition = TranslateCriteria(criteria);
     LeaveEdit();
 
@@ -752,9 +752,9 @@ QString Recordset::Index() const {
 
 void Recordset::SetIndex(const QString& name) {
     CheckOpen();
-    if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
+    if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kRecordsetSource);
     const IndexSchema* index = m_connection->Schema(m_table).FindIndex(name);
-    if (!index) RaiseDb(dbErrNotAnIndex, kSource, name);
+    if (!index) RaiseDb(dbErrNotAnIndex, kRecordsetSource, name);
     LeaveEdit();
     m_indexName = index->Def.Name;
     m_indexColumns = index->Def.Fields;
@@ -781,15 +781,15 @@ void Recordset::SetIndex(const QString& name) {
 
 void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
     CheckOpen();
-    if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kSource);
-    if (m_indexColumns.isEmpty()) RaiseDb(dbErrNoCurrentIndex, kSource);
+    if (m_type != dbOpenTable) RaiseDb(dbErrNotSupported, kRecordsetSource);
+    if (m_indexColumns.isEmpty()) RaiseDb(dbErrNoCurrentIndex, kRecordsetSource);
     const QString op = comparison.trimmed();
     // Never destroyed: an index closed at exit still uses it.
     static const QStringList& operators =
         *new QStringList{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
                          QStringLiteral("<="), QStringLiteral("<")};
     if (!operators.contains(op) || keys.isEmpty() || keys.size() > m_indexColumns.size())
-        RaiseDb(dbErrInvalidArgument, kSource);
+        RaiseDb(dbErrInvalidArgument, kRecordsetSource);
     LeaveEdit();
 
     // The statement for this comparison and number of keys, made once for the index.
@@ -847,7 +847,7 @@ void Recordset::AddNew() {
 
 void Recordset::CancelUpdate() {
     CheckOpen();
-    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kRecordsetSource);
     LeaveEdit();
 }
 
@@ -884,7 +884,7 @@ const QString& Recordset::WriteSql(bool insert) {
 
 void Recordset::Update() {
     CheckOpen();
-    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kRecordsetSource);
     QVariantList values;
     QStringList written;
     bool orderChanged = false;
@@ -926,7 +926,7 @@ void Recordset::WriteRow(qint64 rowid, QVariantList values, QStringList written,
     const bool wasCurrent = KeysetCurrent();
     values << rowid;
     m_connection->Exec(WriteSql(false), values);
-    if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kSource);
+    if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kRecordsetSource);
     m_connection->TouchRow(m_tableKey, rowid, Connection::RowChange::Changed, std::move(written));
     if (m_type == dbOpenTable && orderChanged && wasCurrent && m_at == At::Row &&
         rowid == m_rowid) {
@@ -940,8 +940,8 @@ void Recordset::WriteRow(qint64 rowid, QVariantList values, QStringList written,
 
 qint64 Recordset::WriteLastModifiedRowid(int index) {
     CheckOpen();
-    if (!m_lastModified) RaiseDb(dbErrNoCurrentRecord, kSource);
-    if (m_editMode != dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    if (!m_lastModified) RaiseDb(dbErrNoCurrentRecord, kRecordsetSource);
+    if (m_editMode != dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kRecordsetSource);
     const FieldDef& field = m_fields.at(size_t(index));
     const qint64 rowid = *m_lastModified;
     const QVariant value = Coerce(field, rowid);
@@ -984,12 +984,12 @@ int Recordset::FieldCount() const {
 int Recordset::FieldIndex(const QString& name) const {
     for (size_t i = 0; i < m_fields.size(); ++i)
         if (m_fields[i].Name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
-    RaiseDb(dbErrItemNotFound, kSource);
+    RaiseDb(dbErrItemNotFound, kRecordsetSource);
 }
 
 Field Recordset::Fields(int index) {
     CheckOpen();
-    if (index < 0 || index >= int(m_fields.size())) RaiseDb(dbErrItemNotFound, kSource);
+    if (index < 0 || index >= int(m_fields.size())) RaiseDb(dbErrItemNotFound, kRecordsetSource);
     return Field(shared_from_this(), index);
 }
 
@@ -1040,7 +1040,7 @@ QVariant Recordset::CachedValue(int index, qsizetype& row) {
 
 void Recordset::SetFieldValue(int index, const QVariant& value) {
     CheckOpen();
-    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kSource);
+    if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kRecordsetSource);
     m_buffer[size_t(index)] = Coerce(m_fields.at(size_t(index)), value);
     m_dirty[size_t(index)] = true;
 }
@@ -1060,7 +1060,7 @@ qsizetype Recordset::Row(qint64 rowid) {
     if (it == m_cache.constEnd()) {
         FetchBlock(rowid);
         it = m_cache.constFind(rowid);
-        if (it == m_cache.constEnd()) RaiseDb(dbErrRecordDeleted, kSource);
+        if (it == m_cache.constEnd()) RaiseDb(dbErrRecordDeleted, kRecordsetSource);
     }
     return *it;
 }

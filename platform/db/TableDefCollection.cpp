@@ -9,7 +9,7 @@
 namespace platform::db {
 
 namespace {
-const QString kSource = QStringLiteral("TableDefs");
+const QString kTableDefCollectionSource = QStringLiteral("TableDefs");
 }
 
 TableDefCollection::TableDefCollection(std::shared_ptr<Database> database)
@@ -33,25 +33,25 @@ void TableDefCollection::Refresh() {
 }
 
 const TableDef& TableDefCollection::Item(int index) const {
-    if (index < 0 || index >= Count()) RaiseDb(dbErrItemNotFound, kSource);
+    if (index < 0 || index >= Count()) RaiseDb(dbErrItemNotFound, kTableDefCollectionSource);
     return m_tables[size_t(index)];
 }
 
 const TableDef& TableDefCollection::Item(const QString& name) const {
     for (const TableDef& table : m_tables)
         if (table.Name().compare(name, Qt::CaseInsensitive) == 0) return table;
-    RaiseDb(dbErrItemNotFound, kSource);
+    RaiseDb(dbErrItemNotFound, kTableDefCollectionSource);
 }
 
 void TableDefCollection::Append(const TableDef& table) {
     Connection& connection = m_database->Link();
-    if (table.Fields().empty()) RaiseDb(dbErrNoFieldDefined, kSource);
-    if (connection.ResolveTable(table.Name())) RaiseDb(dbErrTableExists, kSource, table.Name());
+    if (table.Fields().empty()) RaiseDb(dbErrNoFieldDefined, kTableDefCollectionSource);
+    if (connection.ResolveTable(table.Name())) RaiseDb(dbErrTableExists, kTableDefCollectionSource, table.Name());
     QStringList definitions;
     bool counter = false;
     for (const FieldDef& field : table.Fields()) {
         if (field.Attributes & dbAutoIncrField) {
-            if (counter) RaiseDb(dbErrNotSupported, kSource); // one counter per table
+            if (counter) RaiseDb(dbErrNotSupported, kTableDefCollectionSource); // one counter per table
             counter = true;
         }
         definitions << ColumnDefinitionSql(field);
@@ -67,7 +67,7 @@ void TableDefCollection::Append(const TableDef& table) {
 void TableDefCollection::Delete(const QString& name) {
     Connection& connection = m_database->Link();
     const auto actual = connection.ResolveTable(name);
-    if (!actual) RaiseDb(dbErrItemNotFound, kSource);
+    if (!actual) RaiseDb(dbErrItemNotFound, kTableDefCollectionSource);
     connection.Exec(QStringLiteral("DROP TABLE ") + QuoteIdentifier(*actual));
     connection.TouchAll();
     Refresh();

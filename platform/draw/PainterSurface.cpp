@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-const QString Source = QStringLiteral("PainterSurface");
+const QString PainterSurfaceSource = QStringLiteral("PainterSurface");
 
 double DeviceDotsPerInch(const QPaintDevice* device) {
     const int dpi = device ? device->logicalDpiY() : 0;
@@ -20,7 +20,7 @@ double DeviceDotsPerInch(const QPaintDevice* device) {
 
 void RequireFonts() {
     if (!FontsAvailable())
-        Raise(errObjectNotSet, Source,
+        Raise(errObjectNotSet, PainterSurfaceSource,
               QStringLiteral("Text cannot be measured or drawn without a "
                              "graphical session."));
 }
@@ -55,12 +55,12 @@ double LineWidth(const QFont& font, QPaintDevice* device, const QString& text) {
 PainterSurface::PainterSurface(QPainter* painter)
     : m_device(painter ? painter->device() : nullptr), m_painter(painter),
       m_dotsPerInch(DeviceDotsPerInch(m_device)) {
-    if (!m_device) Raise(errObjectNotSet, Source);
+    if (!m_device) Raise(errObjectNotSet, PainterSurfaceSource);
 }
 
 PainterSurface::PainterSurface(QPaintDevice* device)
     : m_device(device), m_painter(nullptr), m_dotsPerInch(DeviceDotsPerInch(device)) {
-    if (!m_device) Raise(errObjectNotSet, Source);
+    if (!m_device) Raise(errObjectNotSet, PainterSurfaceSource);
 }
 
 PainterSurface::~PainterSurface() {
@@ -81,7 +81,7 @@ QPainter* PainterSurface::ActivePainter() {
         m_ownPainter = std::make_unique<QPainter>();
         if (!m_ownPainter->begin(m_device)) {
             m_ownPainter.reset();
-            Raise(errDeviceIO, Source, QStringLiteral("The surface cannot be drawn on now."));
+            Raise(errDeviceIO, PainterSurfaceSource, QStringLiteral("The surface cannot be drawn on now."));
         }
         m_painter = m_ownPainter.get();
     }

@@ -7,7 +7,7 @@
 namespace platform {
 
 namespace {
-const QString kSource = QStringLiteral("Jet");
+const QString kJetRecordsetSource = QStringLiteral("Jet");
 }
 
 JetRecordset::JetRecordset(QString table, QList<JetColumn> columns)
@@ -29,7 +29,7 @@ bool JetRecordset::AtEnd() const {
 }
 
 void JetRecordset::requireRow() const {
-    if (AtEnd()) Raise(db::dbErrNoCurrentRecord, kSource, QStringLiteral("No current record."));
+    if (AtEnd()) Raise(db::dbErrNoCurrentRecord, kJetRecordsetSource, QStringLiteral("No current record."));
 }
 
 void JetRecordset::MoveNext() {
@@ -41,7 +41,7 @@ void JetRecordset::MoveNext() {
 const JetValue& JetRecordset::Field(int index) const {
     requireRow();
     if (index < 0 || index >= m_values.size())
-        Raise(db::dbErrItemNotFound, kSource,
+        Raise(db::dbErrItemNotFound, kJetRecordsetSource,
               QStringLiteral("The table '%1' has no field number %2.").arg(m_table).arg(index));
     return m_values.at(index);
 }
@@ -49,7 +49,7 @@ const JetValue& JetRecordset::Field(int index) const {
 const JetValue& JetRecordset::Field(QStringView name) const {
     const int index = FieldIndex(name);
     if (index < 0)
-        Raise(db::dbErrItemNotFound, kSource,
+        Raise(db::dbErrItemNotFound, kJetRecordsetSource,
               QStringLiteral("The table '%1' has no field '%2'.").arg(m_table, name));
     return Field(index);
 }

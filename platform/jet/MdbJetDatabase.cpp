@@ -22,7 +22,7 @@ namespace platform {
 
 namespace {
 
-const QString kSource = QStringLiteral("Jet");
+const QString kMdbJetDatabaseSource = QStringLiteral("Jet");
 
 constexpr int kRowOffsetMask = 0x1fff;
 constexpr quint32 kLongValueInline = 0x80000000u;
@@ -45,7 +45,7 @@ template <typename T> T readRaw(const unsigned char* p) {
 }
 
 [[noreturn]] void raiseDamaged(const QString& path, const QString& what) {
-    Raise(db::dbErrNotADatabase, kSource,
+    Raise(db::dbErrNotADatabase, kMdbJetDatabaseSource,
           QStringLiteral("The database '%1' is damaged: %2.").arg(path, what));
 }
 
@@ -53,18 +53,18 @@ template <typename T> T readRaw(const unsigned char* p) {
 void checkJetFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
-        Raise(db::dbErrFileNotFound, kSource,
+        Raise(db::dbErrFileNotFound, kMdbJetDatabaseSource,
               QStringLiteral("The file '%1' was not found.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        Raise(db::dbErrCannotOpenFile, kSource,
+        Raise(db::dbErrCannotOpenFile, kMdbJetDatabaseSource,
               QStringLiteral("The file '%1' cannot be read: %2.").arg(path, file.errorString()));
     const QByteArray head = file.read(0x18);
     const bool jet = head.size() == 0x18 && head.startsWith(QByteArray("\x00\x01\x00\x00", 4)) &&
                      (head.mid(4, 16) == QByteArray("Standard Jet DB\0", 16) ||
                       head.mid(4, 16) == QByteArray("Standard ACE DB\0", 16));
     if (!jet)
-        Raise(db::dbErrUnrecognizedFormat, kSource,
+        Raise(db::dbErrUnrecognizedFormat, kMdbJetDatabaseSource,
               QStringLiteral("The file '%1' is not a Jet database.").arg(path));
     const quint32 version = le32(reinterpret_cast<const unsigned char*>(head.constData()) + 0x14);
     const qint64 pageSize = version == MDB_VER_JET3 ? 2048 : 4096;
@@ -336,7 +336,7 @@ MdbJetDatabase::MdbJetDatabase(const QString& path) : m_file(std::make_shared<Je
     m_file->size = QFileInfo(path).size();
     m_file->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!m_file->mdb)
-        Raise(db::dbErrUnrecognizedFormat, kSource,
+        Raise(db::dbErrUnrecognizedFormat, kMdbJetDatabaseSource,
               QStringLiteral("The file '%1' is not a Jet database.").arg(path));
 
     const auto objects = open(m_file->AddEntry("MSysObjects", kObjectListPage));

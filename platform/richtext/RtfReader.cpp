@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-const QString Source = QStringLiteral("RtfReader");
+const QString RtfReaderSource = QStringLiteral("RtfReader");
 
 // The code page of text in a symbol font: each byte is the character of that number.
 constexpr int SymbolCodePage = -2;
@@ -285,7 +285,7 @@ std::vector<RawPiece> Parser::Parse() {
 void Parser::OpenGroup() {
     FlushBytes();
     if (int(m_stack.size()) >= RtfReader::MaxGroupDepth)
-        Raise(errInvalidPropertyValue, Source,
+        Raise(errInvalidPropertyValue, RtfReaderSource,
               QStringLiteral("The rich text is nested too deeply to be read."));
     m_stack.push_back(m_group);
     m_starred = false;
@@ -599,7 +599,7 @@ void Parser::FlushPendingText() {
 void Parser::Paragraph() {
     if (m_group.destination != Destination::Text) return;
     if (++m_paragraphs > RtfReader::MaxParagraphs)
-        Raise(errInvalidPropertyValue, Source, TooLarge());
+        Raise(errInvalidPropertyValue, RtfReaderSource, TooLarge());
     FlushBytes();
     FlushPendingText();
     m_pieces.push_back({QString(), m_group.chars, true});
@@ -660,14 +660,14 @@ RtfReader::Content ParseRtf(QStringView rtf, bool bytes, const RichCharFormat& d
 } // namespace
 
 RtfReader::Content RtfReader::Parse(QByteArrayView rtf, const RichCharFormat& defaults) {
-    if (rtf.size() > MaxLength) Raise(errInvalidPropertyValue, Source, TooLarge());
+    if (rtf.size() > MaxLength) Raise(errInvalidPropertyValue, RtfReaderSource, TooLarge());
     const QString text = QString::fromLatin1(rtf);
     if (!IsRtf(text)) return ParsePlainText(FromWindows1252(rtf), defaults);
     return ParseRtf(text, true, defaults);
 }
 
 RtfReader::Content RtfReader::Parse(QStringView rtf, const RichCharFormat& defaults) {
-    if (rtf.size() > MaxLength) Raise(errInvalidPropertyValue, Source, TooLarge());
+    if (rtf.size() > MaxLength) Raise(errInvalidPropertyValue, RtfReaderSource, TooLarge());
     if (!IsRtf(rtf)) return ParsePlainText(rtf, defaults);
     return ParseRtf(rtf, false, defaults);
 }

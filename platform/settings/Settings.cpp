@@ -16,7 +16,7 @@ namespace platform {
 
 namespace {
 
-const QString kSource = QStringLiteral("Settings");
+const QString kSettingsSource = QStringLiteral("Settings");
 const QString kSuffix = QStringLiteral(".ini");
 
 // QSettings reads "/" and "\" in a name as group separators; they, and the "%" that starts
@@ -30,7 +30,7 @@ QString escapeName(const QString& name, bool forFileName = false) {
 
 void requireName(const QString& name, const char* what) {
     if (name.isEmpty())
-        Raise(errInvalidProcedureCall, kSource,
+        Raise(errInvalidProcedureCall, kSettingsSource,
               QStringLiteral("The settings %1 name is empty.").arg(QLatin1String(what)));
 }
 
@@ -86,7 +86,7 @@ QString setAside(const QString& path) {
     for (int n = 2; QFileInfo::exists(copy); ++n)
         copy = path + QStringLiteral(".damaged%1").arg(n);
     if (!QFile::copy(path, copy))
-        Raise(errPathFileAccess, kSource,
+        Raise(errPathFileAccess, kSettingsSource,
               QStringLiteral("The settings file '%1' is damaged and no copy of it could be kept; "
                              "it was left unchanged.")
                   .arg(path));
@@ -107,7 +107,7 @@ QString commit(QSettings& settings) {
         readsWhole(settings.fileName()) ? QString() : setAside(settings.fileName());
     settings.sync();
     if (settings.status() == QSettings::AccessError)
-        Raise(errPathFileAccess, kSource,
+        Raise(errPathFileAccess, kSettingsSource,
               QStringLiteral("The settings file '%1' cannot be written.").arg(settings.fileName()));
     return keptCopy;
 }

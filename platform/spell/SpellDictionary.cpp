@@ -14,7 +14,7 @@ namespace platform {
 
 namespace {
 
-const QString kSource = QStringLiteral("SpellDictionary");
+const QString kSpellDictionarySource = QStringLiteral("SpellDictionary");
 
 bool isWordLetter(QChar c) {
     return c.isLetter() || c.isMark();
@@ -68,7 +68,7 @@ SpellDictionary::SpellDictionary(const QString& DicPath) : m_path(DicPath) {
     const QString aff = dic.path() + u'/' + dic.completeBaseName() + QStringLiteral(".aff");
     for (const QString& file : {DicPath, aff})
         if (!QFileInfo(file).isFile())
-            Raise(errFileNotFound, kSource,
+            Raise(errFileNotFound, kSpellDictionarySource,
                   QStringLiteral("The spelling dictionary \"%1\" cannot be found. Choose another "
                                  "main dictionary in the preferences.")
                       .arg(file));
@@ -134,7 +134,7 @@ void SpellDictionary::AddToUserDictionary(const QString& Word) {
     QSaveFile file(m_userPath);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(EncodeTextFile(words.join(u'\n') + u'\n')) < 0 || !file.commit())
-        Raise(errPathFileAccess, kSource,
+        Raise(errPathFileAccess, kSpellDictionarySource,
               QStringLiteral("The word could not be added to the user dictionary \"%1\".")
                   .arg(m_userPath));
     m_userWords = words;

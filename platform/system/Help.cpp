@@ -4,7 +4,7 @@ namespace platform {
 
 namespace {
 
-std::shared_ptr<HelpHandler>& handlerSlot() {
+std::shared_ptr<HelpHandler>& helpHandlerSlot() {
     static std::shared_ptr<HelpHandler> handler;
     return handler;
 }
@@ -12,15 +12,15 @@ std::shared_ptr<HelpHandler>& handlerSlot() {
 } // namespace
 
 void ShowPDFHelp(const QString& Topic) {
-    if (const auto handler = handlerSlot()) handler->ShowPDFHelp(Topic);
+    if (const auto handler = helpHandlerSlot()) handler->ShowPDFHelp(Topic);
 }
 
 void ShowHtmlHelp(qint32 ContextId) {
-    if (const auto handler = handlerSlot()) handler->ShowHtmlHelp(ContextId);
+    if (const auto handler = helpHandlerSlot()) handler->ShowHtmlHelp(ContextId);
 }
 
 std::shared_ptr<HelpHandler> SetHelpHandler(std::shared_ptr<HelpHandler> handler) {
-    std::swap(handlerSlot(), handler);
+    std::swap(helpHandlerSlot(), handler);
     return handler;
 }
 

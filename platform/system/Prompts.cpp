@@ -11,7 +11,7 @@ QString& programTitle() {
     return title;
 }
 
-std::shared_ptr<PromptHandler>& handlerSlot() {
+std::shared_ptr<PromptHandler>& promptsHandlerSlot() {
     static std::shared_ptr<PromptHandler> handler = std::make_shared<ConsolePrompts>();
     return handler;
 }
@@ -55,40 +55,40 @@ int DefaultButton(int buttons) {
 }
 
 int MsgBox(const QString& prompt, int buttons, const QString& title) {
-    return handlerSlot()->MessageBox({prompt, buttons, title.isEmpty() ? programTitle() : title});
+    return promptsHandlerSlot()->MessageBox({prompt, buttons, title.isEmpty() ? programTitle() : title});
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText,
                  bool* cancelled) {
     auto answer =
-        handlerSlot()->InputBox({prompt, title.isEmpty() ? programTitle() : title, defaultText});
+        promptsHandlerSlot()->InputBox({prompt, title.isEmpty() ? programTitle() : title, defaultText});
     if (cancelled) *cancelled = !answer.has_value();
     return answer.value_or(QString());
 }
 
 void Beep() {
-    handlerSlot()->Beep();
+    promptsHandlerSlot()->Beep();
 }
 
 QString GetOpenFileName(const FileRequest& request) {
-    return handlerSlot()->OpenFile(request).value_or(QString());
+    return promptsHandlerSlot()->OpenFile(request).value_or(QString());
 }
 
 QString GetSaveFileName(const FileRequest& request) {
-    return handlerSlot()->SaveFile(request).value_or(QString());
+    return promptsHandlerSlot()->SaveFile(request).value_or(QString());
 }
 
 std::optional<quint32> ChooseColor(const ColorRequest& request) {
-    return handlerSlot()->ChooseColor(request);
+    return promptsHandlerSlot()->ChooseColor(request);
 }
 
 std::optional<QString> ChoosePrinter(const PrinterRequest& request) {
-    return handlerSlot()->ChoosePrinter(request);
+    return promptsHandlerSlot()->ChoosePrinter(request);
 }
 
 std::shared_ptr<PromptHandler> SetPromptHandler(std::shared_ptr<PromptHandler> handler) {
-    auto previous = handlerSlot();
-    handlerSlot() = handler ? std::move(handler) : std::make_shared<ConsolePrompts>();
+    auto previous = promptsHandlerSlot();
+    promptsHandlerSlot() = handler ? std::move(handler) : std::make_shared<ConsolePrompts>();
     return previous;
 }
 

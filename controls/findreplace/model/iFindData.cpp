@@ -8,9 +8,9 @@ namespace TarnFindReplace {
 
 namespace {
 
-const QString kTag = QStringLiteral("<FD>");
-constexpr int kFieldCount = 18;
-constexpr int kFirstStyleField = 8;
+const QString kFindDataTag = QStringLiteral("<FD>");
+constexpr int kFindDataFieldCount = 18;
+constexpr int kFindDataFirstStyleField = 8;
 
 } // namespace
 
@@ -45,11 +45,11 @@ QString iFindData::All() const {
         values << BoolText(on);
     values << QString::number(m_fontChoice) << QString::number(m_special)
            << QString::number(m_field);
-    return values.join(kTag);
+    return values.join(kFindDataTag);
 }
 
 void iFindData::SetAll(const QString& value) {
-    const Galley::RecordReader record(value, kTag, kFieldCount, Galley::ReaderKind::Tolerant,
+    const Galley::RecordReader record(value, kFindDataTag, kFindDataFieldCount, Galley::ReaderKind::Tolerant,
                                       QStringLiteral("iFindData"));
     record.Text(0, m_findWhat);
     record.Boolean(1, m_not, false);
@@ -60,7 +60,7 @@ void iFindData::SetAll(const QString& value) {
     record.Boolean(6, m_anyStyle, true);
     record.Boolean(7, m_none, false);
     for (int i = 0; i < int(m_styles.size()); ++i)
-        record.Boolean(kFirstStyleField + i, m_styles[i], false);
+        record.Boolean(kFindDataFirstStyleField + i, m_styles[i], false);
     record.Int16(15, m_fontChoice);
     record.Int16(16, m_special);
     record.Int16(17, m_field);

@@ -8,9 +8,9 @@ namespace TarnFindReplace {
 
 namespace {
 
-const QString kTag = QStringLiteral("<RD>");
-constexpr int kFieldCount = 15;
-constexpr int kFirstStyleField = 5;
+const QString kReplaceDataTag = QStringLiteral("<RD>");
+constexpr int kReplaceDataFieldCount = 15;
+constexpr int kReplaceDataFirstStyleField = 5;
 
 } // namespace
 
@@ -36,11 +36,11 @@ QString iReplaceData::All() const {
         values << BoolText(on);
     values << QString::number(m_fontChoice) << QString::number(m_special)
            << QString::number(m_logicChoice);
-    return values.join(kTag);
+    return values.join(kReplaceDataTag);
 }
 
 void iReplaceData::SetAll(const QString& value) {
-    const Galley::RecordReader record(value, kTag, kFieldCount, Galley::ReaderKind::Strict,
+    const Galley::RecordReader record(value, kReplaceDataTag, kReplaceDataFieldCount, Galley::ReaderKind::Strict,
                                       QStringLiteral("iReplaceData"));
     record.Text(0, m_replaceWith);
     record.Boolean(1, m_maintainCase, true);
@@ -48,7 +48,7 @@ void iReplaceData::SetAll(const QString& value) {
     record.Boolean(3, m_anyStyle, true);
     record.Boolean(4, m_none, false);
     for (int i = 0; i < int(m_styles.size()); ++i)
-        record.Boolean(kFirstStyleField + i, m_styles[i], false);
+        record.Boolean(kReplaceDataFirstStyleField + i, m_styles[i], false);
     record.Int16(12, m_fontChoice);
     record.Int16(13, m_special);
     record.Int16(14, m_logicChoice);
