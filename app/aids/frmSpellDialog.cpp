@@ -1,6 +1,7 @@
 #include "app/aids/frmSpellDialog.h"
 
 #include "app/frame/HelpDisplay.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -68,7 +69,7 @@ SpellAnswer frmSpellDialog::Ask(const QString& Text, int Start, int Length,
     m_suggestions->addItems(Suggestions);
     m_changeTo->setText(Suggestions.value(0, Text.mid(Start, Length)));
     m_answer = {SpellAnswer::Cancel, {}};
-    if (exec() != QDialog::Accepted) return {SpellAnswer::Cancel, {}};
+    if (platform::ShowModal(*this) != QDialog::Accepted) return {SpellAnswer::Cancel, {}};
     return m_answer;
 }
 

@@ -4,6 +4,7 @@
 #include "app/controls/HelpButton.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/HelpDisplay.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
 #include <QKeyEvent>
@@ -106,7 +107,7 @@ void frmUnicode::keyPressEvent(QKeyEvent* event) {
 
 QString ShowUnicodeGenerator(QWidget* parent) {
     frmUnicode dialog(parent);
-    dialog.exec();
+    platform::ShowModal(dialog);
     return dialog.Tag();
 }
 

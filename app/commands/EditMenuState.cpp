@@ -87,7 +87,8 @@ ToolStates LevelCommandStates(int Mode, int Level, bool Marked, int SubheadingLe
             setTools(states, {"miDemote", "miShiftRight", "miNewSubheading"}, false);
         return states;
     }
-    if ((Marked || Level != -1) && Mode == kEditMenuStateDataEntryView) setRestructuring(states, true);
+    if ((Marked || Level != -1) && Mode == kEditMenuStateDataEntryView)
+        setRestructuring(states, true);
     // Marked rows are what the commands then act on, whatever the cursor's level.
     if (Marked) return states;
     if (Level == 0) setTools(states, {"miShiftLeft", "miShiftLeftToMain"}, false);

@@ -5,6 +5,7 @@
 #include "app/commands/ToolsMenu.h"
 #include "app/commands/frmSelectField.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/DataViewHost.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/ViewPositioning.h"
 #include "controls/grid/Ledger.h"
@@ -77,6 +78,10 @@ bool DoEdit(qint32 Code, qint32& Level, bool Duplicate, bool Group, qint32 Prese
         return out.Result;
     }
     if (const auto& preview = App::PreviewRS()) preview->Requery();
+    // Beside the grid the formatted index shows the changed records in their new places at once,
+    // not only when the pane next follows the grid.
+    DataViewHost& host = App::ViewHost();
+    if (host.PaneMode() == vmSlave) host.RedrawGalley(true, false);
     if (!request.Marked.empty()) {
         MarkGridRecords(grid, out.Marked);
         grid.SetCurrentColumn(grid.ColumnGivenIndexHeadingLevel(out.WorkingLevel));

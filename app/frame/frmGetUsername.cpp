@@ -3,6 +3,7 @@
 #include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
 #include "app/frame/HelpDisplay.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -79,7 +80,7 @@ void frmGetUsername::keyPressEvent(QKeyEvent* event) {
 
 void ShowUserInformation(ProgramSettings& settings) {
     frmGetUsername dialog(settings, QApplication::activeWindow());
-    dialog.exec();
+    platform::ShowModal(dialog);
 }
 
 } // namespace TarnIndex

@@ -214,7 +214,9 @@ void MainGridHost::Grid_NewRecordCount(int Reason) {
     TNP7Recordset* preview = App::PreviewRS().get();
     if (preview && preview->IsOpen()) preview->Requery();
     switch (Reason) {
-    case Ledger::rcrAppendBlank:
+    case Ledger::rcrCommitNew:
+        // The new record is kept for Undo and Redo as its row saved it (the fields carried over
+        // from the row above included), not as the blank record it was appended as.
         if (!Pasting()) {
             if (TNP7Recordset* cursor = Cursor()) {
                 cursor->MoveLast();
@@ -226,8 +228,6 @@ void MainGridHost::Grid_NewRecordCount(int Reason) {
                 undo.EndUndo();
             }
         }
-        break;
-    case Ledger::rcrCommitNew:
         // The pane's lines are built again before it is next shown or read; a move of the pane
         // that follows (to the heading being typed) builds them once for both.
         if (m_window.Pane) m_window.Pane->Refresh(true);

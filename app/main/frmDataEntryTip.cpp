@@ -6,6 +6,7 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Strings.h"
 #include "platform/settings/Settings.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,7 +62,7 @@ void frmDataEntryTip::ShowTip(const QString& Text, const QString& Caption, const
     tip.m_lblTip->SetText(Text);
     tip.m_key = Key;
     Shown = true;
-    tip.exec();
+    platform::ShowModal(tip);
 }
 
 void frmDataEntryTip::done(int result) {

@@ -61,6 +61,7 @@
 #include "platform/draw/FormText.h"
 #include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/SpecialFolders.h"
 #include "platform/system/SystemColors.h"
@@ -521,7 +522,7 @@ void frmMain::Form_Activate() {
         m_activated = true;
         if (ProgramPreferences().ShowTips) {
             frmTips tips(ProgramPreferences(), {}, this);
-            tips.exec();
+            platform::ShowModal(tips);
         }
         ResizeToobarHolder();
     }

@@ -218,6 +218,10 @@ void FindReplace::RefreshViews() {
         App::ViewHost().RedrawGalley(true, false);
     } else {
         App::ViewHost().GridRefresh(false);
+        // The formatted index reads the records in an order of its own, which the new text may
+        // change: it reads them again.
+        if (const auto preview = App::DB()->PreviewRS()) preview->Requery();
+        App::ViewHost().RedrawGalley(true, false);
     }
 }
 

@@ -22,6 +22,7 @@
 #include "core/format/iIndexInfo.h"
 #include "core/text/TarnIndexFonts.h"
 #include "core/text/TarnText.h"
+#include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
 #include <QApplication>
@@ -644,7 +645,7 @@ void frmFind::cmdClose_Click() {
 
 void frmFind::cmdOptions_Click() {
     frmFindOptions options(this);
-    options.exec();
+    platform::ShowModal(options);
 }
 
 void frmFind::cmdReset_Click() {

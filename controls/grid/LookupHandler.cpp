@@ -1,6 +1,7 @@
 #include "controls/grid/LookupHandler.h"
 
 #include "platform/runtime/Error.h"
+#include "platform/system/ModalDialogs.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -36,7 +37,7 @@ void LookupHandler::Lookup_Clear() {
 void LookupHandler::ShowLookup(qint32 X, qint32 Y) {
     if (!m_form) platform::Raise(platform::errObjectNotSet);
     m_form->move(X, Y);
-    m_form->exec();
+    platform::ShowModal(*m_form);
 }
 
 void LookupHandler::AddLookup(const QVariant& Key, const QVariant& Value) {

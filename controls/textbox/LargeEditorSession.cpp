@@ -6,6 +6,7 @@
 #include "core/text/RTFParser.h"
 
 #include "platform/richtext/RichTextBox.h"
+#include "platform/system/ModalDialogs.h"
 
 namespace TarnTextbox {
 
@@ -61,7 +62,7 @@ LargeEditorSession::~LargeEditorSession() {
 
 void TarnTextbox::InvokeLargeEditor() {
     LargeEditorSession session(*this);
-    session.Window().exec();
+    platform::ShowModal(session.Window());
     session.Finish();
 }
 

@@ -87,10 +87,7 @@ protected:
         auto* window = static_cast<QWidget*>(watched);
         if (!window->isWindow() || !window->isModal() || window->property("scripted").toBool())
             return false;
-        if (qobject_cast<TarnIndex::frmDataEntryTip*>(window))
-            m_shown.tips << window->windowTitle();
-        else
-            m_shown.outside << window->windowTitle();
+        m_shown.outside << window->windowTitle();
         QTimer::singleShot(0, window, [window] {
             if (auto* dialog = qobject_cast<QDialog*>(window))
                 dialog->reject();
@@ -161,7 +158,10 @@ protected:
         master = home.File(Q("Master.tr7"));
         previous = platform::SetPromptHandler(std::make_shared<CautiousPrompts>(shown));
         previousDialogs = platform::SetDialogHandler([this](QDialog& dialog) {
-            shown.dialogs << dialog.windowTitle();
+            if (qobject_cast<TarnIndex::frmDataEntryTip*>(&dialog))
+                shown.tips << dialog.windowTitle();
+            else
+                shown.dialogs << dialog.windowTitle();
             dialog.setProperty("scripted", true);
             return int(QDialog::Rejected);
         });

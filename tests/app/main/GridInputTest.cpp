@@ -283,7 +283,7 @@ TEST_F(GridInput, CtrlClickInAPageCellFollowsItsCrossReference) {
 
 // ---- Record count and batch edits
 
-// A blank row appended by hand is one undo step "Append New Record" that Undo takes away; rows
+// A new row committed by hand is one undo step "Append New Record" that Undo takes away; rows
 // added by a paste record none. Every new count marks the index changed.
 TEST_F(GridInput, AppendingABlankRowIsOneUndoStepUnlessPasting) {
     Show({{"Apes", "1"}});
@@ -291,7 +291,7 @@ TEST_F(GridInput, AppendingABlankRowIsOneUndoStepUnlessPasting) {
     qint64 count = 1;
     host->BeforePasteRecords(cancel, count);
     Grid().AppendBlank();
-    host->Grid_NewRecordCount(Ledger::rcrAppendBlank);
+    host->Grid_NewRecordCount(Ledger::rcrCommitNew);
     EXPECT_EQ(Steps(), 0);
     EXPECT_TRUE(settings.IndexHasChanged);
     QList<Ledger::Bookmark> pasted;
@@ -299,6 +299,8 @@ TEST_F(GridInput, AppendingABlankRowIsOneUndoStepUnlessPasting) {
     const qint32 added = Grid().AddEntry(Q(""), Q(""));
     Requery();
     host->Grid_NewRecordCount(Ledger::rcrAppendBlank);
+    EXPECT_EQ(Steps(), 0) << "the record is kept once its row is saved";
+    host->Grid_NewRecordCount(Ledger::rcrCommitNew);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(Undo().NextUndoActionDescription(), Q("Undo Append New Record"));
     Undo().Undo_();

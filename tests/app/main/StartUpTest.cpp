@@ -1,18 +1,18 @@
 // Starting the program in a new home: the prompts of a first start, run from outside as a user
 // starts it, and the tip of the day read from the shared data shipped with the program.
+#include "app/frame/frmGetUsername.h"
 #include "app/frame/frmTips.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/SpecialFolders.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QTimer>
 
 namespace {
 
@@ -168,6 +168,39 @@ TEST(StartUp, TheTipOfTheDayIsTheFirstPromptOfAStart) {
         << prompts[0].toStdString();
 }
 
+// The first start in the main window, tips off: the user information is the one dialog, answered
+// through the program's prompts as the user types it; the next start asks nothing.
+TEST(StartUpWindow, TheUserInformationIsAskedOnceThroughThePrompts) {
+    tests::TempHome home;
+    tests::ScriptedPrompts prompts;
+    TarnIndex::WriteBoolean(QStringLiteral("Tips"), QStringLiteral("Show Tips"), false);
+    {
+        tests::ScriptedDialogs dialogs;
+        dialogs.Expect([](QDialog& dialog) {
+            auto* user = qobject_cast<TarnIndex::frmGetUsername*>(&dialog);
+            ASSERT_NE(user, nullptr) << dialog.windowTitle().toStdString();
+            EXPECT_FALSE(user->cmdOK()->isEnabled());
+            QTest::keyClicks(user->txtName(), QStringLiteral("Ann Bell"));
+            user->txtInitials()->selectAll();
+            QTest::keyClicks(user->txtInitials(), QStringLiteral("AB"));
+            QTest::mouseClick(user->cmdOK(), Qt::LeftButton);
+        });
+        auto window = std::make_unique<TarnIndex::frmMain>(QStringList());
+        window->show();
+        QApplication::processEvents();
+        EXPECT_EQ(dialogs.Shown(), 1);
+    }
+    EXPECT_EQ(TarnIndex::ProgramPreferences().IndexerName, QStringLiteral("Ann Bell"));
+    EXPECT_EQ(TarnIndex::ProgramPreferences().Initials, QStringLiteral("AB"));
+    // No script: any dialog of the second start fails the test.
+    tests::ScriptedDialogs none;
+    auto window = std::make_unique<TarnIndex::frmMain>(QStringList());
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(none.Shown(), 0);
+    EXPECT_TRUE(prompts.Messages().empty());
+}
+
 // The tips in the main window: the tip shown at start-up is the shipped file's next tip, drawn
 // in its panel; every tip of the file is a coded text that reads whole.
 class TipsAtStartUp : public MainWindowFixture {};
@@ -181,12 +214,13 @@ TEST_F(TipsAtStartUp, TheWindowShowsAShippedTipInItsPanel) {
     // The tip after the third is shown.
     TarnIndex::WriteText(QStringLiteral("Tips"), QStringLiteral("Last Tip"), QStringLiteral("3"));
 
+    // The tip goes through the program's prompts, which the test answers.
     QString caption, text;
     QImage drawn, blank;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        auto* tips = qobject_cast<TarnIndex::frmTips*>(QApplication::activeModalWidget());
-        if (!tips || !caption.isEmpty()) return;
+    tests::ScriptedDialogs dialogs;
+    dialogs.Expect([&](QDialog& dialog) {
+        auto* tips = qobject_cast<TarnIndex::frmTips*>(&dialog);
+        ASSERT_NE(tips, nullptr) << dialog.windowTitle().toStdString();
         caption = tips->windowTitle();
         text = tips->TipText();
         drawn = tips->lblTip()->grab().toImage();
@@ -196,13 +230,9 @@ TEST_F(TipsAtStartUp, TheWindowShowsAShippedTipInItsPanel) {
         tips->lblTip()->SetText(shown);
         tips->cmdClose()->click();
     });
-    closer.start(5);
     Start({});
-    QElapsedTimer waited;
-    waited.start();
-    while (caption.isEmpty() && waited.elapsed() < 60000)
-        QApplication::processEvents();
-    closer.stop();
+    QTest::qWaitFor([&] { return dialogs.Shown() == 1; }, 60000);
+    ASSERT_EQ(dialogs.Shown(), 1);
     EXPECT_EQ(caption, QStringLiteral("Tip of the Day #4"));
     EXPECT_EQ(text, ShippedTip(QStringLiteral("4")));
     ASSERT_FALSE(drawn.isNull());
