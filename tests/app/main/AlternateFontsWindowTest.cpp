@@ -10,6 +10,9 @@
 #include "app/files/frmImportIndexOptions.h"
 #include "app/frame/IndexMenu.h"
 #include "app/frame/Toolbars.h"
+#include "app/search/frmFind.h"
+#include "controls/findreplace/TarnFindControl.h"
+#include "controls/findreplace/TarnReplaceCtrl.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/jet/FakeJetDatabase.h"
 #include "platform/runtime/DateSerial.h"
@@ -129,6 +132,43 @@ protected:
         return jet;
     }
 
+    // A new index file at Path holding Records ("Main|Sub" and the locator) as typing stores
+    // them, which this program's revision has keyed.
+    QString NewIndex(const char* name,
+                     std::initializer_list<std::pair<const char*, const char*>> records) {
+        const QString file = home.File(Q(name));
+        TarnIndex::TNP7DB maker;
+        qint32 error = 0;
+        EXPECT_TRUE(maker.CreateIndexDatabase(file, error)) << error;
+        tests::WriteIndexFile(file, [&](TarnIndex::TNP7Recordset& grid) {
+            for (const auto& [entry, page] : records)
+                grid.AddEntry(Q(entry).replace(u'|', u'\t'), Q(page));
+        });
+        tests::StoreProgramRevision(file);
+        return file;
+    }
+
+    // Replace All in the find and replace dialog that Search > Replace opens: Find text is
+    // replaced by With as typed, wherever it is; Count replacements are reported.
+    void ReplaceAll(const char* find, const char* with, int count) {
+        Click("miReplace");
+        TarnIndex::frmFind& dialog = window->FindDialog();
+        ASSERT_TRUE(dialog.ReplaceCtrl()->isVisible());
+        for (auto [box, text] : {std::pair{dialog.FindCtrl()->Line(0)->TextBox(), find},
+                                 std::pair{dialog.ReplaceCtrl()->Line(0)->TextBox(), with}}) {
+            box->selectAll();
+            QTest::keyClicks(box, Q(text));
+        }
+        QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
+        prompts.ExpectMessage();
+        QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+        ASSERT_FALSE(prompts.Messages().empty());
+        EXPECT_EQ(prompts.Messages().back().prompt,
+                  QString::number(count) + Q(" replacements were made."));
+        QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
     // Index > Generate in the window, and the finished index it wrote.
     QByteArray Generate() {
         window->IndexConfig().IndexHasChanged = true;
@@ -138,9 +178,9 @@ protected:
     }
 };
 
-// Merge, the conversions of version-6 and Windows-version indexes, and Save As of the grouped
-// records each store the headings with their fonts paired: the finished index holds every
-// heading, "Zebras" too, and both readers read it whole.
+// Merge, paste, Replace All, the conversions of version-6 and Windows-version indexes, and Save
+// As of the grouped records each store the headings with their fonts paired: the finished index
+// holds every heading, "Zebras" too, and both readers read it whole.
 TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
     TARN_REQUIRE_WORD_PROCESSOR(soffice);
     const QString unpaired = home.File(Q("Unpaired.tr7"));
@@ -193,6 +233,38 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
              tests::WriteIndexFile(
                  target, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });
              return target;
+         }},
+        {"paste",
+         [&] {
+             // Copied from the index that holds them unpaired, as they stand there.
+             const QString copied = home.File(Q("Copied.tr7"));
+             QFile::copy(unpaired, copied);
+             tests::StoreProgramRevision(copied);
+             Start({copied});
+             Click("miSelectAll");
+             Click("miCopy");
+             const QByteArray clip = tests::FileBytes(window->Grid()->ClipboardFileName());
+             EXPECT_TRUE(clip.contains("Lone /f0close")) << clip.toStdString();
+             window.reset();
+             const QString pasted = NewIndex("Pasted.tr7", {{"Zebras", "9"}});
+             Start({pasted});
+             Click("miPaste");
+             return pasted;
+         }},
+        {"Replace All",
+         [&] {
+             // The replacement typed holds the codes: a close with no font open, and a font
+             // left open in a subheading and in a locator.
+             // The found text is in small letters, so a replacement that keeps its case stays
+             // so too.
+             const QString replaced = NewIndex("Replaced.tr7", {{"Lone qqclose", "4"},
+                                                                {"Open|sub rrfont", "5"},
+                                                                {"Page", "rr6"},
+                                                                {"Zebras", "9"}});
+             Start({replaced});
+             ReplaceAll("qq", "/f0", 1);
+             ReplaceAll("rr", "/f9", 2);
+             return replaced;
          }},
         {"grouped Save As",
          [&] {
