@@ -22,6 +22,7 @@
 #include "tests/support/WordProcessor.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -169,6 +170,29 @@ protected:
         QApplication::processEvents();
     }
 
+    // The stored heading levels and locators of File whose fonts are not paired: a font ("/f1"
+    // to "/f9") opened while another is open or left open at the end, or a close ("/f0") with
+    // none open.
+    static QStringList UnpairedInStore(const QString& file) {
+        const QString stored = QString::fromStdString(
+            tests::SqliteDump(file, Q("SELECT Entry || char(9) || Page FROM Index_70")));
+        EXPECT_TRUE(stored.contains(Q("Zebras"))) << stored.toStdString();
+        static const QRegularExpression code(Q("/f([0-9])"));
+        static const QRegularExpression ends(Q("[\t\n]"));
+        QStringList unpaired;
+        for (const QString& text : stored.split(ends)) {
+            bool open = false;
+            bool paired = true;
+            for (auto codes = code.globalMatch(text); codes.hasNext();) {
+                const bool close = codes.next().captured(1) == u"0";
+                paired = paired && open == close;
+                open = !close;
+            }
+            if (!paired || open) unpaired << text;
+        }
+        return unpaired;
+    }
+
     // Index > Generate in the window, and the finished index it wrote.
     QByteArray Generate() {
         window->IndexConfig().IndexHasChanged = true;
@@ -179,8 +203,8 @@ protected:
 };
 
 // Merge, paste, Replace All, the conversions of version-6 and Windows-version indexes, and Save
-// As of the grouped records each store the headings with their fonts paired: the finished index
-// holds every heading, "Zebras" too, and both readers read it whole.
+// As of the grouped records each store the headings with their fonts paired, and the finished
+// index holds every heading, "Zebras" too, and both readers read it whole.
 TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
     TARN_REQUIRE_WORD_PROCESSOR(soffice);
     const QString unpaired = home.File(Q("Unpaired.tr7"));
@@ -298,6 +322,8 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
             Start({file});
         }
         ASSERT_EQ(TarnIndex::App::OpenDB()->FullPath(), file);
+        const QStringList unpaired = UnpairedInStore(file);
+        EXPECT_TRUE(unpaired.isEmpty()) << unpaired.join(u'\n').toStdString();
         const QByteArray rtf = Generate();
         EXPECT_EQ(tests::CheckRtf(rtf), QString());
         const tests::ReadBack read = tests::ReadWithWordProcessor(soffice, rtf);
