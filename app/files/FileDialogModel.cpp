@@ -170,11 +170,6 @@ void FileDialogModel::SetDrive(const QString& drive) {
     }
 }
 
-QStringList FileDialogModel::Subfolders() const {
-    return QDir(m_folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                    QDir::Name | QDir::IgnoreCase);
-}
-
 QStringList FileDialogModel::FileList() const {
     QStringList names;
     const QString pattern = Pattern();

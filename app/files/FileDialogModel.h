@@ -88,9 +88,8 @@ public:
     // Changes the drive: shows its folder. A failure is reported under "Notice" and the lists go
     // back to CurrentFolder.
     void SetDrive(const QString& drive);
-    // The subfolders of the shown folder and its files matching the pattern, sorted; names
-    // beginning with "." are hidden.
-    QStringList Subfolders() const;
+    // The shown folder's files matching the pattern, sorted; names beginning with "." are
+    // hidden. Its subfolders show in the folder tree (FolderTree).
     QStringList FileList() const;
 
     // The name box.

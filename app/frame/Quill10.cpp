@@ -29,7 +29,8 @@ namespace {
 constexpr int kIdleInterval = 250;
 constexpr int kConnectedInterval = 20;
 constexpr int kDisconnectedInterval = 100;
-// A connect request still empty after this long is dropped.
+// A connect request still empty after this long is dropped; one that waits for the connected
+// client's exchange to end waits no longer than this either (that client may have crashed).
 constexpr qint64 kEmptyRequestMs = 2000;
 // One poll serves commands for at most this long, then lets the window run and polls again.
 constexpr qint64 kPollSliceMs = 200;
@@ -250,14 +251,24 @@ void Quill_10::PollOnce(bool& again) {
         Disconnect();
 }
 
+bool Quill_10::ExchangeUnderWay() const {
+    for (ExchangeFile file : {ExchangeFile::Command, ExchangeFile::CommandReady,
+                              ExchangeFile::Response, ExchangeFile::ResponseReady})
+        if (m_exchange.Exists(file)) return true;
+    return false;
+}
+
 void Quill_10::TakeConnectRequest() {
     const Quill10::ReadResult request = m_exchange.Read(ExchangeFile::ConnectRequest);
     if (request.Status == Quill10::ReadStatus::Missing) return;
     const QStringList lines =
         Quill10::SplitExchangeLines(Quill10::DecodeExchangeText(request.Bytes));
     const QString version = lines.value(0);
-    if (request.Ok() && version.isEmpty()) {
-        // The client may still be writing it: left for a later poll, dropped after a while.
+    // Left for a later poll, for a while: a request the client may still be writing, and one that
+    // would replace a connection whose client waits for a reply or has not read it yet (a
+    // command dropped with the connection would leave that client waiting for ever).
+    if ((request.Ok() && version.isEmpty()) ||
+        (m_connected && version == QLatin1String("1.0") && ExchangeUnderWay())) {
         if (!m_requestWaiting.isValid()) m_requestWaiting.start();
         if (m_requestWaiting.elapsed() < kEmptyRequestMs) return;
     }

@@ -134,6 +134,8 @@ private:
     bool FolderUsable();
     void PollOnce(bool& again);
     void TakeConnectRequest();
+    // Whether the connected client's command or its reply is still in the folder.
+    bool ExchangeUnderWay() const;
     void RunPendingCommand(bool& again);
     void Disconnect();
     void SetInterval(int Milliseconds);
@@ -153,7 +155,7 @@ private:
     bool m_folderRefused = false;
     bool m_clientUndo = false;
     int m_clientGroups = 0;
-    // Since when an empty connect request has waited.
+    // Since when a connect request left for a later poll has waited.
     QElapsedTimer m_requestWaiting;
 };
 

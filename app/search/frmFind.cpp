@@ -22,6 +22,7 @@
 #include "core/format/iIndexInfo.h"
 #include "core/text/TarnIndexFonts.h"
 #include "core/text/TarnText.h"
+#include "platform/draw/FormText.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
@@ -156,7 +157,12 @@ void frmFind::SetMode(qint32 value) {
 }
 
 void frmFind::SetCreateMode(bool value) {
-    EnableFind();
+    // A dialog not on the screen starts no search: the main window's found-text band stays as
+    // it was before a new saved search is defined and after.
+    if (isVisible())
+        EnableFind();
+    else
+        FindModeControls();
     m_createMode = value;
     m_cmdSave->setDefault(value);
     if (value) m_cmdFind->setDefault(false);
@@ -185,17 +191,28 @@ void frmFind::SetDialogMode(qint32 value) {
 }
 
 void frmFind::EnableFind() {
+    FindModeControls();
+    SetDialogMode(1);
+    m_main.picReplace()->SetFindMode(true);
+    m_main.pnlGridPreviewContainer_Resize();
+}
+
+void frmFind::SetPreviousCaption(const QString& caption) {
+    if (m_lblPreviousSearches->text() == caption) return;
+    m_lblPreviousSearches->setText(caption);
+    // A placed label of fixed size asks nobody for room: the shown dialog fits it now.
+    if (isVisible()) platform::FitControlTexts(this);
+}
+
+void frmFind::FindModeControls() {
     m_mode = 0;
-    m_lblPreviousSearches->setText(QStringLiteral("Pre&vious Searches:"));
+    SetPreviousCaption(QStringLiteral("Pre&vious Searches:"));
     UpdateButtonStates(0);
     m_chkGroupResults->setEnabled(true);
     m_findCtrl->SetLocked(false);
     m_replaceCtrl->hide();
     m_chkWholeField->hide();
     CurrentSearch().SetSearchType(0);
-    SetDialogMode(1);
-    m_main.picReplace()->SetFindMode(true);
-    m_main.pnlGridPreviewContainer_Resize();
     LayoutDialog();
 }
 
@@ -223,7 +240,7 @@ bool frmFind::EnableReplace() {
             removeLines = true;
         }
     }
-    m_lblPreviousSearches->setText(QStringLiteral("Pre&vious Replacements:"));
+    SetPreviousCaption(QStringLiteral("Pre&vious Replacements:"));
     m_cmdReplace->setEnabled(false);
     m_cmdReplaceAll->setEnabled(false);
     if (!m_createMode) {

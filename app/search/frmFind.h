@@ -138,6 +138,10 @@ protected:
     void reject() override;
 
 private:
+    // The dialog's own part of find mode, without the main window's search state.
+    void FindModeControls();
+    // The caption over the list of previous searches or replacements.
+    void SetPreviousCaption(const QString& caption);
     class FindHost;
     class Page;
 

@@ -128,7 +128,9 @@ void FitContainer(QWidget* container, bool isForm) {
         FitContainer(child, false);
     for (QWidget* child : PlacedChildren(container)) {
         if (InLayout(child)) continue;
-        const int needed = NeededWidth(child);
+        // A placed container arranged by a layout needs at least the room its layout's
+        // controls need whole.
+        const int needed = child->layout() ? child->minimumSizeHint().width() : NeededWidth(child);
         if (needed > child->width()) Widen(child, needed - child->width());
     }
     if (container->layout()) return;

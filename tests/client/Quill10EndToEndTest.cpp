@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <thread>
@@ -239,6 +240,37 @@ TEST_F(EndToEnd, ARequestMadeWhileTheProgramStartsIsAnswered) {
         EXPECT_TRUE(client.CloseConnection());
         Stop();
     }
+}
+
+// A second client's connect request that comes while the first client's command runs does not
+// drop that command: the first client gets its reply, and the second client's connect either
+// succeeds or gives up within its limit, after which the next one connects.
+TEST_F(EndToEnd, AConnectRequestWhileACommandRunsLeavesItsReply) {
+    Start();
+    Interface first;
+    ASSERT_TRUE(Connect(first));
+    std::atomic<bool> answered{false};
+    // "TimeoutTest" keeps the program busy for five seconds before it replies; probes are
+    // answered meanwhile, so a reply dropped would leave the first client waiting for ever.
+    std::thread running([&] {
+        first.TimeoutTest();
+        answered = true;
+    });
+    QThread::msleep(500);
+    Interface second;
+    QElapsedTimer waited;
+    waited.start();
+    const bool connected = second.RequestConnection();
+    EXPECT_LT(waited.elapsed(), 7000);
+    if (!connected) EXPECT_TRUE(second.RequestConnection());
+    waited.restart();
+    while (!answered && waited.elapsed() < 15000)
+        QThread::msleep(20);
+    EXPECT_TRUE(answered) << "the first client's command got no reply";
+    // A program that no longer answers probes ends the wait of a client left without a reply.
+    if (!answered) Stop();
+    running.join();
+    if (answered) EXPECT_GT(second.Subheadings(), 0);
 }
 
 // SIGTERM, as a desktop session that ends sends it, closes the program as closing its window

@@ -136,7 +136,6 @@ TEST_F(FileDialogModelTest, ListsMatchWithoutCaseAndHideDotFiles) {
     EXPECT_EQ(model->FileList(), QStringList({"a.tr7", "B.TR7", "c.trx"}));
     model->SelectFilter(1);
     EXPECT_EQ(model->FileList(), QStringList({"a.tr7", "B.TR7", "c.trx", "Makefile"}));
-    EXPECT_EQ(model->Subfolders(), QStringList({"Sub", "Tarn Index"}));
     EXPECT_TRUE(FileDialogModel::Drives().contains(QStringLiteral("/")));
     EXPECT_TRUE(FileDialogModel::Drives().contains(QDir::homePath()));
 }

@@ -145,14 +145,23 @@ TEST_F(FrmFilesDialogTest, PreviousLocationsFollowTheMouse) {
 }
 
 // The folder tree says where the dialog stands: the shown folder is its current item, in view,
-// under its open ancestors, with no ".." entry; moving in the tree moves the dialog, and the drive
+// under its open ancestors, with no ".." entry and no hidden folder; moving in the tree moves the dialog, and the drive
 // list holds the home folder and "/" as drives.
 TEST_F(FrmFilesDialogTest, TheFolderTreeShowsWhereTheDialogStands) {
     Make(QStringLiteral("Sub/Deeper/y.tr7"));
+    Make(QStringLiteral(".dot/z.tr7"));
     dialogs.Expect([&](QDialog& shown) {
         auto& dialog = dynamic_cast<frmFilesDialog&>(shown);
         FolderTree* tree = dialog.lstFolder();
         const auto* folders = static_cast<const QFileSystemModel*>(tree->model());
+        // The open folders list their subfolders, a hidden one left out.
+        const QModelIndex top = folders->index(root);
+        QTRY_VERIFY(folders->rowCount(top) > 0);
+        QStringList below;
+        for (int row = 0; row < folders->rowCount(top); ++row)
+            below << folders->index(row, 0, top).data().toString();
+        EXPECT_TRUE(below.contains(QStringLiteral("Sub"))) << below.join(u',').toStdString();
+        EXPECT_FALSE(below.contains(QStringLiteral(".dot"))) << below.join(u',').toStdString();
         EXPECT_EQ(tree->Folder(), root + QStringLiteral("/Sub/Deeper"));
         EXPECT_EQ(dialog.lstDrive()->currentText(), FileDialogModel::DriveOf(root));
         for (const QString& drive : {QStringLiteral("/"), QDir::homePath()})

@@ -140,7 +140,8 @@ TEST_F(QuillServerTest, VersionOneIsAcceptedAnotherVersionIsRefusedAndTheServerK
 }
 
 // A client that crashed leaves its connection, files and open undo brackets: a new "1.0"
-// request replaces the connection and clears what the old client left.
+// request, left for two seconds for that client to end its exchange, then replaces the
+// connection and clears what the old client left.
 TEST_F(QuillServerTest, ANewClientReplacesACrashedOne) {
     Connect();
     server.NoteClientGroupOpened();
@@ -148,6 +149,10 @@ TEST_F(QuillServerTest, ANewClientReplacesACrashedOne) {
     Write("ResponseReady.Quill");
     Write("Command.Quill", "GotoRecord\r\n1\r\n"); // its flag file never came
     Write("ConnectRequest.Quill", "1.0\r\n");
+    server.Poll();
+    EXPECT_TRUE(Exists("ConnectRequest.Quill"));
+    EXPECT_FALSE(Exists("ConnectionAccepted.Quill"));
+    QThread::msleep(2100);
     server.Poll();
     EXPECT_TRUE(server.Connected());
     EXPECT_TRUE(Exists("ConnectionAccepted.Quill"));
@@ -160,6 +165,40 @@ TEST_F(QuillServerTest, ANewClientReplacesACrashedOne) {
     Write("ConnectRequest.Quill", "0.9\r\n");
     server.Poll();
     EXPECT_TRUE(server.Connected());
+}
+
+// A command the connected client sent before another connect request came is answered, and
+// the request is taken once the client has read the reply: a command written whole, and one
+// whose flag file comes after the request.
+TEST_F(QuillServerTest, ACommandSentBeforeAnotherConnectRequestIsAnswered) {
+    for (const bool flagLater : {false, true}) {
+        SCOPED_TRACE(flagLater ? "flag file after the request" : "command whole");
+        Connect();
+        g_seen.clear();
+        Write("Command.Quill", "GotoRecord\r\n7\r\n");
+        if (!flagLater) Write("CommandReady.Quill");
+        Write("ConnectRequest.Quill", "1.0\r\n");
+        server.Poll();
+        if (flagLater) {
+            EXPECT_FALSE(Exists("ResponseReady.Quill"));
+            Write("CommandReady.Quill");
+            server.Poll();
+        }
+        EXPECT_EQ(g_seen, QList<QStringList>({{"GotoRecord", "7"}}));
+        EXPECT_TRUE(Exists("ResponseReady.Quill"));
+        EXPECT_EQ(Read("Response.Quill"), "7\r\n");
+        EXPECT_TRUE(Exists("ConnectRequest.Quill"));
+        EXPECT_FALSE(Exists("ConnectionAccepted.Quill"));
+        // The client reads its reply; the new request is taken at the next poll.
+        ASSERT_TRUE(QFile::remove(File("ResponseReady.Quill")));
+        ASSERT_TRUE(QFile::remove(File("Response.Quill")));
+        server.Poll();
+        EXPECT_FALSE(Exists("ConnectRequest.Quill"));
+        EXPECT_TRUE(Exists("ConnectionAccepted.Quill"));
+        EXPECT_TRUE(server.Connected());
+        ASSERT_TRUE(QFile::remove(File("ConnectionAccepted.Quill")));
+        EXPECT_EQ(Send("GotoRecord\r\n8\r\n"), "8\r\n");
+    }
 }
 
 // A connect request still empty is left for a later poll, and dropped after two seconds.

@@ -10,6 +10,9 @@
 #include "app/files/frmImportIndexOptions.h"
 #include "app/frame/IndexMenu.h"
 #include "app/frame/Toolbars.h"
+#include "app/search/frmFind.h"
+#include "controls/findreplace/TarnFindControl.h"
+#include "controls/findreplace/TarnReplaceCtrl.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/jet/FakeJetDatabase.h"
 #include "platform/runtime/DateSerial.h"
@@ -19,6 +22,7 @@
 #include "tests/support/WordProcessor.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -129,6 +133,66 @@ protected:
         return jet;
     }
 
+    // A new index file at Path holding Records ("Main|Sub" and the locator) as typing stores
+    // them, which this program's revision has keyed.
+    QString NewIndex(const char* name,
+                     std::initializer_list<std::pair<const char*, const char*>> records) {
+        const QString file = home.File(Q(name));
+        TarnIndex::TNP7DB maker;
+        qint32 error = 0;
+        EXPECT_TRUE(maker.CreateIndexDatabase(file, error)) << error;
+        tests::WriteIndexFile(file, [&](TarnIndex::TNP7Recordset& grid) {
+            for (const auto& [entry, page] : records)
+                grid.AddEntry(Q(entry).replace(u'|', u'\t'), Q(page));
+        });
+        tests::StoreProgramRevision(file);
+        return file;
+    }
+
+    // Replace All in the find and replace dialog that Search > Replace opens: Find text is
+    // replaced by With as typed, wherever it is; Count replacements are reported.
+    void ReplaceAll(const char* find, const char* with, int count) {
+        Click("miReplace");
+        TarnIndex::frmFind& dialog = window->FindDialog();
+        ASSERT_TRUE(dialog.ReplaceCtrl()->isVisible());
+        for (auto [box, text] : {std::pair{dialog.FindCtrl()->Line(0)->TextBox(), find},
+                                 std::pair{dialog.ReplaceCtrl()->Line(0)->TextBox(), with}}) {
+            box->selectAll();
+            QTest::keyClicks(box, Q(text));
+        }
+        QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
+        prompts.ExpectMessage();
+        QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+        ASSERT_FALSE(prompts.Messages().empty());
+        EXPECT_EQ(prompts.Messages().back().prompt,
+                  QString::number(count) + Q(" replacements were made."));
+        QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    // The stored heading levels and locators of File whose fonts are not paired: a font ("/f1"
+    // to "/f9") opened while another is open or left open at the end, or a close ("/f0") with
+    // none open.
+    static QStringList UnpairedInStore(const QString& file) {
+        const QString stored = QString::fromStdString(
+            tests::SqliteDump(file, Q("SELECT Entry || char(9) || Page FROM Index_70")));
+        EXPECT_TRUE(stored.contains(Q("Zebras"))) << stored.toStdString();
+        static const QRegularExpression code(Q("/f([0-9])"));
+        static const QRegularExpression ends(Q("[\t\n]"));
+        QStringList unpaired;
+        for (const QString& text : stored.split(ends)) {
+            bool open = false;
+            bool paired = true;
+            for (auto codes = code.globalMatch(text); codes.hasNext();) {
+                const bool close = codes.next().captured(1) == u"0";
+                paired = paired && open == close;
+                open = !close;
+            }
+            if (!paired || open) unpaired << text;
+        }
+        return unpaired;
+    }
+
     // Index > Generate in the window, and the finished index it wrote.
     QByteArray Generate() {
         window->IndexConfig().IndexHasChanged = true;
@@ -138,9 +202,9 @@ protected:
     }
 };
 
-// Merge, the conversions of version-6 and Windows-version indexes, and Save As of the grouped
-// records each store the headings with their fonts paired: the finished index holds every
-// heading, "Zebras" too, and both readers read it whole.
+// Merge, paste, Replace All, the conversions of version-6 and Windows-version indexes, and Save
+// As of the grouped records each store the headings with their fonts paired, and the finished
+// index holds every heading, "Zebras" too, and both readers read it whole.
 TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
     TARN_REQUIRE_WORD_PROCESSOR(soffice);
     const QString unpaired = home.File(Q("Unpaired.tr7"));
@@ -194,6 +258,38 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
                  target, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });
              return target;
          }},
+        {"paste",
+         [&] {
+             // Copied from the index that holds them unpaired, as they stand there.
+             const QString copied = home.File(Q("Copied.tr7"));
+             QFile::copy(unpaired, copied);
+             tests::StoreProgramRevision(copied);
+             Start({copied});
+             Click("miSelectAll");
+             Click("miCopy");
+             const QByteArray clip = tests::FileBytes(window->Grid()->ClipboardFileName());
+             EXPECT_TRUE(clip.contains("Lone /f0close")) << clip.toStdString();
+             window.reset();
+             const QString pasted = NewIndex("Pasted.tr7", {{"Zebras", "9"}});
+             Start({pasted});
+             Click("miPaste");
+             return pasted;
+         }},
+        {"Replace All",
+         [&] {
+             // The replacement typed holds the codes: a close with no font open, and a font
+             // left open in a subheading and in a locator.
+             // The found text is in small letters, so a replacement that keeps its case stays
+             // so too.
+             const QString replaced = NewIndex("Replaced.tr7", {{"Lone qqclose", "4"},
+                                                                {"Open|sub rrfont", "5"},
+                                                                {"Page", "rr6"},
+                                                                {"Zebras", "9"}});
+             Start({replaced});
+             ReplaceAll("qq", "/f0", 1);
+             ReplaceAll("rr", "/f9", 2);
+             return replaced;
+         }},
         {"grouped Save As",
          [&] {
              const QString whole = home.File(Q("Whole.tr7"));
@@ -226,6 +322,8 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
             Start({file});
         }
         ASSERT_EQ(TarnIndex::App::OpenDB()->FullPath(), file);
+        const QStringList unpaired = UnpairedInStore(file);
+        EXPECT_TRUE(unpaired.isEmpty()) << unpaired.join(u'\n').toStdString();
         const QByteArray rtf = Generate();
         EXPECT_EQ(tests::CheckRtf(rtf), QString());
         const tests::ReadBack read = tests::ReadWithWordProcessor(soffice, rtf);

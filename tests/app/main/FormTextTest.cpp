@@ -3,6 +3,7 @@
 #include "app/files/FileDialogPrompts.h"
 #include "app/main/CommandDispatch.h"
 #include "app/options/OptionsMenu.h"
+#include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/system/ModalDialogs.h"
 #include "tests/app/main/MainWindowFixture.h"
@@ -222,20 +223,44 @@ public:
                 Check(form);
             }
         }
-        // A button whose caption ends in "..." opens another dialog; each form is walked once.
-        if (first && m_depth < 3) {
-            ++m_depth;
-            for (auto* button : form.findChildren<QPushButton*>()) {
-                if (!button->text().endsWith(QStringLiteral("...")) ||
-                    !button->isVisibleTo(&form) || !button->isEnabled())
-                    continue;
-                button->click();
+        // The program's own tab strips show their sheets one at a time too; each sheet's "..."
+        // buttons are pressed while it shows. Each form is walked once.
+        const QList<TarnTabCtrl::Tarn_TabStrip*> strips =
+            form.findChildren<TarnTabCtrl::Tarn_TabStrip*>();
+        if (strips.isEmpty()) {
+            if (first) PressOpeners(form);
+        } else {
+            for (auto* strip : strips) {
+                if (!strip->isVisibleTo(&form)) continue;
+                const qint16 shown = strip->CurrentTab();
+                for (qint16 tab = 1; tab <= strip->TabCount(); ++tab) {
+                    strip->SetCurrentTab(tab);
+                    // A caption changed with the sheet is fitted once the window's events ran.
+                    QTest::qWait(20);
+                    Check(form);
+                    if (first) PressOpeners(form);
+                }
+                strip->SetCurrentTab(shown);
                 QApplication::processEvents();
-                CloseOthersOver(form);
             }
-            --m_depth;
         }
         m_visiting.erase(&form);
+    }
+
+    // Presses each shown button of `form` whose caption ends in "...": each opens another
+    // dialog, which is walked and closed.
+    void PressOpeners(QWidget& form) {
+        if (m_depth >= 3) return;
+        ++m_depth;
+        for (auto* button : form.findChildren<QPushButton*>()) {
+            if (!button->text().endsWith(QStringLiteral("...")) || !button->isVisibleTo(&form) ||
+                !button->isEnabled())
+                continue;
+            button->click();
+            QApplication::processEvents();
+            CloseOthersOver(form);
+        }
+        --m_depth;
     }
 
     // Windows a button of `form` opened without a loop of their own.
@@ -297,8 +322,10 @@ TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
         for (const auto& [form, lines] : walker.Cut)
             cut << lines;
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
-        // The walk reached the dialogs behind the menus, the options and the file dialog.
-        for (const char* form : {"frmFind", "frmPreferences", "frmFiltering", "frmFilesDialog"})
+        // The walk reached the dialogs behind the menus, the options, the file dialog and the
+        // folder chooser behind the preferences' file locations.
+        for (const char* form :
+             {"frmFind", "frmPreferences", "frmFiltering", "frmFilesDialog", "frmChoosePath"})
             EXPECT_TRUE(walker.Forms.count(QString::fromLatin1(form))) << form;
     }
     platform::SetPromptHandler(previous);

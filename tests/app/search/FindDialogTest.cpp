@@ -14,6 +14,7 @@
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/commandbars/CommandBars.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "tests/app/main/MainWindowFixture.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleHints>
 #include <vector>
 
 namespace {
@@ -670,6 +672,58 @@ TEST_F(FindDialog, KeysChooseTabsResetAndMoveTheFocus) {
     EXPECT_TRUE(dialog.tabsFind()->hasFocus());
     QTest::keyClick(dialog.tabsFind(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_TRUE(FindBox(dialog)->hasFocus());
+}
+
+// Whether the box paints a caret now: a dark line in the column of its cursor, nearly as tall as
+// the text's line (a letter of x-height there is much shorter).
+bool FindDialogCaretPainted(QLineEdit* box) {
+    const QImage shot = box->grab().toImage();
+    // The cursor's rectangle is centred on the cursor's position.
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal ratio = shot.devicePixelRatio();
+    for (int x = cursor.center().x() - 1; x <= cursor.center().x() + 1; ++x) {
+        int dark = 0;
+        int rows = 0;
+        for (int y = cursor.top() + 2; y <= cursor.bottom() - 2; ++y, ++rows)
+            if (qGray(shot.pixel(QPoint(int(x * ratio), int(y * ratio)))) < 128) ++dark;
+        if (rows > 0 && dark * 5 >= rows * 4) return true;
+    }
+    return false;
+}
+
+// Only the box with the focus shows a caret: through a whole blink, the other box of the
+// replace dialog never paints one, whichever of the two has the focus.
+TEST_F(FindDialog, OnlyTheFocusedBoxShowsACaret) {
+    StartOnAnimals();
+    window->Toolbars()->Click(window->Toolbars()->ToolByName(QStringLiteral("miReplace")));
+    QApplication::processEvents();
+    frmFind& dialog = window->FindDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* find = FindBox(dialog);
+    QLineEdit* with = dialog.ReplaceCtrl()->Line(0)->TextBox();
+    // Texts that end in letters of x-height.
+    TypeFind(dialog, QStringLiteral("cat"));
+    TypeReplace(dialog, QStringLiteral("emu"));
+    const int blink = std::max(400, QGuiApplication::styleHints()->cursorFlashTime());
+    for (QLineEdit* focused : {find, with}) {
+        QLineEdit* other = focused == find ? with : find;
+        SCOPED_TRACE(focused == find ? "find box" : "replace box");
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        for (QLineEdit* box : {find, with}) {
+            box->deselect();
+            box->end(false);
+        }
+        bool shown = false;
+        for (int phase = 0; phase < 12; ++phase) {
+            QTest::qWait(blink / 10);
+            shown = shown || FindDialogCaretPainted(focused);
+            EXPECT_FALSE(FindDialogCaretPainted(other)) << "phase " << phase;
+        }
+        EXPECT_TRUE(shown);
+    }
 }
 
 } // namespace

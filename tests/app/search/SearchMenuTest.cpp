@@ -259,6 +259,17 @@ TEST_F(SearchCommands, ManagerNewDefinesASearchInTheFindDialog) {
     ASSERT_TRUE(Click("miManageSavedSearches"));
     ASSERT_TRUE(defined);
     EXPECT_FALSE(window->FindDialog().CreateMode());
+    // Defining a search starts none: the found-text band is not left at the bottom of the
+    // window, and were it to stay, its close button would show and close it.
+    QApplication::processEvents();
+    TarnIndex::FoundTextCtrl& band = *window->picReplace();
+    EXPECT_FALSE(band.isVisible());
+    if (band.isVisible()) {
+        ASSERT_TRUE(band.cmdClose()->isVisible());
+        QTest::mouseClick(band.cmdClose(), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(band.isVisible());
+    }
     const QString name = TarnIndex::SavedSearchScratch().Name();
     ASSERT_FALSE(name.isEmpty());
     TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
