@@ -21,7 +21,7 @@ namespace TarnIndex {
 
 namespace {
 
-constexpr int kEditMenuStateEditView = 0, kDataEntryView = 1;
+constexpr int kEditMenuStateEditView = 0, kEditMenuStateDataEntryView = 1;
 
 const char* const kRestructuringTools[] = {"miSwap",           "miPromote",    "miDemote",
                                            "miCombine",        "miShiftRight", "miShiftLeft",
@@ -61,7 +61,7 @@ void disableInEditBand(std::initializer_list<const char*> tools) {
 
 int paneMode() {
     Galley::GalleyPane* pane = Application::Views().Preview;
-    return pane ? int(pane->Mode()) : kDataEntryView;
+    return pane ? int(pane->Mode()) : kEditMenuStateDataEntryView;
 }
 
 int markedRows() {
@@ -87,7 +87,8 @@ ToolStates LevelCommandStates(int Mode, int Level, bool Marked, int SubheadingLe
             setTools(states, {"miDemote", "miShiftRight", "miNewSubheading"}, false);
         return states;
     }
-    if ((Marked || Level != -1) && Mode == kDataEntryView) setRestructuring(states, true);
+    if ((Marked || Level != -1) && Mode == kEditMenuStateDataEntryView)
+        setRestructuring(states, true);
     // Marked rows are what the commands then act on, whatever the cursor's level.
     if (Marked) return states;
     if (Level == 0) setTools(states, {"miShiftLeft", "miShiftLeftToMain"}, false);
@@ -173,7 +174,8 @@ void EditMenu::UpdateVisibility() {
                                            "miSelectRecord",   "miSelectAll",
                                            "miDuplicateEntry", "miDuplicateHeading"};
     static const QStringList dataEntryHides{"miNewHeading", "miNewSubheading"};
-    const QStringList& hides = paneMode() == kEditMenuStateEditView ? editViewHides : dataEntryHides;
+    const QStringList& hides =
+        paneMode() == kEditMenuStateEditView ? editViewHides : dataEntryHides;
     // A tool hidden control-wide in the other view runs by its key again only when the
     // control-wide tool is shown: showing it shows it wherever it stands. Each tool is set once,
     // so a refresh that changes nothing redraws no menu.
@@ -207,7 +209,7 @@ void EditMenu::UpdateMenus() {
         if (paneLevel == 0)
             disableInEditBand({"miPromote", "miCombine", "miShiftLeft", "miShiftLeftToMain"});
         if (paneLevel == levels) disableInEditBand({"miDemote", "miShiftRight", "miNewSubheading"});
-    } else if (mode == kDataEntryView && markedRows() == 0) {
+    } else if (mode == kEditMenuStateDataEntryView && markedRows() == 0) {
         if (level == 0) disableInEditBand({"miShiftLeft", "miShiftLeftToMain"});
         if (level == levels) disableInEditBand({"miDemote", "miShiftRight"});
         if (level == -1)

@@ -13,10 +13,11 @@ namespace TarnIndex {
 namespace {
 
 constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
-constexpr int kKeyboardHandlerEditView = 0, kDataEntryView = 1;
+constexpr int kKeyboardHandlerEditView = 0, kKeyboardHandlerDataEntryView = 1;
 constexpr int kKeyboardHandlerPageField = 12;
 
-constexpr int kKeyboardHandlerTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45, kNumpad0 = 96;
+constexpr int kKeyboardHandlerTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45,
+              kNumpad0 = 96;
 constexpr int kNumpadPlus = 107, kNumpadMinus = 109, kF4 = 115, kSemicolonKey = 186;
 constexpr int kEqualsKey = 187, kCommaKey = 188, kMinusKey = 189, kFullStopKey = 190;
 constexpr int kLeftBracketKey = 219, kBackslashKey = 220, kRightBracketKey = 221;
@@ -88,7 +89,7 @@ bool KeyboardAndMenuHandler::EditView() const {
 }
 
 bool KeyboardAndMenuHandler::DataEntryView() const {
-    return m_targets->ViewMode() == kDataEntryView;
+    return m_targets->ViewMode() == kKeyboardHandlerDataEntryView;
 }
 
 // ---- Key down
@@ -264,7 +265,7 @@ void KeyboardAndMenuHandler::KeyPress(int& KeyAscii) {
     const int mode = m_targets->ViewMode();
     if (mode == kKeyboardHandlerEditView) {
         if (!KeyPressEditView(KeyAscii)) return;
-    } else if (mode == kDataEntryView) {
+    } else if (mode == kKeyboardHandlerDataEntryView) {
         if (!KeyPressDataEntry(KeyAscii)) return;
     }
     if (oneOf(KeyAscii, {kEnter, kEscape, 28})) KeyAscii = 0;
@@ -303,7 +304,8 @@ bool KeyboardAndMenuHandler::KeyPressDataEntry(int& KeyAscii) {
     }
     if (KeyAscii == kKeyboardHandlerTab || KeyAscii == kEnter) return false;
     const int field = m_targets->GridField();
-    const QString page = field == kKeyboardHandlerPageField ? m_targets->GridPageText().toLower() : QString();
+    const QString page =
+        field == kKeyboardHandlerPageField ? m_targets->GridPageText().toLower() : QString();
     const QString seeAlso = QStringLiteral("see also "), see = QStringLiteral("see ");
     // The prefix the copy's Page cell starts with for ";" typed after a cross-reference.
     const QString xrefPrefix =
