@@ -174,7 +174,8 @@ void EditMenu::UpdateVisibility() {
                                            "miSelectRecord",   "miSelectAll",
                                            "miDuplicateEntry", "miDuplicateHeading"};
     static const QStringList dataEntryHides{"miNewHeading", "miNewSubheading"};
-    const QStringList& hides = paneMode() == kEditMenuStateEditView ? editViewHides : dataEntryHides;
+    const QStringList& hides =
+        paneMode() == kEditMenuStateEditView ? editViewHides : dataEntryHides;
     // A tool hidden control-wide in the other view runs by its key again only when the
     // control-wide tool is shown: showing it shows it wherever it stands. Each tool is set once,
     // so a refresh that changes nothing redraws no menu.

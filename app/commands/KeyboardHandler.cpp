@@ -16,7 +16,8 @@ constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
 constexpr int kKeyboardHandlerEditView = 0, kKeyboardHandlerDataEntryView = 1;
 constexpr int kKeyboardHandlerPageField = 12;
 
-constexpr int kKeyboardHandlerTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45, kNumpad0 = 96;
+constexpr int kKeyboardHandlerTab = 9, kEnter = 13, kEscape = 27, kApps = 93, kInsert = 45,
+              kNumpad0 = 96;
 constexpr int kNumpadPlus = 107, kNumpadMinus = 109, kF4 = 115, kSemicolonKey = 186;
 constexpr int kEqualsKey = 187, kCommaKey = 188, kMinusKey = 189, kFullStopKey = 190;
 constexpr int kLeftBracketKey = 219, kBackslashKey = 220, kRightBracketKey = 221;
@@ -303,7 +304,8 @@ bool KeyboardAndMenuHandler::KeyPressDataEntry(int& KeyAscii) {
     }
     if (KeyAscii == kKeyboardHandlerTab || KeyAscii == kEnter) return false;
     const int field = m_targets->GridField();
-    const QString page = field == kKeyboardHandlerPageField ? m_targets->GridPageText().toLower() : QString();
+    const QString page =
+        field == kKeyboardHandlerPageField ? m_targets->GridPageText().toLower() : QString();
     const QString seeAlso = QStringLiteral("see also "), see = QStringLiteral("see ");
     // The prefix the copy's Page cell starts with for ";" typed after a cross-reference.
     const QString xrefPrefix =

@@ -8,6 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "bench/RunBenchmarks.h"
+#include "bench/data/OpenWithViews.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -37,16 +38,7 @@ void BM_CreateAndFill(benchmark::State& state) {
 BENCHMARK(BM_CreateAndFill)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_OpenWithViews(benchmark::State& state) {
-    bench::GeneratedIndex& prepared = bench::Generated(int(state.range(0)));
-    TNP7DB db;
-    db.SetSortingObj(prepared.objects.sorting, prepared.objects.locators);
-    for (auto _ : state) {
-        qint32 error = 0;
-        if (!db.OpenDB(prepared.path, nullptr, error)) state.SkipWithError("open failed");
-        state.PauseTiming();
-        db.CloseDB();
-        state.ResumeTiming();
-    }
+    bench::TimeOpenWithViews(state);
 }
 BENCHMARK(BM_OpenWithViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

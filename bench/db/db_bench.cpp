@@ -2,6 +2,8 @@
 // key-order index), each operation beside the raw SQLite statements that do the same work on the
 // same file: the raw side reads values into the same Qt types the engine gives (text as QString,
 // numbers and flags in their field's type, dates as date-times), so each pair is one ratio.
+#include "core/format/Sorting.h"
+#include "core/format/cLocators.h"
 #include "platform/db/Collation.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Field.h"
@@ -268,6 +270,51 @@ void BM_FindFirstByLeadingKey(benchmark::State& state) {
                           .arg(QString::fromUtf8(kWords[random.bounded(20)])));
         benchmark::DoNotOptimize(rs->NoMatch());
     }
+}
+
+// The closest entry to a heading as typed (the seek of the typing aids): its sort key built, then
+// the first record at or after it found in the sorted view. The raw side builds the same key and
+// asks SQLite for the first row of the key order at or after it.
+struct TypedHeadings {
+    std::shared_ptr<Galley::Sorting> sorting = std::make_shared<Galley::Sorting>();
+    Galley::cLocators locators;
+    QRandomGenerator random{4};
+
+    TypedHeadings() { locators.SetSorting(sorting); }
+    QString NextKey() {
+        const QString word = QString::fromUtf8(kWords[random.bounded(20)]);
+        return sorting->MakeSortKey(word.left(1 + int(random.bounded(word.size()))), QString(),
+                                    locators);
+    }
+};
+
+void BM_ClosestEntryToTypedHeading(benchmark::State& state) {
+    Data& d = Shared();
+    auto rs = d.db->OpenRecordset(kSorted, dbOpenDynaset);
+    TypedHeadings typed;
+    for (auto _ : state) {
+        QString key = typed.NextKey();
+        rs->FindFirst(QStringLiteral("[Sort Key] >= '") + key.replace(u'\'', QStringLiteral("''")) +
+                      u'\'');
+        benchmark::DoNotOptimize(rs->NoMatch());
+    }
+}
+
+void BM_ClosestEntryToTypedHeading_Raw(benchmark::State& state) {
+    Data& d = Shared();
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(d.raw,
+                       "SELECT rowid FROM Index_70 WHERE \"Sort Key\" >= ? ORDER BY \"Sort Key\", "
+                       "\"Page Key\" LIMIT 1",
+                       -1, &s, nullptr);
+    TypedHeadings typed;
+    for (auto _ : state) {
+        const QString key = typed.NextKey();
+        sqlite3_bind_text16(s, 1, key.utf16(), int(key.size() * 2), SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(sqlite3_step(s));
+        sqlite3_reset(s);
+    }
+    sqlite3_finalize(s);
 }
 
 void BM_AddOneRow(benchmark::State& state) {
@@ -558,6 +605,8 @@ BENCHMARK(BM_AbsolutePositionRead40_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFirstByRecordNumber)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFirstByRecordNumber_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindFirstByLeadingKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClosestEntryToTypedHeading)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClosestEntryToTypedHeading_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRow_Raw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AddOneRow_RawSyncNormal)->Unit(benchmark::kMicrosecond);

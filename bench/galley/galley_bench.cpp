@@ -81,7 +81,7 @@ BENCHMARK_CAPTURE(BM_Generate, html, Galley::PresetHTML)
 
 // One main heading with N locators, one in ten a page range, generated as RTF. The counter
 // per_locator is the time per locator, which stays the same as N grows when the cost of a line is
-// linear in its length.
+// linear in its length; every size is timed after the same untimed run, over at least a second.
 void BM_GenerateOneHeading(benchmark::State& state) {
     const int locators = int(state.range(0));
     Galley::MemoryIndexHost host;
@@ -102,6 +102,11 @@ void BM_GenerateOneHeading(benchmark::State& state) {
     host.Sort(engine);
     QTemporaryDir dir;
     engine.SetFilename(dir.filePath(QStringLiteral("index.rtf")));
+    // One untimed run first: the first run in a process also pays for the memory it takes from
+    // the system (page faults, each costly on a virtual machine), and the largest sizes, timed
+    // fewer times, would report that as cost per locator.
+    QString warmStatus;
+    engine.GenerateForPrint(warmStatus);
     for (auto _ : state) {
         QString status;
         engine.GenerateForPrint(status);
@@ -115,6 +120,7 @@ BENCHMARK(BM_GenerateOneHeading)
     ->Arg(10000)
     ->Arg(40000)
     ->Arg(160000)
+    ->MinTime(1.0)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

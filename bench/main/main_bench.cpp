@@ -1,8 +1,9 @@
 // The main window over a generated index of 100,000 records: opening the index until the window
-// has painted it, and one record typed into the grid's new row ("Cats", Tab, "12") and the row
-// left with Down, without paint events (the grid's own drawing into its picture is counted), an
-// edited row left with the data-entry checks on and off, and one key typed into the grid's cell
-// editor and into the formatted-index pane's edit box until the box has repainted.
+// has painted it (beside opening it with its views and no window), and one record typed into the
+// grid's new row ("Cats", Tab, "12") and the row left with Down, without paint events (the grid's
+// own drawing into its picture is counted), an edited row left with the data-entry checks on and
+// off, and one key typed into the grid's cell editor and into the formatted-index pane's heading
+// box in its edit view until the box has repainted.
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
@@ -10,8 +11,10 @@
 #include "app/frame/IndexMenu.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/frmMain.h"
+#include "app/search/ViewMenu.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
+#include "bench/data/OpenWithViews.h"
 #include "bench/grid/TypingCycle.h"
 #include "bench/main/BenchWindow.h"
 #include "controls/galley/widgets/GalleyEditStrip.h"
@@ -39,6 +42,12 @@ void BM_OpenIndexToPaintedWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenIndexToPaintedWindow)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same open without a window, in the same run: the window's share is the difference.
+void BM_OpenWithViews(benchmark::State& state) {
+    bench::TimeOpenWithViews(state);
+}
+BENCHMARK(BM_OpenWithViews)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     // Each run types into its own copy of the generated index: the records a run adds under the
@@ -124,7 +133,7 @@ protected:
 };
 
 // Where a key is typed: the grid's cell editor on the new row, or the heading box of the
-// formatted-index pane's edit strip.
+// formatted-index pane's edit strip in the edit view.
 enum class TypedInto { GridCell, PaneEditBox };
 
 // One letter typed, from its key event until the box that shows it has repainted (the event
@@ -139,10 +148,27 @@ void BM_KeyToRepaint(benchmark::State& state, TypedInto into) {
         box = bench::PrepareNewRow(*bench.window->Grid());
         if (box) QTest::keyClicks(bench.window->Grid()->picGrid(), QStringLiteral("C"));
     } else {
-        bench.window->BrowseRoutines().ShowBrowsePane();
-        Galley::GalleyPane* pane = bench.window->BrowsePane();
-        if (pane && pane->EditStrip()) box = &pane->EditStrip()->txtHeading().CurrentRichTextBox();
-        if (box) box->setFocus();
+        // The pane's heading box in its edit view: the in-place editor that F2 opens, as the
+        // program starts, or the strip below the pane.
+        TarnIndex::TheViewMenu().ToggleEditView();
+        QApplication::processEvents();
+        Galley::GalleyPane* pane = bench.window->Preview();
+        if (pane && pane->Mode() == Galley::vmMaster) {
+            if (pane->EditInPlace()) QTest::keyClick(pane, Qt::Key_F2);
+            QApplication::processEvents();
+            TarnTextbox::TarnTextbox* heading = pane->HeadingTextboxObj();
+            if (heading && heading->isVisible()) box = &heading->CurrentRichTextBox();
+            if (box) {
+                box->setFocus();
+                // The box takes what is typed: one untimed letter shows in the heading.
+                const QString before = heading->Text();
+                QTest::keyClick(box, Qt::Key_Z);
+                if (heading->Text() == before)
+                    box = nullptr;
+                else
+                    QTest::keyClick(box, Qt::Key_Backspace);
+            }
+        }
     }
     if (!box) {
         state.SkipWithError("no box to type into");
@@ -169,7 +195,6 @@ void BM_KeyToRepaint(benchmark::State& state, TypedInto into) {
             state.ResumeTiming();
         }
     }
-    if (into == TypedInto::PaneEditBox) bench.window->BrowseRoutines().HideBrowsePane();
     bench.window->CloseIndex();
 }
 BENCHMARK_CAPTURE(BM_KeyToRepaint, grid_cell, TypedInto::GridCell)

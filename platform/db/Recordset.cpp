@@ -108,7 +108,8 @@ QVariant Coerce(const FieldDef& field, const QVariant& value) {
             text = value.toDateTime().toString(Qt::ISODate);
         else
             text = value.toString();
-        if (field.Type == dbText && text.size() > field.Size) RaiseDb(dbErrFieldTooSmall, kRecordsetSource);
+        if (field.Type == dbText && text.size() > field.Size)
+            RaiseDb(dbErrFieldTooSmall, kRecordsetSource);
         return text;
     }
     }
@@ -731,6 +732,20 @@ std::optional<qint64> Recordset::FindByLeadingKey(const SqlText& criteria) {
         return statement.Step();
     };
     qint64 low = 0, high = m_sortedCount;
+    // An unfiltered set in a plain order: SQLite names the first row of that order that holds,
+    // through the column's index, and two probes confirm it is where the halving would end.
+    if (m_where.Sql.isEmpty() && m_orderBy.Params.isEmpty() && !m_orderBy.Sql.isEmpty()) {
+        auto first = m_connection->Prepare(
+            QStringLiteral("SELECT rowid FROM ") + QuoteIdentifier(m_table) +
+            QStringLiteral(" WHERE ") + QuoteIdentifier(column) + u' ' +
+            (op == u"=" ? QStringLiteral(">=") : op) + QStringLiteral(" ? ORDER BY ") +
+            m_orderBy.Sql + QStringLiteral(", rowid LIMIT 1"));
+        first.Bind(1, criteria.Params[0]);
+        const qint64 at = first.Step() ? m_keys.PositionOf(first.Int64(0)) : m_sortedCount;
+        if (at >= 0 && at <= m_sortedCount && (at == m_sortedCount || holds(search, at)) &&
+            (at == 0 || !holds(search, at - 1)))
+            low = high = at;
+    }
     while (low < high) {
         const qint64 mid = low + (high - low) / 2;
         if (holds(search, mid))

@@ -198,6 +198,45 @@ TEST_F(DynasetTest, LeadingKeyFindStaysRightAfterKeysChangeAndRowsAreAdded) {
     EXPECT_EQ(Record(), 7);
 }
 
+// A find on the set's leading key lands on the first record of the set's order that holds, among
+// records of equal keys too, in a set of every record and in a filtered one.
+TEST_F(DynasetTest, LeadingKeyFindLandsOnTheFirstOfEqualKeysInTheSetsOrder) {
+    AddRecord(6, QStringLiteral("entry 6"), QStringLiteral("bravo"));
+    AddRecord(7, QStringLiteral("entry 7"), QStringLiteral("bravo"));
+    AddRecord(8, QStringLiteral("entry 8"), QStringLiteral("delta"));
+    const char* sets[] = {
+        "SELECT * FROM [Index_70] ORDER BY [Sort Key], [Record] DESC",
+        "SELECT * FROM [Index_70] WHERE [Record] <> 7 ORDER BY [Sort Key], [Record] DESC",
+    };
+    const char* probes[] = {"a", "alpha", "b", "bravo", "bravp", "c", "delta", "e", "echo", "f"};
+    for (const char* sql : sets) {
+        rs = db->OpenRecordset(QString::fromUtf8(sql), dbOpenDynaset);
+        std::vector<std::pair<int, QString>> order;
+        for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext())
+            order.emplace_back(Record(), rs->Fields(QStringLiteral("Sort Key")).Value().toString());
+        for (const char* probe : probes) {
+            for (const QString op : {u">="_s, u">"_s, u"="_s}) {
+                const QString value = QString::fromUtf8(probe);
+                int expected = 0;
+                for (const auto& [record, key] : order) {
+                    const bool holds = op == u">="  ? key >= value
+                                       : op == u">" ? key > value
+                                                    : key == value;
+                    if (holds) {
+                        expected = record;
+                        break;
+                    }
+                }
+                rs->MoveFirst();
+                rs->FindFirst(u"[Sort Key] "_s + op + u" '"_s + value + u'\'');
+                const QString what = QString::fromUtf8(sql) + u' ' + op + u' ' + value;
+                EXPECT_EQ(rs->NoMatch(), expected == 0) << qPrintable(what);
+                if (expected) EXPECT_EQ(Record(), expected) << qPrintable(what);
+            }
+        }
+    }
+}
+
 TEST_F(DynasetTest, RequeryShowsChangesMadeElsewhere) {
     db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 5"));
     AddRecord(6, QStringLiteral("new"), QStringLiteral("zulu"));
