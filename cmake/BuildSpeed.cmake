@@ -1,6 +1,6 @@
-# Shorter cold builds: every library and program compiles its sources in unity batches (the tests
-# and benchmarks compile file by file), and every target reuses the precompiled headers of its
-# layer. A layer is the highest Qt module the target links (Core, Gui or Widgets), with Google
+# Shorter cold builds: every library, program and test program compiles its sources in unity
+# batches (the benchmarks compile file by file), and every target reuses the precompiled headers
+# of its layer. A layer is the highest Qt module the target links (Core, Gui or Widgets), with Google
 # Test for the tests, so a target never sees a header of a module it does not link through its
 # precompiled headers either.
 
@@ -169,7 +169,7 @@ function(tarn_speed_up_targets)
         endif()
         get_target_property(dir ${target} SOURCE_DIR)
         get_target_property(type ${target} TYPE)
-        if(NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)"
+        if(NOT dir MATCHES "^${CMAKE_SOURCE_DIR}/bench(/|$)"
            AND NOT (type STREQUAL "STATIC_LIBRARY" AND target IN_LIST whole_sources))
             tarn_unity_batches(${target})
         endif()

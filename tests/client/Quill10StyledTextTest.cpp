@@ -3,6 +3,7 @@
 
 #include "client/Quill10.h"
 #include "core/text/StyleDecoder.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,6 @@
 using namespace Quill10;
 using TarnTextbox::iStyle;
 using TarnTextbox::StyleDecoder;
-
-// Failures show texts, not bytes.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,17 +2,13 @@
 // operations, case by case.
 
 #include "client/Quill10.h"
+#include "tests/support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using namespace Quill10;
-
-// Failures show texts, not bytes.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

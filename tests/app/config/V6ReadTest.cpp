@@ -15,12 +15,12 @@ using platform::JetValue;
 
 namespace {
 
-const QString kTable = QStringLiteral("Index_Configuration");
+const QString kV6ReadTable = QStringLiteral("Index_Configuration");
 
 FakeJetDatabase version6(const QString& text) {
     FakeJetDatabase db("book.trx");
-    db.AddTable(kTable, {JetColumn{"Data", JetType::Memo, 0}});
-    db.AddRow(kTable, {JetValue::OfText(text)});
+    db.AddTable(kV6ReadTable, {JetColumn{"Data", JetType::Memo, 0}});
+    db.AddRow(kV6ReadTable, {JetValue::OfText(text)});
     return db;
 }
 
@@ -147,8 +147,8 @@ TEST(V6ReadTest, ListsAreSplitWithoutTrimming) {
 
 TEST(V6ReadTest, AnUnreadableConfigurationWarnsAndLeavesTheDefaults) {
     FakeJetDatabase db;
-    db.AddTable(kTable, {JetColumn{"Data", JetType::Binary, 0}});
-    db.AddRow(kTable, {JetValue::OfBinary("\x01")});
+    db.AddTable(kV6ReadTable, {JetColumn{"Data", JetType::Binary, 0}});
+    db.AddRow(kV6ReadTable, {JetValue::OfBinary("\x01")});
     V6Settings s;
     s.Sorting.SortMethod = 1;
     tests::ScriptedPrompts prompts;

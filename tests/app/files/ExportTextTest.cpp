@@ -23,13 +23,13 @@ namespace {
 
 using namespace TarnIndex;
 
-struct Conversion {
+struct ExportTextConversion {
     const char* in;
     const char* out;
 };
 
 TEST(EarlierCodesExport, Version5SpansStrikethroughAndSwappedScripts) {
-    const Conversion cases[] = {
+    const ExportTextConversion cases[] = {
         {"/y1a/y0 and /y2b/y0", "{a|} and {|b}"},
         {"/y2a/y0/y2b/y0", "{|a}{|b}"},
         {"/y1a/y0/y1b/y0", "{a|}{b|}"},
@@ -45,7 +45,7 @@ TEST(EarlierCodesExport, Version5SpansStrikethroughAndSwappedScripts) {
         {"/s1/sup1/s0", "/p1/sup1/p0"},
         {"Caf\u00E9 /s1\u20AC/s0", "Caf\u00E9 /p1\u20AC/p0"},
     };
-    for (const Conversion& c : cases)
+    for (const ExportTextConversion& c : cases)
         EXPECT_EQ(ConvertV7toV5(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 

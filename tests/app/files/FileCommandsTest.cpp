@@ -19,10 +19,6 @@
 
 #include <sys/mount.h>
 
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 QByteArray Bytes(const QString& path) {

@@ -24,6 +24,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/Error.h"
 #include "tests/app/data/IndexFixture.h"
+#include "tests/support/TextPrinting.h"
 
 #include <QProcess>
 #include <QStringList>

@@ -17,11 +17,6 @@
 
 using TarnIndex::IndexFileKind;
 
-// Texts in failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 class FileMenuOpen : public tests::FileMenuFixture {};

@@ -20,7 +20,7 @@ using TarnIndex::App::TranslationsObj;
 using tests::Column;
 
 // The rows of a query on an index or template file, each as its fields joined by "|".
-QStringList Rows(const QString& file, const QString& sql) {
+QStringList IndexTemplateRows(const QString& file, const QString& sql) {
     QStringList values;
     auto database = platform::db::DBEngine::OpenDatabaseReadOnly(file);
     auto rows = database->OpenRecordset(sql, platform::db::dbOpenDynaset);
@@ -45,7 +45,7 @@ QStringList AidRows(const QString& file) {
           "SELECT Heading, Action, PromoteChar FROM AutoEntry ORDER BY Heading",
           "SELECT [Text], Translation, [In Entry Fields], [In Page Field], [Allow RTF] FROM "
           "Translations ORDER BY [Text]"})
-        rows << Rows(file, QLatin1String(sql));
+        rows << IndexTemplateRows(file, QLatin1String(sql));
     return rows;
 }
 
@@ -128,7 +128,7 @@ TEST_F(IndexTemplate, SavedTemplateLoadsIntoANewIndex) {
     EXPECT_EQ(lists.size(), 6);
     EXPECT_EQ(AidRows(templatePath), lists);
     // Frequencies and last uses go into the template as they stand.
-    EXPECT_EQ(Rows(templatePath, completions), Rows(index, completions));
+    EXPECT_EQ(IndexTemplateRows(templatePath, completions), IndexTemplateRows(index, completions));
 
     menu->CloseFile();
     const QString fresh = MakeIndex(QStringLiteral("Fresh.tr7"), {});

@@ -19,6 +19,7 @@
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/RtfChecker.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/Utf8Text.h"
 #include "tests/support/WordProcessor.h"
 
 #include <QPushButton>
@@ -29,10 +30,6 @@ namespace {
 using platform::FakeJetDatabase;
 using platform::JetType;
 using platform::JetValue;
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The headings as a file that never paired its codes holds them: a close with no font open, a
 // font left open in a subheading, a font left open in a locator; beside them "Zebras", which a

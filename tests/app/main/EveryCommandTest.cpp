@@ -13,6 +13,7 @@
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 #include "tests/app/main/ProgramWindowFixture.h"
+#include "tests/support/Utf8Text.h"
 
 #include <QDialog>
 #include <QFile>
@@ -25,10 +26,6 @@ namespace {
 
 using TarnIndex::DispatchEntry;
 using TarnIndex::TheDispatchTable;
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // What one command showed: its message boxes (title and text), input boxes, file dialogs and
 // modal dialogs, each answered as a cautious user would (Cancel, No, else OK; nothing chosen).

@@ -32,6 +32,7 @@
 #include "tests/app/data/IndexFixture.h"
 #include "tests/support/ArgumentRecorder.h"
 #include "tests/support/RawSql.h"
+#include "tests/support/Utf8Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,6 @@
 namespace {
 
 using namespace TarnIndex;
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 using tests::RawSql;
 

@@ -8,6 +8,7 @@
 #include "core/format/iStartStopCodes.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/Utf8Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,10 +18,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class IndexMenuWindow : public MainWindowFixture {
 protected:

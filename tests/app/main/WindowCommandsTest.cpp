@@ -20,6 +20,7 @@
 #include "platform/system/KeyStrokes.h"
 #include "tests/app/main/ProgramWindowFixture.h"
 #include "tests/app/main/TipCloser.h"
+#include "tests/support/Utf8Text.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -32,10 +33,6 @@
 namespace {
 
 using TarnIndex::DispatchEntry;
-
-QString Q(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // What a text area of a panel shows: the pixels that are not its background, those of them in a
 // strong colour (a hit), and the rightmost column any of them reaches (-1 for none).

@@ -135,7 +135,7 @@ TEST(BuiltInStyles, VariantListsByStyle) {
 }
 
 // What a cross-reference style holds after a preset, as one line.
-std::string Xref(const iCrossRefInfo& x) {
+std::string IndexStylesXref(const iCrossRefInfo& x) {
     return QStringLiteral("%1 %2 [%3|%4|%5]")
         .arg(x.Placement())
         .arg(x.Style())
@@ -230,7 +230,8 @@ TEST(BuiltInStyles, VariantTableGivesTheFourCrossReferenceStyles) {
             fresh.MainSeeXrefInfo().get(), fresh.MainSeeAlsoXrefInfo().get(),
             fresh.Sub1SeeXRefInfo().get(), fresh.Sub1SeeAlsoXRefInfo().get()};
         for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(Xref(*got[i]), row.xrefs[i] ? row.xrefs[i] : Xref(*initial[i]))
+            EXPECT_EQ(IndexStylesXref(*got[i]),
+                      row.xrefs[i] ? row.xrefs[i] : IndexStylesXref(*initial[i]))
                 << name << ", style " << i;
         // Only the run-on level's prefixes change, and only to the cross-reference set.
         for (int level = 0; level < iIndexInfo::LevelCount; ++level) {
@@ -305,8 +306,8 @@ TEST(BuiltInStyles, ApplyCrossRefVariantWritesOnlyItsOwnLevel) {
         other.SetAll(locators.All());
         Styles::ApplyCrossRefVariant(locators, c.level, c.placement, c.style, c.capitalised);
         const bool main = c.level == 1;
-        EXPECT_EQ(Xref(Styles::SeeStyleOf(locators, c.level)), c.see) << c.level;
-        EXPECT_EQ(Xref(Styles::SeeAlsoStyleOf(locators, c.level)), c.seeAlso) << c.level;
+        EXPECT_EQ(IndexStylesXref(Styles::SeeStyleOf(locators, c.level)), c.see) << c.level;
+        EXPECT_EQ(IndexStylesXref(Styles::SeeAlsoStyleOf(locators, c.level)), c.seeAlso) << c.level;
         const int otherLevel = main ? 2 : 1;
         EXPECT_EQ(Styles::SeeStyleOf(locators, otherLevel).All(),
                   Styles::SeeStyleOf(other, otherLevel).All())

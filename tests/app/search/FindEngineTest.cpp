@@ -70,7 +70,7 @@ public:
     std::vector<qint32> buttonStates;
 };
 
-struct Line {
+struct FindEngineLine {
     const char* text;
     fFieldChoice field = ffcAny;
     fLogicOptions join = foNotSpecified;
@@ -99,10 +99,11 @@ protected:
         App::SetViewHost(nullptr);
     }
 
-    void Define(std::initializer_list<Line> lines, bool negate = false, bool group = false) {
+    void Define(std::initializer_list<FindEngineLine> lines, bool negate = false,
+                bool group = false) {
         search.SetFindDataCount(qint16(lines.size()));
         int n = 0;
-        for (const Line& line : lines) {
+        for (const FindEngineLine& line : lines) {
             auto data = search.FindData(++n);
             data->SetFindWhat(QString::fromUtf8(line.text));
             data->SetField(line.field);
@@ -194,7 +195,7 @@ TEST_F(FindEngineTest, EditViewPassesOverARecordDeletedDuringTheSearch) {
 TEST_F(FindEngineTest, LinesCombineByPlusThenAndThenOr) {
     struct Case {
         const char* name;
-        std::vector<Line> lines;
+        std::vector<FindEngineLine> lines;
         std::vector<qint32> records;
     };
     const std::vector<Case> cases = {
@@ -327,7 +328,7 @@ TEST_F(FindEngineTest, AHitOverATabIsColouredWithinItsField) {
 TEST_F(FindEngineTest, AHitIsShownInItsGridColumnOrAtItsPaneLevel) {
     db->SetSubheadingLevels(2);
     struct Case {
-        Line line;
+        FindEngineLine line;
         qint32 field; // the hit's field index
         int column;   // in the grid
         qint32 level; // in the pane

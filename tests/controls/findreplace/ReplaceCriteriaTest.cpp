@@ -17,16 +17,17 @@ using namespace TarnFindReplace;
 
 namespace {
 
-struct LineState {
+struct ReplaceCriteriaLineState {
     QString text;
     rLogicChoices join;
 };
 
-void ExpectLines(const TarnReplaceCtrl& control, const std::vector<LineState>& expected) {
+void ExpectReplaceCriteriaLines(const TarnReplaceCtrl& control,
+                                const std::vector<ReplaceCriteriaLineState>& expected) {
     ASSERT_EQ(control.ControlCount(), int(expected.size()));
     for (int n = 1; n <= int(expected.size()); ++n) {
         SCOPED_TRACE(n);
-        const LineState& e = expected[std::size_t(n - 1)];
+        const ReplaceCriteriaLineState& e = expected[std::size_t(n - 1)];
         EXPECT_EQ(control.Line(n - 1)->ReplaceText(), e.text);
         EXPECT_EQ(control.ReplaceData(n)->ReplaceWith(), e.text);
         EXPECT_EQ(control.ReplaceData(n)->LogicChoice(), e.join);
@@ -41,7 +42,7 @@ void TypeAndPlus(TarnReplaceCtrl& control, int n, const QString& text, bool plus
     if (plus) QTest::mouseClick(control.Line(n - 1)->PlusBox(), Qt::LeftButton);
 }
 
-void Press(TarnReplaceCtrl& control, int key, Qt::KeyboardModifiers modifiers) {
+void ReplaceCriteriaPress(TarnReplaceCtrl& control, int key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(control.Line(control.ControlIndex() - 1)->TextBox(), &event);
 }
@@ -57,7 +58,7 @@ TEST(ReplaceCriteria, PlusSequences) {
     struct Case {
         const char* name;
         std::function<void(TarnReplaceCtrl&)> act;
-        std::vector<LineState> expected;
+        std::vector<ReplaceCriteriaLineState> expected;
     } cases[] = {
         {"Plus on the only line adds a line",
          [](TarnReplaceCtrl& c) { TypeAndPlus(c, 1, QStringLiteral("A"), true); },
@@ -91,7 +92,7 @@ TEST(ReplaceCriteria, PlusSequences) {
         TarnReplaceCtrl control;
         QSignalSpy changed(&control, &TarnReplaceCtrl::SearchChanged);
         c.act(control);
-        ExpectLines(control, c.expected);
+        ExpectReplaceCriteriaLines(control, c.expected);
     }
 }
 
@@ -223,16 +224,16 @@ TEST(ReplaceCriteria, ShortcutsWriteTheCurrentLine) {
         TarnReplaceCtrl control;
         control.ReplaceData(1)->SetSpecial(rsaPlainText);
         control.ReplaceData(1)->SetFontChoice(rfcAltFont1);
-        Press(control, c.key, c.modifiers);
+        ReplaceCriteriaPress(control, c.key, c.modifiers);
         EXPECT_TRUE(c.holds(*control.ReplaceData(1)));
     }
     TarnReplaceCtrl control;
-    Press(control, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
+    ReplaceCriteriaPress(control, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(control.ControlCount(), 2);
     control.SetControlIndex(1);
-    Press(control, Qt::Key_Q, Qt::ControlModifier);
+    ReplaceCriteriaPress(control, Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(control.ControlCount(), 1);
-    Press(control, Qt::Key_M, Qt::ControlModifier);
+    ReplaceCriteriaPress(control, Qt::Key_M, Qt::ControlModifier);
     EXPECT_TRUE(control.MoreOpen());
 }
 

@@ -13,12 +13,12 @@ using tests::TestStrip;
 
 namespace {
 
-constexpr quint32 Rgb(int r, int g, int b) {
+constexpr quint32 TabPaintingRgb(int r, int g, int b) {
     return quint32(r) | quint32(g) << 8 | quint32(b) << 16;
 }
 
-constexpr quint32 Back = Rgb(1, 2, 3);
-constexpr quint32 Grey208 = Rgb(208, 208, 208);
+constexpr quint32 Back = TabPaintingRgb(1, 2, 3);
+constexpr quint32 Grey208 = TabPaintingRgb(208, 208, 208);
 
 quint32 At(const QImage& image, int x, int y) {
     return platform::FromQColor(image.pixelColor(x, y));
