@@ -304,6 +304,23 @@ TEST_F(IndexMenuTest, ResortRebuildsKeysAndReportsRecordsThatFailed) {
     EXPECT_EQ(SortKeyOf(2), Q("zzz"));
 }
 
+// A resort writes back only the records whose keys it changes: here every other record refuses
+// to be written, and the resort still passes over none of them.
+TEST_F(IndexMenuTest, ResortWritesOnlyTheRecordsWhoseKeysChange) {
+    Add({{"Bears", "4"}, {"Cats", "5"}, {"Dogs", "6"}});
+    const QString goodKey = SortKeyOf(1);
+    db->DatabaseObject()->Execute(Q("UPDATE Index_70 SET [Sort Key] = 'zzz' WHERE Record = 1"));
+    db->CloseDB();
+    RawSql(path, "CREATE TRIGGER lock BEFORE UPDATE ON Index_70 WHEN OLD.Record <> 1 "
+                 "BEGIN SELECT RAISE(ABORT, 'locked'); END;");
+    qint32 error = 0;
+    ASSERT_TRUE(db->OpenDB(path, nullptr, error)) << error;
+
+    EXPECT_EQ(TheIndexMenu().ResortIndex(false), 0);
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(SortKeyOf(1), goodKey);
+}
+
 // A resort that succeeds says nothing; an empty index still resorts without a word; the notice
 // comes first when asked for.
 TEST_F(IndexMenuTest, ResortNoticeAndSilentSuccess) {
