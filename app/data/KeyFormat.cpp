@@ -41,9 +41,11 @@ bool RekeyOutdatedIndex(TNP7DB& db) {
                 records.push_back(
                     {query.Int64(0), query.Column(1).toString(), query.Column(2).toString()});
         }
-        const QString update =
-            QStringLiteral("UPDATE [") + kIndexTable +
-            QStringLiteral("] SET [Sort Key] = ?, [Page Key] = ? WHERE [ID] = ?");
+        // A record whose keys are already right is left as it is.
+        const QString update = QStringLiteral("UPDATE [") + kIndexTable +
+                               QStringLiteral("] SET [Sort Key] = ?1, [Page Key] = ?2 WHERE "
+                                              "[ID] = ?3 AND ([Sort Key] IS NOT ?1 OR "
+                                              "[Page Key] IS NOT ?2)");
         platform::db::Transaction transaction;
         bool seekSort = false;
         for (const KeyedRecord& record : records) {

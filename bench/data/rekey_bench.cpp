@@ -1,5 +1,5 @@
 // Rebuilding every record's sort and page key of a generated index of 100,000 records, two ways:
-// the one-time re-key on open (every key rebuilt and written back in one statement per record,
+// the one-time re-key on open (every key rebuilt and written back by one statement per record,
 // in an open index whose stored key format is older than this program's), and the re-sort of
 // the Index menu in the main window (every record saved through the cursor, with the gauge set
 // and a commit every 2,000 records).
@@ -22,11 +22,22 @@
 
 namespace {
 
+// Second argument 1: before each run every stored key is blanked (untimed), as when every key is
+// out of date after a change of sort method, so that every record is written back. With 0 the
+// keys are those the run makes, and a record whose keys do not change is not written.
+void BlankEveryKey(benchmark::State& state, platform::db::Connection& link) {
+    if (state.range(1) == 0) return;
+    link.Exec(QStringLiteral("UPDATE [") + TarnIndex::kIndexTable +
+              QStringLiteral("] SET [Sort Key] = '', [Page Key] = ''"));
+    link.Touch(TarnIndex::kIndexTable);
+}
+
 void BM_RekeyOutdatedIndex(benchmark::State& state) {
     bench::OpenIndex index(int(state.range(0)));
     platform::db::Connection& link = index.db->Database()->Link();
     for (auto _ : state) {
         state.PauseTiming();
+        BlankEveryKey(state, link);
         link.Exec(QStringLiteral("PRAGMA user_version = 0"));
         state.ResumeTiming();
         if (!TarnIndex::RekeyOutdatedIndex(*index.db)) state.SkipWithError("not re-keyed");
@@ -35,15 +46,16 @@ void BM_RekeyOutdatedIndex(benchmark::State& state) {
 }
 // Each figure is the median of five runs.
 BENCHMARK(BM_RekeyOutdatedIndex)
-    ->Arg(100000)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly();
 
-// The re-sort writes the keys the window's sorting makes, which differ from the generated ones
-// (made without the index's section groups): one re-sort before the timed ones brings the stored
-// keys to those, so each timed re-sort writes back the keys it reads, as each re-key does. The
-// window, its copy of the index and that first re-sort are made once for every repetition.
+// The re-sort makes the keys of the window's sorting, which differ from the generated ones (made
+// without the index's section groups): one re-sort before the timed ones brings the stored keys
+// to those, as the re-key's do. The window, its copy of the index and that first re-sort are
+// made once for every repetition.
 struct ResortWindow {
     QTemporaryDir copy;
     bench::BenchWindow bench;
@@ -61,17 +73,26 @@ std::unique_ptr<ResortWindow> resortWindow;
 
 void BM_ResortIndex(benchmark::State& state) {
     if (!resortWindow) resortWindow = std::make_unique<ResortWindow>(int(state.range(0)));
-    if (!resortWindow->opened) state.SkipWithError("the copied index was not opened");
-    for (auto _ : state)
+    if (!resortWindow->opened) {
+        state.SkipWithError("the copied index was not opened");
+        return;
+    }
+    platform::db::Connection& link = resortWindow->bench.window->mDB()->Database()->Link();
+    for (auto _ : state) {
+        state.PauseTiming();
+        BlankEveryKey(state, link);
+        state.ResumeTiming();
         if (TarnIndex::TheIndexMenu().ResortIndex(false) != 0)
             state.SkipWithError("records left unsorted");
+    }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-// The median of three runs: each takes several times a re-key.
+// The median of five runs; with every key blanked, each commits every 2,000 records.
 BENCHMARK(BM_ResortIndex)
-    ->Arg(100000)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->ReportAggregatesOnly();
 
 } // namespace

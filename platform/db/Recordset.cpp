@@ -900,6 +900,7 @@ const QString& Recordset::WriteSql(bool insert) {
 void Recordset::Update() {
     CheckOpen();
     if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kRecordsetSource);
+    if (m_editMode == dbEditInProgress) KeepOnlyChangedFields();
     QVariantList values;
     QStringList written;
     bool orderChanged = false;
@@ -931,6 +932,20 @@ void Recordset::Update() {
         m_lastModified = m_rowid;
     }
     LeaveEdit();
+}
+
+// An edited field set to the value the row already stores is not written: writing it would only
+// rewrite the table's and its indexes' pages with the same bytes (a re-sort saves every record,
+// most of them with unchanged keys). A value of another storage class is written.
+void Recordset::KeepOnlyChangedFields() {
+    qsizetype row = Row(m_rowid);
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!m_dirty[i]) continue;
+        CachedValue(int(i), row); // reads the field into the cache if it was not read before
+        const QVariant stored = Stored(row + qsizetype(i));
+        const QVariant& value = m_buffer[i];
+        if (stored.metaType() == value.metaType() && stored == value) m_dirty[i] = false;
+    }
 }
 
 // Writes the fields marked in m_dirty of a row by id. A table-type set that holds the row as its

@@ -159,6 +159,7 @@ private:
     std::optional<qint64> FindByLeadingKey(const SqlText& criteria);
     int FieldIndex(const QString& name) const;
     const QString& WriteSql(bool insert);
+    void KeepOnlyChangedFields();
 
     std::shared_ptr<Connection> m_connection;
     int m_type;

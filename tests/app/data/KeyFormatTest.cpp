@@ -74,6 +74,28 @@ TEST_F(KeyFormat, AnIndexKeyedByOlderRulesIsReKeyedOnce) {
         EXPECT_EQ(keys.second, QStringLiteral("kept"));
 }
 
+// A re-key writes back only the records whose keys it changes: the others keep their rows (and
+// the pages of the key index) untouched.
+TEST_F(KeyFormat, AReKeyWritesOnlyTheRecordsWhoseKeysChange) {
+    CreateAndOpen();
+    Add({{"pear", "3"}, {"plum", "4"}, {"quince", "5"}});
+    const QMap<qint32, KeyPair> current = Keys();
+    Link().Exec(QStringLiteral("CREATE TABLE Writes (Record integer)"));
+    Link().Exec(QStringLiteral("CREATE TRIGGER Written AFTER UPDATE ON [Index_70] BEGIN "
+                               "INSERT INTO Writes VALUES (NEW.[Record]); END"));
+    Link().Exec(QStringLiteral("UPDATE [Index_70] SET [Page Key] = 'old' WHERE [Record] = 2"));
+    Link().Exec(QStringLiteral("DELETE FROM Writes"));
+    Link().Exec(QStringLiteral("PRAGMA user_version = 0"));
+    EXPECT_TRUE(RekeyOutdatedIndex(*db));
+    EXPECT_EQ(Keys(), current);
+    EXPECT_EQ(StoredFormat(), kKeyFormat);
+    auto written = Link().Prepare(QStringLiteral("SELECT Record FROM Writes"));
+    QList<qint64> records;
+    while (written.Step())
+        records << written.Int64(0);
+    EXPECT_EQ(records, QList<qint64>{2});
+}
+
 TEST_F(KeyFormat, OnlyAMainIndexWithItsSorterIsReKeyed) {
     CreateAndOpen();
     Add({{"pear", "3"}});

@@ -40,6 +40,7 @@
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
+#include <string>
 
 namespace {
 
@@ -101,6 +102,18 @@ protected:
         settings.DocumentInfo().StartStopCodes()->FileExt = Q("rtf");
     }
 
+    // Sets the sort key of the records `where` picks to "zzz" and reopens the index with the
+    // records that `locked` picks refusing to be written.
+    bool ReopenWithKeysOutdated(const char* where, const char* locked) {
+        db->DatabaseObject()->Execute(Q("UPDATE Index_70 SET [Sort Key] = 'zzz'") + Q(where));
+        db->CloseDB();
+        const std::string trigger =
+            std::string("CREATE TRIGGER lock BEFORE UPDATE ON Index_70 WHEN ") + locked +
+            " BEGIN SELECT RAISE(ABORT, 'locked'); END;";
+        RawSql(path, trigger.c_str());
+        qint32 error = 0;
+        return db->OpenDB(path, nullptr, error);
+    }
     // A record's sort key, read straight from the file.
     QString SortKeyOf(qint32 record) {
         sqlite3* file = nullptr;
@@ -284,12 +297,7 @@ TEST(GridFieldHelpers, AutoCapitalsFollowTheLevelSettings) {
 TEST_F(IndexMenuTest, ResortRebuildsKeysAndReportsRecordsThatFailed) {
     Add({{"Bears", "4"}, {"Cats", "5"}, {"Dogs", "6"}});
     const QString goodKey = SortKeyOf(3);
-    db->DatabaseObject()->Execute(Q("UPDATE Index_70 SET [Sort Key] = 'zzz'"));
-    db->CloseDB();
-    RawSql(path, "CREATE TRIGGER lock BEFORE UPDATE ON Index_70 WHEN OLD.Record = 2 "
-                 "BEGIN SELECT RAISE(ABORT, 'locked'); END;");
-    qint32 error = 0;
-    ASSERT_TRUE(db->OpenDB(path, nullptr, error)) << error;
+    ASSERT_TRUE(ReopenWithKeysOutdated("", "OLD.Record = 2"));
 
     prompts.ExpectMessage();
     EXPECT_EQ(TheIndexMenu().ResortIndex(false), 1);
@@ -299,6 +307,18 @@ TEST_F(IndexMenuTest, ResortRebuildsKeysAndReportsRecordsThatFailed) {
     EXPECT_EQ(SortKeyOf(3), goodKey);
     EXPECT_NE(SortKeyOf(1), Q("zzz"));
     EXPECT_EQ(SortKeyOf(2), Q("zzz"));
+}
+
+// A resort writes back only the records whose keys it changes: here every other record refuses
+// to be written, and the resort still passes over none of them.
+TEST_F(IndexMenuTest, ResortWritesOnlyTheRecordsWhoseKeysChange) {
+    Add({{"Bears", "4"}, {"Cats", "5"}, {"Dogs", "6"}});
+    const QString goodKey = SortKeyOf(1);
+    ASSERT_TRUE(ReopenWithKeysOutdated(" WHERE Record = 1", "OLD.Record <> 1"));
+
+    EXPECT_EQ(TheIndexMenu().ResortIndex(false), 0);
+    EXPECT_TRUE(prompts.Messages().empty());
+    EXPECT_EQ(SortKeyOf(1), goodKey);
 }
 
 // A resort that succeeds says nothing; an empty index still resorts without a word; the notice

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace platform::db;
 using tests::ErrorOf;
@@ -160,6 +161,57 @@ TEST_F(TableRecordsetTest, ARecordSavedAndMadeCurrentAgainStandsInItsPlace) {
     rs->Update();
     db->Execute(QStringLiteral("DELETE * FROM Aid WHERE [Number] = 7"));
     EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(rs->LastModified()); }), dbErrNotValidBookmark);
+}
+
+// A save writes only the fields whose stored value it changes: a field set to what the row holds
+// already is left alone (no page of the table or its index is rewritten), while a change of case
+// (equal under the text collation), Null against empty text, and a change of storage class are
+// all written. A save that changes nothing still leaves the record as its last modified one.
+TEST_F(TableRecordsetTest, ASaveWritesOnlyTheFieldsItChanges) {
+    db->Link().Exec(QStringLiteral("CREATE TABLE Writes (ID integer, Columns text)"));
+    db->Link().Exec(QStringLiteral(
+        "CREATE TRIGGER Heading AFTER UPDATE OF Heading ON Aid BEGIN "
+        "INSERT INTO Writes VALUES (NEW.ID, 'Heading'); END"));
+    db->Link().Exec(QStringLiteral(
+        "CREATE TRIGGER Number AFTER UPDATE OF [Number] ON Aid BEGIN "
+        "INSERT INTO Writes VALUES (NEW.ID, 'Number'); END"));
+    struct Case {
+        std::optional<QVariant> heading, number; // what the save sets, if anything
+        const char* written;                     // the columns written, in name order
+    };
+    const Case cases[] = {
+        {QStringLiteral("a"), 1, ""},
+        {QStringLiteral("A"), 1, "Heading"},
+        {QStringLiteral("A"), 2, "Number"},
+        {QVariant(), 2, "Heading"}, // Null, not an empty text
+        {QStringLiteral(""), 2, "Heading"},
+        {QStringLiteral(""), std::nullopt, ""},
+        {QStringLiteral("2"), QStringLiteral("2"), "Heading"}, // a number as text, then read back
+        {QStringLiteral("a"), 1, "Heading,Number"},
+    };
+    rs->SetIndex(QStringLiteral("IDKey"));
+    rs->MoveFirst();
+    rs->MoveNext();
+    rs->MoveNext();
+    rs->MoveNext(); // ("a",1)
+    const qint64 id = rs->Fields(QStringLiteral("ID")).Value().toLongLong();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written);
+        db->Link().Exec(QStringLiteral("DELETE FROM Writes"));
+        rs->Edit();
+        if (c.heading) rs->Fields(QStringLiteral("Heading")).SetValue(*c.heading);
+        if (c.number) rs->Fields(QStringLiteral("Number")).SetValue(*c.number);
+        rs->Update();
+        QStringList written;
+        auto read =
+            db->Link().Prepare(QStringLiteral("SELECT ID, Columns FROM Writes ORDER BY Columns"));
+        while (read.Step()) {
+            EXPECT_EQ(read.Int64(0), id);
+            written << read.Column(1).toString();
+        }
+        EXPECT_EQ(written.join(u','), QString::fromUtf8(c.written));
+        EXPECT_EQ(rs->LastModified(), rs->Bookmark());
+    }
 }
 
 // Rows added or re-keyed through the set take their place in index order, as a set opened
