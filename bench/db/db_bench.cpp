@@ -662,15 +662,16 @@ struct IndexCopy {
     IndexCopy() { QFile::copy(generated.path, path); }
 };
 
-// The copy open in the program as the main index.
+// The generated index, or a copy, open in the program as the main index.
 struct ProgramIndex {
     std::shared_ptr<TNP7DB> db = std::make_shared<TNP7DB>();
-    explicit ProgramIndex(const IndexCopy& copy) {
-        db->SetSortingObj(copy.generated.objects.sorting, copy.generated.objects.locators);
+    ProgramIndex(const bench::GeneratedIndex& generated, const QString& path) {
+        db->SetSortingObj(generated.objects.sorting, generated.objects.locators);
         db->SetUserInitials(QStringLiteral("BEN"));
         qint32 error = 0;
-        if (db->OpenDB(copy.path, nullptr, error)) TarnIndex::App::DB() = db;
+        if (db->OpenDB(path, nullptr, error)) TarnIndex::App::DB() = db;
     }
+    explicit ProgramIndex(const IndexCopy& copy) : ProgramIndex(copy.generated, copy.path) {}
     ~ProgramIndex() {
         db->CloseDB();
         TarnIndex::App::DB().reset();
@@ -715,8 +716,7 @@ void BM_OpenIndexWithViews_Raw(benchmark::State& state) {
     // The journal's schema as the program writes it, read from a journal it made.
     QStringList schema;
     {
-        IndexCopy copy;
-        ProgramIndex index(copy);
+        ProgramIndex index(bench::Generated(int(state.range(0))), path);
         if (const auto& database = TarnIndex::App::UndoObject().JournalDatabase()) {
             auto read = database->Link().Prepare(
                 QStringLiteral("SELECT sql FROM journal.sqlite_master WHERE sql IS NOT NULL "
@@ -730,9 +730,22 @@ void BM_OpenIndexWithViews_Raw(benchmark::State& state) {
             qPrintable(QStringLiteral("the journal's schema was not read: ") + schema.join(u'|')));
         return;
     }
+    // What the file system still holds to write back is not paid for by the first open timed.
+    ::sync();
     const QString create = QStringLiteral("PRAGMA application_id = %1; BEGIN; %2; COMMIT")
                                .arg(Connection::kApplicationId)
                                .arg(schema.join(QStringLiteral("; ")));
+    const auto indexes = [&] {
+        sqlite3* raw = OpenRaw(path, &Galley::CompareKeys);
+        sqlite3_stmt* s = Prepare(raw, QStringLiteral("SELECT group_concat(name) FROM "
+                                                      "sqlite_master WHERE type = 'index'"));
+        sqlite3_step(s);
+        const QString names = ColumnText(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(raw);
+        return names;
+    };
+    const QString before = indexes();
     for (auto _ : state) {
         QLockFile lock(journal + QStringLiteral(".lock"));
         lock.setStaleLockTime(0);
@@ -746,10 +759,11 @@ void BM_OpenIndexWithViews_Raw(benchmark::State& state) {
         while (sqlite3_step(s) == SQLITE_ROW)
             benchmark::DoNotOptimize(ColumnText(s, 1));
         sqlite3_finalize(s);
-        Exec(raw, QStringLiteral("CREATE INDEX IF NOT EXISTS \"Key Order\" ON %1 (\"Sort Key\", "
-                                 "\"Page Key\"); CREATE INDEX IF NOT EXISTS \"Entry Order\" ON "
-                                 "%1 (\"Entry\")")
-                      .arg(table));
+        // The indexes by the names the engine gives them, as the table's name, "|" and theirs.
+        Exec(raw, QStringLiteral("CREATE INDEX IF NOT EXISTS \"%2|Key Order\" ON %1 (\"Sort "
+                                 "Key\", \"Page Key\"); CREATE INDEX IF NOT EXISTS \"%2|Entry "
+                                 "Order\" ON %1 (\"Entry\")")
+                      .arg(table, TarnIndex::kIndexTable));
         std::vector<qint64> keys[2];
         for (int view = 0; view < 2; ++view) {
             keys[view].reserve(size_t(kIndexRecords));
@@ -789,6 +803,7 @@ void BM_OpenIndexWithViews_Raw(benchmark::State& state) {
         lock.unlock();
         state.ResumeTiming();
     }
+    if (indexes() != before) state.SkipWithError("the raw open made an index the file lacked");
 }
 
 // Undoing "Replace All" in 10,000 records of the index through the program's Undo: the step's
