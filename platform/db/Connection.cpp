@@ -391,13 +391,18 @@ void Connection::TouchAll() {
     m_logs.clear();
 }
 
-void Connection::NoteOtherWriters() {
+quint64 Connection::DataVersions() {
     quint64 seen = 0;
     for (const QString& schema : QStringList{QStringLiteral("main")} + m_attached) {
         Statement statement =
             Prepare(QStringLiteral("PRAGMA %1.data_version").arg(QuoteIdentifier(schema)));
         if (statement.Step()) seen = seen * 1000003 + quint64(statement.Int64(0));
     }
+    return seen;
+}
+
+void Connection::NoteOtherWriters() {
+    const quint64 seen = DataVersions();
     if (seen != m_dataVersion) TouchAll();
     m_dataVersion = seen;
 }
@@ -436,6 +441,9 @@ void Connection::AttachFile(const QString& path, const QString& schema, bool scr
     if (sqlite3_get_autocommit(m_db) == 0 || m_savepoints > 0)
         RaiseDb(dbErrInvalidOperation, QStringLiteral("Database"));
     if (!QFileInfo(path).isFile()) RaiseDb(dbErrFileNotFound, QStringLiteral("Database"), path);
+    // What other connections wrote before is noted now: the versions seen from here on include
+    // the attached file's.
+    NoteOtherWriters();
     const QString quoted = QuoteIdentifier(schema);
     Exec(QStringLiteral("ATTACH DATABASE ?1 AS ") + quoted, {path});
     try {
@@ -455,6 +463,7 @@ void Connection::AttachFile(const QString& path, const QString& schema, bool scr
         throw;
     }
     m_attached.append(schema);
+    m_dataVersion = DataVersions();
     // The file only adds tables: names are resolved anew, but the tables already read keep their
     // versions, so record sets over them stay current.
     m_schemas.clear();

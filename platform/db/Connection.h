@@ -171,6 +171,8 @@ private:
     quint64 m_counter = 0;
     quint64 m_allVersion = 0;
     quint64 m_dataVersion = 0; // SQLite's data versions of the files, as last seen
+    // SQLite's data versions of the file and the attached ones, combined.
+    quint64 DataVersions();
     QHash<QString, TableSchema> m_schemas;
     std::optional<Error> m_callbackError;
     int m_savepoints = 0;

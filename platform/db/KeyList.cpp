@@ -28,6 +28,8 @@ void KeyList::Clear() {
     m_starts.clear();
     m_chunkById.clear();
     m_chunkOf.clear();
+    m_denseChunkOf.clear();
+    m_dense = false;
     m_indexed = false;
     m_size = 0;
     m_lastChunk = 0;
@@ -74,20 +76,84 @@ qint64 KeyList::At(qint64 position) const {
     return m_chunks[c].keys[size_t(position - m_starts[c])];
 }
 
+bool KeyList::DenseEnough(quint64 span) const {
+    return span < 4 * quint64(m_size) + 4096;
+}
+
 void KeyList::Index() {
     m_chunkOf.clear();
-    m_chunkOf.reserve(m_size);
+    m_denseChunkOf.clear();
+    qint64 low = 0, high = -1;
+    for (const Chunk& chunk : m_chunks)
+        for (const qint64 rowid : chunk.keys) {
+            if (high < low) {
+                low = high = rowid;
+                continue;
+            }
+            low = std::min(low, rowid);
+            high = std::max(high, rowid);
+        }
+    // The span in unsigned arithmetic, which holds the distance between any two ids.
+    m_dense = high < low || DenseEnough(quint64(high) - quint64(low));
+    if (m_dense) {
+        m_denseBase = high < low ? 0 : low;
+        m_denseChunkOf.assign(high < low ? 0 : size_t(quint64(high) - quint64(low)) + 1, -1);
+    } else {
+        m_chunkOf.reserve(m_size);
+    }
+    m_indexed = true;
     for (const Chunk& chunk : m_chunks)
         for (const qint64 rowid : chunk.keys)
-            m_chunkOf.insert(rowid, chunk.id);
-    m_indexed = true;
+            SetChunkOf(rowid, chunk.id);
+}
+
+int KeyList::ChunkOf(qint64 rowid) const {
+    if (!m_dense) return m_chunkOf.value(rowid, -1);
+    const quint64 offset = quint64(rowid) - quint64(m_denseBase);
+    return offset < m_denseChunkOf.size() ? m_denseChunkOf[size_t(offset)] : -1;
+}
+
+void KeyList::SetChunkOf(qint64 rowid, int id) {
+    if (m_dense) {
+        const quint64 size = m_denseChunkOf.size();
+        const quint64 offset = quint64(rowid) - quint64(m_denseBase);
+        if (offset < size) {
+            m_denseChunkOf[size_t(offset)] = id;
+            return;
+        }
+        // An id past the table's end (a new row's, as a rule): the table grows to take it while
+        // it stays dense enough.
+        if (size == 0 || (rowid > m_denseBase && DenseEnough(offset))) {
+            if (size == 0) m_denseBase = rowid;
+            m_denseChunkOf.resize(size_t(quint64(rowid) - quint64(m_denseBase)) + 1, -1);
+            m_denseChunkOf.back() = id;
+            return;
+        }
+        // Below the table or too far past it: the map becomes a hash.
+        m_chunkOf.reserve(m_size);
+        for (size_t i = 0; i < m_denseChunkOf.size(); ++i)
+            if (m_denseChunkOf[i] >= 0)
+                m_chunkOf.insert(qint64(quint64(m_denseBase) + i), m_denseChunkOf[i]);
+        m_denseChunkOf.clear();
+        m_dense = false;
+    }
+    m_chunkOf.insert(rowid, id);
+}
+
+void KeyList::RemoveChunkOf(qint64 rowid) {
+    if (!m_dense) {
+        m_chunkOf.remove(rowid);
+        return;
+    }
+    const quint64 offset = quint64(rowid) - quint64(m_denseBase);
+    if (offset < m_denseChunkOf.size()) m_denseChunkOf[size_t(offset)] = -1;
 }
 
 qint64 KeyList::PositionOf(qint64 rowid) {
     if (!m_indexed) Index();
-    const auto it = m_chunkOf.constFind(rowid);
-    if (it == m_chunkOf.constEnd()) return -1;
-    const size_t c = size_t(m_chunkById[size_t(*it)]);
+    const int id = ChunkOf(rowid);
+    if (id < 0) return -1;
+    const size_t c = size_t(m_chunkById[size_t(id)]);
     const auto& keys = m_chunks[c].keys;
     const auto found = std::find(keys.begin(), keys.end(), rowid);
     return found == keys.end() ? -1 : m_starts[c] + qint64(found - keys.begin());
@@ -106,7 +172,7 @@ void KeyList::Insert(qint64 position, qint64 rowid) {
     auto& keys = m_chunks[c].keys;
     keys.insert(keys.begin() + (position - m_starts[c]), rowid);
     ++m_size;
-    if (m_indexed) m_chunkOf.insert(rowid, m_chunks[c].id);
+    if (m_indexed) SetChunkOf(rowid, m_chunks[c].id);
     if (keys.size() > kLargestChunk) {
         // The upper half becomes a chunk of its own.
         Chunk upper{std::vector<qint64>(keys.begin() + qint64(keys.size() / 2), keys.end()),
@@ -114,7 +180,7 @@ void KeyList::Insert(qint64 position, qint64 rowid) {
         keys.resize(keys.size() / 2);
         if (m_indexed)
             for (const qint64 moved : upper.keys)
-                m_chunkOf.insert(moved, upper.id);
+                SetChunkOf(moved, upper.id);
         m_chunks.insert(m_chunks.begin() + qint64(c) + 1, std::move(upper));
     }
     Restart(c);
@@ -124,7 +190,7 @@ void KeyList::Erase(qint64 position) {
     const size_t c = ChunkAt(position);
     auto& keys = m_chunks[c].keys;
     const auto it = keys.begin() + (position - m_starts[c]);
-    if (m_indexed) m_chunkOf.remove(*it);
+    if (m_indexed) RemoveChunkOf(*it);
     keys.erase(it);
     --m_size;
     if (keys.empty()) {

@@ -107,6 +107,23 @@ TEST_F(Attached, AScratchFileRollsBackWithTheMainFileWithoutAJournalFile) {
               QStringLiteral("Kept"));
 }
 
+// What another program committed to the index before a file was attached reaches the record
+// sets opened before the attach at their requery.
+TEST_F(Attached, ChangesAnotherProgramCommittedBeforeAnAttachReachTheSets) {
+    db->DetachDatabase(QStringLiteral("journal"));
+    AddRecord(1, QStringLiteral("Birds\t"));
+    AddRecord(2, QStringLiteral("Cats\t"));
+    auto labelled = db->OpenRecordset(
+        QStringLiteral("SELECT * FROM [Index_70] WHERE [Label] = 7 ORDER BY [Record]"));
+    EXPECT_EQ(labelled->RecordCount(), 0);
+    CommitFromAnotherProgram(QStringLiteral("index.tr7"),
+                             "UPDATE Index_70 SET Label = 7 WHERE Record = 2");
+    db->AttachDatabase(Path(QStringLiteral("index.undo")), QStringLiteral("journal"), true);
+    labelled->Requery();
+    ASSERT_EQ(labelled->RecordCount(), 1);
+    EXPECT_EQ(labelled->Fields(QStringLiteral("Record")).Value().toInt(), 2);
+}
+
 TEST_F(Attached, AttachingAndDetachingAreRefusedInATransactionAndDetachingHidesTheTables) {
     DBEngine::BeginTrans();
     EXPECT_EQ(tests::ErrorOf([&] { db->DetachDatabase(QStringLiteral("journal")); }),

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace tests {
 
@@ -41,6 +42,17 @@ protected:
             platform::db::DBEngine::Rollback();
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+
+    // Runs and commits `sql` on a connection of its own to the file `name`, as another program
+    // writing to it would.
+    void CommitFromAnotherProgram(const QString& name, const char* sql) {
+        sqlite3* writer = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(Path(name).toUtf8().constData(), &writer, SQLITE_OPEN_READWRITE,
+                                  nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(writer, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(writer);
+    }
 
     // Adds records through a dynaset: Record = n, Entry = entry, Sort Key = key.
     void AddRecord(int record, const QString& entry, const QString& key = {}) {

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace platform::db;
 using namespace Qt::Literals::StringLiterals;
@@ -251,14 +250,8 @@ TEST_F(DynasetTest, RequeryShowsChangesAnotherProgramCommitted) {
         QStringLiteral("SELECT * FROM [Index_70] WHERE [Label] = 7 ORDER BY [Record]"));
     EXPECT_EQ(labelled->RecordCount(), 0);
     rs->Requery(); // follows nothing: no change yet
-    sqlite3* writer = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(Path(QStringLiteral("index.tr7")).toUtf8().constData(), &writer,
-                              SQLITE_OPEN_READWRITE, nullptr),
-              SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(writer, "UPDATE Index_70 SET Label = 7 WHERE Record IN (2, 4)", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(writer);
+    CommitFromAnotherProgram(QStringLiteral("index.tr7"),
+                             "UPDATE Index_70 SET Label = 7 WHERE Record IN (2, 4)");
     labelled->Requery();
     EXPECT_EQ(labelled->RecordCount(), 2);
     EXPECT_EQ(labelled->Fields(QStringLiteral("Record")).Value().toInt(), 2);
@@ -661,6 +654,76 @@ TEST_F(LargeDynasetTest, PositionsAndBookmarksStayRightAfterDeletesAndAdds) {
     rs->FindFirst(QStringLiteral("[Record] = 250"));
     EXPECT_TRUE(rs->NoMatch());
     EXPECT_EQ(rs->AbsolutePosition(), 148);
+}
+
+// A set's positions and bookmarks hold whatever its rows' ids are: close together, far apart,
+// below zero, or close together until a row far past them is added through the set; and after
+// rows are added through the set and one is deleted.
+class RowIdTest : public tests::DbFixture {
+protected:
+    void SetUp() override {
+        DbFixture::SetUp();
+        MakeRecordTable();
+    }
+    // Every row's bookmark leads back to the row at its position.
+    void ExpectPositions(Recordset& rs) {
+        std::vector<std::pair<QByteArray, int>> rows;
+        for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext())
+            rows.emplace_back(rs.Bookmark(), rs.Fields(QStringLiteral("Record")).Value().toInt());
+        for (size_t p = rows.size(); p-- > 0;) {
+            rs.SetBookmark(rows[p].first);
+            EXPECT_EQ(rs.AbsolutePosition(), qint64(p));
+            EXPECT_EQ(rs.Fields(QStringLiteral("Record")).Value().toInt(), rows[p].second);
+        }
+    }
+};
+
+TEST_F(RowIdTest, PositionsAndBookmarksHoldWhateverTheRowIdsAre) {
+    struct Layout {
+        const char* name;
+        qint64 first, step;
+        qint64 nextId; // the id the rows added through the set follow; 0 for the next one
+    };
+    const Layout layouts[] = {{"close together", 1, 1, 0},
+                              {"far apart", 1, 1000003, 0},
+                              {"below zero", -300, 1, 0},
+                              {"a row far past them", 1, 1, 2000000000}};
+    constexpr int kRows = 200;
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        db->Execute(QStringLiteral("DELETE * FROM Index_70"));
+        for (int i = 0; i < kRows; ++i)
+            db->Execute(QStringLiteral("INSERT INTO Index_70 (ID, Record, [Sort Key]) VALUES "
+                                       "(%1, %2, '%3')")
+                            .arg(layout.first + i * layout.step)
+                            .arg(i + 1)
+                            .arg(kRows - i, 4, 10, QLatin1Char('0')));
+        if (layout.nextId != 0) {
+            // The counter goes on from an id given once, though its row is gone.
+            db->Execute(QStringLiteral("INSERT INTO Index_70 (ID, Record) VALUES (%1, 0)")
+                            .arg(layout.nextId));
+            db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 0"));
+        }
+        auto rs = db->OpenRecordset(QStringLiteral("SELECT * FROM [Index_70] ORDER BY [Sort Key]"),
+                                    dbOpenDynaset);
+        ExpectPositions(*rs);
+        for (int record : {1001, 1002}) {
+            rs->AddNew();
+            rs->Fields(QStringLiteral("Record")).SetValue(record);
+            rs->Update();
+        }
+        EXPECT_EQ(rs->RecordCount(), kRows + 2);
+        ExpectPositions(*rs);
+        rs->SetAbsolutePosition(1);
+        const QByteArray gone = rs->Bookmark();
+        rs->Delete();
+        EXPECT_EQ(ErrorOf([&] { rs->SetBookmark(gone); }), dbErrNotValidBookmark);
+        ExpectPositions(*rs);
+        rs->MoveLast();
+        EXPECT_EQ(rs->Fields(QStringLiteral("Record")).Value().toInt(), 1002);
+        if (layout.nextId != 0)
+            EXPECT_EQ(rs->Fields(QStringLiteral("ID")).Value().toLongLong(), layout.nextId + 2);
+    }
 }
 
 // Rows re-keyed through another record set are placed on a requery where a set opened afresh
