@@ -160,39 +160,51 @@ bool ExternalChecksMaySkip() {
 }
 
 ReadBack ReadWithWordProcessor(const QString& program, const QByteArray& rtf) {
-    ReadBack failed;
+    return ReadAllWithWordProcessor(program, {rtf}).front();
+}
+
+std::vector<ReadBack> ReadAllWithWordProcessor(const QString& program,
+                                               const QList<QByteArray>& rtfs) {
+    const auto failedAll = [&rtfs](const QString& problem) {
+        ReadBack failed;
+        failed.problem = problem;
+        return std::vector<ReadBack>(size_t(rtfs.size()), failed);
+    };
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        failed.problem = QStringLiteral("no temporary folder");
-        return failed;
+    if (!dir.isValid()) return failedAll(QStringLiteral("no temporary folder"));
+    QStringList arguments = {QStringLiteral("-env:UserInstallation=file://") +
+                                 dir.filePath(QStringLiteral("profile")),
+                             QStringLiteral("--headless"),
+                             QStringLiteral("--convert-to"),
+                             QStringLiteral("fodt"),
+                             QStringLiteral("--outdir"),
+                             dir.path()};
+    for (qsizetype i = 0; i < rtfs.size(); ++i) {
+        QFile file(dir.filePath(QStringLiteral("sample%1.rtf").arg(i)));
+        if (!file.open(QIODevice::WriteOnly) || file.write(rtfs[i]) != rtfs[i].size())
+            return failedAll(QStringLiteral("the RTF file cannot be written"));
+        arguments << file.fileName();
     }
-    QFile file(dir.filePath(QStringLiteral("sample.rtf")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
-        failed.problem = QStringLiteral("the RTF file cannot be written");
-        return failed;
-    }
-    file.close();
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(
-        program,
-        {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
-         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fodt"),
-         QStringLiteral("--outdir"), dir.path(), file.fileName()});
-    if (!process.waitForFinished(180000)) {
-        failed.problem = QStringLiteral("the word processor did not finish");
-        return failed;
+    process.start(program, arguments);
+    if (!process.waitForFinished(180000))
+        return failedAll(QStringLiteral("the word processor did not finish"));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    std::vector<ReadBack> results;
+    for (qsizetype i = 0; i < rtfs.size(); ++i) {
+        QFile converted(dir.filePath(QStringLiteral("sample%1.fodt").arg(i)));
+        if (!converted.open(QIODevice::ReadOnly)) {
+            ReadBack failed;
+            failed.problem = QStringLiteral("no converted file: ") + errors;
+            results.push_back(failed);
+            continue;
+        }
+        const QByteArray odt = converted.readAll();
+        results.push_back(ReadFlatOdt(odt));
+        results.back().odt = odt;
     }
-    QFile converted(dir.filePath(QStringLiteral("sample.fodt")));
-    if (!converted.open(QIODevice::ReadOnly)) {
-        failed.problem = QStringLiteral("no converted file: ") +
-                         QString::fromLocal8Bit(process.readAllStandardError());
-        return failed;
-    }
-    const QByteArray odt = converted.readAll();
-    ReadBack result = ReadFlatOdt(odt);
-    result.odt = odt;
-    return result;
+    return results;
 }
 
 } // namespace tests

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tests {
 
@@ -24,6 +26,10 @@ struct ReadBack {
     QByteArray odt; // the flat ODT file itself, for checks of paragraphs, headers and fields
 };
 ReadBack ReadWithWordProcessor(const QString& program, const QByteArray& rtf);
+// Several documents read in one run of the word processor, which starts once for them all: what
+// it read in each, in the order given.
+std::vector<ReadBack> ReadAllWithWordProcessor(const QString& program,
+                                               const QList<QByteArray>& rtfs);
 
 } // namespace tests
 

@@ -310,6 +310,8 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
              return saved;
          }},
     };
+    // The finished index of each way; the word processor then reads them all in one run.
+    QList<QByteArray> rtfs;
     for (const auto& way : ways) {
         SCOPED_TRACE(way.way);
         window.reset();
@@ -321,9 +323,14 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
         ASSERT_EQ(TarnIndex::App::OpenDB()->FullPath(), file);
         const QStringList unpaired = UnpairedInStore(file);
         EXPECT_TRUE(unpaired.isEmpty()) << unpaired.join(u'\n').toStdString();
-        const QByteArray rtf = Generate();
-        EXPECT_EQ(tests::CheckRtf(rtf), QString());
-        const tests::ReadBack read = tests::ReadWithWordProcessor(soffice, rtf);
+        rtfs << Generate();
+        EXPECT_EQ(tests::CheckRtf(rtfs.back()), QString());
+    }
+    const std::vector<tests::ReadBack> reads = tests::ReadAllWithWordProcessor(soffice, rtfs);
+    ASSERT_EQ(reads.size(), std::size(ways));
+    for (size_t i = 0; i < reads.size(); ++i) {
+        SCOPED_TRACE(ways[i].way);
+        const tests::ReadBack& read = reads[i];
         ASSERT_TRUE(read.problem.isEmpty()) << read.problem.toStdString();
         QStringList lines = read.text.split(u'\n', Qt::SkipEmptyParts);
         for (QString& line : lines)

@@ -13,6 +13,7 @@
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 #include "tests/app/main/ProgramWindowFixture.h"
+#include "tests/support/RawSql.h"
 #include "tests/support/Utf8Text.h"
 
 #include <QDialog>
@@ -212,11 +213,8 @@ protected:
                TarnIndex::App::UndoObject().RedoPosition() != 0 || db->Grouped();
     }
 
-    qint64 RecordCount() {
-        return QString::fromStdString(tests::SqliteDump(path, Q("SELECT count(*) FROM Index_70")))
-            .trimmed()
-            .toLongLong();
-    }
+    // The records that the file holds, as a reader beside the program sees them.
+    qint64 RecordCount() { return tests::RawInteger(path, "SELECT count(*) FROM Index_70"); }
 
     // Runs every tool of the table in one configuration.
     void RunAll(bool records, bool editView) {
