@@ -7,6 +7,7 @@
 #include "tests/app/data/IndexFixture.h"
 #include "tests/controls/galley/widgets/PaneFixture.h"
 
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 
 #include <QFile>
@@ -267,6 +268,8 @@ TEST_F(PaneSource, PositionsPastSixteenBits) {
             "Selected, Label) SELECT i, printf('Heading %05d', i) || char(9), i, "
             "printf('heading %05d', i), printf('%05d', i), 0, 0 FROM n")
             .arg(kRecords));
+    // Written past the record sets, which are told of it as the program's own raw writes do.
+    db->Database()->Link().Touch(QStringLiteral("Index_70"));
     Requery();
     qint32 count = 0;
     preview.DBQueryRecordCount(count);
