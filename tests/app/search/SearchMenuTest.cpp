@@ -29,6 +29,7 @@
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -64,15 +65,20 @@ void WhenModal(std::function<void(QWidget&)> act, QWidget* over = nullptr) {
 
 class SearchWindow : public MainWindowFixture {
 protected:
-    // Adds `count` records "Heading n" / "sub n mod 7" with page n, in one transaction.
+    // Adds `count` records "Heading n" / "sub n mod 7" with page n, in one statement through the
+    // index's own connection: what is needed is an index large enough for a search to yield,
+    // and adding 100,000 records one by one takes most of a minute under the sanitizers.
     void AddNumberedRecords(int count) {
-        WriteIndex([&](TarnIndex::TNP7Recordset& grid) {
-            grid.StartTransaction();
-            for (int n = 1; n <= count; ++n)
-                grid.AddEntry(QStringLiteral("Heading %1\tsub %2").arg(n).arg(n % 7),
-                              QString::number(n));
-            grid.EndTransaction();
-        });
+        WriteIndex([](TarnIndex::TNP7Recordset&) {}); // the program's first open makes the table
+        const auto database = platform::db::DBEngine::OpenDatabase(path);
+        database->Link().Exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                           "i < %1) INSERT INTO [Index_70] (Record, Entry, Page, [Sort Key], "
+                           "[Page Key], Selected, Label) SELECT i, 'Heading ' || i || char(9) || "
+                           "'sub ' || (i % 7), i, printf('heading %06d sub %d', i, i % 7), "
+                           "printf('%06d', i), 0, 0 FROM n")
+                .arg(count));
+        database->Close();
     }
 
     std::string StoredDigest() {
