@@ -139,6 +139,12 @@ function(tarn_unity_batches target)
     endforeach()
     set_source_files_properties(${members} DIRECTORY ${dir} PROPERTIES HEADER_FILE_ONLY ON)
     set_source_files_properties(${unity_sources} DIRECTORY ${dir} PROPERTIES SKIP_AUTOGEN ON)
+    # GCC takes every source after the first in a batch for a header, and warns of each of its
+    # types that uses a file-private one; in a batch that is what a source's own types do.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        set_source_files_properties(${unity_sources} DIRECTORY ${dir} PROPERTIES
+                                    COMPILE_OPTIONS -Wno-subobject-linkage)
+    endif()
     target_sources(${target} PRIVATE ${unity_sources})
 endfunction()
 
