@@ -267,6 +267,11 @@ void Sorting::PrepareField(StyleDecoder& D, const QString& Field,
                            stHeadingLevels HeadingLevel) const {
     QString f = Field;
     if (m_host) m_host->ApplyTranslations(f);
+    PrepareTranslatedField(D, f, HeadingLevel);
+}
+
+void Sorting::PrepareTranslatedField(StyleDecoder& D, const QString& f,
+                                     stHeadingLevels HeadingLevel) const {
     D.SetTarnText(f, m_sortArabic || m_sortDates
                          ? TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly
                          : TarnTextbox::soBreakOnWordBoundries);
@@ -294,10 +299,26 @@ QString Sorting::SortField(const QString& Field, stHeadingLevels HeadingLevel,
     return platform::LTrim(key.left(m_maxKeySize));
 }
 
+bool Sorting::LeadingWordKeepsFirstChar(const QString& Text) const {
+    qsizetype end = 0;
+    while (end < Text.size() && Text[end].unicode() < 0x80 && Text[end].isLetter())
+        ++end;
+    if (end == 0 || m_sortDates || (end < Text.size() && Text[end] != u' ' && Text[end] != u','))
+        return false;
+    const QChar first = Text[0];
+    return !m_ignoredClass.Contains(first) && !m_spaceClass.Contains(first) &&
+           !m_fullStopStarts.Contains(first) &&
+           !m_ignoredWords.contains(platform::LCase(QStringView(Text).left(end)));
+}
+
 QString Sorting::MainSectionSortID(const QString& Field) {
     if (Field.isEmpty()) return QString();
+    QString f = Field;
+    if (m_host) m_host->ApplyTranslations(f);
+    // A line of thousands of locators needs no runs when its first word decides its section.
+    if (LeadingWordKeepsFirstChar(f)) return GetAlphaSectionSortID(f.left(1));
     StyleDecoder D;
-    PrepareField(D, Field, MainLevel);
+    PrepareTranslatedField(D, f, MainLevel);
     // The formatting key, when formatting is recognised, starts with two spaces for each run.
     const bool formatKey = m_recognizeFormatting && D.SegmentCount() > 0;
     PrepareRuns(D, true);

@@ -201,6 +201,15 @@ private:
     // The runs of a field with every step before PrepareRuns taken.
     void PrepareField(TarnTextbox::StyleDecoder& D, const QString& Field,
                       stHeadingLevels HeadingLevel) const;
+    // The same, for a field whose translations are applied already.
+    void PrepareTranslatedField(TarnTextbox::StyleDecoder& D, const QString& Field,
+                                stHeadingLevels HeadingLevel) const;
+    // Whether the text's key starts with its own first character, whatever follows its first
+    // word: a word of ASCII letters, ended by the text's end, a space or a comma, that no step
+    // drops (not an ignored word, its initial no ignored, space or full-stop character, no date
+    // sorting that could join it to the words after it). Each run keeps its text's case, a name
+    // rule its initial, and nothing before the word can be dropped or put before it.
+    bool LeadingWordKeepsFirstChar(const QString& Text) const;
     // Steps on the runs of a decoder.
     void MarkLeadingIgnoredWords(TarnTextbox::StyleDecoder& D) const;
     void DateStep(TarnTextbox::StyleDecoder& D, DateMode mode) const;

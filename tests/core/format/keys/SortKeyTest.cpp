@@ -16,6 +16,7 @@ public:
     void ApplyTranslations(QString& Field) override {
         ++calls;
         if (Field == u"Dr Who") Field = u"Doctor Who"_s;
+        if (Field == u"Xmas, 25") Field = u"Christmas, 25"_s;
     }
     int calls = 0;
 };
@@ -289,6 +290,66 @@ TEST_F(SectionGroupsOfKeys, AccentedInitialsTakeTheirBaseLettersGroup) {
     EXPECT_LT(Galley::CompareKeys(maker.Piece(u"1990s"_s, 0), maker.Piece(u"\u010Capek"_s, 0)), 0);
     EXPECT_LT(Galley::CompareKeys(maker.Piece(u"Cabot"_s, 0), maker.Piece(u"\u010Capek"_s, 0)), 0);
     EXPECT_LT(Galley::CompareKeys(maker.Piece(u"\u010Capek"_s, 0), maker.Piece(u"Czech"_s, 0)), 0);
+}
+
+// The section number of a main-level line, with every option that can decide it, is the one
+// its whole sort key starts with: whether the line's first word decides it or its runs are made.
+TEST_F(SectionGroupsOfKeys, SectionOfALineIsTheOneItsKeyStartsWith) {
+    sorter.UpdateSectionGroups(groups);
+    TranslatingHost host;
+    sorter.SetHost(&host);
+    const QString locators = QStringList(QList<QString>(300, u"3-4"_s)).join(u", "_s);
+    const QString lines[] = {
+        u"Apple"_s,
+        u"Apple, 3"_s,
+        u"apple pie, 3, 9"_s,
+        u"Mangoes, "_s + locators,
+        u"x, 4"_s,
+        u"and, 5"_s,
+        u"and the rest, 5"_s,
+        u"The Hague, 16"_s,
+        u"the, 7"_s,
+        u"Mc Kay, 1"_s,
+        u"McKay, 1"_s,
+        u"M'Kay, 3"_s,
+        u"St Ives, 2"_s,
+        u"St. Ives, 2"_s,
+        u"Apple123, 4"_s,
+        u"May 12, 1999"_s,
+        u"Zebra/b1, 5"_s,
+        u"\u00C9cole, 15"_s,
+        u"(quietly) Kale, 17"_s,
+        u"Kale (quietly), 17"_s,
+        u"Xmas, 25"_s,
+        u"Dr Who"_s,
+        u":colon, 3"_s,
+        u"12 Angry Men, 13"_s,
+        u", 12, 45-47"_s,
+        u"/b1Cherries/b0, 7"_s,
+        u"/y3note/y0Hops, 12"_s,
+    };
+    for (const bool letterByLetter : {false, true}) {
+        if (letterByLetter)
+            tests::UseLetterByLetter(sorter);
+        else
+            tests::UseWordByWord(sorter);
+        // No options; every option but date sorting; date sorting, which can join words.
+        for (const int options : {0, 1, 2}) {
+            sorter.SetSortArabic(options == 1);
+            sorter.SetSortDates(options == 2);
+            sorter.SetNameIndex(options == 1);
+            sorter.SetNotInMainHead(options == 0);
+            sorter.SetIgnoreTextInParens(options == 1);
+            sorter.SetSortLeadingSymbols(options == 1);
+            sorter.SetFontInitCaps(0, options == 1);
+            for (const QString& line : lines)
+                EXPECT_EQ(sorter.MainSectionSortID(line), maker.Piece(line, 0).left(2))
+                    << line.toStdString() << (letterByLetter ? " letter" : " word") << " options "
+                    << options;
+        }
+    }
+    // The translation is made before the first word is looked at.
+    EXPECT_EQ(sorter.MainSectionSortID(u"Xmas, 25"_s), sorter.GetAlphaSectionSortID(u"c"_s));
 }
 
 TEST_F(SectionGroupsOfKeys, Lookups) {
