@@ -22,12 +22,10 @@ bool BeginsFormatted(const QString& text) {
 QString HeadingText::ApplyHeadingCapitalization(const QString& Text, int Level) const {
     const iHeadingStyleInfo& style = m_s.HeadingStyle(Level);
     const TarnTextbox::TarnText& t = m_s.mText;
-    const bool ignoredFirst =
-        style.NotInIgnoredWords() && m_s.mSorting->FirstWordIsInIgnoredList(Text);
     const bool rtf = m_s.Printing() && m_s.RTFFormat();
     switch (style.Capitalization()) {
     case hsInitialCap:
-        if (ignoredFirst) return Text;
+        if (style.NotInIgnoredWords() && m_s.mSorting->FirstWordIsInIgnoredList(Text)) return Text;
         if (rtf)
             return OutputCodes::RtfEscape(t.AutoInitialCapRTF(OutputCodes::RtfEscape(Text, 1)), 0);
         return t.AutoInitialCap(Text);

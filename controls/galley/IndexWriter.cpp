@@ -425,13 +425,28 @@ void IndexWriter::WriteOutputEntry() {
     for (const LineRecord& line : lines)
         estimate += line.Text.size() + 48;
     out.reserve(estimate + estimate / 4);
-    // Each style's prefixes and suffixes in the output's codes, converted once for the run.
-    std::array<std::array<std::optional<QString>, 6>, 7> affixes;
-    const auto affix = [&](int level, int index, bool suffix) -> const QString& {
-        std::optional<QString>& slot = affixes[size_t(level)][size_t(index - 1 + (suffix ? 4 : 0))];
+    // Each style's prefixes and suffixes in the output's codes, their line breaks those of a
+    // line at each level: converted once for the run.
+    struct ConvertedAffix {
+        QString text;
+        bool newLine = false;
+    };
+    constexpr size_t kLevels = 7;
+    constexpr size_t kAffixes = 6;
+    std::array<std::optional<ConvertedAffix>, kLevels * kAffixes * kLevels> affixes;
+    const auto affix = [&](int styleLevel, int index, bool suffix,
+                           int level) -> const ConvertedAffix& {
+        std::optional<ConvertedAffix>& slot =
+            affixes[(size_t(styleLevel) * kAffixes + size_t(index - 1 + (suffix ? 4 : 0))) *
+                        kLevels +
+                    size_t(level)];
         if (!slot) {
-            const iHeadingStyleInfo& style = m_s.HeadingStyle(level);
-            slot = m_codes.ConvertFormatting(suffix ? style.Suffix(index) : style.Prefix(index));
+            const iHeadingStyleInfo& style = m_s.HeadingStyle(styleLevel);
+            ConvertedAffix converted;
+            converted.text = ConvertNewLines(
+                m_codes.ConvertFormatting(suffix ? style.Suffix(index) : style.Prefix(index)),
+                level, converted.newLine);
+            slot = std::move(converted);
         }
         return *slot;
     };
@@ -440,19 +455,19 @@ void IndexWriter::WriteOutputEntry() {
         const int level = line.Level;
         if (!first) {
             const int k = FindChildSuffix(level, prevLevel, lines[size_t(i - 1)].HasPages);
-            if (k) out += ConvertNewLines(affix(prevLevel, k, true), level, newLineBefore);
+            if (k) {
+                const ConvertedAffix& suffix = affix(prevLevel, k, true, level);
+                out += suffix.text;
+                newLineBefore = newLineBefore || suffix.newLine;
+            }
         }
-        QString prefix;
         const int k =
             FindPrefix(level, prevLevel, lines[size_t(i - 1)].HasPages, lines[size_t(i - 1)].IsXref,
                        line.LowestLevel, newLineBefore, line.IsXref, line.HasChildren);
-        if (k) {
-            bool prefixBreak = false;
-            prefix = ConvertNewLines(affix(level, k, false), level, prefixBreak);
-        }
+        const QString* prefix = k ? &affix(level, k, false, level).text : nullptr;
         bool written = false;
         if (level == 0) written = WriteSectionBreak(i, first, level, prevLevel);
-        if (!written) out += prefix;
+        if (!written && prefix) out += *prefix;
 
         QString t = m_headings.ApplyUserCoding(line.Text, level);
         line.Text = t;
@@ -461,7 +476,11 @@ void IndexWriter::WriteOutputEntry() {
 
         newLineBefore = false;
         const int s = FindBasicSuffix(level, line.HasPages);
-        if (s) out += ConvertNewLines(affix(level, s, true), level, newLineBefore);
+        if (s) {
+            const ConvertedAffix& suffix = affix(level, s, true, level);
+            out += suffix.text;
+            newLineBefore = suffix.newLine;
+        }
         if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(IndexWriterPercent(i, n));
         first = false;
         prevLevel = level;

@@ -17,12 +17,9 @@ QString LocatorText::ProcessLocators(std::vector<LocatorItem>& Items, bool Orpha
         if (item.Kind != ltpage || item.Text.isEmpty()) continue;
         try {
             locs.SeparateLocator(item.Text);
-            SectionLabels sections;
-            for (int s = 1; s <= 9; ++s)
-                sections[size_t(s)] = locs.SectionLabel1(s);
             const bool range = !locs.Page2().isEmpty() || !locs.Page2Prefix().isEmpty();
-            list.Add(item.Text, sections, locs.Page1(), locs.Page1Prefix(), locs.Page1Suffix(),
-                     locs.IsRomanPage(), range ? locs.Page2() : QString(),
+            list.Add(item.Text, locs.SectionLabelsOf(), locs.Page1(), locs.Page1Prefix(),
+                     locs.Page1Suffix(), locs.IsRomanPage(), range ? locs.Page2() : QString(),
                      range ? locs.Page2Prefix() : QString(), range ? locs.Page2Suffix() : QString(),
                      range && locs.DashStyle() ? locs.DashStyle()->All() : QString());
         } catch (const platform::Error&) {

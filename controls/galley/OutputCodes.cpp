@@ -387,6 +387,7 @@ QString OutputCodes::RtfEscape(const QString& Text, int Mode) {
         return t;
     }
     if (Mode == 1) {
+        if (!t.contains(u'<')) return t;
         t.replace(QStringLiteral("<rtfLB>"), QStringLiteral("{"));
         t.replace(QStringLiteral("<rtfRB>"), QStringLiteral("}"));
         t.replace(QStringLiteral("<rtfBS>"), QStringLiteral("\\"));
@@ -400,6 +401,7 @@ QString OutputCodes::ProtectRtfTabs(const QString& Text) {
 }
 
 QString OutputCodes::RestoreRtfTabs(const QString& Text) {
+    if (!Text.contains(u'[')) return Text;
     return QString(Text).replace(QStringLiteral("[/tab]"), QStringLiteral("\\tab"));
 }
 

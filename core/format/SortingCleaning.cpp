@@ -17,6 +17,7 @@ const QString kNoteOn = QStringLiteral("/y3");
 // Every stretch from a start code to the first "/y0" after it, codes included. A start code
 // without a "/y0" after it colours the rest of the text, which goes with it.
 QString RemoveStretches(const QString& text, const QString& startCode) {
+    if (!text.contains(u'/')) return text;
     QString result = text;
     qsizetype p = result.indexOf(startCode);
     while (p >= 0) {
@@ -29,6 +30,7 @@ QString RemoveStretches(const QString& text, const QString& startCode) {
 
 // Each on code with the first off code after it (when there is one); the text between stays.
 QString RemoveCodePairs(const QString& text, const QString& onCode, const QString& offCode) {
+    if (!text.contains(u'/')) return text;
     QString result = text;
     qsizetype p = result.indexOf(onCode);
     while (p >= 0) {

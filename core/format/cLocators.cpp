@@ -196,7 +196,8 @@ void cLocators::SeparateLocator(const QString& Text) {
     m_isCrossReference = false;
     QString text = Text;
     if (text.isEmpty()) return;
-    const QString lower = platform::LCase(text);
+    // Only the start of the text can name a cross-reference.
+    const QString lower = platform::LCase(QStringView(text).left(9));
     if (text.size() >= 4 && (lower.startsWith(u"see also ") || lower.startsWith(u"see "))) {
         m_isCrossReference = true;
         text.clear();

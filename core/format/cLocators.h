@@ -103,6 +103,8 @@ public:
     QString FormLocator(bool InputMode, bool DontFormatDash);
     // Section label 1 to 9; any other Index is errSubscriptOutOfRange.
     QString SectionLabel1(qint32 Index) const;
+    // The section labels of the held locator, positions 1 to 9.
+    const SectionLabels& SectionLabelsOf() const { return m_labels; }
     void SetSectionLabel1(qint32 Index, const QString& value);
     const QString& Page1() const { return m_page1; }
     qint32 Page1Val() const { return m_page1Val; }

@@ -6,6 +6,8 @@
 #include "core/text/StyleDecoder.h"
 #include "platform/runtime/Strings.h"
 
+#include <algorithm>
+
 namespace Galley {
 
 using TarnTextbox::iStyle;
@@ -94,6 +96,12 @@ QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
 // changing. A first page's labels become the memory.
 QString cLocators::FormSectionLabels(bool firstPage) {
     const Galley::Sorting& sorting = SortingObject();
+    // Most locators have no labels: nothing is written, and the memory holds none.
+    if (std::all_of(m_labels.begin() + 1, m_labels.end(),
+                    [](const QString& label) { return label.isEmpty(); })) {
+        if (firstPage) std::fill(m_labelMemory.begin() + 1, m_labelMemory.end(), QString());
+        return QString();
+    }
     SectionLabels copies;
     for (int i = 1; i <= 9; ++i) {
         if (m_labels[i].isEmpty()) continue;

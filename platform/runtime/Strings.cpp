@@ -25,15 +25,17 @@ QChar LCaseChar(QChar c) {
 
 QString UCase(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = text[i].toUpper();
+    QChar* to = out.data();
+    for (const QChar c : text)
+        *to++ = UCaseChar(c);
     return out;
 }
 
 QString LCase(QStringView text) {
     QString out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        out[i] = text[i].toLower();
+    QChar* to = out.data();
+    for (const QChar c : text)
+        *to++ = LCaseChar(c);
     return out;
 }
 
