@@ -3,6 +3,7 @@
 #include "controls/galley/GalleyState.h"
 #include "controls/galley/OutputCodes.h"
 #include "core/format/TextCase.h"
+#include "platform/runtime/Strings.h"
 
 namespace Galley {
 
@@ -297,15 +298,23 @@ QString HeadingText::BottomSeeAlsoText(int Level, const QString& SeeTargets,
 void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>& Anchored) {
     m_htmlTargets.clear();
     for (const QString& target : Targets) {
-        const QString plain = Sorting::RemoveAllCodes(target).toLower();
+        const QString plain = TargetKey(target);
         if (!m_htmlTargets.contains(plain)) m_htmlTargets.insert(plain, target);
     }
     m_anchored = Anchored;
     m_anchorsWritten.clear();
 }
 
+QString HeadingText::TargetKey(const QString& Text) {
+    const QString plain = Sorting::RemoveAllCodes(Text);
+    // Text of ASCII characters alone lowers to the same by a test per character, sooner.
+    for (const QChar c : plain)
+        if (c.unicode() >= 0x80) return plain.toLower();
+    return platform::LCase(plain);
+}
+
 QString HeadingText::AnchorName(const QString& Target) {
-    QString name = Sorting::RemoveAllCodes(Target).toLower();
+    QString name = TargetKey(Target);
     for (QChar& c : name) {
         if (!c.isLetterOrNumber()) c = u'_';
     }
@@ -313,7 +322,7 @@ QString HeadingText::AnchorName(const QString& Target) {
 }
 
 QString HeadingText::HtmlTargetAnchor(const QString& Text) {
-    const auto target = m_htmlTargets.constFind(Sorting::RemoveAllCodes(Text).toLower());
+    const auto target = m_htmlTargets.constFind(TargetKey(Text));
     if (target == m_htmlTargets.constEnd()) return Text;
     const QString name = AnchorName(*target);
     if (m_anchorsWritten.contains(name)) return Text;

@@ -53,6 +53,9 @@ public:
     // The anchor name of a target: its plain text, in lower case, with every character that is
     // not a letter or digit as "_".
     static QString AnchorName(const QString& Target);
+    // The text a heading and a cross-reference target are matched by: without codes, in lower
+    // case.
+    static QString TargetKey(const QString& Text);
 
 private:
     QString SectionOf(const QString& Text) const;

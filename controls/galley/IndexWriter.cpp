@@ -69,10 +69,10 @@ void IndexWriter::BuildOutputLines() {
         }
         QSet<QString> headings;
         for (int i = 1; i <= n; ++i)
-            headings.insert(Sorting::RemoveAllCodes(entries[size_t(i)].Text).toLower());
+            headings.insert(HeadingText::TargetKey(entries[size_t(i)].Text));
         QSet<QString> anchored;
         for (const QString& target : std::as_const(targets)) {
-            if (headings.contains(Sorting::RemoveAllCodes(target).toLower()))
+            if (headings.contains(HeadingText::TargetKey(target)))
                 anchored.insert(HeadingText::AnchorName(target));
         }
         m_headings.SetHtmlTargets(targets, anchored);

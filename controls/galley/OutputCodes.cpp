@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace Galley {
 
@@ -110,6 +111,15 @@ bool IsPlain(const QString& text, OutputFormats format) {
     return true;
 }
 
+// The ASCII characters that follow a "/" in the text: the letters of the codes it can hold.
+std::bitset<128> CodeLetters(const QString& text) {
+    std::bitset<128> letters;
+    for (qsizetype i = text.indexOf(u'/'); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(u'/', i + 1))
+        if (text[i + 1].unicode() < 128) letters.set(text[i + 1].unicode());
+    return letters;
+}
+
 QString ReplaceIgnoringCase(QString text, const QString& from, const QString& to) {
     return text.replace(from, to, Qt::CaseInsensitive);
 }
@@ -204,27 +214,31 @@ QString OutputCodes::CodeRendition(QString text) const {
     const iStartStopCodes& c = *m_s.mDocumentInfo->StartStopCodes();
     text = Sorting::RemoveSortCodes(ProtectEscapedCodes(text));
     if (m_s.mOutputFormat == PresetHTML) text = HtmlEscape(text);
-    const auto apply = [&](const QString& code, const QString& property) {
-        if (property != code) text.replace(code, RawMarkup(property));
+    // Every code starts with "/": text without one is converted. A long line is searched for
+    // the codes whose letters follow a "/" in it, found again after each change.
+    if (!text.contains(u'/')) return text;
+    std::bitset<128> letters = CodeLetters(text);
+    const auto mayHold = [&letters](const QString& code) {
+        return letters.test(code[1].unicode());
     };
-    const std::array<std::pair<const char16_t*, const QString*>, 12> table = {{
-        {u"/b1", &c.BoldOn},
-        {u"/b0", &c.BoldOff},
-        {u"/i1", &c.ItalicOn},
-        {u"/i0", &c.ItalicOff},
-        {u"/u1", &c.UnderlineOn},
-        {u"/u0", &c.UnderlineOff},
-        {u"/p1", &c.SuperscriptOn},
-        {u"/p0", &c.SuperscriptOff},
-        {u"/s1", &c.SubscriptOn},
-        {u"/s0", &c.SubscriptOff},
-        {u"/k1", &c.StrikeOutOn},
-        {u"/k0", &c.StrikeOutOff},
-    }};
-    for (const auto& [code, property] : table)
-        apply(QString::fromUtf16(code), *property);
+    static const std::array<QString, 12> kCodes = {
+        QStringLiteral("/b1"), QStringLiteral("/b0"), QStringLiteral("/i1"), QStringLiteral("/i0"),
+        QStringLiteral("/u1"), QStringLiteral("/u0"), QStringLiteral("/p1"), QStringLiteral("/p0"),
+        QStringLiteral("/s1"), QStringLiteral("/s0"), QStringLiteral("/k1"), QStringLiteral("/k0")};
+    const std::array<const QString*, 12> properties = {
+        &c.BoldOn,      &c.BoldOff,      &c.ItalicOn,      &c.ItalicOff,
+        &c.UnderlineOn, &c.UnderlineOff, &c.SuperscriptOn, &c.SuperscriptOff,
+        &c.SubscriptOn, &c.SubscriptOff, &c.StrikeOutOn,   &c.StrikeOutOff};
+    for (size_t i = 0; i < kCodes.size(); ++i) {
+        const QString& code = kCodes[i];
+        const QString& property = *properties[i];
+        if (property != code && mayHold(code) && text.contains(code)) {
+            text.replace(code, RawMarkup(property));
+            letters = CodeLetters(text);
+        }
+    }
     // An alternate font ends with the stop code of the font it began with.
-    if (text.contains(QStringLiteral("/f"))) {
+    if (letters.test(u'f')) {
         QString result;
         int open = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -241,13 +255,21 @@ QString OutputCodes::CodeRendition(QString text) const {
             result += text[i];
         }
         text = result;
+        letters = CodeLetters(text);
     }
     // Small capitals, colours and all-capitals have no code in these formats.
-    for (const char16_t* code : {u"/c1", u"/c0", u"/d1", u"/d0"})
-        text.remove(QString::fromUtf16(code));
-    for (int colour = 0; colour <= 9; ++colour)
-        text.remove(QStringLiteral("/y%1").arg(colour));
-    text.replace(QStringLiteral("/nl"), TextLineBreak());
+    static const std::array<QString, 14> kDropped = {
+        QStringLiteral("/c1"), QStringLiteral("/c0"), QStringLiteral("/d1"), QStringLiteral("/d0"),
+        QStringLiteral("/y0"), QStringLiteral("/y1"), QStringLiteral("/y2"), QStringLiteral("/y3"),
+        QStringLiteral("/y4"), QStringLiteral("/y5"), QStringLiteral("/y6"), QStringLiteral("/y7"),
+        QStringLiteral("/y8"), QStringLiteral("/y9")};
+    for (const QString& code : kDropped) {
+        if (!mayHold(code)) continue;
+        const qsizetype size = text.size();
+        text.remove(code);
+        if (text.size() != size) letters = CodeLetters(text);
+    }
+    if (letters.test(u'n')) text.replace(QStringLiteral("/nl"), TextLineBreak());
     return text;
 }
 

@@ -55,6 +55,8 @@ const ConversionCase kConversions[] = {
     {"HtmlLineBreak", PresetHTML, "one/nltwo", "one<br>two"},
     {"HtmlNoSmallCaps", PresetHTML, "/c1Ugli/c0 /y4x/y0", "Ugli x"},
     {"HtmlFontWithoutCodes", PresetHTML, "/f1x/f0", "x"},
+    // A code that a dropped code leaves behind is converted too.
+    {"HtmlCodeLeftByADroppedCode", PresetHTML, "//c1nlx", "<br>x"},
     {"HtmlBeyondAnsi", PresetHTML, QString::fromUtf8("\u6771"), "&#26481;"},
     {"TextKeepsItsOwnCodes", PresetText, "/b1x/b0 /k1y/k0 /f2z/f0", "/b1x/b0 /k1y/k0 /f2z/f0"},
     {"TextLineBreak", PresetText, "one/nltwo", "one\r\ntwo"},
