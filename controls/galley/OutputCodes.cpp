@@ -180,10 +180,15 @@ QString OutputCodes::RtfRendition(QString text) const {
         }};
         // Struck-out text may be written as small capitals.
         static const Pair kStrikeAsSmallCaps = {"/k1", "/k0", "\\scaps1 ", "\\scaps0 "};
+        // A pair's codes share their letter: only the pairs whose letter follows a "/" are
+        // looked for, found again after each change.
+        std::bitset<128> letters = CodeLetters(text);
         for (const Pair& pair : kPairs) {
             const Pair& p =
                 &pair == &kPairs[5] && m_s.mGenStrikeAsSmallCaps ? kStrikeAsSmallCaps : pair;
+            if (!letters.test(p.on[1].unicode())) continue;
             text = ReplacePairs(text, p.on, p.off, p.onText, p.offText);
+            letters = CodeLetters(text);
         }
         text = ReplaceColours(text);
         static const auto kFonts = [] {

@@ -43,6 +43,8 @@ const ConversionCase kConversions[] = {
     {"RtfColour", PresetRTF, "a /y4red/y0 b", "a \\cf4 red\\cf0  b"},
     {"RtfHiddenDropped", PresetRTF, "a/y2hidden/y0 /y1ign/y0b", "a ignb"},
     {"RtfLineBreak", PresetRTF, "one/nltwo", "one\\line two"},
+    // A code that an unpaired code's removal leaves behind is converted too.
+    {"RtfCodeLeftByAnUnpairedCode", PresetRTF, "//b1k1x", "x"},
     {"RtfStrike", PresetRTF, "/k1x/k0", "\\strike1 x\\strike0 "},
     {"RtfDash", PresetRTF, "12\\endash 14", "12\\endash 14"},
     {"RtfEveryCapsPair", PresetRTF, "{\\caps a\\capsoff} {\\caps b\\capsoff}",
