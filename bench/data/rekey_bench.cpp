@@ -2,7 +2,9 @@
 // the one-time re-key on open (every key rebuilt and written back by one statement per record,
 // in an open index whose stored key format is older than this program's), and the re-sort of
 // the Index menu in the main window (every record saved through the cursor, with the gauge set
-// and a commit every 2,000 records).
+// and a commit every 2,000 records). Each also counts the pages it writes to the index file: a
+// commit writes every page its records changed, so with every key blanked the re-sort's 50
+// commits write each page of the key-order index many times over, where the re-key writes it once.
 #include "IndexGenerator.h"
 
 #include "app/data/KeyFormat.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -32,16 +35,32 @@ void BlankEveryKey(benchmark::State& state, platform::db::Connection& link) {
     link.Touch(TarnIndex::kIndexTable);
 }
 
+// The pages written to the index file since the last call.
+qint64 RekeyBenchPagesWritten(platform::db::Connection& link) {
+    int written = 0, highest = 0;
+    sqlite3_db_status(link.Handle(), SQLITE_DBSTATUS_CACHE_WRITE, &written, &highest, 1);
+    return written;
+}
+
+void RekeyBenchCountPages(benchmark::State& state, qint64 pages) {
+    state.counters["pages_written"] =
+        benchmark::Counter(double(pages), benchmark::Counter::kAvgIterations);
+}
+
 void BM_RekeyOutdatedIndex(benchmark::State& state) {
     bench::OpenIndex index(int(state.range(0)));
     platform::db::Connection& link = index.db->Database()->Link();
+    qint64 pages = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BlankEveryKey(state, link);
         link.Exec(QStringLiteral("PRAGMA user_version = 0"));
+        RekeyBenchPagesWritten(link);
         state.ResumeTiming();
         if (!TarnIndex::RekeyOutdatedIndex(*index.db)) state.SkipWithError("not re-keyed");
+        pages += RekeyBenchPagesWritten(link);
     }
+    RekeyBenchCountPages(state, pages);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 // Each figure is the median of five runs.
@@ -78,13 +97,17 @@ void BM_ResortIndex(benchmark::State& state) {
         return;
     }
     platform::db::Connection& link = resortWindow->bench.window->mDB()->Database()->Link();
+    qint64 pages = 0;
     for (auto _ : state) {
         state.PauseTiming();
         BlankEveryKey(state, link);
+        RekeyBenchPagesWritten(link);
         state.ResumeTiming();
         if (TarnIndex::TheIndexMenu().ResortIndex(false) != 0)
             state.SkipWithError("records left unsorted");
+        pages += RekeyBenchPagesWritten(link);
     }
+    RekeyBenchCountPages(state, pages);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 // The median of five runs; with every key blanked, each commits every 2,000 records.

@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/db/JournalVfs.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Like.h"
 
@@ -208,7 +209,7 @@ std::shared_ptr<Connection> Connection::Open(const QString& path, bool readOnly)
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, nullptr);
+                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, JournalVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
@@ -228,7 +229,7 @@ std::shared_ptr<Connection> Connection::Create(const QString& path, const QStrin
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, JournalVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         QFile::remove(path);
