@@ -909,6 +909,7 @@ void Recordset::Update() {
     if (m_editMode == dbEditInProgress) KeepOnlyChangedFields();
     const bool adding = m_editMode == dbEditAdd;
     QVariantList values;
+    values.reserve(qsizetype(m_fields.size()) + 1); // and the row id of an edit
     QStringList written; // an edit's: the columns it writes, and whether they include a key
     bool orderChanged = false;
     for (size_t i = 0; i < m_fields.size(); ++i) {
