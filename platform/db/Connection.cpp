@@ -156,6 +156,14 @@ QString RegistryKey(const QString& path) {
     return QStringLiteral("%1:%2").arg(quint64(info.st_dev)).arg(quint64(info.st_ino));
 }
 
+// A table's name as its versions and changes are kept: folded to lower case (most callers pass
+// a name folded already, which is kept as it is).
+QString ConnectionTableKey(const QString& table) {
+    for (const QChar c : table)
+        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) return table.toLower();
+    return table;
+}
+
 bool Writable(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
@@ -165,8 +173,8 @@ bool Writable(const QString& path) {
 Connection::Connection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
 
 Connection::~Connection() {
-    for (sqlite3_stmt* statement : std::as_const(m_statements))
-        sqlite3_finalize(statement);
+    for (const auto& [sql, kept] : m_statements)
+        sqlite3_finalize(kept.Handle);
     sqlite3_close_v2(m_db);
     auto& registry = Registry();
     for (auto it = registry.begin(); it != registry.end();) {
@@ -296,43 +304,44 @@ void Connection::RegisterCollation(const QString& name, const CollationFunction&
     }
 }
 
+// Seeded as QHash seeds its hashes, for the quicker hash that a seed allows.
+size_t Connection::SqlHash::operator()(const QString& sql) const noexcept {
+    return qHash(sql, QHashSeed::globalSeed());
+}
+
 Connection::Statement Connection::Prepare(const QString& sql, int syntaxError) {
-    constexpr qsizetype kKeptStatements = 256;
-    auto it = m_statements.constFind(sql);
-    if (it != m_statements.constEnd() && !m_inUse.value(*it)) {
-        m_inUse[*it] = true;
-        m_lastUse[*it] = ++m_uses;
-        return Statement(this, *it, true);
+    constexpr size_t kKeptStatements = 256;
+    auto it = m_statements.find(sql);
+    if (it != m_statements.end() && !it->second.InUse) {
+        it->second.InUse = true;
+        it->second.LastUse = ++m_uses;
+        return Statement(this, it->second.Handle, &it->second);
     }
     sqlite3_stmt* statement = nullptr;
     // A full cache gives up the statement used longest ago, so statements of texts used once
     // (values written into the text) never keep the ones used all the time out.
-    if (it == m_statements.constEnd() && m_statements.size() >= kKeptStatements) {
+    if (it == m_statements.end() && m_statements.size() >= kKeptStatements) {
         auto oldest = m_statements.end();
         for (auto kept = m_statements.begin(); kept != m_statements.end(); ++kept)
-            if (!m_inUse.value(*kept) &&
-                (oldest == m_statements.end() || m_lastUse.value(*kept) < m_lastUse.value(*oldest)))
+            if (!kept->second.InUse &&
+                (oldest == m_statements.end() || kept->second.LastUse < oldest->second.LastUse))
                 oldest = kept;
         if (oldest != m_statements.end()) {
-            sqlite3_finalize(*oldest);
-            m_inUse.remove(*oldest);
-            m_lastUse.remove(*oldest);
+            sqlite3_finalize(oldest->second.Handle);
             m_statements.erase(oldest);
         }
     }
-    const bool cache = it == m_statements.constEnd() && m_statements.size() < kKeptStatements;
+    const bool cache = it == m_statements.end() && m_statements.size() < kKeptStatements;
     const int rc = sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * 2),
                                         cache ? SQLITE_PREPARE_PERSISTENT : 0, &statement, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(statement);
         Fail(rc, QStringLiteral("Database"), syntaxError);
     }
-    if (cache) {
-        m_statements.insert(sql, statement);
-        m_inUse[statement] = true;
-        m_lastUse[statement] = ++m_uses;
-    }
-    return Statement(this, statement, cache);
+    if (!cache) return Statement(this, statement, nullptr);
+    KeptStatement& kept = m_statements[sql];
+    kept = {statement, true, ++m_uses};
+    return Statement(this, statement, &kept);
 }
 
 void Connection::Exec(const QString& sql, const QVariantList& params, int syntaxError) {
@@ -351,22 +360,21 @@ int Connection::Changes() const {
 }
 
 quint64 Connection::TableVersion(const QString& table) const {
-    return std::max(m_versions.value(table.toLower()), m_allVersion);
+    const auto it = m_logs.constFind(ConnectionTableKey(table));
+    return std::max(it == m_logs.constEnd() ? 0 : it->Version, m_allVersion);
 }
 
 void Connection::Touch(const QString& table) {
-    const QString key = table.toLower();
-    m_versions.insert(key, ++m_counter);
+    ++m_counter;
     // Which rows changed is not known: the kept changes end here.
-    m_logs.insert(key, ChangeLog{m_counter, {}});
+    m_logs.insert(ConnectionTableKey(table), ChangeLog{m_counter, m_counter, {}});
 }
 
 void Connection::TouchRow(const QString& table, qint64 rowid, RowChange::Kind what,
                           QStringList columns) {
     constexpr size_t kKeptChanges = 1024;
-    const QString key = table.toLower();
-    m_versions.insert(key, ++m_counter);
-    ChangeLog& log = m_logs[key];
+    ChangeLog& log = m_logs[ConnectionTableKey(table)];
+    log.Version = ++m_counter;
     log.Changes.push_back({m_counter, rowid, what, std::move(columns)});
     if (log.Changes.size() > kKeptChanges) {
         log.Start = log.Changes.front().Version;
@@ -374,16 +382,30 @@ void Connection::TouchRow(const QString& table, qint64 rowid, RowChange::Kind wh
     }
 }
 
+std::optional<Connection::ChangeRange> Connection::ChangesAfter(const QString& table,
+                                                                quint64 version) const {
+    // Never destroyed: an index closed at exit still uses it.
+    static const std::deque<RowChange>& none = *new std::deque<RowChange>;
+    if (version < m_allVersion) return std::nullopt;
+    const auto it = m_logs.constFind(ConnectionTableKey(table));
+    if (it == m_logs.constEnd()) return ChangeRange{none.begin(), none.end()};
+    if (version < it->Start) return std::nullopt;
+    // Mostly asked for the last few changes: a short look back from the end, then a halving.
+    auto first = it->Changes.end();
+    for (int step = 0; step < 8 && first != it->Changes.begin(); ++step) {
+        if (std::prev(first)->Version <= version) return ChangeRange{first, it->Changes.end()};
+        --first;
+    }
+    first = std::upper_bound(it->Changes.begin(), first, version,
+                             [](quint64 v, const RowChange& change) { return v < change.Version; });
+    return ChangeRange{first, it->Changes.end()};
+}
+
 std::optional<std::vector<Connection::RowChange>> Connection::ChangesSince(const QString& table,
                                                                            quint64 version) const {
-    if (version < m_allVersion) return std::nullopt;
-    const auto it = m_logs.constFind(table.toLower());
-    if (it == m_logs.constEnd()) return std::vector<RowChange>();
-    if (version < it->Start) return std::nullopt;
-    const auto first =
-        std::upper_bound(it->Changes.begin(), it->Changes.end(), version,
-                         [](quint64 v, const RowChange& change) { return v < change.Version; });
-    return std::vector<RowChange>(first, it->Changes.end());
+    const auto changes = ChangesAfter(table, version);
+    if (!changes) return std::nullopt;
+    return std::vector<RowChange>(changes->begin(), changes->end());
 }
 
 void Connection::TouchAll() {
@@ -564,20 +586,21 @@ void Connection::Fail(int rc, const QString& source, int syntaxError) {
 
 // Statement
 
-Connection::Statement::Statement(Connection* connection, sqlite3_stmt* statement, bool cached)
-    : m_connection(connection), m_statement(statement), m_cached(cached) {}
+Connection::Statement::Statement(Connection* connection, sqlite3_stmt* statement,
+                                 KeptStatement* kept)
+    : m_connection(connection), m_statement(statement), m_kept(kept) {}
 
 Connection::Statement::Statement(Statement&& other) noexcept
-    : m_connection(other.m_connection), m_statement(other.m_statement), m_cached(other.m_cached) {
+    : m_connection(other.m_connection), m_statement(other.m_statement), m_kept(other.m_kept) {
     other.m_statement = nullptr;
 }
 
 Connection::Statement::~Statement() {
     if (!m_statement) return;
-    if (m_cached) {
+    if (m_kept) {
         sqlite3_reset(m_statement);
         sqlite3_clear_bindings(m_statement);
-        m_connection->m_inUse[m_statement] = false;
+        m_kept->InUse = false;
     } else {
         sqlite3_finalize(m_statement);
     }

@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -52,10 +53,19 @@ public:
     const QString& Path() const { return m_path; }
     sqlite3* Handle() const { return m_db; }
 
+    // A prepared statement kept for its text, with whether it is in use and when it was last
+    // taken (by the count of uses). Kept at a fixed address while it is in the cache.
+    struct KeptStatement {
+        sqlite3_stmt* Handle = nullptr;
+        bool InUse = false;
+        quint64 LastUse = 0;
+    };
+
     // A statement from the cache; it is reset and its bindings cleared when it goes out of scope.
     class Statement {
     public:
-        Statement(Connection* connection, sqlite3_stmt* statement, bool cached);
+        // `kept`: the cache's entry of the statement; null for one used once and finalized.
+        Statement(Connection* connection, sqlite3_stmt* statement, KeptStatement* kept);
         Statement(Statement&& other) noexcept;
         Statement& operator=(Statement&&) = delete;
         ~Statement();
@@ -82,7 +92,7 @@ public:
     private:
         Connection* m_connection;
         sqlite3_stmt* m_statement;
-        bool m_cached;
+        KeptStatement* m_kept;
     };
 
     // `syntaxError` is the number a syntax error in this text is reported with.
@@ -110,6 +120,13 @@ public:
     // The changes to the table after `version`, oldest first; nothing when they are not all
     // known (a statement changed the table, or too many changes were made since).
     std::optional<std::vector<RowChange>> ChangesSince(const QString& table, quint64 version) const;
+    // The same, read where they are kept: valid until the next change is counted.
+    struct ChangeRange {
+        std::deque<RowChange>::const_iterator First, Last;
+        auto begin() const { return First; }
+        auto end() const { return Last; }
+    };
+    std::optional<ChangeRange> ChangesAfter(const QString& table, quint64 version) const;
     // Grows with every change to any table: while it stands still, no table version moved.
     quint64 ChangeCounter() const { return m_counter; }
     void Touch(const QString& table);
@@ -158,12 +175,16 @@ private:
 
     sqlite3* m_db;
     QString m_path;
-    QHash<QString, sqlite3_stmt*> m_statements;
-    QHash<sqlite3_stmt*, bool> m_inUse;
-    QHash<sqlite3_stmt*, quint64> m_lastUse; // by the count of uses
+    // One look-up per statement taken: the entries stay where they are when others are added.
+    struct SqlHash {
+        size_t operator()(const QString& sql) const noexcept;
+    };
+    std::unordered_map<QString, KeptStatement, SqlHash> m_statements;
     quint64 m_uses = 0;
-    QHash<QString, quint64> m_versions;
+    // Each table's version and its recent changes. A table without one is at version 0; after
+    // TouchAll every table is at least at m_allVersion, so the logs are dropped then.
     struct ChangeLog {
+        quint64 Version = 0;
         quint64 Start = 0; // every change after this version is kept
         std::deque<RowChange> Changes;
     };

@@ -23,6 +23,10 @@ enum FieldAttributeEnum : int {
     dbAutoIncrField = 16,
 };
 
+// How SQLite converts a value written to a column, from the column's declared type (its type
+// affinity); unknown for a field not read from a file.
+enum class ColumnAffinity : char { Unknown, None, Text, Numeric, Integer, Real };
+
 // A field of a table definition: name, type, size (text length; the storage size for the
 // other types) and attributes.
 struct FieldDef {
@@ -30,6 +34,7 @@ struct FieldDef {
     int Type = dbText;
     int Size = 0;
     int Attributes = 0;
+    ColumnAffinity Affinity = ColumnAffinity::Unknown;
 };
 
 // An index of a table definition.

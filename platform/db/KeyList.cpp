@@ -154,8 +154,17 @@ qint64 KeyList::PositionOf(qint64 rowid) {
     const int id = ChunkOf(rowid);
     if (id < 0) return -1;
     const size_t c = size_t(m_chunkById[size_t(id)]);
-    const auto& keys = m_chunks[c].keys;
-    const auto found = std::find(keys.begin(), keys.end(), rowid);
+    const std::vector<qint64>& keys = m_chunks[c].keys;
+    // The chunk is read eight ids at a time, without a branch for each (a walk the compiler can
+    // make wide), to the group that holds the id.
+    size_t i = 0;
+    for (; i + 8 <= keys.size(); i += 8) {
+        bool here = false;
+        for (size_t k = 0; k < 8; ++k)
+            here |= keys[i + k] == rowid;
+        if (here) break;
+    }
+    const auto found = std::find(keys.begin() + qint64(i), keys.end(), rowid);
     return found == keys.end() ? -1 : m_starts[c] + qint64(found - keys.begin());
 }
 

@@ -324,7 +324,7 @@ void Recordset::BuildKeyset() {
 bool Recordset::FollowChanges() {
     if (m_type != dbOpenDynaset || !m_rowLocal) return false;
     m_connection->NoteOtherWriters();
-    const auto changes = m_connection->ChangesSince(m_tableKey, m_queryVersion);
+    const auto changes = m_connection->ChangesAfter(m_tableKey, m_queryVersion);
     if (!changes) return false;
     std::vector<qint64> rows;
     QSet<qint64> seen;
@@ -400,7 +400,7 @@ void Recordset::KeepKeysetCurrent(bool wasCurrent) {
 void Recordset::Sync() {
     if (m_type != dbOpenTable || KeysetCurrent()) return;
     if (m_at == At::Row && m_pos == kUnknown) m_pos = PositionOf(m_rowid);
-    if (const auto changes = m_connection->ChangesSince(m_tableKey, m_keysVersion)) {
+    if (const auto changes = m_connection->ChangesAfter(m_tableKey, m_keysVersion)) {
         const quint64 version = TableVersion();
         for (const Connection::RowChange& change : *changes)
             Follow(change);
@@ -789,6 +789,11 @@ void Recordset::SetIndex(const QString& name) {
     m_precedesSql = QStringLiteral("SELECT 1 FROM %1 AS a, %1 AS b WHERE a.rowid = ?1 AND "
                                    "b.rowid = ?2 AND %2")
                         .arg(QuoteIdentifier(m_table), precedes);
+    QStringList descending;
+    for (const QString& column : std::as_const(m_indexColumns))
+        descending << QuoteIdentifier(column) + QStringLiteral(" DESC");
+    m_lastInIndexSql = QStringLiteral("SELECT rowid FROM %1 ORDER BY %2, rowid DESC LIMIT 1")
+                           .arg(QuoteIdentifier(m_table), descending.join(u", "));
     ClearCache();
     BuildKeyset();
     GoTo(0);
@@ -803,13 +808,14 @@ void Recordset::Seek(const QString& comparison, const QVariantList& keys) {
     static const QStringList& operators =
         *new QStringList{QStringLiteral("="), QStringLiteral(">="), QStringLiteral(">"),
                          QStringLiteral("<="), QStringLiteral("<")};
-    if (!operators.contains(op) || keys.isEmpty() || keys.size() > m_indexColumns.size())
+    const qsizetype opIndex = operators.indexOf(op);
+    if (opIndex < 0 || keys.isEmpty() || keys.size() > m_indexColumns.size())
         RaiseDb(dbErrInvalidArgument, kRecordsetSource);
     LeaveEdit();
 
     // The statement for this comparison and number of keys, made once for the index.
     const bool backward = op.startsWith(u'<');
-    const QString sqlKey = op + QString::number(keys.size());
+    const int sqlKey = int(keys.size() * operators.size() + opIndex);
     auto made = m_seekSql.constFind(sqlKey);
     if (made == m_seekSql.constEnd()) {
         QStringList left, marks, order;
@@ -901,19 +907,22 @@ void Recordset::Update() {
     CheckOpen();
     if (m_editMode == dbEditNone) RaiseDb(dbErrUpdateWithoutEdit, kRecordsetSource);
     if (m_editMode == dbEditInProgress) KeepOnlyChangedFields();
+    const bool adding = m_editMode == dbEditAdd;
     QVariantList values;
-    QStringList written;
+    values.reserve(qsizetype(m_fields.size()) + 1); // and the row id of an edit
+    QStringList written; // an edit's: the columns it writes, and whether they include a key
     bool orderChanged = false;
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (!m_dirty[i]) continue;
         values << m_buffer[i];
+        if (adding) continue;
         const QString& name = m_fields[i].Name;
         written << name;
         orderChanged = orderChanged || name.compare(m_leadingColumn, Qt::CaseInsensitive) == 0 ||
                        m_indexColumns.contains(name, Qt::CaseInsensitive);
     }
     const bool wasCurrent = KeysetCurrent();
-    if (m_editMode == dbEditAdd) {
+    if (adding) {
         m_connection->Exec(WriteSql(true), values);
         const qint64 rowid = m_connection->LastInsertRowid();
         m_connection->TouchRow(m_tableKey, rowid, Connection::RowChange::Added);
@@ -928,7 +937,8 @@ void Recordset::Update() {
             KeepKeysetCurrent(true);
         }
     } else {
-        if (!written.isEmpty()) WriteRow(m_rowid, values, std::move(written), orderChanged);
+        if (!written.isEmpty())
+            WriteRow(m_rowid, std::move(values), std::move(written), orderChanged);
         m_lastModified = m_rowid;
     }
     LeaveEdit();
@@ -941,10 +951,21 @@ void Recordset::KeepOnlyChangedFields() {
     qsizetype row = Row(m_rowid);
     for (size_t i = 0; i < m_fields.size(); ++i) {
         if (!m_dirty[i]) continue;
-        CachedValue(int(i), row); // reads the field into the cache if it was not read before
-        const QVariant stored = Stored(row + qsizetype(i));
+        // A field not read before is read into the cache first.
+        if (m_cells[size_t(row) + i].type == kNotRead) CachedValue(int(i), row);
+        const Cell& cell = m_cells[size_t(row) + i];
         const QVariant& value = m_buffer[i];
-        if (stored.metaType() == value.metaType() && stored == value) m_dirty[i] = false;
+        // Whole numbers and text, the values written most, are compared where they are kept.
+        bool same = false;
+        if (cell.type == SQLITE_INTEGER)
+            same = value.typeId() == QMetaType::LongLong && value.toLongLong() == cell.integer;
+        else if (cell.type == SQLITE_TEXT)
+            same = value.typeId() == QMetaType::QString &&
+                   QStringView(m_text).sliced(cell.integer, cell.length) == value.toString();
+        else if (const QVariant stored = Stored(row + qsizetype(i));
+                 stored.metaType() == value.metaType())
+            same = stored == value;
+        if (same) m_dirty[i] = false;
     }
 }
 
@@ -954,10 +975,16 @@ void Recordset::KeepOnlyChangedFields() {
 void Recordset::WriteRow(qint64 rowid, QVariantList values, QStringList written,
                          bool orderChanged) {
     const bool wasCurrent = KeysetCurrent();
+    const bool cacheCurrent = m_cacheVersion == TableVersion();
     values << rowid;
     m_connection->Exec(WriteSql(false), values);
     if (m_connection->Changes() == 0) RaiseDb(dbErrRecordDeleted, kRecordsetSource);
     m_connection->TouchRow(m_tableKey, rowid, Connection::RowChange::Changed, std::move(written));
+    // The cache followed every change until now: it follows this one itself.
+    if (cacheCurrent) {
+        CacheWrittenRow(rowid, values);
+        m_cacheVersion = TableVersion();
+    }
     if (m_type == dbOpenTable && orderChanged && wasCurrent && m_at == At::Row &&
         rowid == m_rowid) {
         ResolvePosition();
@@ -1079,7 +1106,7 @@ qsizetype Recordset::Row(qint64 rowid) {
     const quint64 version = TableVersion();
     if (version != m_cacheVersion) {
         // Rows changed through record sets are read again; after any other change, all are.
-        if (const auto changes = m_connection->ChangesSince(m_tableKey, m_cacheVersion))
+        if (const auto changes = m_connection->ChangesAfter(m_tableKey, m_cacheVersion))
             for (const Connection::RowChange& change : *changes)
                 m_cache.remove(change.Rowid);
         else
@@ -1108,6 +1135,74 @@ QVariant Recordset::Stored(qsizetype cell) const {
         return m_blobs[size_t(c.integer)];
     default:
         return QVariant();
+    }
+}
+
+// A row just written through this set keeps its place in the cache with the values written
+// (`values`: those of the fields marked in m_dirty, in field order), so the next edit of the row
+// reads nothing again. A row with a value the column may store in another form (see SetCell)
+// leaves the cache instead, to be read again when it is next needed.
+void Recordset::CacheWrittenRow(qint64 rowid, const QVariantList& values) {
+    const auto it = m_cache.constFind(rowid);
+    if (it == m_cache.constEnd()) return;
+    const qsizetype row = *it;
+    qsizetype next = 0;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        if (!m_dirty[i]) continue;
+        Cell& cell = m_cells[size_t(row) + i];
+        const QVariant& value = values[next++];
+        // A field the set does not read stays unread.
+        if (cell.type != kNotRead && !SetCell(cell, m_fields[i], value)) {
+            m_cache.remove(rowid);
+            return;
+        }
+    }
+}
+
+// A cell made to hold a value written to its field (a value as Coerce gives it), when the column
+// stores that value exactly as it was bound: SQLite's affinity converts a text written to a
+// numeric column, a whole number to a text or real column, and a real with no fraction to an
+// integer. False, with the cell as it was, for any value that may be converted.
+bool Recordset::SetCell(Cell& cell, const FieldDef& field, const QVariant& value) {
+    const ColumnAffinity affinity = field.Affinity;
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        cell.type = 0;
+        return true;
+    case QMetaType::LongLong:
+        if (affinity != ColumnAffinity::None && affinity != ColumnAffinity::Numeric &&
+            affinity != ColumnAffinity::Integer)
+            return false;
+        cell.type = SQLITE_INTEGER;
+        cell.integer = value.toLongLong();
+        return true;
+    case QMetaType::Double: {
+        const double real = value.toDouble();
+        const bool fraction = std::isfinite(real) && real != std::trunc(real);
+        if (affinity != ColumnAffinity::None &&
+            !(fraction && (affinity == ColumnAffinity::Numeric || affinity == ColumnAffinity::Real)))
+            return false;
+        if (!std::isfinite(real)) return false; // SQLite stores no NaN
+        cell.type = SQLITE_FLOAT;
+        cell.real = real;
+        return true;
+    }
+    case QMetaType::QString: {
+        if (affinity != ColumnAffinity::None && affinity != ColumnAffinity::Text) return false;
+        const QString text = value.toString();
+        // Text that a file in another encoding could not hold as it is, and text past what the
+        // cache keeps, are read again instead.
+        if (!QStringView(text).isValidUtf16() || text.contains(QChar(0)) ||
+            m_text.size() + text.size() > qsizetype(kCacheRows) * 256)
+            return false;
+        cell.type = SQLITE_TEXT;
+        cell.integer = m_text.size();
+        cell.length = qint32(text.size());
+        m_text.append(text);
+        return true;
+    }
+    default:
+        return false;
     }
 }
 
@@ -1182,6 +1277,11 @@ qint64 Recordset::PlaceInOrder(qint64 rowid, std::optional<qint64> hint) {
             low = at + 1;
         else
             low = high = at;
+    } else if (high > 0 && m_type == dbOpenTable && !m_indexColumns.isEmpty()) {
+        // Most rows are added at the end: the table's last row in index order is found through
+        // the index itself, where comparing the row with the last key reads both rows.
+        auto last = m_connection->Prepare(m_lastInIndexSql);
+        if (last.Step() && last.Int64(0) == rowid) low = high;
     } else if (high > 0 && precedes(high - 1)) {
         low = high; // most rows are added at the end
     }

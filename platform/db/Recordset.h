@@ -152,6 +152,7 @@ private:
     QVariant CachedValue(int index, qsizetype& row);
     void ClearCache();
     void FetchBlock(qint64 rowid);
+    void CacheWrittenRow(qint64 rowid, const QVariantList& values);
     bool RowExists(qint64 rowid);
     bool KeysetCurrent() const;
     void KeepKeysetCurrent(bool wasCurrent);
@@ -179,8 +180,9 @@ private:
     QString m_indexName;
     QStringList m_indexColumns;
     QString m_precedesSql;             // whether row ?1 comes before row ?2 in the index's order
+    QString m_lastInIndexSql;          // the table's last row in the index's order
     std::vector<FieldDef> m_indexDefs; // the index's fields, as keys are coerced to them
-    QHash<QString, QString> m_seekSql; // a seek's statement by its comparison and key count
+    QHash<int, QString> m_seekSql; // a seek's statement by its comparison and key count
 
     KeyList m_keys;
     qint64 m_sortedCount = 0;  // keys in query order; rows added through a dynaset follow
@@ -213,6 +215,7 @@ private:
             double real;
         };
     };
+    bool SetCell(Cell& cell, const FieldDef& field, const QVariant& value);
     QHash<qint64, qsizetype> m_cache;
     std::vector<Cell> m_cells;
     QString m_text;

@@ -120,9 +120,20 @@ QString ColumnDefinitionSql(const FieldDef& field, const QString& primaryKeyName
     }
 }
 
+ColumnAffinity AffinityOfDeclaredType(const QString& declared) {
+    const auto has = [&](const char* part) {
+        return declared.contains(QLatin1String(part), Qt::CaseInsensitive);
+    };
+    if (has("INT")) return ColumnAffinity::Integer;
+    if (has("CHAR") || has("CLOB") || has("TEXT")) return ColumnAffinity::Text;
+    if (has("BLOB") || declared.trimmed().isEmpty()) return ColumnAffinity::None;
+    if (has("REAL") || has("FLOA") || has("DOUB")) return ColumnAffinity::Real;
+    return ColumnAffinity::Numeric;
+}
+
 FieldDef FieldFromDeclaredType(const QString& name, const QString& declared, bool primaryKey) {
     const QString type = declared.trimmed().toUpper();
-    FieldDef field{name, dbText, 0, 0};
+    FieldDef field{name, dbText, 0, 0, AffinityOfDeclaredType(declared)};
     if (type == QLatin1String("INTEGER") && primaryKey) {
         field.Type = dbLong;
         field.Attributes = dbAutoIncrField;

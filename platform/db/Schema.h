@@ -49,6 +49,9 @@ int StorageSize(int type);
 // constraint name when there is one.
 QString ColumnDefinitionSql(const FieldDef& field, const QString& primaryKeyName = {});
 
+// SQLite's affinity of a column of the declared type (its rules, in their order).
+ColumnAffinity AffinityOfDeclaredType(const QString& declared);
+
 // The field described by a column's declared type.
 FieldDef FieldFromDeclaredType(const QString& name, const QString& declared, bool primaryKey);
 

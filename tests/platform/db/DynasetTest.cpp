@@ -437,6 +437,57 @@ TEST_F(DynasetTest, FieldsConvertToTheirColumnTypes) {
     EXPECT_EQ(flagged->RecordCount(), 1);
 }
 
+// A set keeps the values it writes for the rows it holds read, while the file would store them
+// as written; any other value is read back as the file stores it: SQLite turns a text written to
+// a numeric column into a number. Each read matches a set opened afresh.
+TEST_F(DynasetTest, WrittenValuesReadBackAsTheFileStoresThem) {
+    CommitFromAnotherProgram(u"index.tr7"_s,
+                             "CREATE TABLE Kinds (Id INTEGER PRIMARY KEY, Memo memo, Num numeric, "
+                             "Flo float, Bare, Chars varchar(10), Day datetime, Money currency)");
+    struct Case {
+        const char* field;
+        QVariant value;
+        QVariant stored;
+    };
+    const QDateTime midnight(QDate(2004, 1, 31), QTime(0, 0));
+    const QDateTime noon(QDate(2004, 1, 31), QTime(12, 0));
+    const Case cases[] = {
+        {"Memo", u"1.50"_s, u"1.5"_s},  {"Memo", u"abc"_s, u"abc"_s},
+        {"Num", u"0012"_s, u"12"_s},    {"Flo", u"3"_s, u"3"_s},
+        {"Bare", u"0012"_s, u"0012"_s}, {"Chars", u"0012"_s, u"0012"_s},
+        {"Chars", QVariant(), QVariant()}, {"Day", midnight, midnight},
+        {"Day", noon, noon},            {"Money", 2, 2.0},
+        {"Money", 2.25, 2.25},
+    };
+    auto kinds = db->OpenRecordset(u"Kinds"_s, dbOpenDynaset);
+    kinds->AddNew();
+    kinds->Update();
+    kinds->MoveFirst();
+    for (const Case& c : cases) {
+        const QString field = QString::fromUtf8(c.field);
+        kinds->Fields(field).Value(); // the row is read before the write
+        kinds->Edit();
+        kinds->Fields(field).SetValue(c.value);
+        kinds->Update();
+        const QVariant seen = kinds->Fields(field).Value();
+        auto fresh = db->OpenRecordset(u"Kinds"_s, dbOpenDynaset);
+        const QVariant stored = fresh->Fields(field).Value();
+        EXPECT_EQ(stored, c.stored) << c.field << " " << c.value.toString().toStdString();
+        EXPECT_EQ(seen, stored) << c.field << " " << c.value.toString().toStdString();
+        EXPECT_EQ(seen.typeId(), stored.typeId()) << c.field;
+        fresh->Close();
+    }
+    // A write through another set after this set's own is seen on the next read.
+    kinds->Edit();
+    kinds->Fields(u"Chars"_s).SetValue(u"mine"_s);
+    kinds->Update();
+    auto other = db->OpenRecordset(u"Kinds"_s, dbOpenDynaset);
+    other->Edit();
+    other->Fields(u"Chars"_s).SetValue(u"theirs"_s);
+    other->Update();
+    EXPECT_EQ(kinds->Fields(u"Chars"_s).Value().toString(), u"theirs"_s);
+}
+
 TEST_F(DynasetTest, FieldsByNameOrPositionDescribeThemselves) {
     EXPECT_EQ(rs->FieldCount(), 13);
     const Field page = rs->Fields(2);
