@@ -90,6 +90,9 @@ void EnsureKeyIndex(const std::shared_ptr<platform::db::Database>& database) {
     }
 }
 
+const QString kDropKeyIndex =
+    QStringLiteral("DROP INDEX [Key Order] ON [") + kIndexTable + QStringLiteral("]");
+
 bool MakeRecordTable(const std::shared_ptr<platform::db::Database>& database) {
     try {
         if (!database) return false;
@@ -387,6 +390,20 @@ void TNP7DB::ClearFilter() {
     m_filter.SetFilterOnDateCreated(false);
     m_filter.SetFilterOnDateEdited(false);
     m_filter.SetFilterOnLabeled(false);
+}
+
+bool TNP7DB::DropKeyOrder() {
+    if (!m_isOpen || m_secondary || m_readOnly || !m_database) return false;
+    try {
+        m_database->Execute(kDropKeyIndex);
+        return true;
+    } catch (const platform::Error&) {
+        return false;
+    }
+}
+
+void TNP7DB::RebuildKeyOrder() {
+    if (m_isOpen && !m_secondary && !m_readOnly && m_database) EnsureKeyIndex(m_database);
 }
 
 } // namespace TarnIndex

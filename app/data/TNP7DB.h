@@ -71,6 +71,11 @@ public:
     const QString& NameOnly() const { return m_name; }
     bool IsOpen() const { return m_isOpen; }
     bool Secondary() const { return m_secondary; }
+    // A rewrite of most records' keys drops the key-order index while it runs and builds it
+    // again once at its end, instead of moving its entries about record by record. Both run in
+    // the caller's transaction; an index closed between them gets it back when it is opened.
+    bool DropKeyOrder();
+    void RebuildKeyOrder();
     // True while the open index cannot be written (its file or folder is read-only): it is shown,
     // its writes fail, and it has no undo journal.
     bool ReadOnly() const { return m_readOnly; }

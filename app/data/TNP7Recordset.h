@@ -186,7 +186,8 @@ public:
     void SetSubheadingLevels(qint16 value) { m_subheadingLevels = value; }
     qint32 SortByPageLevel() const;
     void SetSortByPageLevel(qint32 value) { m_sortByPageLevel = value; }
-    void UpdateCurrentRecSortKeys();
+    // Builds the current record's keys again and saves it; true when a key it stored changed.
+    bool UpdateCurrentRecSortKeys();
 
     // Navigation, positions and bookmarks.
     bool SeekRecord(qint32 RecordNumber);

@@ -317,20 +317,26 @@ void TNP7Recordset::TouchCurrentRecord() {
     Owner().RaiseIndexChangedEvent();
 }
 
-void TNP7Recordset::UpdateCurrentRecSortKeys() {
+bool TNP7Recordset::UpdateCurrentRecSortKeys() {
+    bool moved = false;
     try {
         SaveEdit([&] {
             const QString entry = RS().Fields(colEntry).Value().toString();
             const QString page = RS().Fields(colPage).Value().toString();
-            RS().Fields(colSortKey).SetValue(MakeSortKey(entry, page));
-            RS().Fields(colPageKey).SetValue(MakePageKey(page));
+            const QString sortKey = MakeSortKey(entry, page);
+            const QString pageKey = MakePageKey(page);
+            moved = sortKey != RS().Fields(colSortKey).Value().toString() ||
+                    pageKey != RS().Fields(colPageKey).Value().toString();
+            RS().Fields(colSortKey).SetValue(sortKey);
+            RS().Fields(colPageKey).SetValue(pageKey);
         });
         MakeLastModifiedCurrent();
         Owner().RaiseIndexChangedEvent();
     } catch (const platform::Error& e) {
-        if (e.Number() == platform::db::dbErrNoCurrentRecord) return;
+        if (e.Number() == platform::db::dbErrNoCurrentRecord) return false;
         RaiseCursorError(ceEdit, QStringLiteral("UpdateSortKeys"), e.Number());
     }
+    return moved;
 }
 
 } // namespace TarnIndex

@@ -210,13 +210,15 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
     if (cursor && count > 0) {
         IndexMenuSkipping([&] { Application::UpdateProgress(qint32(count)); });
         cursor->StartTransaction();
-        qint64 done = 0;
+        TNP7DB* db = App::DB().get();
+        bool keyOrderDropped = false;
+        qint64 done = 0, movedInBatch = 0;
         IndexMenuSkipping([&] { cursor->MoveFirst(); });
         while (!cursor->EOF_()) {
             ++done;
             IndexMenuSkipping([&] { Application::UpdateProgress(qint32(done)); });
             try {
-                cursor->UpdateCurrentRecSortKeys();
+                if (cursor->UpdateCurrentRecSortKeys()) ++movedInBatch;
             } catch (const platform::Error&) {
                 ++failed;
             }
@@ -224,8 +226,16 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
             if (done % kRecordsPerTransaction == 0) {
                 IndexMenuSkipping([&] { cursor->EndTransaction(); });
                 cursor->StartTransaction();
+                // Most keys of the batch just saved moved, and likely most of the rest will: moving
+                // their entries in the key-order index one by one would have every commit rewrite
+                // most of it, so the rest runs without it and it is built once at the end.
+                if (!keyOrderDropped && db && movedInBatch * 2 > kRecordsPerTransaction &&
+                    !cursor->EOF_())
+                    IndexMenuSkipping([&] { keyOrderDropped = db->DropKeyOrder(); });
+                movedInBatch = 0;
             }
         }
+        if (keyOrderDropped) IndexMenuSkipping([&] { db->RebuildKeyOrder(); });
         IndexMenuSkipping([&] { cursor->EndTransaction(); });
     }
     if (App::DB()) IndexMenuSkipping([] { App::DB()->RecreateRecordsets(true, 0, 0); });

@@ -28,7 +28,9 @@
 #include "core/format/iSortingInfo.h"
 #include "core/format/iStartStopCodes.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "tests/app/data/IndexFixture.h"
 #include "tests/support/ArgumentRecorder.h"
 #include "tests/support/RawSql.h"
@@ -346,6 +348,18 @@ TEST_F(IndexMenuTest, ResortCommitsInBatchesAndReachesEveryRecord) {
     EXPECT_EQ(platform::db::DBEngine::TransactionLevel(), 0);
     EXPECT_NE(SortKeyOf(1), Q("zzz"));
     EXPECT_NE(SortKeyOf(2001), Q("zzz"));
+    // Every key of the first batch moved: the rest were rewritten without the key-order index,
+    // which is there again, sound and in the new order, once the resort is done.
+    platform::db::Connection& link = db->Database()->Link();
+    EXPECT_TRUE(link.Schema(Q("Index_70")).FindIndex(Q("Key Order")));
+    auto check = link.Prepare(Q("PRAGMA integrity_check"));
+    ASSERT_TRUE(check.Step());
+    EXPECT_EQ(check.Column(0).toString(), Q("ok"));
+    auto first = link.Prepare(
+        Q("SELECT [Entry] FROM [Index_70] INDEXED BY [Index_70|Key Order] ORDER BY [Sort Key], [Page Key] "
+          "LIMIT 1"));
+    ASSERT_TRUE(first.Step());
+    EXPECT_EQ(first.Column(0).toString(), Q("Heading 0\t"));
 }
 
 // ---- Index menu: subheading levels, sort method, generate
