@@ -306,11 +306,7 @@ void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>
 }
 
 QString HeadingText::TargetKey(const QString& Text) {
-    const QString plain = Sorting::RemoveAllCodes(Text);
-    // Text of ASCII characters alone lowers to the same by a test per character, sooner.
-    for (const QChar c : plain)
-        if (c.unicode() >= 0x80) return plain.toLower();
-    return platform::LCase(plain);
+    return platform::LowerCaseKey(Sorting::RemoveAllCodes(Text));
 }
 
 QString HeadingText::AnchorName(const QString& Target) {

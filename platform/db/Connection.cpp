@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/DbErrors.h"
+#include "platform/runtime/Strings.h"
 #include "platform/db/JournalVfs.h"
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Like.h"
@@ -158,12 +159,6 @@ QString RegistryKey(const QString& path) {
 
 // A table's name as its versions and changes are kept: folded to lower case (most callers pass
 // a name folded already, which is kept as it is).
-QString ConnectionTableKey(const QString& table) {
-    for (const QChar c : table)
-        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) return table.toLower();
-    return table;
-}
-
 bool Writable(const QString& path) {
     return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
@@ -360,20 +355,20 @@ int Connection::Changes() const {
 }
 
 quint64 Connection::TableVersion(const QString& table) const {
-    const auto it = m_logs.constFind(ConnectionTableKey(table));
+    const auto it = m_logs.constFind(platform::LowerCaseKey(table));
     return std::max(it == m_logs.constEnd() ? 0 : it->Version, m_allVersion);
 }
 
 void Connection::Touch(const QString& table) {
     ++m_counter;
     // Which rows changed is not known: the kept changes end here.
-    m_logs.insert(ConnectionTableKey(table), ChangeLog{m_counter, m_counter, {}});
+    m_logs.insert(platform::LowerCaseKey(table), ChangeLog{m_counter, m_counter, {}});
 }
 
 void Connection::TouchRow(const QString& table, qint64 rowid, RowChange::Kind what,
                           QStringList columns) {
     constexpr size_t kKeptChanges = 1024;
-    ChangeLog& log = m_logs[ConnectionTableKey(table)];
+    ChangeLog& log = m_logs[platform::LowerCaseKey(table)];
     log.Version = ++m_counter;
     log.Changes.push_back({m_counter, rowid, what, std::move(columns)});
     if (log.Changes.size() > kKeptChanges) {
@@ -387,7 +382,7 @@ std::optional<Connection::ChangeRange> Connection::ChangesAfter(const QString& t
     // Never destroyed: an index closed at exit still uses it.
     static const std::deque<RowChange>& none = *new std::deque<RowChange>;
     if (version < m_allVersion) return std::nullopt;
-    const auto it = m_logs.constFind(ConnectionTableKey(table));
+    const auto it = m_logs.constFind(platform::LowerCaseKey(table));
     if (it == m_logs.constEnd()) return ChangeRange{none.begin(), none.end()};
     if (version < it->Start) return std::nullopt;
     // Mostly asked for the last few changes: a short look back from the end, then a halving.

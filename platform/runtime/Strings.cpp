@@ -39,6 +39,15 @@ QString LCase(QStringView text) {
     return out;
 }
 
+QString LowerCaseKey(const QString& text) {
+    bool upper = false;
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80) return text.toLower();
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    return upper ? LCase(text) : text;
+}
+
 int StrComp(QStringView a, QStringView b, Compare compare) {
     const qsizetype n = std::min(a.size(), b.size());
     for (qsizetype i = 0; i < n; ++i) {

@@ -15,6 +15,9 @@ QString UCase(QStringView text);
 QString LCase(QStringView text);
 QChar UCaseChar(QChar c);
 QChar LCaseChar(QChar c);
+// The text as QString::toLower gives it, for keys that ignore case. Plain ASCII text is lowered
+// by a test per character, and text with nothing to lower comes back shared, without a copy.
+QString LowerCaseKey(const QString& text);
 
 // -1, 0 or 1 as a sorts before, equals or after b.
 int StrComp(QStringView a, QStringView b, Compare compare = Compare::Binary);

@@ -12,6 +12,16 @@ TEST(Strings, CaseMappingKeepsTheLength) {
     EXPECT_EQ(UCase(u"ﬁ").size(), 1);
 }
 
+// A case-free key is what QString::toLower gives, and text already lower is handed back shared.
+TEST(Strings, LowerCaseKeyIsToLowerWithoutACopyWhenNothingChanges) {
+    for (const char* text : {"", "index", "Index Key", "ÀBC İ", "straße", "A-Z 0-9 [x]", "ﬁ Ǆ"}) {
+        const QString original = QString::fromUtf8(text);
+        EXPECT_EQ(LowerCaseKey(original), original.toLower()) << text;
+    }
+    const QString lower = QString::fromLatin1("already lower, 42");
+    EXPECT_EQ(LowerCaseKey(lower).constData(), lower.constData());
+}
+
 TEST(Strings, CompareWithAndWithoutCase) {
     struct Case {
         const char* a;
