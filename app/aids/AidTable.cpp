@@ -1,6 +1,6 @@
 #include "app/aids/AidTable.h"
 
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

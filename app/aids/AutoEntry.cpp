@@ -1,11 +1,11 @@
 #include "app/aids/AutoEntry.h"
 
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/Data_Generic.h"
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/ApplicationErrors.h"
 #include "platform/db/Collation.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

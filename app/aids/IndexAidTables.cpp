@@ -5,12 +5,12 @@
 #include "app/aids/AutoComplete.h"
 #include "app/aids/AutoEntry.h"
 #include "app/aids/Macros.h"
+#include "app/aids/SavedSearches.h"
 #include "app/aids/Translations.h"
 #include "app/config/ConfigValues.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
-#include "app/search/SavedSearches.h"
 #include "platform/system/Prompts.h"
 
 #include <functional>

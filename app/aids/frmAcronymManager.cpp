@@ -2,8 +2,8 @@
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AidObjects.h"
+#include "app/aids/ui/AidToolbars.h"
 #include "app/data/Data_Generic.h"
-#include "app/frame/AidToolbars.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Ledger.h"
 #include "platform/db/Recordset.h"

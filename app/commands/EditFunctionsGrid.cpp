@@ -4,8 +4,8 @@
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/ApplicationErrors.h"
 #include "core/text/TarnText.h"
 #include "platform/system/Prompts.h"
 

@@ -1,7 +1,7 @@
 #include "app/commands/ToolDialog.h"
 
 #include "app/controls/HelpButton.h"
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/ViewPositioning.h"
 

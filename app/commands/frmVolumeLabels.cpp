@@ -1,7 +1,7 @@
 #include "app/commands/frmVolumeLabels.h"
 
 #include "app/commands/VolumeLabels.h"
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/ViewPositioning.h"
 #include "platform/runtime/Error.h"

@@ -1,6 +1,6 @@
 #include "app/config/IndexSettings.h"
 
-#include "app/search/iSearchData.h"
+#include "app/config/iSearchData.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iIndexInfo.h"
 #include "core/format/iLocatorInfo.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/config/ConfigText.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/CursorErrors.h"
-#include "app/frame/ApplicationErrors.h"
 #include "platform/runtime/Error.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "app/config/PreferenceStore.h"
 
-#include "app/frame/Folders.h"
+#include "app/config/Folders.h"
 #include "core/format/SettingsRecord.h"
 #include "core/text/TarnIndexColors.h"
 #include "platform/runtime/Numbers.h"

@@ -1,10 +1,10 @@
 #include "app/data/Undo.h"
 
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/WriteGroup.h"
-#include "app/frame/ApplicationErrors.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"

@@ -2,7 +2,7 @@
 
 #include "app/config/PreferenceStore.h"
 #include "app/files/Files.h"
-#include "app/files/FilesDialogs.h"
+#include "app/frame/FilesDialogs.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 

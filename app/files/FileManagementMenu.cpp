@@ -6,8 +6,8 @@
 #include "app/data/Undo.h"
 #include "app/files/FileMenu.h"
 #include "app/files/Files.h"
-#include "app/files/FilesDialogs.h"
 #include "app/files/IndexWindowHost.h"
+#include "app/frame/FilesDialogs.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 

@@ -8,10 +8,10 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/files/FileMenu.h"
 #include "app/files/Files.h"
-#include "app/files/FilesDialogs.h"
 #include "app/files/ImportExport_Text.h"
 #include "app/files/frmImporting.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
+#include "app/frame/FilesDialogs.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 

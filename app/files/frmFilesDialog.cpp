@@ -6,7 +6,7 @@
 #include "app/files/FolderTree.h"
 #include "app/frame/Frames3D.h"
 #include "app/frame/HelpDisplay.h"
-#include "app/main/frmDataEntryTip.h"
+#include "app/frame/frmDataEntryTip.h"
 #include "controls/galley/GalleyColors.h"
 #include "platform/draw/PaintTarget.h"
 #include "platform/runtime/Error.h"

@@ -1,6 +1,6 @@
 #include "app/frame/Addins.h"
 
-#include "app/frame/Folders.h"
+#include "app/config/Folders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "app/frame/HelpDisplay.h"
 
+#include "app/config/Folders.h"
 #include "app/config/PreferenceStore.h"
 #include "app/controls/HelpButton.h"
 #include "app/controls/HelpButtonHost.h"
 #include "app/frame/DocumentApplications.h"
-#include "app/frame/Folders.h"
 #include "app/frame/frmAbout.h"
 #include "platform/system/Help.h"
 #include "platform/system/ModalDialogs.h"

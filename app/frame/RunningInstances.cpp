@@ -1,6 +1,6 @@
 #include "app/frame/RunningInstances.h"
 
-#include "app/frame/Folders.h"
+#include "app/config/Folders.h"
 #include "platform/system/SpecialFolders.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app/frame/StringRoutines.h"
 
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "core/text/CodeSet.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/runtime/Strings.h"

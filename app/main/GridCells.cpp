@@ -13,7 +13,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/frame/MenuChecks.h"
-#include "app/main/frmDataEntryTip.h"
+#include "app/frame/frmDataEntryTip.h"
 #include "controls/galley/GalleyEngine.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Field.h"

@@ -1,19 +1,19 @@
 // The main window's answers to the grid's focus, keys, mouse, context menu, record count and
 // batch edits: auto-completion while typing, moving the formatted-index pane from the grid's
 // keyboard, following a cross-reference with Ctrl+click, and undo steps for appended rows.
-#include "app/main/GridInput.h"
 #include "app/data/RecordColumns.h"
+#include "app/frame/MainWindowServices.h"
 #include "app/main/PaneWindow.h"
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/WriteGroup.h"
-#include "app/frame/ApplicationErrors.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/StatusBar.h"
@@ -29,15 +29,6 @@
 #include <limits>
 
 namespace TarnIndex {
-
-namespace Application {
-
-int& ActiveGrid() {
-    static int grid = 0;
-    return grid;
-}
-
-} // namespace Application
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The data-entry grid's columns, configured when the grid is set up over the open index.
 #include "app/main/GridSource.h"
 
-#include "app/frame/GridLayout.h"
+#include "app/commands/ui/GridLayout.h"
 
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"

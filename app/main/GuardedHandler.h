@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "platform/runtime/Error.h"
 
 #include <QString>

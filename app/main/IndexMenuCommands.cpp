@@ -1,6 +1,5 @@
 // The Index menu's commands and the sort-method change in the main window's dispatch table.
-#include "app/frame/ConfigPush.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/main/CommandDispatch.h"
 
 namespace TarnIndex {

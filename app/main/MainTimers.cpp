@@ -1,15 +1,15 @@
 #include "app/main/MainTimers.h"
 
+#include "app/config/Folders.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/HeadingPaths.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/ApplicationErrors.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
-#include "app/frame/Folders.h"
 #include "app/frame/MenuChecks.h"
-#include "app/frame/Quill10.h"
+#include "app/main/Quill10.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 
@@ -28,11 +28,6 @@ constexpr qint16 kDragTicks = 4;
 int g_pollPauses = 0;
 
 } // namespace
-
-WorkingTime& Application::ElapsedTime() {
-    static WorkingTime time;
-    return time;
-}
 
 Application::CommandPollPause::CommandPollPause() {
     ++g_pollPauses;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/frame/MainWindowServices.h"
+
 #include <QObject>
 #include <QString>
 #include <QtGlobal>
@@ -19,17 +21,7 @@ namespace TarnIndex {
 
 class Quill_10;
 
-// The working time spent on the open index since it was opened.
-struct WorkingTime {
-    qint16 Hours = 0;
-    qint16 Minutes = 0;
-    qint16 Seconds = 0;
-};
-
 namespace Application {
-// Set to zero when an index opens; added to the index's total when it closes.
-WorkingTime& ElapsedTime();
-
 // Holds the command-interface poll for its lifetime (closing an index holds one); scopes nest.
 class CommandPollPause {
 public:

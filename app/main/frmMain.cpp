@@ -5,6 +5,9 @@
 #include "app/commands/CommandServices.h"
 #include "app/commands/DataEntryServices.h"
 #include "app/commands/KeyboardHandler.h"
+#include "app/commands/ui/ConfigPush.h"
+#include "app/commands/ui/GridLayout.h"
+#include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/IndexV7Config.h"
 #include "app/config/InitFileLocations.h"
@@ -14,27 +17,25 @@
 #include "app/controls/RevealCodesCtrl.h"
 #include "app/controls/Thin3DBorder.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/TNP7DB.h"
+#include "app/files/ui/RecentFilesMenu.h"
 #include "app/frame/AddinTools.h"
 #include "app/frame/Addins.h"
-#include "app/frame/ApplicationErrors.h"
 #include "app/frame/BusyState.h"
-#include "app/frame/ConfigPush.h"
 #include "app/frame/DocumentApplications.h"
-#include "app/frame/Folders.h"
 #include "app/frame/Frames3D.h"
-#include "app/frame/GridLayout.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/MainMenuHelpers.h"
 #include "app/frame/MenuChecks.h"
+#include "app/frame/OpenIndexConfiguration.h"
 #include "app/frame/Preferences.h"
-#include "app/frame/Quill10.h"
 #include "app/frame/RecentFiles.h"
-#include "app/frame/RecentFilesMenu.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/frame/frmDataEntryTip.h"
 #include "app/frame/frmTips.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/CommandDispatch.h"
@@ -45,8 +46,8 @@
 #include "app/main/MainTimers.h"
 #include "app/main/PaneSource.h"
 #include "app/main/PaneWindow.h"
+#include "app/main/Quill10.h"
 #include "app/main/ToolbarEvents.h"
-#include "app/main/frmDataEntryTip.h"
 #include "app/main/frmMainViewHost.h"
 #include "app/search/LabelsMenu.h"
 #include "app/search/SearchMenu.h"
@@ -972,6 +973,10 @@ frmFind& frmMain::FindDialog() {
 
 frmFind* frmMain::FindDialogIfMade() const {
     return m_findDialog.get();
+}
+
+void frmMain::HideBrowsePane() {
+    m_browse->HideBrowsePane();
 }
 
 } // namespace TarnIndex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/MainWindowServices.h"
 #include "app/frame/Preferences.h"
 
 #include <QMainWindow>
@@ -58,7 +59,7 @@ StartRequest ParseCommandLine(const QStringList& arguments);
 // the formatted-index pane, the browse pane, the splitter between grid and pane, the found-text
 // panel and the reveal-codes bar. Making it runs the program's start-up; its first activation
 // opens the index the command line names; closing it runs the shut-down.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public MainWindowServices {
     Q_OBJECT
 public:
     // `arguments` are the program's arguments without the program itself.
@@ -73,15 +74,16 @@ public:
     // The database object of the program, made at start-up and never replaced.
     const std::shared_ptr<TNP7DB>& mDB() const { return m_db; }
     // The settings of the open index, which the views and the grid's data-entry aids read.
-    IndexSettings& IndexConfig() { return *m_indexSettings; }
+    IndexSettings& IndexConfig() override { return *m_indexSettings; }
+    QWidget* MainWidget() override { return this; }
 
     // The window's controls, by their names.
     QWidget* picTopToolbarHolder() const { return m_picTopToolbarHolder; }
     QWidget* pnlGridPreviewContainer() const { return m_pnlGridPreviewContainer; }
-    FoundTextCtrl* picReplace() const { return m_picReplace; }
+    FoundTextCtrl* picReplace() const override { return m_picReplace; }
     RevealCodesCtrl* RevealCodesControl() const { return m_revealCodes; }
-    Ledger::Ledger* Grid() const { return m_grid; }
-    Galley::GalleyPane* Preview() const { return m_preview; }
+    Ledger::Ledger* Grid() const override { return m_grid; }
+    Galley::GalleyPane* Preview() const override { return m_preview; }
     Galley::GalleyPane* BrowsePane() const { return m_browsePane; }
     QWidget* pnlDragBar() const { return m_pnlDragBar; }
     GaugeControl* Gauge() const { return m_gauge; }
@@ -90,13 +92,7 @@ public:
     QTimer* timElapsedTime() const { return m_timElapsedTime; }
     QTimer* timUpdatePreview() const { return m_timUpdatePreview; }
 
-    // Application state the layout reads besides the browse flags: the search state (0 idle,
-    // 1 results shown in the found-text panel, 2 replace mode) and reveal codes.
-    struct ViewFlags {
-        int SearchState = 0;
-        bool RevealCodes = false;
-    };
-    ViewFlags& Flags() { return m_flags; }
+    ViewFlags& Flags() override { return m_flags; }
 
     // Start-up's first activation: picks the index to open, shows the tip of the day, opens
     // or creates the index and focuses the active view. Later activations only refocus.
@@ -108,12 +104,12 @@ public:
     void CheckAttributeStatus();
     void SetMenuIsOpen(bool value);
     bool MenuIsOpen() const;
-    void HideShowGridAndGalley(bool Visible);
+    void HideShowGridAndGalley(bool Visible) override;
     void ResizeToobarHolder();
-    void SetRevealCodesText(const QString& Text);
+    void SetRevealCodesText(const QString& Text) override;
     // The print renderer and the general renderer, each made on first use.
     const std::shared_ptr<TarnTextbox::TarnText>& PRT();
-    const std::shared_ptr<TarnTextbox::TarnText>& TXT();
+    const std::shared_ptr<TarnTextbox::TarnText>& TXT() override;
     // A locator field with its page ranges written out in full; a cross-reference or a field
     // without "-" comes back as it is, and so does one with an invalid range (Invalid set).
     QString ExpandLocatorPageRanges(const QString& Text, bool& Invalid);
@@ -125,7 +121,7 @@ public:
 
     // Layout of the client area and its panel.
     void picTopToolbarHolder_Resize();
-    void pnlGridPreviewContainer_Resize();
+    void pnlGridPreviewContainer_Resize() override;
     // The splitter follows the pointer while the left button is down; its release stores the
     // split in the preferences and lays the window out again.
     void pnlDragBar_MouseMove(Qt::MouseButtons Buttons, int X, int Y);
@@ -135,13 +131,14 @@ public:
     void OpenIndex(const QString& Path);
     void CloseIndex();
     // Gives the focus to the view in use: the browse pane, the pane in edit view, or the grid.
-    void SetFocusToActiveView();
+    void SetFocusToActiveView() override;
     // Writes every preference into the store, with the window's band layouts, fonts and colours.
     void SavePreferences();
 
     // The browse pane's opening, closing, keys and type-ahead seek, and the handlers of the
     // window's timers.
     MainBrowse& BrowseRoutines() const { return *m_browse; }
+    void HideBrowsePane() override;
     MainTimers& Timers() const { return *m_timers; }
 
 protected:
@@ -244,7 +241,7 @@ private:
     // ---- The find and replace dialog.
 public:
     // The program's one find dialog, owned by the window and created on first use.
-    frmFind& FindDialog();
+    frmFind& FindDialog() override;
     // The dialog when it has been made, else null.
     frmFind* FindDialogIfMade() const;
 

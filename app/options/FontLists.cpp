@@ -1,6 +1,6 @@
 #include "app/options/FontLists.h"
 
-#include "app/frame/Folders.h"
+#include "app/config/Folders.h"
 
 #include <QComboBox>
 

@@ -1,7 +1,7 @@
 #include "app/options/OptionsDialogFrame.h"
 
 #include "app/controls/HelpButton.h"
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/options/FocusEvents.h"
 #include "controls/tabs/Tarn_TabStrip.h"

@@ -1,8 +1,8 @@
 #include "app/options/OutputFormatPage.h"
 
+#include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/files/OwnFileTypes.h"
-#include "app/frame/Folders.h"
 #include "app/frame/StringRoutines.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/DocumentOptionsPages.h"

@@ -1,8 +1,8 @@
 #include "app/options/PreferencesFontSheet.h"
 
+#include "app/config/Folders.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
-#include "app/frame/Folders.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/FontLists.h"
 #include "app/options/PreferencesCopy.h"

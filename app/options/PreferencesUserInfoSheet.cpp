@@ -2,12 +2,12 @@
 
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/ApplicationErrors.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/PreferencesCopy.h"

@@ -1,8 +1,8 @@
 #include "app/options/frmAlternateFonts.h"
 
+#include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/controls/HelpButton.h"
-#include "app/frame/Folders.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/FontLists.h"

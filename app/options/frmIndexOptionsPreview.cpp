@@ -1,8 +1,9 @@
 // The index options dialog's live preview: the working copies handed to a formatted-index pane
 // of the dialog's own, rebuilt once per pause in the indexer's changes.
+#include "app/commands/ui/ConfigPush.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/IndexV7Config.h"
-#include "app/frame/ConfigPush.h"
+#include "app/frame/OpenIndexConfiguration.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/OptionsPreviewHost.h"
 #include "app/options/frmIndexOptions.h"

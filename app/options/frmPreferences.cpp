@@ -2,7 +2,7 @@
 
 #include "app/config/PreferenceStore.h"
 #include "app/controls/HelpButton.h"
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/StatusBar.h"
 #include "app/options/FocusEvents.h"

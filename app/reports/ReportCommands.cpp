@@ -1,6 +1,6 @@
 #include "app/reports/ReportCommands.h"
 
-#include "app/main/CommandDispatch.h"
+#include "app/frame/DispatchTable.h"
 #include "app/reports/frmProofReport.h"
 #include "app/reports/frmStatistics.h"
 

@@ -1,10 +1,10 @@
 #include "app/reports/frmBadCrossRef.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/controls/CodedTextBox.h"
 #include "app/controls/HelpButton.h"
 #include "app/frame/HelpDisplay.h"
 #include "app/frame/ViewPositioning.h"
-#include "app/reports/CodedTextBox.h"
 #include "controls/grid/Ledger.h"
 #include "platform/system/ModalDialogs.h"
 

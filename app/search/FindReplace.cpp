@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandServices.h"
 #include "app/commands/EditFunctions.h"
+#include "app/config/iSearchData.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
@@ -10,7 +11,6 @@
 #include "app/data/UndoScope.h"
 #include "app/frame/BusyState.h"
 #include "app/search/ReplaceText.h"
-#include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
 #include "core/text/SegmentCollection.h"
 #include "core/text/TarnText.h"

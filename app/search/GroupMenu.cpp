@@ -11,11 +11,11 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
+#include "app/frame/DispatchTable.h"
+#include "app/frame/MainWindowServices.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ViewPositioning.h"
-#include "app/main/CommandDispatch.h"
-#include "app/main/frmMain.h"
 #include "app/search/LocatorMatch.h"
 #include "app/search/LongLoop.h"
 #include "app/search/ViewMenu.h"
@@ -51,10 +51,6 @@ constexpr qint32 kRestoreLastSearch = 2;
 std::shared_ptr<TNP7DB> GroupMenuOpenIndex() {
     const std::shared_ptr<TNP7DB>& db = App::DB();
     return db && db->IsOpen() ? db : nullptr;
-}
-
-frmMain* GroupMenuMainWindow() {
-    return qobject_cast<frmMain*>(Application::Views().Window);
 }
 
 platform::Tool* GroupMenuTitle() {
@@ -225,7 +221,7 @@ void GroupMenu::RefreshGroup() {
 }
 
 void GroupMenu::GroupUsingFind() {
-    frmMain* window = GroupMenuMainWindow();
+    MainWindowServices* window = Application::MainWindow();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!window || !grid || !pane) return;

@@ -1,19 +1,20 @@
 #include "app/search/SearchMenu.h"
-#include "app/frame/AidToolbars.h"
+#include "app/aids/ui/AidToolbars.h"
 
+#include "app/aids/SavedSearches.h"
 #include "app/commands/CommandServices.h"
 #include "app/commands/TypingAids.h"
 #include "app/config/IndexSettings.h"
+#include "app/config/iSearchData.h"
 #include "app/controls/FoundTextCtrl.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/DispatchTable.h"
+#include "app/frame/MainWindowServices.h"
 #include "app/frame/ViewPositioning.h"
-#include "app/main/CommandDispatch.h"
-#include "app/main/frmMain.h"
 #include "app/search/FindReplace.h"
-#include "app/search/SavedSearches.h"
 #include "app/search/SearchObjects.h"
 #include "app/search/frmFind.h"
 #include "app/search/frmGoto.h"
@@ -21,7 +22,6 @@
 #include "app/search/frmGotoRecord.h"
 #include "app/search/frmPages.h"
 #include "app/search/frmSavedSearchManager.h"
-#include "app/search/iSearchData.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "controls/tabs/Tarn_TabStrip.h"
@@ -46,10 +46,6 @@ constexpr int kMenuNameLength = 30;
 bool InDataEntryView() {
     const Galley::GalleyPane* pane = Application::Views().Preview;
     return pane && pane->Mode() == Galley::vmSlave;
-}
-
-frmMain* SearchMenuMainWindow() {
-    return qobject_cast<frmMain*>(Application::Views().Window);
 }
 
 // The entries of a recent list in list order.
@@ -80,7 +76,7 @@ void SearchMenu::Enable() {
 }
 
 void SearchMenu::ShowFindDialog(qint16 Tab, qint32 Mode) {
-    frmMain* window = SearchMenuMainWindow();
+    MainWindowServices* window = Application::MainWindow();
     if (!window) return;
     frmFind& dialog = window->FindDialog();
     dialog.tabsFind()->SetStartupTab(Tab);
@@ -113,7 +109,8 @@ void SearchMenu::FindInDirection(qint32 Direction) {
                                         "by choosing Search>Find."),
                          platform::vbInformation, QStringLiteral("Notice"));
     } else {
-        if (frmMain* window = SearchMenuMainWindow()) window->picReplace()->SetShowCloseButton(true);
+        if (MainWindowServices* window = Application::MainWindow())
+            window->picReplace()->SetShowCloseButton(true);
         const Application::MainViews& views = Application::Views();
         const qint32 record =
             InDataEntryView() ? qint32(views.Grid->RowBookmark()) : views.Preview->CurBookmark();
@@ -131,7 +128,7 @@ void SearchMenu::FindPrevious() {
 }
 
 void SearchMenu::FindCurrent() {
-    frmMain* window = SearchMenuMainWindow();
+    MainWindowServices* window = Application::MainWindow();
     const Application::MainViews& views = Application::Views();
     if (!window || !views.Grid || !views.Preview) return;
     Ledger::Ledger& grid = *views.Grid;
@@ -171,7 +168,7 @@ void SearchMenu::RunSavedSearch(qint32 n) {
     if (!table.LocateByIndex(qint16(n)) || table.Name().isEmpty()) return;
     const QString data = table.Data();
     const bool execute = table.Execute();
-    frmMain* window = SearchMenuMainWindow();
+    MainWindowServices* window = Application::MainWindow();
     if (!window) return;
     frmFind& dialog = window->FindDialog();
     dialog.show();
@@ -280,7 +277,7 @@ void SearchMenu::ManageSearches() {
     };
     // The find dialog in create mode hands the search it saves back in the scratch search.
     services.DefineNewSearch = []() -> const iSearchData* {
-        frmMain* window = SearchMenuMainWindow();
+        MainWindowServices* window = Application::MainWindow();
         if (!window) return nullptr;
         frmFind& dialog = window->FindDialog();
         dialog.SetTag(QString());

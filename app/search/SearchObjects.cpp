@@ -1,7 +1,7 @@
 #include "app/search/SearchObjects.h"
 
+#include "app/config/iSearchData.h"
 #include "app/search/FindReplace.h"
-#include "app/search/iSearchData.h"
 
 namespace TarnIndex {
 

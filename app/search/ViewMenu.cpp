@@ -1,5 +1,6 @@
 #include "app/search/ViewMenu.h"
 
+#include "app/commands/ui/GridLayout.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
@@ -8,13 +9,11 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/GridLayout.h"
+#include "app/frame/DispatchTable.h"
+#include "app/frame/MainWindowServices.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/ViewPositioning.h"
-#include "app/main/BrowsePane.h"
-#include "app/main/CommandDispatch.h"
-#include "app/main/frmDataEntryTip.h"
-#include "app/main/frmMain.h"
+#include "app/frame/frmDataEntryTip.h"
 #include "app/search/GroupMenu.h"
 #include "app/search/ViewsAndGrouping.h"
 #include "app/search/frmFilter.h"
@@ -39,10 +38,6 @@ const QString kToolbarsBand = QStringLiteral("menuToolbars");
 std::shared_ptr<TNP7DB> ViewMenuOpenIndex() {
     const std::shared_ptr<TNP7DB>& db = App::DB();
     return db && db->IsOpen() ? db : nullptr;
-}
-
-frmMain* ViewMenuMainWindow() {
-    return qobject_cast<frmMain*>(Application::Views().Window);
 }
 
 platform::Tool* BandTool(const QString& band, const QString& tool) {
@@ -130,7 +125,7 @@ void ViewMenu::ShowLabelSelector() {
 }
 
 void ViewMenu::ToggleEditView() {
-    frmMain* window = ViewMenuMainWindow();
+    MainWindowServices* window = Application::MainWindow();
     const auto db = ViewMenuOpenIndex();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
@@ -139,7 +134,7 @@ void ViewMenu::ToggleEditView() {
         platform::Beep();
         return;
     }
-    window->BrowseRoutines().HideBrowsePane();
+    window->HideBrowsePane();
     if (pane->Mode() == Galley::vmSlave && SortsByPage()) {
         platform::MsgBox(QStringLiteral("Edit View is currently disabled because your index has a "
                                         "subheading sorted by Page. Edit View is not compatible "
@@ -312,7 +307,7 @@ void ViewMenu::ShowSearchesToolbar() {
 }
 
 void ViewMenu::RevealCodes() {
-    frmMain* window = ViewMenuMainWindow();
+    MainWindowServices* window = Application::MainWindow();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!window || !grid || !pane) return;

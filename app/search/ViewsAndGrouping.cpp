@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandServices.h"
 #include "app/commands/ToolsMenu.h"
+#include "app/commands/ui/GridLayout.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
@@ -11,7 +12,6 @@
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/GridLayout.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/Toolbars.h"
 #include "app/frame/ViewPositioning.h"

@@ -1,19 +1,19 @@
 #include "app/search/frmFind.h"
 
+#include "app/aids/SavedSearches.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
+#include "app/config/iSearchData.h"
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/HelpButton.h"
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/DialogLayout.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/HelpDisplay.h"
-#include "app/main/frmMain.h"
+#include "app/frame/MainWindowServices.h"
 #include "app/search/FindReplace.h"
-#include "app/search/SavedSearches.h"
 #include "app/search/SearchObjects.h"
 #include "app/search/frmFindOptions.h"
-#include "app/search/iSearchData.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -67,8 +67,9 @@ private:
     frmFind& m_dialog;
 };
 
-frmFind::frmFind(frmMain& mainWindow)
-    : QDialog(&mainWindow), m_main(mainWindow), m_findHost(std::make_unique<FindHost>(*this)) {
+frmFind::frmFind(MainWindowServices& mainWindow)
+    : QDialog(mainWindow.MainWidget()), m_main(mainWindow),
+      m_findHost(std::make_unique<FindHost>(*this)) {
     CreateControls();
     m_findCtrl->SetHost(m_findHost.get());
 
@@ -124,7 +125,7 @@ QString frmFind::AlternateFontList() const {
 
 void frmFind::Form_Load() {
     m_loading = true;
-    Application::PositionForm(this, Application::fpTopOverMainWindow, &m_main);
+    Application::PositionForm(this, Application::fpTopOverMainWindow, m_main.MainWidget());
     m_runFromSavedSearch = false;
     SizeWindowAtLoad();
     InitRecentSearches();

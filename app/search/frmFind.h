@@ -23,7 +23,7 @@ class Tarn_TabStrip;
 
 namespace TarnIndex {
 
-class frmMain;
+class MainWindowServices;
 class HelpButton;
 class iSearchData;
 
@@ -35,7 +35,7 @@ class iSearchData;
 class frmFind : public QDialog {
     Q_OBJECT
 public:
-    explicit frmFind(frmMain& mainWindow);
+    explicit frmFind(MainWindowServices& mainWindow);
     ~frmFind() override;
 
     // 0 find mode, 1 replace mode. Setting it resets the dialog (keeping the tab) first; the
@@ -179,7 +179,7 @@ private:
     void OptionClicked();
     void ReturnToMainWindow();
 
-    frmMain& m_main;
+    MainWindowServices& m_main;
     std::unique_ptr<FindHost> m_findHost;
 
     qint32 m_mode = 0;

@@ -31,9 +31,9 @@ const QString kTipText = QStringLiteral(
     "subheadings in your index and to combine any that you don't want to be promoted.");
 
 // The explanation: the title in bold blue Times, the text in Arial, inside a grey frame.
-class TipPanel : public QWidget {
+class OrphanSubsTipPanel : public QWidget {
 public:
-    explicit TipPanel(QWidget* parent) : QWidget(parent) {
+    explicit OrphanSubsTipPanel(QWidget* parent) : QWidget(parent) {
         setObjectName(QStringLiteral("lblTip"));
         setMinimumSize(420, 150);
     }
@@ -62,7 +62,7 @@ protected:
 } // namespace
 
 frmGroupOrphanSubs::frmGroupOrphanSubs(QWidget* parent)
-    : QDialog(parent), m_lblTip(new TipPanel(this)),
+    : QDialog(parent), m_lblTip(new OrphanSubsTipPanel(this)),
       m_cmdOK(new QPushButton(QStringLiteral("OK"), this)),
       m_cmdCancel(new QPushButton(QStringLiteral("Cancel"), this)) {
     setObjectName(QStringLiteral("frmGroupOrphanSubs"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/search/SavedSearchList.h"
+#include "app/aids/SavedSearchList.h"
 
 #include <QDialog>
 #include <functional>

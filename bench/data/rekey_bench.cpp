@@ -9,7 +9,7 @@
 
 #include "app/data/KeyFormat.h"
 #include "app/data/TNP7DB.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/main/frmMain.h"
 #include "bench/main/BenchWindow.h"
 #include "platform/db/Connection.h"

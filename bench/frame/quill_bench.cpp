@@ -4,7 +4,7 @@
 // undone outside the timing so every repetition changes the same records.
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
-#include "app/frame/Quill10.h"
+#include "app/main/Quill10.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"

@@ -8,7 +8,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/frmMain.h"
 #include "app/search/ViewMenu.h"

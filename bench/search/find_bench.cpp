@@ -3,12 +3,12 @@
 // of 10,000 hits.
 #include "bench/data/IndexGenerator.h"
 
+#include "app/config/iSearchData.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/search/FindReplace.h"
-#include "app/search/iSearchData.h"
 #include "bench/RunBenchmarks.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,13 @@
 // A search that misses every one of 100,000 generated records in the main window's data-entry
 // view: run through the find dialog (Find pressed, the message loop served between slices of the
 // search), and by the engine alone over the same window with the message loop never served.
+#include "app/config/iSearchData.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/main/frmMain.h"
 #include "app/main/frmMainViewHost.h"
 #include "app/search/FindReplace.h"
 #include "app/search/frmFind.h"
-#include "app/search/iSearchData.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "bench/main/BenchWindow.h"

@@ -5,7 +5,7 @@
 
 #include "app/files/FileManagementMenu.h"
 #include "app/files/frmImportIndexOptions.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/frame/SystemPrinter.h"
 #include "tests/app/data/Unwritable.h"
 #include "tests/support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/config/PreferenceStore.h"
-#include "app/files/FilesDialogs.h"
+#include "app/frame/FilesDialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "tests/app/files/FileMenuFixture.h"
 
 #include "app/data/Undo.h"
-#include "app/files/FilesDialogs.h"
+#include "app/frame/FilesDialogs.h"
 #include "app/frame/RecentFiles.h"
 #include "app/main/MainTimers.h"
 #include "platform/db/Connection.h"

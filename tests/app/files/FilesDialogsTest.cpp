@@ -1,4 +1,4 @@
-#include "app/files/FilesDialogs.h"
+#include "app/frame/FilesDialogs.h"
 #include "tests/support/ScriptedPrompts.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "app/files/frmFilesDialog.h"
 #include "app/config/PreferenceStore.h"
 #include "app/files/FileDialogModel.h"
 #include "app/files/FileDialogPrompts.h"
-#include "app/files/FilesDialogs.h"
 #include "app/files/FolderTree.h"
+#include "app/files/frmFilesDialog.h"
+#include "app/frame/FilesDialogs.h"
 #include "tests/app/files/FileFolderFixture.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -2,9 +2,9 @@
 // new index.
 #include "tests/app/files/FileMenuFixture.h"
 
-#include "app/files/FilesDialogs.h"
 #include "app/files/Import.h"
 #include "app/files/IndexTemplate.h"
+#include "app/frame/FilesDialogs.h"
 #include "platform/db/TableDefCollection.h"
 #include "platform/runtime/Error.h"
 

@@ -1,5 +1,5 @@
 // The toolbars of the acronyms, macros and saved searches, on the main window's band layout.
-#include "app/frame/AidToolbars.h"
+#include "app/aids/ui/AidToolbars.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/frame/Toolbars.h"

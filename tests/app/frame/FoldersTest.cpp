@@ -1,4 +1,4 @@
-#include "app/frame/Folders.h"
+#include "app/config/Folders.h"
 
 #include "tests/support/TempHome.h"
 

@@ -1,7 +1,7 @@
 // The command-interface server over a folder of its own: connection, probes, reading and
 // dispatching commands, replies, the exchange's bounded waits and the folder and file checks.
 #include "app/frame/BusyState.h"
-#include "app/frame/Quill10.h"
+#include "app/main/Quill10.h"
 #include "client/QuillArguments.h"
 #include "platform/runtime/Error.h"
 #include "tests/app/frame/CommandMutations.h"

@@ -2,8 +2,8 @@
 // client left open, and a client in another language driving the program.
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
-#include "app/frame/Quill10.h"
 #include "app/main/MainTimers.h"
+#include "app/main/Quill10.h"
 #include "platform/system/SpecialFolders.h"
 #include "tests/app/frame/CommandMutations.h"
 #include "tests/app/main/MainWindowFixture.h"

@@ -5,7 +5,7 @@
 #include "app/data/TNP7Filter.h"
 #include "app/data/Undo.h"
 #include "app/files/Files.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/DateSerial.h"

@@ -4,8 +4,8 @@
 // the test's own, for the tests of the command handlers.
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
-#include "app/frame/IndexMenu.h"
-#include "app/frame/Quill10.h"
+#include "app/files/ui/IndexMenu.h"
+#include "app/main/Quill10.h"
 #include "client/QuillExchange.h"
 #include "tests/app/commands/UndoCheck.h"
 #include "tests/app/main/MainWindowFixture.h"

@@ -1,7 +1,7 @@
-#include "app/frame/StringRoutines.h"
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/ObjectModel.h"
 #include "app/frame/RegistrySubs.h"
+#include "app/frame/StringRoutines.h"
 
 #include "tests/support/ErrorNumberOf.h"
 

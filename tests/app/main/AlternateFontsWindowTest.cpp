@@ -8,7 +8,7 @@
 #include "app/files/V6IndexConversion.h"
 #include "app/files/WindowsIndexConversion.h"
 #include "app/files/frmImportIndexOptions.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/frame/Toolbars.h"
 #include "app/search/frmFind.h"
 #include "controls/findreplace/TarnFindControl.h"

@@ -1,11 +1,11 @@
 // The browse pane and the timers through the real main window over an index file, as an
 // indexer uses them.
-#include "app/frame/ConfigPush.h"
+#include "app/commands/ui/ConfigPush.h"
 #include "app/frame/MainMenuHelpers.h"
-#include "app/frame/Quill10.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/GridRows.h"
 #include "app/main/MainTimers.h"
+#include "app/main/Quill10.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/app/main/TipCloser.h"

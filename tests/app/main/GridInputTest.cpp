@@ -1,11 +1,11 @@
 // The main window's answers to the grid's keys, mouse, record count, batch edits and cell drags,
 // and the seek for the next locator of the same heading, over a real index file.
-#include "app/main/GridInput.h"
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
 #include "app/aids/frmCharMap.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/Undo.h"
+#include "app/frame/MainWindowServices.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/SeekSameLocator.h"
 #include "app/frame/StatusBar.h"

@@ -4,7 +4,7 @@
 // new index, and the whole kept over an exit and a restart.
 #include "app/files/frmExportOptions.h"
 #include "app/files/frmImporting.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/search/frmFind.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"

@@ -1,3 +1,4 @@
+#include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/controls/FoundTextCtrl.h"
@@ -9,7 +10,6 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/frame/BusyState.h"
-#include "app/frame/Folders.h"
 #include "app/frame/MenuChecks.h"
 #include "app/frame/RecentFiles.h"
 #include "app/frame/ToolbarBands.h"

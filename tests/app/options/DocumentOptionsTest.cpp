@@ -4,12 +4,12 @@
 // pixels; a picture of each page under Xvfb.
 #include "tests/app/options/IndexOptionsFixture.h"
 
+#include "app/commands/ui/ConfigPush.h"
 #include "app/config/ConfigValues.h"
+#include "app/config/Folders.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/controls/HelpButton.h"
-#include "app/frame/ConfigPush.h"
-#include "app/frame/Folders.h"
 #include "app/options/HeaderFooterPage.h"
 #include "app/options/OutputFormatPage.h"
 #include "app/options/PageSetupPage.h"

@@ -1,11 +1,11 @@
 // The header and footer page of the document options dialog over a working copy of its own:
 // every control stored into the band it edits, loading and reverting, the fonts kept by name,
 // the placement of the band texts, and the bands drawn into a preview image.
-#include "app/options/HeaderFooterPage.h"
+#include "app/config/Folders.h"
 #include "app/controls/SpinTextbox.h"
-#include "app/frame/Folders.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/DocumentOptionsPages.h"
+#include "app/options/HeaderFooterPage.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "core/format/iDocumentInfo.h"

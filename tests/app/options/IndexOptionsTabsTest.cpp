@@ -1,10 +1,10 @@
 // The Heading Style and Locators tabs of the index options dialog over a real index in the main
 // window: levels and indents, fonts, locators, the section sheets and the small dialogs they
 // open.
+#include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/controls/SpinTextbox.h"
-#include "app/frame/ConfigPush.h"
-#include "app/frame/Folders.h"
+#include "app/frame/OpenIndexConfiguration.h"
 #include "app/options/OptionSubDialogs.h"
 #include "app/options/frmIndexOptions.h"
 #include "controls/tabs/Tarn_TabStrip.h"

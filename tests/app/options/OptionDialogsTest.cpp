@@ -1,6 +1,6 @@
 // The sub-dialogs of the index options dialog that write the open index's own dates and fonts
 // and the locator format priority: each worked through its opener and on its own.
-#include "app/frame/Folders.h"
+#include "app/config/Folders.h"
 #include "app/options/frmAlternateFonts.h"
 #include "app/options/frmDateOptions.h"
 #include "app/options/frmLocatorFormatPriority.h"

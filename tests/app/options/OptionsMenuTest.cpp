@@ -2,8 +2,8 @@
 // after its dialog closes, the template entries, and the menu switched off and on.
 #include "app/aids/frmAcronymManager.h"
 #include "app/aids/frmTranslationManager.h"
+#include "app/commands/ui/ConfigPush.h"
 #include "app/data/AppGlobals.h"
-#include "app/frame/ConfigPush.h"
 #include "app/frame/Toolbars.h"
 #include "app/main/CommandDispatch.h"
 #include "controls/grid/Fields.h"

@@ -1,10 +1,10 @@
 // The output page of the document options dialog: its controls against the working copy, the
 // presets, the saved user codes, the escaped code boxes, Revert and the extension check.
-#include "app/options/OutputFormatPage.h"
+#include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
-#include "app/frame/Folders.h"
 #include "app/frame/StringRoutines.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/options/OutputFormatPage.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "controls/textbox/TarnTextbox.h"
 #include "platform/richtext/RichTextBox.h"

@@ -1,9 +1,9 @@
 // The preferences dialog over the real main window: its frame, the General and Program Font
 // sheets, and what OK leaves in the settings file once the preferences are saved.
-#include "app/frame/Preferences.h"
+#include "app/config/Folders.h"
 #include "app/controls/HelpButton.h"
 #include "app/data/AppGlobals.h"
-#include "app/frame/Folders.h"
+#include "app/frame/Preferences.h"
 #include "app/frame/ViewPositioning.h"
 #include "app/options/PreferencesFontSheet.h"
 #include "app/options/PreferencesGeneralSheet.h"

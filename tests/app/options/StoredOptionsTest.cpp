@@ -1,7 +1,7 @@
 // The options an index and the program keep, each set through its dialog in the running program,
 // kept over a closing and a reopening (the index's) or an exit and a restart (the program's),
 // and then obeyed by the command or the view that uses it.
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/frame/frmTips.h"
 #include "app/options/frmOptionsDataEntry.h"
 #include "app/options/frmOptionsDocument.h"

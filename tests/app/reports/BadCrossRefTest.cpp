@@ -1,7 +1,7 @@
 // The bad cross-reference prompt: its message from Tag, each answer by button, by key (either
 // case) and by the close box, and the services entry the grid's row check calls.
 #include "app/commands/CommandServices.h"
-#include "app/reports/CodedTextBox.h"
+#include "app/controls/CodedTextBox.h"
 #include "app/reports/frmBadCrossRef.h"
 #include "platform/system/ModalDialogs.h"
 #include "tests/app/reports/ReportsSupport.h"

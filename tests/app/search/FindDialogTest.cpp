@@ -1,16 +1,16 @@
 // The find and replace dialog through the real main window over a real index file: an indexer
 // finds, replaces, groups, reuses recent searches and saves searches.
+#include "app/aids/SavedSearches.h"
 #include "app/config/IndexSettings.h"
+#include "app/config/iSearchData.h"
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/HelpButton.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
 #include "app/frame/EscapeFlag.h"
-#include "app/search/SavedSearches.h"
 #include "app/search/SearchObjects.h"
 #include "app/search/frmFind.h"
 #include "app/search/frmFindOptions.h"
-#include "app/search/iSearchData.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "controls/tabs/Tarn_TabStrip.h"

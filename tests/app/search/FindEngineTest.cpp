@@ -1,7 +1,7 @@
+#include "app/config/iSearchData.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/Undo.h"
 #include "app/search/FindReplace.h"
-#include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
 #include "core/text/iStyle.h"
 #include "platform/db/Connection.h"

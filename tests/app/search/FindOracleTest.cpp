@@ -1,7 +1,7 @@
+#include "app/config/iSearchData.h"
 #include "app/data/DataViewHost.h"
 #include "app/search/FindReplace.h"
 #include "app/search/PatternParser.h"
-#include "app/search/iSearchData.h"
 #include "controls/findreplace/model/SearchEnums.h"
 #include "core/text/TarnText.h"
 #include "tests/app/data/IndexFixture.h"

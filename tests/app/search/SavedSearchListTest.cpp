@@ -1,4 +1,4 @@
-#include "app/search/SavedSearchList.h"
+#include "app/aids/SavedSearchList.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/search/iSearchData.h"
+#include "app/config/iSearchData.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "app/config/InitFileLocations.h"
 
+#include "app/config/Folders.h"
 #include "app/config/PreferenceStore.h"
-#include "app/frame/Folders.h"
 #include "platform/settings/Settings.h"
 #include "tests/support/TempHome.h"
 

@@ -1,7 +1,7 @@
 // The command interface's bulk commands: "LoadIndexRows" sends every record of the grid's view,
 // one row line a record; "UpdateRecords" applies a client's changed rows as one undoable group,
 // all of them or none.
-#include "app/frame/Quill10.h"
+#include "app/main/Quill10.h"
 
 #include "app/data/AppGlobals.h"
 #include "app/data/HeadingPaths.h"
@@ -9,8 +9,8 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/QuillCommandSupport.h"
 #include "app/frame/StatusBar.h"
+#include "app/main/QuillCommandSupport.h"
 #include "client/QuillRows.h"
 
 #include <QVariant>

@@ -1,8 +1,9 @@
-#include "app/frame/AidToolbars.h"
+#include "app/aids/ui/AidToolbars.h"
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AidObjects.h"
 #include "app/aids/Macros.h"
+#include "app/aids/SavedSearches.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
@@ -10,7 +11,6 @@
 #include "app/data/TNP7DB.h"
 #include "app/frame/ToolbarBands.h"
 #include "app/frame/Toolbars.h"
-#include "app/search/SavedSearches.h"
 #include "platform/commandbars/CommandBars.h"
 
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "app/frame/QuillCommandSupport.h"
+#include "app/main/QuillCommandSupport.h"
 
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"

@@ -1,4 +1,4 @@
-#include "app/frame/Quill10.h"
+#include "app/main/Quill10.h"
 
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"

@@ -1,4 +1,4 @@
-#include "app/reports/CodedTextBox.h"
+#include "app/controls/CodedTextBox.h"
 
 #include "app/controls/Thin3DBorder.h"
 #include "core/text/TarnIndexColors.h"

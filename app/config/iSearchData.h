@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/search/iMatchData.h"
+#include "app/config/iMatchData.h"
 #include "controls/findreplace/model/iFindData.h"
 #include "controls/findreplace/model/iReplaceData.h"
 

@@ -1,18 +1,20 @@
 // The Index menu: generating and opening the finished index, resorting and subheading levels.
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/commands/ui/ConfigPush.h"
+#include "app/commands/ui/GridLayout.h"
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/config/SortCharacterClasses.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/files/OwnFileTypes.h"
-#include "app/frame/ConfigPush.h"
 #include "app/frame/DocumentApplications.h"
-#include "app/frame/GridLayout.h"
 #include "app/frame/MenuChecks.h"
+#include "app/frame/OpenIndexConfiguration.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ViewPositioning.h"
 #include "controls/galley/GalleyEngine.h"
@@ -271,6 +273,15 @@ void RegisterIndexMenu() {
         TheIndexMenu().SubheadingLevels(Levels);
         return true;
     };
+}
+
+void Application::ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars,
+                                   const QString& SpaceChars, const QString& SymbolChars,
+                                   const QString& FullStopChars) {
+    ChangeSortMethodSettings(OpenIndexSettings().SortingInfo(), SortMethod, IgnoredChars,
+                             SpaceChars, SymbolChars, FullStopChars);
+    ApplyIndexOptionChanges();
+    TheIndexMenu().ResortIndex(false);
 }
 
 } // namespace TarnIndex

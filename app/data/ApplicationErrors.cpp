@@ -1,4 +1,4 @@
-#include "app/frame/ApplicationErrors.h"
+#include "app/data/ApplicationErrors.h"
 
 #include "platform/system/Prompts.h"
 

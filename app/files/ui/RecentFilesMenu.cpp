@@ -1,4 +1,4 @@
-#include "app/frame/RecentFilesMenu.h"
+#include "app/files/ui/RecentFilesMenu.h"
 
 #include "app/config/PreferenceStore.h"
 #include "app/files/Files.h"

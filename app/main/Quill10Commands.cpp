@@ -2,7 +2,7 @@
 // before anything changes, answers a refusal with the command's own refusal ("False", 0 or an
 // empty text), and otherwise commits the indexer's pending edits first. A command that changes
 // records is one undoable action.
-#include "app/frame/Quill10.h"
+#include "app/main/Quill10.h"
 
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
@@ -13,12 +13,12 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/ConfigPush.h"
-#include "app/frame/IndexMenu.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/frame/MainMenuHelpers.h"
-#include "app/frame/QuillCommandSupport.h"
+#include "app/frame/OpenIndexConfiguration.h"
 #include "app/frame/StatusBar.h"
 #include "app/frame/ViewPositioning.h"
+#include "app/main/QuillCommandSupport.h"
 #include "app/search/ViewsAndGrouping.h"
 #include "client/QuillArguments.h"
 #include "client/QuillRows.h"

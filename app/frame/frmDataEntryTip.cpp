@@ -1,5 +1,5 @@
 // The data-entry tip window and its per-key "don't show again" preference.
-#include "app/main/frmDataEntryTip.h"
+#include "app/frame/frmDataEntryTip.h"
 
 #include "app/config/PreferenceStore.h"
 #include "app/frame/frmTips.h"

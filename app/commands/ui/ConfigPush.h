@@ -1,9 +1,6 @@
 #pragma once
 
-#include "app/config/IndexViewHost.h"
-
 namespace Galley {
-class GalleyEngine;
 class GalleyPane;
 class iIndexInfo;
 class iLocatorInfo;
@@ -11,21 +8,6 @@ class iSortingInfo;
 } // namespace Galley
 
 namespace TarnIndex {
-
-// The index configuration's view of a formatted-index pane: its section groups.
-class PaneSectionGroups : public IndexViewHost {
-public:
-    explicit PaneSectionGroups(Galley::GalleyEngine& engine) : m_engine(engine) {}
-    int SecGroupCount() const override;
-    Galley::SectionGroup SecGroupGet(int index) const override;
-    void SecGroupsClear() override;
-    void SecGroupAdd(const QString& section, const QString& members, bool suppress,
-                     bool isProtected) override;
-    void SecGroupCreateDefaultSections() override;
-
-private:
-    Galley::GalleyEngine& m_engine;
-};
 
 namespace Initializers {
 
@@ -51,13 +33,6 @@ namespace Application {
 // After an option change: saves the configuration into the open index, pushes it to the views
 // and gives auto-completion its options.
 void ApplyIndexOptionChanges();
-// Saves the open index's configuration (the formatted-index pane's section groups and the
-// index's settings) into the open index.
-void SaveOpenIndexConfiguration();
-// Switches the open index to another sort method with its default character classes (a
-// non-empty text replaces its class), applies the change and resorts without the notice.
-void ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars, const QString& SpaceChars,
-                      const QString& SymbolChars, const QString& FullStopChars);
 
 } // namespace Application
 } // namespace TarnIndex

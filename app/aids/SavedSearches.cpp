@@ -1,4 +1,4 @@
-#include "app/search/SavedSearches.h"
+#include "app/aids/SavedSearches.h"
 
 #include "app/data/AppGlobals.h"
 #include "app/data/Data_Generic.h"

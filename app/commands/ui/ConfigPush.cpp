@@ -1,5 +1,5 @@
 // The push of the open index's configuration into the views, and option changes applied.
-#include "app/frame/ConfigPush.h"
+#include "app/commands/ui/ConfigPush.h"
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
@@ -7,59 +7,27 @@
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
-#include "app/config/SortCharacterClasses.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/IndexMenu.h"
-#include "app/frame/MainMenuHelpers.h"
+#include "app/frame/OpenIndexConfiguration.h"
 #include "app/frame/ViewPositioning.h"
-#include "controls/galley/GalleyEngine.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "core/format/Sorting.h"
 #include "core/text/TarnIndexColors.h"
 #include "core/text/TarnIndexFonts.h"
-#include "platform/runtime/Error.h"
 
 namespace TarnIndex {
 
-int PaneSectionGroups::SecGroupCount() const {
-    return m_engine.SecGroups().Count();
-}
-
-Galley::SectionGroup PaneSectionGroups::SecGroupGet(int index) const {
-    const auto group = m_engine.SecGroupGet(index);
-    return group ? *group : Galley::SectionGroup();
-}
-
-void PaneSectionGroups::SecGroupsClear() {
-    m_engine.SecGroupsClear();
-}
-
-void PaneSectionGroups::SecGroupAdd(const QString& section, const QString& members, bool suppress,
-                                    bool isProtected) {
-    m_engine.SecGroupAdd(section, members, suppress, isProtected);
-}
-
-void PaneSectionGroups::SecGroupCreateDefaultSections() {
-    m_engine.SecGroupCreateDefaultSections();
-}
-
 namespace {
-
-IndexSettings& OpenIndexSettings() {
-    Application::MainViews& views = Application::Views();
-    if (!views.Settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("Initializers"));
-    return *views.Settings;
-}
 
 QString IgnoredWords(const IndexSettings& settings) {
     return settings.IgnoreWordsList.join(QLatin1Char(','));
 }
 
 void PushToPane(Galley::GalleyPane& pane) {
-    IndexSettings& settings = OpenIndexSettings();
+    IndexSettings& settings = Application::OpenIndexSettings();
     Initializers::PushSettingsToPane(pane, settings.IndexInfo(), settings.SortingInfo(),
                                      settings.LocatorInfo());
 }
@@ -71,7 +39,7 @@ namespace Initializers {
 void PushSettingsToPane(Galley::GalleyPane& pane, const Galley::iIndexInfo& Index,
                         const Galley::iSortingInfo& Sorting, const Galley::iLocatorInfo& Locators) {
     Application::MainViews& views = Application::Views();
-    IndexSettings& settings = OpenIndexSettings();
+    IndexSettings& settings = Application::OpenIndexSettings();
     pane.SetConfig_IndexInfo(Index);
     pane.SetConfig_SortingInfo(Sorting);
     pane.SetConfig_LocatorInfo(Locators);
@@ -111,39 +79,20 @@ void ApplyConfigToBrowsePane() {
 
 void ApplyIgnoredWordsToGrid() {
     if (Ledger::Ledger* grid = Application::Views().Grid)
-        grid->SetIgnoredWordsList(IgnoredWords(OpenIndexSettings()));
+        grid->SetIgnoredWordsList(IgnoredWords(Application::OpenIndexSettings()));
 }
 
 } // namespace Initializers
 
 namespace Application {
 
-void SaveOpenIndexConfiguration() {
-    IndexSettings& settings = OpenIndexSettings();
-    if (Galley::GalleyPane* pane = Views().Preview) {
-        PaneSectionGroups groups(pane->Engine());
-        SaveIndexConfiguration(groups, settings);
-    } else {
-        IndexViewHost none;
-        SaveIndexConfiguration(none, settings);
-    }
-}
-
 void ApplyIndexOptionChanges() {
-    IndexSettings& settings = OpenIndexSettings();
+    IndexSettings& settings = Application::OpenIndexSettings();
     SaveOpenIndexConfiguration();
     Initializers::ApplyConfigToViews();
     AutoComplete& completion = App::AutoCompleteObj();
     completion.SetIgnoreCase(settings.AutoCompleteIgnoreCase);
     completion.SetRemoveTrailingParens(settings.AutoCompleteRemoveTrailingParens);
-}
-
-void ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars, const QString& SpaceChars,
-                      const QString& SymbolChars, const QString& FullStopChars) {
-    ChangeSortMethodSettings(OpenIndexSettings().SortingInfo(), SortMethod, IgnoredChars,
-                             SpaceChars, SymbolChars, FullStopChars);
-    ApplyIndexOptionChanges();
-    TheIndexMenu().ResortIndex(false);
 }
 
 } // namespace Application

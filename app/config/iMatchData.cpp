@@ -1,4 +1,4 @@
-#include "app/search/iMatchData.h"
+#include "app/config/iMatchData.h"
 
 namespace TarnIndex {
 

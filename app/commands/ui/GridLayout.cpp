@@ -1,5 +1,5 @@
 // The grid's layout per index, its subheading columns and the field-entry helpers of grid cells.
-#include "app/frame/GridLayout.h"
+#include "app/commands/ui/GridLayout.h"
 #include "app/commands/TypingAids.h"
 #include "app/data/RecordColumns.h"
 

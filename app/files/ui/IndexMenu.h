@@ -51,6 +51,13 @@ private:
 // The program's Index menu object.
 IndexMenu& TheIndexMenu();
 
+namespace Application {
+// Switches the open index to another sort method with its default character classes (a
+// non-empty text replaces its class), applies the change and resorts without the notice.
+void ChangeSortMethod(qint32 SortMethod, const QString& IgnoredChars, const QString& SpaceChars,
+                      const QString& SymbolChars, const QString& FullStopChars);
+} // namespace Application
+
 // Fills the main window's dispatch-free services of the Index menu: its menu refresh and the
 // record commands' subheading-level service.
 void RegisterIndexMenu();

@@ -1,0 +1,68 @@
+cmake_minimum_required(VERSION 3.25)
+
+# Checks the order of the program's folders under app/ (run with cmake -DSOURCE_DIR=<root> -P):
+# a file includes headers of its own folder, of a folder on a lower level, or of another feature
+# on its own level so long as the features include each other in no circle. The entry routine
+# app/frame/main.cpp, which makes the main window, is the one exception.
+set(levels data 0 config 0 controls 0 frame 1 aids 2 commands 2 search 2 files 2 reports 2 main 3
+           options 4)
+set(features aids commands search files reports)
+list(LENGTH levels count)
+math(EXPR last "${count} - 1")
+foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET levels ${i} folder)
+    list(GET levels ${j} level)
+    set(level.${folder} ${level})
+endforeach()
+
+set(faults)
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
+foreach(source IN LISTS sources)
+    if(source STREQUAL "app/frame/main.cpp")
+        continue()
+    endif()
+    string(REGEX MATCH "^app/([^/]+)/" _ ${source})
+    set(from ${CMAKE_MATCH_1})
+    if(NOT DEFINED level.${from})
+        list(APPEND faults "${source}: app/${from} has no place in the order")
+        continue()
+    endif()
+    file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "\"app/([^/]+)/([^\"]+)\"" _ "${line}")
+        set(to ${CMAKE_MATCH_1})
+        if(to STREQUAL from)
+            continue()
+        elseif(NOT DEFINED level.${to})
+            list(APPEND faults "${source}: app/${to} has no place in the order")
+        elseif(level.${to} GREATER level.${from})
+            list(APPEND faults "${source} includes app/${to}/${CMAKE_MATCH_2}, a folder above it")
+        elseif(from IN_LIST features AND to IN_LIST features)
+            set(uses.${from}.${to} "${source} -> app/${to}/${CMAKE_MATCH_2}")
+        endif()
+    endforeach()
+endforeach()
+
+# A feature that reaches itself through the others' includes stands in a circle.
+foreach(middle IN LISTS features)
+    foreach(from IN LISTS features)
+        foreach(to IN LISTS features)
+            if(DEFINED uses.${from}.${middle} AND DEFINED uses.${middle}.${to}
+               AND NOT DEFINED uses.${from}.${to})
+                set(uses.${from}.${to} "${uses.${from}.${middle}}, ${uses.${middle}.${to}}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+foreach(feature IN LISTS features)
+    if(DEFINED uses.${feature}.${feature})
+        list(APPEND faults
+             "app/${feature} includes itself through a circle: ${uses.${feature}.${feature}}")
+    endif()
+endforeach()
+
+if(faults)
+    list(JOIN faults "\n" report)
+    message(FATAL_ERROR "Includes against the order of the program's folders:\n${report}")
+endif()
