@@ -117,8 +117,8 @@ void WindowsIndexConversionCopyRecords(const platform::JetDatabase& source, plat
     });
 }
 
-// Builds the whole new index at Part: the record table, the configuration and the aid tables,
-// each made as the program makes it, then filled with the source's rows.
+// Builds the whole new index in the working file `part`: the record table, the configuration and
+// the aid tables, each made as the program makes it, then filled with the source's rows.
 void BuildIndex(const platform::JetDatabase& source, const QString& part) {
     const auto database = platform::db::DBEngine::CreateDatabase(part);
     try {

@@ -33,10 +33,10 @@ QPixmap IconPicture() {
 QImage SplashPicture() {
     QImage picture(kWidth, kHeight, QImage::Format_RGB888);
     QPainter painter(&picture);
-    QLinearGradient sky(0, 0, 0, kHeight);
-    sky.setColorAt(0, QColor(0x1F, 0x4E, 0x79));
-    sky.setColorAt(1, QColor(0x9D, 0xC3, 0xE6));
-    painter.fillRect(picture.rect(), sky);
+    QLinearGradient backdrop(0, 0, 0, kHeight);
+    backdrop.setColorAt(0, QColor(0x1F, 0x4E, 0x79));
+    backdrop.setColorAt(1, QColor(0x9D, 0xC3, 0xE6));
+    painter.fillRect(picture.rect(), backdrop);
     QFont title(QStringLiteral("Liberation Serif"));
     title.setPixelSize(44);
     title.setBold(true);

@@ -160,7 +160,8 @@ protected:
         QApplication::processEvents();
     }
 
-    // What the level controls show, in the order of the Part's initial display.
+    // What the level controls show: the style, format and placement lists, the text boxes, then
+    // the small-capitals boxes.
     std::vector<QString> Shown() {
         std::vector<QString> shown;
         for (QComboBox* list :

@@ -33,7 +33,7 @@ TEST_P(ConflatePageRange, ShortensPage2) {
         << GetParam().range.toStdString() << " style " << GetParam().style;
 }
 
-// The Part's own examples for each style.
+// Ranges each style shortens, keeps whole or leaves alone, with the range as printed.
 INSTANTIATE_TEST_SUITE_P(Styles, ConflatePageRange,
                          ::testing::Values(Elision{Galley::rAggressive, u"123-125"_s, u"123-5"_s},
                                            Elision{Galley::rAggressive, u"123-133"_s, u"123-33"_s},
