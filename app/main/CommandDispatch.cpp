@@ -8,7 +8,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/frame/Addins.h"
 #include "app/frame/BusyState.h"
-#include "app/frame/Toolbars.h"
+#include "app/frame/ui/Toolbars.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"

@@ -2,7 +2,7 @@
 // batch edits: auto-completion while typing, moving the formatted-index pane from the grid's
 // keyboard, following a cross-reference with Ctrl+click, and undo steps for appended rows.
 #include "app/data/RecordColumns.h"
-#include "app/frame/MainWindowServices.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/main/PaneWindow.h"
 
 #include "app/aids/AidObjects.h"
@@ -14,9 +14,9 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/WriteGroup.h"
-#include "app/frame/MainMenuHelpers.h"
-#include "app/frame/MenuChecks.h"
-#include "app/frame/StatusBar.h"
+#include "app/frame/ui/MainMenuHelpers.h"
+#include "app/frame/ui/MenuChecks.h"
+#include "app/frame/ui/StatusBar.h"
 #include "app/main/BatchUndo.h"
 #include "app/main/GridSource.h"
 #include "app/main/GuardedHandler.h"

@@ -6,7 +6,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/MouseWheel.h"
+#include "app/frame/ui/MouseWheel.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"

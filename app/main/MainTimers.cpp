@@ -8,7 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
-#include "app/frame/MenuChecks.h"
+#include "app/frame/ui/MenuChecks.h"
 #include "app/main/Quill10.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"

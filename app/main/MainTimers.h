@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/MainWindowServices.h"
+#include "app/frame/ui/MainWindowServices.h"
 
 #include <QObject>
 #include <QString>

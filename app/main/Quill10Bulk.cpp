@@ -9,7 +9,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/StatusBar.h"
+#include "app/frame/ui/StatusBar.h"
 #include "app/main/QuillCommandSupport.h"
 #include "client/QuillRows.h"
 

@@ -3,7 +3,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "controls/grid/Ledger.h"
 
 #include <QVariant>

@@ -1,7 +1,7 @@
 // The Tools menu's dialogs that rewrite the locators of many records, in the dispatch table.
-#include "app/commands/frmRenumberPages.h"
-#include "app/commands/frmRepaginate.h"
-#include "app/commands/frmVolumeLabels.h"
+#include "app/commands/ui/frmRenumberPages.h"
+#include "app/commands/ui/frmRepaginate.h"
+#include "app/commands/ui/frmVolumeLabels.h"
 #include "app/main/CommandDispatch.h"
 
 namespace TarnIndex {

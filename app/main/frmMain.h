@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/frame/MainWindowServices.h"
-#include "app/frame/Preferences.h"
+#include "app/frame/ui/MainWindowServices.h"
+#include "app/frame/ui/Preferences.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "app/options/DocumentOptionsPages.h"
 
-#include "app/frame/TabStripSurround.h"
+#include "app/frame/ui/TabStripSurround.h"
 
 #include <QColor>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "app/options/FocusEvents.h"
 
-#include "app/frame/HelpDisplay.h"
+#include "app/frame/ui/HelpDisplay.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/system/PropertyBag.h"
 

@@ -1,7 +1,7 @@
 #include "app/options/HeaderFooterPage.h"
 
 #include "app/controls/SpinTextbox.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/DocumentOptionsPages.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/FontLists.h"

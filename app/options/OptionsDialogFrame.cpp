@@ -2,7 +2,7 @@
 
 #include "app/controls/HelpButton.h"
 #include "app/data/ApplicationErrors.h"
-#include "app/frame/HelpDisplay.h"
+#include "app/frame/ui/HelpDisplay.h"
 #include "app/options/FocusEvents.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/runtime/Error.h"

@@ -4,7 +4,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/files/OwnFileTypes.h"
 #include "app/frame/StringRoutines.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/DocumentOptionsPages.h"
 #include "app/options/FocusEvents.h"
 #include "controls/tabs/Tarn_TabStrip.h"

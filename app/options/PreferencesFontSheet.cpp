@@ -3,7 +3,7 @@
 #include "app/config/Folders.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/AppGlobals.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/FontLists.h"
 #include "app/options/PreferencesCopy.h"
 #include "controls/galley/widgets/SkipFailure.h"

@@ -1,8 +1,8 @@
 #include "app/options/PreferencesGeneralSheet.h"
 
-#include "app/commands/ToolDialog.h"
+#include "app/commands/ui/ToolDialog.h"
 #include "app/config/PreferenceStore.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/main/frmMain.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/PreferencesCopy.h"

@@ -8,7 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/PreferencesCopy.h"
 #include "app/options/PreferencesSheetParts.h"

@@ -1,6 +1,6 @@
 #include "app/options/TabStripPicture.h"
 
-#include "app/frame/TabStripSurround.h"
+#include "app/frame/ui/TabStripSurround.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "app/controls/HelpButton.h"
 #include "app/files/FileDialogModel.h"
-#include "app/files/FolderTree.h"
-#include "app/frame/DialogLayout.h"
-#include "app/frame/HelpDisplay.h"
+#include "app/files/ui/FolderTree.h"
+#include "app/frame/ui/DialogLayout.h"
+#include "app/frame/ui/HelpDisplay.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 

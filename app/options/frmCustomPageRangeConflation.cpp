@@ -1,8 +1,8 @@
 #include "app/options/frmCustomPageRangeConflation.h"
 
 #include "app/controls/HelpButton.h"
-#include "app/frame/DialogLayout.h"
-#include "app/frame/HelpDisplay.h"
+#include "app/frame/ui/DialogLayout.h"
+#include "app/frame/ui/HelpDisplay.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"

@@ -1,7 +1,7 @@
 #include "app/options/frmDateOptions.h"
 
 #include "app/config/IndexSettings.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "core/format/iSortingInfo.h"
 
 #include <QGridLayout>

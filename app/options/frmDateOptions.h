@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/commands/ToolDialog.h"
+#include "app/commands/ui/ToolDialog.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 // for subheadings (one level at a time on the level strip), and the whole-index cross-reference
 // settings on the "Other Settings" sheet. Every control writes straight into the working locator
 // settings.
-#include "app/commands/ToolDialog.h"
+#include "app/commands/ui/ToolDialog.h"
 #include "app/config/IndexSettings.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/IndexStyles.h"

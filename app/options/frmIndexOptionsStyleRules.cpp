@@ -1,7 +1,7 @@
 // The prefix and suffix rule editor of the Index Style tab: a level strip, Main to Sub6, and six
 // rows that show and write the four prefix rules and two suffix rules of the level shown,
 // straight into the working index settings. A list's position is the stored value.
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/FocusEvents.h"
 #include "app/options/frmIndexOptions.h"
 #include "controls/tabs/Tarn_TabStrip.h"

@@ -1,8 +1,8 @@
 #include "app/options/frmLocatorFormatPriority.h"
 
 #include "app/controls/HelpButton.h"
-#include "app/frame/DialogLayout.h"
-#include "app/frame/HelpDisplay.h"
+#include "app/frame/ui/DialogLayout.h"
+#include "app/frame/ui/HelpDisplay.h"
 #include "core/text/TarnText.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "app/options/frmStyle.h"
 
-#include "app/frame/DialogLayout.h"
-#include "app/frame/HelpDisplay.h"
+#include "app/frame/ui/DialogLayout.h"
+#include "app/frame/ui/HelpDisplay.h"
 #include "app/options/OptionSubDialogs.h"
 #include "platform/system/ModalDialogs.h"
 

@@ -2,7 +2,7 @@
 // copy of the rows taken and its grid filled and painted.
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
-#include "app/aids/frmAutoCompleteManager.h"
+#include "app/aids/ui/frmAutoCompleteManager.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "platform/db/DBEngine.h"

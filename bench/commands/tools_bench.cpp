@@ -6,7 +6,7 @@
 
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
-#include "app/commands/AutoCompleteRebuild.h"
+#include "app/commands/ui/AutoCompleteRebuild.h"
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"

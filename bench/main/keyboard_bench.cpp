@@ -3,8 +3,8 @@
 // brought up to date as on every cell change.
 #include "app/aids/Acronyms.h"
 #include "app/aids/AidObjects.h"
-#include "app/commands/EditMenu.h"
-#include "app/commands/TypingAids.h"
+#include "app/commands/ui/EditMenu.h"
+#include "app/commands/ui/TypingAids.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"

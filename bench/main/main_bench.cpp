@@ -11,7 +11,7 @@
 #include "app/files/ui/IndexMenu.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/frmMain.h"
-#include "app/search/ViewMenu.h"
+#include "app/search/ui/ViewMenu.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "bench/data/OpenWithViews.h"

@@ -7,7 +7,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/frmOptionsDataEntry.h"
 #include "bench/data/IndexGenerator.h"
 #include "bench/main/BenchWindow.h"

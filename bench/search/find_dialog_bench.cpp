@@ -7,7 +7,7 @@
 #include "app/main/frmMain.h"
 #include "app/main/frmMainViewHost.h"
 #include "app/search/FindReplace.h"
-#include "app/search/frmFind.h"
+#include "app/search/ui/frmFind.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
 #include "bench/main/BenchWindow.h"

@@ -9,8 +9,8 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/Data_Generic.h"
 #include "app/data/TNP7DB.h"
-#include "app/frame/ToolbarBands.h"
-#include "app/frame/Toolbars.h"
+#include "app/frame/ui/ToolbarBands.h"
+#include "app/frame/ui/Toolbars.h"
 #include "platform/commandbars/CommandBars.h"
 
 #include <QSet>

@@ -1,13 +1,13 @@
 // The grid's layout per index, its subheading columns and the field-entry helpers of grid cells.
 #include "app/commands/ui/GridLayout.h"
-#include "app/commands/TypingAids.h"
+#include "app/commands/ui/TypingAids.h"
 #include "app/data/RecordColumns.h"
 
 #include "app/config/IndexSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/MenuChecks.h"
+#include "app/frame/ui/MenuChecks.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"
 #include "controls/grid/Ledger.h"

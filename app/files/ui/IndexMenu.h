@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/frame/Toolbars.h"
+#include "app/frame/ui/Toolbars.h"
 
 #include <QString>
 #include <QtGlobal>

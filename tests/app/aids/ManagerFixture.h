@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/aids/Acronyms.h"
-#include "app/aids/AidManager.h"
+#include "app/aids/ui/AidManager.h"
 #include "app/aids/AidObjects.h"
 #include "app/aids/AutoComplete.h"
 #include "app/aids/AutoEntry.h"
@@ -10,9 +10,9 @@
 #include "app/aids/SavedSearches.h"
 #include "app/aids/Translations.h"
 #include "app/config/IndexSettings.h"
-#include "app/frame/MainWindowServices.h"
-#include "app/frame/Toolbars.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/MainWindowServices.h"
+#include "app/frame/ui/Toolbars.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/main/MainBands.h"
 #include "controls/grid/Field.h"
 #include "controls/grid/Fields.h"

@@ -1,7 +1,7 @@
 // The browse pane and the timers through the real main window over an index file, as an
 // indexer uses them.
 #include "app/commands/ui/ConfigPush.h"
-#include "app/frame/MainMenuHelpers.h"
+#include "app/frame/ui/MainMenuHelpers.h"
 #include "app/main/BrowsePane.h"
 #include "app/main/GridRows.h"
 #include "app/main/MainTimers.h"

@@ -7,7 +7,7 @@
 #include "app/aids/AidObjects.h"
 #include "app/frame/Addins.h"
 #include "app/frame/BusyState.h"
-#include "app/frame/Toolbars.h"
+#include "app/frame/ui/Toolbars.h"
 #include "app/main/MainBands.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/textbox/TarnTextbox.h"

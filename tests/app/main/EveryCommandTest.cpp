@@ -7,7 +7,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
 #include "app/frame/BusyState.h"
-#include "app/frame/frmDataEntryTip.h"
+#include "app/frame/ui/frmDataEntryTip.h"
 #include "app/main/CommandDispatch.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/system/ModalDialogs.h"

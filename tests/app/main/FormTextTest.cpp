@@ -1,6 +1,6 @@
 // Every window the program opens, reached through the main window's own commands, shows each
 // caption whole at the font in use.
-#include "app/files/FileDialogPrompts.h"
+#include "app/files/ui/FileDialogPrompts.h"
 #include "app/main/CommandDispatch.h"
 #include "app/options/OptionsMenu.h"
 #include "controls/tabs/Tarn_TabStrip.h"

@@ -3,7 +3,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/Undo.h"
-#include "app/frame/frmDataEntryTip.h"
+#include "app/frame/ui/frmDataEntryTip.h"
 #include "app/main/GridSource.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Field.h"

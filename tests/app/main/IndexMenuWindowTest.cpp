@@ -3,7 +3,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/TNP7DB.h"
-#include "app/frame/Toolbars.h"
+#include "app/frame/ui/Toolbars.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iStartStopCodes.h"
 #include "platform/commandbars/CommandBars.h"

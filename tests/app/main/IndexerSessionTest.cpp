@@ -2,10 +2,10 @@
 // typed into the grid, the formatted index read line by line, Undo and Redo, Replace All, the
 // three views, the generated RTF read back by an independent reader, an export imported into a
 // new index, and the whole kept over an exit and a restart.
-#include "app/files/frmExportOptions.h"
-#include "app/files/frmImporting.h"
+#include "app/files/ui/frmExportOptions.h"
+#include "app/files/ui/frmImporting.h"
 #include "app/files/ui/IndexMenu.h"
-#include "app/search/frmFind.h"
+#include "app/search/ui/frmFind.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "tests/app/main/ProgramFixture.h"

@@ -4,7 +4,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/MenuChecks.h"
+#include "app/frame/ui/MenuChecks.h"
 #include "app/main/MainCommands.h"
 #include "app/main/frmMain.h"
 #include "controls/galley/widgets/GalleyPane.h"

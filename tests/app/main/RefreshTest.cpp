@@ -1,8 +1,8 @@
 // The views kept up to date by the running program: after an import into a new index, a filter
 // that matches nothing, a switch of index from the recent files and a restart, the grid, the
 // formatted index and the toolbars show what the index and the program hold.
-#include "app/files/frmImporting.h"
-#include "app/search/frmFilter.h"
+#include "app/files/ui/frmImporting.h"
+#include "app/search/ui/frmFilter.h"
 #include "tests/app/main/ProgramFixture.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Starting the program in a new home: the prompts of a first start, run from outside as a user
 // starts it, and the tip of the day read from the shared data shipped with the program.
-#include "app/frame/frmGetUsername.h"
-#include "app/frame/frmTips.h"
+#include "app/frame/ui/frmGetUsername.h"
+#include "app/frame/ui/frmTips.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/SpecialFolders.h"
 #include "tests/app/main/MainWindowFixture.h"

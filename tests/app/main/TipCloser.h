@@ -1,7 +1,7 @@
 #pragma once
 
 // Closes the data-entry tips a test brings up, so that none blocks it.
-#include "app/frame/frmDataEntryTip.h"
+#include "app/frame/ui/frmDataEntryTip.h"
 #include "platform/system/ModalDialogs.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the level strip, the word presets, the whole-index settings, Revert, and the placement
 // variants' presets shown when the tab is entered.
 #include "app/config/IndexSettings.h"
-#include "app/frame/OpenIndexConfiguration.h"
+#include "app/frame/ui/OpenIndexConfiguration.h"
 #include "app/options/IndexStyles.h"
 #include "app/options/frmIndexOptions.h"
 #include "controls/tabs/Tarn_TabStrip.h"

@@ -3,7 +3,7 @@
 // the placement of the band texts, and the bands drawn into a preview image.
 #include "app/config/Folders.h"
 #include "app/controls/SpinTextbox.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/DocumentOptionsPages.h"
 #include "app/options/HeaderFooterPage.h"
 #include "controls/tabs/Tarn_TabStrip.h"

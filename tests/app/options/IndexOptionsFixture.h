@@ -5,7 +5,7 @@
 // time through the Options menu's command and checks the settings and the saved configuration.
 #include "app/config/IndexSettings.h"
 #include "app/controls/SpinTextbox.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/OptionSubDialogs.h"
 #include "app/options/OptionsMenu.h"
 #include "app/options/OptionsPreviewHost.h"

@@ -4,7 +4,7 @@
 #include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/controls/SpinTextbox.h"
-#include "app/frame/OpenIndexConfiguration.h"
+#include "app/frame/ui/OpenIndexConfiguration.h"
 #include "app/options/OptionSubDialogs.h"
 #include "app/options/frmIndexOptions.h"
 #include "controls/tabs/Tarn_TabStrip.h"

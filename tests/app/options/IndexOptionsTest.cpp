@@ -7,7 +7,7 @@
 #include "app/commands/CommandServices.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7Recordset.h"
-#include "app/frame/OpenIndexConfiguration.h"
+#include "app/frame/ui/OpenIndexConfiguration.h"
 #include "app/main/CommandDispatch.h"
 #include "controls/galley/GalleyState.h"
 #include "core/format/SectionGroups.h"

@@ -5,7 +5,7 @@
 #include "tests/app/options/IndexOptionsFixture.h"
 
 #include "app/config/PreferenceStore.h"
-#include "app/frame/OpenIndexConfiguration.h"
+#include "app/frame/ui/OpenIndexConfiguration.h"
 #include "app/options/IndexStyles.h"
 #include "core/format/SectionGroups.h"
 #include "core/format/iCrossRefInfo.h"

@@ -1,10 +1,10 @@
 // The Options menu's commands through the real main window over an index file: what each does
 // after its dialog closes, the template entries, and the menu switched off and on.
-#include "app/aids/frmAcronymManager.h"
-#include "app/aids/frmTranslationManager.h"
+#include "app/aids/ui/frmAcronymManager.h"
+#include "app/aids/ui/frmTranslationManager.h"
 #include "app/commands/ui/ConfigPush.h"
 #include "app/data/AppGlobals.h"
-#include "app/frame/Toolbars.h"
+#include "app/frame/ui/Toolbars.h"
 #include "app/main/CommandDispatch.h"
 #include "controls/grid/Fields.h"
 #include "core/format/iDocumentInfo.h"

@@ -3,7 +3,7 @@
 #include "app/config/Folders.h"
 #include "app/config/IndexSettings.h"
 #include "app/frame/StringRoutines.h"
-#include "app/frame/ViewPositioning.h"
+#include "app/frame/ui/ViewPositioning.h"
 #include "app/options/OutputFormatPage.h"
 #include "controls/tabs/Tarn_TabStrip.h"
 #include "controls/textbox/TarnTextbox.h"

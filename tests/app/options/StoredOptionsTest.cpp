@@ -2,7 +2,7 @@
 // kept over a closing and a reopening (the index's) or an exit and a restart (the program's),
 // and then obeyed by the command or the view that uses it.
 #include "app/files/ui/IndexMenu.h"
-#include "app/frame/frmTips.h"
+#include "app/frame/ui/frmTips.h"
 #include "app/options/frmOptionsDataEntry.h"
 #include "app/options/frmOptionsDocument.h"
 #include "tests/app/main/ProgramFixture.h"

@@ -1,7 +1,0 @@
-#include "app/files/IndexWindowHost.h"
-
-namespace TarnIndex {
-
-IndexWindowHost::~IndexWindowHost() = default;
-
-} // namespace TarnIndex

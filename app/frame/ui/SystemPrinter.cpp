@@ -1,0 +1,70 @@
+#include "app/frame/ui/SystemPrinter.h"
+
+#include "app/frame/PrintRoutines.h"
+#include "core/text/TarnText.h"
+#include "platform/draw/PrinterSurface.h"
+#include "platform/runtime/Error.h"
+
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace TarnIndex {
+
+namespace {
+QString& currentPrinterName() {
+    static QString name;
+    return name;
+}
+} // namespace
+
+const QString& CurrentPrinterName() {
+    return currentPrinterName();
+}
+
+void SetCurrentPrinterName(const QString& Name) {
+    currentPrinterName() = Name;
+}
+
+SystemPrinter::SystemPrinter() {
+    QPrinterInfo info = QPrinterInfo::printerInfo(CurrentPrinterName());
+    if (info.isNull()) info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        platform::Raise(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+    m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    m_surface = std::make_unique<platform::PrinterSurface>(m_printer.get());
+}
+
+SystemPrinter::~SystemPrinter() = default;
+
+namespace {
+QString& printFile() {
+    static QString path;
+    return path;
+}
+} // namespace
+
+void SetPrintFile(const QString& Path) {
+    printFile() = Path;
+}
+
+void RunPrintJob(const std::function<void(PrintRoutines&)>& Job) {
+    std::unique_ptr<QPdfWriter> pdf;
+    std::unique_ptr<platform::PrinterSurface> pdfSurface;
+    std::unique_ptr<SystemPrinter> printer;
+    platform::PrinterSurface* surface = nullptr;
+    if (!printFile().isEmpty()) {
+        pdf = std::make_unique<QPdfWriter>(printFile());
+        pdf->setResolution(600);
+        pdfSurface = std::make_unique<platform::PrinterSurface>(pdf.get());
+        surface = pdfSurface.get();
+    } else {
+        printer = std::make_unique<SystemPrinter>();
+        surface = &printer->Surface();
+    }
+    TarnTextbox::TarnText renderer;
+    PrintRoutines routines(*surface, renderer);
+    Job(routines);
+}
+
+} // namespace TarnIndex

@@ -1,0 +1,399 @@
+// The Edit and Utilities commands through the real main window over a real index file: their
+// tools, the level question of marked rows, and one undoable action per command in both views.
+#include "app/commands/CommandServices.h"
+#include "app/commands/ui/EditMenu.h"
+#include "app/commands/ui/ToolsMenu.h"
+#include "app/commands/ui/UtilitiesMenu.h"
+#include "app/commands/ui/frmSelectField.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/RecordColumns.h"
+#include "app/data/Undo.h"
+#include "app/frame/ui/MainWindowServices.h"
+#include "app/frame/ui/Toolbars.h"
+#include "app/main/CommandDispatch.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/runtime/Error.h"
+#include "platform/system/ModalDialogs.h"
+#include "tests/app/commands/UndoCheck.h"
+#include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/RecordingPrompts.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+using namespace TarnIndex;
+
+// The record table without the sort keys and the marked flags: a restored record gets its key
+// made again, and a marked row comes back marked.
+QString Records(TNP7DB& db) {
+    QStringList lines = tests::DumpRecordTable(db).split(u'\n');
+    for (QString& line : lines) {
+        QStringList fields = line.split(u'|');
+        if (fields.size() > 5) {
+            fields[3].clear();
+            fields[5].clear();
+        }
+        line = fields.join(u'|');
+    }
+    return lines.join(u'\n');
+}
+
+class EditCommandsWindow : public MainWindowFixture {
+protected:
+    void StartOn(std::initializer_list<std::pair<const char*, const char*>> records) {
+        AddRecords(records);
+        Start({path});
+        ASSERT_TRUE(window->mDB()->IsOpen());
+        // Three subheading levels, which the index menu resorts with a notice.
+        prompts.ExpectMessage();
+        Click("mi3");
+        // The record number, Main, Sub1 to Sub3 and Page columns.
+        const auto fields = [](std::initializer_list<int> shown, const char* rest) {
+            QStringList list;
+            for (int field : shown)
+                list << QString::number(field);
+            while (list.size() < 20)
+                list << QString::fromLatin1(rest);
+            return list.join(u';');
+        };
+        grid().SetColumnOrder(fields({1, 2, 3, 4, 5, 12}, "-1"));
+        QStringList visible = fields({}, "0").split(u';');
+        for (int field : {1, 2, 3, 4, 5, 12})
+            visible[field - 1] = QStringLiteral("-1");
+        grid().SetVisibleColumns(visible.join(u';'));
+    }
+    // Four records with a subheading each; the first three are the marked rows of the tests.
+    void StartOnFourRows() {
+        StartOn({{"cats|diseases, treatment", "12"},
+                 {"dogs|food, dry", "3"},
+                 {"apes|care, daily", "5"},
+                 {"bats|caves, deep", "7"}});
+    }
+    // The four records once Sub1 of the first three is promoted.
+    static constexpr const char* kFourRowsSub1Promoted =
+        "1|cats, diseases/treatment/|12\n2|dogs, food/dry/|3\n3|apes, care/daily/|5\n"
+        "4|bats/caves, deep/|7\n";
+    Ledger::Ledger& grid() { return *window->Grid(); }
+    Galley::GalleyPane& pane() { return *window->Preview(); }
+    TarnIndex::Undo& undo() { return TarnIndex::App::UndoObject(); }
+
+    // Clicks a tool as the menu does.
+    void Click(const char* tool) {
+        Application::GetToolbars().Click(
+            Application::GetToolbars().ToolByName(QString::fromLatin1(tool)));
+        QApplication::processEvents();
+    }
+    // The grid on a record, at a heading level's column, with the given rows marked.
+    void GridOn(qint32 record, int level, const std::vector<qint32>& marked = {}) {
+        grid().UnSelectAll(true);
+        grid().SetRowBookmark(record);
+        grid().SetCurrentColumn(grid().ColumnGivenIndexHeadingLevel(level));
+        if (!marked.empty()) {
+            grid().SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
+            grid().SetSelectedRecs_Direction(Ledger::srForward);
+            for (qint32 row : marked)
+                grid().SelectedRecs_Add(row);
+        }
+    }
+    // The Select Field dialog answered with its entry named Field and OK.
+    void AnswerField(const QString& field) {
+        dialogs.Expect([field](QDialog& dialog) {
+            auto& select = dynamic_cast<frmSelectField&>(dialog);
+            select.cboField()->setCurrentIndex(select.cboField()->findText(field));
+            select.cmdOK_Click();
+        });
+    }
+
+    tests::ScriptedDialogs dialogs;
+};
+
+// Promote on Sub1 of the current row, from its tool: one undoable action that Undo takes back.
+TEST_F(EditCommandsWindow, PromoteOnTheCurrentRowIsOneUndoableAction) {
+    StartOn({{"cats|diseases, treatment", "12"}});
+    const std::string before = StoredRecords();
+    GridOn(1, 1);
+    Click("miPromote");
+    EXPECT_EQ(StoredRecords(), "1|cats, diseases/treatment/|12\n");
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Promote"));
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+}
+
+// Three marked rows, Promote, Sub1 chosen: every marked record changes in one step, which one
+// Undo takes back; the unmarked record stays.
+TEST_F(EditCommandsWindow, PromoteOnThreeMarkedRowsIsOneStep) {
+    StartOnFourRows();
+    const std::string before = StoredRecords();
+    GridOn(1, 0, {1, 2, 3});
+    AnswerField(QStringLiteral("Sub1"));
+    Click("miPromote");
+    EXPECT_EQ(StoredRecords(), kFourRowsSub1Promoted);
+    EXPECT_EQ(grid().SelectedRecs_Count(), 3);
+    const qint32 step = undo().CurrentStep();
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+    EXPECT_NE(step, 0);
+}
+
+// Shift Right over marked rows is refused before any change when one of them would lose its
+// lowest level, and no undo action is left behind.
+TEST_F(EditCommandsWindow, ShiftRightOnMarkedRowsRefusesDataLoss) {
+    StartOn({{"cats|a", "1"}, {"dogs|b|c|d", "2"}});
+    const std::string before = StoredRecords();
+    GridOn(1, 0, {1, 2});
+    AnswerField(QStringLiteral("Main"));
+    prompts.ExpectMessage();
+    Click("miShiftRight");
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              "Executing this function will cause loss of data. The lowest subheading field is "
+              "not empty.");
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+    EXPECT_EQ(undo().GroupDepth(), 0);
+}
+
+// Consume Subheadings in the record-number or locator column gives the level notice and leaves
+// every heading as it was (it used to empty the view's headings from the record-number column).
+TEST_F(EditCommandsWindow, ConsumeSubheadingsOutsideTheHeadingColumnsChangesNothing) {
+    StartOn({{"cats|a", "1"}, {"cats|b", "2"}, {"dogs|c", "3"}});
+    const std::string before = StoredRecords();
+    for (const int field : {1, 12}) {
+        GridOn(1, 0);
+        grid().SetCurrentColumn(grid().ColumnGivenFieldNo(field));
+        ASSERT_EQ(grid().CellField(), field);
+        prompts.ExpectMessage();
+        UtilitiesMenuObj().ConsumeSubheadings();
+        EXPECT_EQ(StoredRecords(), before);
+        EXPECT_EQ(undo().GroupDepth(), 0);
+    }
+}
+
+// A command that fails part way abandons its whole undo action: the copies it made are gone, no
+// group stays open and the journal is as it was; the failure is reported.
+TEST_F(EditCommandsWindow, AFailingCommandAbandonsItsUndoAction) {
+    StartOn({{"cats|fleas", "1"}, {"dogs", "2"}});
+    const std::string before = StoredRecords();
+    const QString undoBefore = undo().NextUndoActionDescription();
+    Services().GroupOnSelected = [](const RecordList&) {
+        platform::Raise(3021, QStringLiteral("DAO"), QStringLiteral("No current record"));
+    };
+    GridOn(1, 0, {1, 2});
+    prompts.ExpectMessage();
+    Click("miDupAndGroup");
+    Services().GroupOnSelected = nullptr;
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Unexpected Error"));
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(undo().GroupDepth(), 0);
+    EXPECT_EQ(undo().NextUndoActionDescription(), undoBefore);
+}
+
+// Copy Locators collects the locator fields of the heading at the grid's column, leaving out the
+// cross-references; Paste Locators adds one record per locator the current entry lacks, in one
+// step "Paste Pages", and a second paste adds nothing.
+TEST_F(EditCommandsWindow, LocatorsAreCopiedAndPastedOntoAnotherEntry) {
+    StartOn({{"cats", "12"}, {"cats", "see felines"}, {"cats", "15-18"}, {"dogs", "12"}});
+    GridOn(1, 0);
+    Click("miCollectPages");
+    EXPECT_EQ(LocatorBuffer(), QStringLiteral("12,15-18"));
+    EXPECT_EQ(grid().SelectedRecs_Count(), 3);
+    GridOn(4, 0);
+    const std::string before = StoredRecords();
+    Click("miPastePages");
+    EXPECT_EQ(StoredRecords(), before + "5|dogs/|15-18\n");
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Paste Pages"));
+    const std::string pasted = StoredRecords();
+    // The paste leaves the grid on its last row; the journal takes the paste back whole.
+    undo().Undo_();
+    EXPECT_EQ(StoredRecords(), before);
+    undo().Redo();
+    GridOn(4, 0);
+    Click("miPastePages");
+    EXPECT_EQ(StoredRecords(), pasted);
+}
+
+// Select Heading marks the records of the heading at the grid's column, replacing earlier marks;
+// in the locator column it gives its notice and marks nothing.
+TEST_F(EditCommandsWindow, SelectHeadingMarksTheHeadingAtTheColumn) {
+    StartOn({{"cats|fleas", "1"}, {"cats|fleas", "2"}, {"cats|toys", "3"}, {"dogs|fleas", "4"}});
+    GridOn(1, 0, {4});
+    Click("miSelectHeading");
+    EXPECT_EQ(GridMarkedRecords(grid()), (RecordList{1, 2, 3}));
+    GridOn(1, 1);
+    Click("miSelectHeading");
+    EXPECT_EQ(GridMarkedRecords(grid()), (RecordList{1, 2}));
+    GridOn(1, -1);
+    prompts.ExpectMessage();
+    Click("miSelectHeading");
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              "The grid Marquee cannot be in Page field when selecting a heading.");
+    EXPECT_EQ(grid().SelectedRecs_Count(), 0);
+}
+
+// In the edit view the restructuring tools work on the pane's heading: Demote of "cats, diseases"
+// gives "cats / diseases", and Undo takes it back.
+TEST_F(EditCommandsWindow, EditViewDemotesThePaneHeading) {
+    StartOn({{"cats, diseases", "12"}});
+    const std::string before = StoredRecords();
+    pane().SetMode(Galley::vmMaster);
+    qint32 level = 0;
+    pane().GotoRecord(1, level, true, true);
+    Click("miDemote");
+    EXPECT_EQ(StoredRecords(), "1|cats/diseases/|12\n");
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+}
+
+// Every Edit and Utilities tool, in data-entry view without marks and with three marks and in
+// edit view: whatever it does to the records is one undoable action that Undo takes back whole,
+// and no undo group stays open.
+TEST_F(EditCommandsWindow, EveryToolIsOneUndoableActionInEveryView) {
+    StartOn({{"cats|diseases, treatment", "12"},
+             {"cats|fleas", "14"},
+             {"dogs", "see also cats"},
+             {"apes|care", "3"}});
+    auto any = std::make_shared<tests::RecordingPrompts>();
+    const auto previous = platform::SetPromptHandler(any);
+    // The level question answered with its first entry.
+    const auto previousDialogs = platform::SetDialogHandler([](QDialog& dialog) {
+        if (auto* select = dynamic_cast<frmSelectField*>(&dialog)) {
+            select->show();
+            select->cmdOK_Click();
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    });
+    const QStringList skipped = {// the journal's own commands
+                                 QStringLiteral("miUndo"), QStringLiteral("miRedo")};
+    TNP7DB& db = *window->mDB();
+    struct View {
+        const char* name;
+        Galley::gleViewModes mode;
+        std::vector<qint32> marked;
+    } const views[] = {{"data entry", Galley::vmSlave, {}},
+                       {"data entry, three marked", Galley::vmSlave, {1, 2, 4}},
+                       {"edit view", Galley::vmMaster, {}}};
+    for (const View& view : views) {
+        for (const DispatchEntry& entry : TheDispatchTable().Entries()) {
+            if ((entry.Target != u"EditMenu" && entry.Target != u"UtilitiesMenu") ||
+                skipped.contains(entry.Identifier))
+                continue;
+            const std::string what = std::string(view.name) + " " + entry.Identifier.toStdString();
+            SCOPED_TRACE(what);
+            Application::ActiveGrid() = 0;
+            pane().SetMode(view.mode);
+            qint32 level = 1;
+            pane().GotoRecord(1, level, true, true);
+            GridOn(1, 1, view.marked);
+            const QString before = Records(db);
+            const qint32 step = undo().CurrentStep();
+            ASSERT_TRUE(entry.Slot);
+            entry.Slot(entry.Arguments);
+            QApplication::processEvents();
+            EXPECT_EQ(undo().GroupDepth(), 0) << "a group was left open";
+            bool cancel = false;
+            if (grid().Editing()) grid().CloseEditBox(cancel);
+            if (pane().Editing()) pane().HideInPlaceEditor();
+            if (undo().CurrentStep() == step) {
+                EXPECT_EQ(Records(db), before) << "changed without a step";
+                continue;
+            }
+            undo().Undo_();
+            EXPECT_EQ(Records(db), before) << "Undo did not restore the records";
+            EXPECT_EQ(tests::IntegrityCheck(db), QStringLiteral("ok"));
+        }
+    }
+    platform::SetDialogHandler(previousDialogs);
+    platform::SetPromptHandler(previous);
+}
+
+// The same commands from their keys, pressed into the focused window as an indexer presses them.
+class KeyedEditCommandsWindow : public EditCommandsWindow {
+protected:
+    void Focus() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        grid().picGrid()->setFocus();
+        QApplication::processEvents();
+    }
+    // Edit view on record 1, with the pane focused.
+    void FocusPaneInEditView() {
+        pane().SetMode(Galley::vmMaster);
+        qint32 level = 0;
+        pane().GotoRecord(1, level, true, true);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        pane().setFocus();
+        QApplication::processEvents();
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::qWait(20); // the key's writes reach the disk once the event loop runs
+    }
+};
+
+// F5 on Sub1 of "cats / diseases, treatment" promotes it; Undo takes it back.
+TEST_F(KeyedEditCommandsWindow, F5PromotesTheCurrentRowsLevel) {
+    StartOn({{"cats|diseases, treatment", "12"}});
+    const std::string before = StoredRecords();
+    GridOn(1, 1);
+    Focus();
+    Press(Qt::Key_F5);
+    EXPECT_EQ(StoredRecords(), "1|cats, diseases/treatment/|12\n");
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+}
+
+// Three marked rows, F5, Sub1 chosen: one step for all three.
+TEST_F(KeyedEditCommandsWindow, F5OnThreeMarkedRowsIsOneStep) {
+    StartOnFourRows();
+    const std::string before = StoredRecords();
+    GridOn(1, 0, {1, 2, 3});
+    Focus();
+    AnswerField(QStringLiteral("Sub1"));
+    Press(Qt::Key_F5);
+    EXPECT_EQ(StoredRecords(), kFourRowsSub1Promoted);
+    Click("miUndo");
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+}
+
+// In edit view F6 demotes the pane's heading.
+TEST_F(KeyedEditCommandsWindow, F6InEditViewDemotesThePaneHeading) {
+    StartOn({{"cats, diseases", "12"}});
+    FocusPaneInEditView();
+    Press(Qt::Key_F6);
+    EXPECT_EQ(StoredRecords(), "1|cats/diseases/|12\n");
+}
+
+// "," typed into the Page cell of page 12 keeps the row and opens an empty Page cell on a copy of
+// its headings.
+TEST_F(KeyedEditCommandsWindow, CommaInThePageCellOpensAnEmptyPageCellOnACopy) {
+    StartOn({{"cats|diseases", "12"}});
+    GridOn(1, -1);
+    Focus();
+    bool cancel = false;
+    grid().OpenEditBox(cancel, -1, -1);
+    Press(Qt::Key_Comma);
+    EXPECT_TRUE(grid().Editing());
+    EXPECT_EQ(grid().CellField(), int(gfPage));
+    EXPECT_EQ(grid().CellValue().toString(), QString());
+    EXPECT_EQ(grid().ColValue(gfMain).toString(), QStringLiteral("cats"));
+    EXPECT_EQ(grid().ColValue(gfMain + 1).toString(), QStringLiteral("diseases"));
+    EXPECT_NE(grid().ColValue(gfRecord).toInt(), 1);
+    EXPECT_EQ(StoredRecords().substr(0, 19), "1|cats/diseases/|12");
+}
+
+// In edit view Ctrl+N starts a new heading in the pane.
+TEST_F(KeyedEditCommandsWindow, CtrlNInEditViewStartsANewHeading) {
+    StartOn({{"cats, diseases", "12"}});
+    FocusPaneInEditView();
+    ASSERT_FALSE(pane().Editing());
+    Press(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(pane().Editing());
+}
+
+} // namespace

@@ -1,0 +1,729 @@
+// The find and replace dialog through the real main window over a real index file: an indexer
+// finds, replaces, groups, reuses recent searches and saves searches.
+#include "app/aids/SavedSearches.h"
+#include "app/config/IndexSettings.h"
+#include "app/config/iSearchData.h"
+#include "app/controls/FoundTextCtrl.h"
+#include "app/controls/HelpButton.h"
+#include "app/data/AppGlobals.h"
+#include "app/data/Undo.h"
+#include "app/frame/EscapeFlag.h"
+#include "app/search/SearchObjects.h"
+#include "app/search/ui/frmFind.h"
+#include "app/search/ui/frmFindOptions.h"
+#include "controls/findreplace/TarnFindControl.h"
+#include "controls/findreplace/TarnReplaceCtrl.h"
+#include "controls/tabs/Tarn_TabStrip.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
+#include "tests/app/main/MainWindowFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleHints>
+#include <vector>
+
+namespace {
+
+using TarnFindReplace::fLogicOptions;
+using TarnIndex::frmFind;
+
+class FindDialog : public MainWindowFixture {
+protected:
+    // Cats, dogs and birds; "cat" is in records 1, 3 and 5.
+    void StartOnAnimals() {
+        AddAnimals();
+        Start({path});
+        ASSERT_TRUE(window->mDB()->IsOpen());
+    }
+    // The dialog as the Find and Replace commands open it: mode set, shown, find text selected.
+    frmFind& Open(qint32 mode) {
+        frmFind& dialog = window->FindDialog();
+        dialog.tabsFind()->SetStartupTab(qint16(mode + 1));
+        dialog.SetMode(mode);
+        dialog.show();
+        QApplication::processEvents();
+        dialog.SelectAll();
+        return dialog;
+    }
+    QLineEdit* FindBox(frmFind& dialog, int line = 1) {
+        return dialog.FindCtrl()->Line(line - 1)->TextBox();
+    }
+    void TypeFind(frmFind& dialog, const QString& text, int line = 1) {
+        QLineEdit* box = FindBox(dialog, line);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    void TypeReplace(frmFind& dialog, const QString& text) {
+        QLineEdit* box = dialog.ReplaceCtrl()->Line(0)->TextBox();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // Adds a find line joined to the last one.
+    void Join(frmFind& dialog, fLogicOptions join, const QString& text) {
+        TarnFindReplace::TarnFindControl& find = *dialog.FindCtrl();
+        const int last = find.ControlCount();
+        find.SetLogicChoice(last, join);
+        ASSERT_EQ(find.ControlCount(), last + 1);
+        TypeFind(dialog, text, last + 1);
+    }
+    static void Click(QPushButton* button) {
+        ASSERT_TRUE(button->isVisible() && button->isEnabled())
+            << button->objectName().toStdString();
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    qint32 GridRecord() { return window->Grid()->RowBookmark(); }
+    TarnIndex::IndexSettings& Settings() { return window->IndexConfig(); }
+};
+
+// Find shows the first hit in the grid and the found-text panel; Find Next moves on; past the
+// last hit the engine's "Notice" tells the end of the index, and the buttons return to idle.
+TEST_F(FindDialog, FindAndFindNextVisitTheHitsInTheGrid) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Find"));
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 1);
+    TypeFind(dialog, QStringLiteral("cat"));
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 1);
+    EXPECT_TRUE(window->picReplace()->FoundText().contains(QStringLiteral("Cat")));
+    EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+    EXPECT_TRUE(dialog.cmdSave()->isEnabled());
+
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 3);
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 5);
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
+    EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find"));
+    EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+}
+
+// The Replace command on a dialog that is already up in find mode puts it in replace mode at
+// once, and Find puts it back.
+TEST_F(FindDialog, ModeOfAShownDialogTakesEffectAtOnce) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    Open(1);
+    EXPECT_EQ(dialog.Mode(), 1);
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 2);
+    EXPECT_TRUE(dialog.cmdReplaceAll()->isVisible());
+    Open(0);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 1);
+    EXPECT_FALSE(dialog.ReplaceCtrl()->isVisible());
+}
+
+// Replace writes the hit and shows the next; Replace All then replaces the rest in one undo
+// step and reports the count of the whole search; one Undo takes Replace All back whole.
+TEST_F(FindDialog, ReplaceThenReplaceAllIsUndoneInOneStep) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 2);
+    EXPECT_EQ(dialog.lblPreviousSearches()->text(), QStringLiteral("Pre&vious Replacements:"));
+    TypeFind(dialog, QStringLiteral("cat"));
+    TypeReplace(dialog, QStringLiteral("dog"));
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 1);
+    const std::string before = StoredRecords();
+    Click(dialog.cmdReplace());
+    EXPECT_EQ(StoredRecords(),
+              "1|Dogs/wild/|12\n2|Apes/|3\n3|Bobcats/|7\n4|Dogs/|9\n5|Cattle/|20\n");
+    EXPECT_EQ(GridRecord(), 3);
+    const std::string afterReplace = StoredRecords();
+
+    prompts.ExpectMessage();
+    Click(dialog.cmdReplaceAll());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().prompt, QStringLiteral("3 replacements were made."));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Replace All"));
+    EXPECT_EQ(StoredRecords(),
+              "1|Dogs/wild/|12\n2|Apes/|3\n3|Bobdogs/|7\n4|Dogs/|9\n5|Dogtle/|20\n");
+    // The run is over: the dialog is idle again, not stuck with only Cancel.
+    EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(dialog.cmdFind()->isEnabled());
+
+    TarnIndex::Undo& undo = TarnIndex::App::UndoObject();
+    undo.Undo_();
+    EXPECT_EQ(StoredRecords(), afterReplace);
+    undo.Undo_();
+    EXPECT_EQ(StoredRecords(), before);
+}
+
+// A Replace All whose writes the index refuses is reported, leaves the records as they were and
+// the dialog idle rather than stuck with only Cancel, and later searches show their hits.
+TEST_F(FindDialog, RefusedReplaceAllIsReportedAndTheDialogStaysUsable) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    TypeFind(dialog, QStringLiteral("cat"));
+    TypeReplace(dialog, QStringLiteral("dog"));
+    Click(dialog.cmdFind());
+    const std::string before = StoredRecords();
+    window->mDB()->Database()->Link().Exec(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseEdit BEFORE UPDATE ON Index_70 "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdReplaceAll());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Unexpected Error"));
+    EXPECT_EQ(StoredRecords(), before);
+    EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+    EXPECT_TRUE(dialog.cmdFind()->isEnabled());
+    window->mDB()->Database()->Link().Exec(QStringLiteral("DROP TRIGGER RefuseEdit"));
+    // The failed run is over for the engine too: the next search shows its hit.
+    window->picReplace()->Clear();
+    Click(dialog.cmdFind());
+    EXPECT_FALSE(window->picReplace()->FoundText().isEmpty());
+}
+
+// Entering replace mode with lines joined by And or Or asks once for each such line; No at any
+// question leaves the dialog on the Find tab with every line, Yes to all keeps only line 1.
+// Plus joins ask nothing.
+TEST_F(FindDialog, ReplaceTabAsksBeforeDroppingAndOrLines) {
+    StartOnAnimals();
+    struct Case {
+        std::vector<fLogicOptions> joins;
+        std::vector<int> answers;
+        bool replaceMode;
+        int lines;
+    };
+    using TarnFindReplace::foAnd;
+    using TarnFindReplace::foOr;
+    using TarnFindReplace::foPlus;
+    const Case cases[] = {
+        {{foAnd, foAnd}, {platform::vbYes, platform::vbYes}, true, 1},
+        {{foAnd, foAnd}, {platform::vbNo}, false, 3},
+        {{foAnd, foAnd}, {platform::vbYes, platform::vbNo}, false, 3},
+        {{foOr}, {platform::vbYes}, true, 1},
+        {{foPlus, foPlus}, {}, true, 3},
+    };
+    for (const Case& c : cases) {
+        frmFind& dialog = Open(0);
+        TypeFind(dialog, QStringLiteral("cat"));
+        for (fLogicOptions join : c.joins)
+            Join(dialog, join, QStringLiteral("x"));
+        const size_t asked = prompts.Messages().size();
+        for (int answer : c.answers)
+            prompts.ExpectMessage(answer);
+        QTest::keyClick(FindBox(dialog), Qt::Key_H, Qt::ControlModifier);
+        ASSERT_EQ(prompts.Messages().size(), asked + c.answers.size());
+        for (size_t i = asked; i < prompts.Messages().size(); ++i) {
+            const platform::MessageRequest& message = prompts.Messages()[i];
+            EXPECT_EQ(message.title, QStringLiteral("Important Notice"));
+            EXPECT_EQ(message.buttons, platform::vbYesNo + platform::vbExclamation);
+            EXPECT_TRUE(message.prompt.endsWith(QStringLiteral("\r\n\r\nContinue with replace?")));
+        }
+        EXPECT_EQ(dialog.Mode(), c.replaceMode ? 1 : 0) << c.joins.size();
+        EXPECT_EQ(TarnIndex::FindDialogMode(), c.replaceMode ? 2 : 1);
+        EXPECT_EQ(dialog.FindCtrl()->ControlCount(), c.lines);
+        EXPECT_EQ(dialog.ReplaceCtrl()->isVisible(), c.replaceMode);
+        dialog.cmdClose_Click();
+    }
+}
+
+// In replace mode with pattern matching and two or more find lines, a line whose first "{" is
+// its first character or stands unescaped is refused before any search; only the first "{" of
+// a line is examined, so "[{]" before a later brace passes.
+TEST_F(FindDialog, PatternGroupsAreRefusedInTheFindPartOfAReplace) {
+    StartOnAnimals();
+    struct Case {
+        const char* second;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"{wild}", true},
+        {"w{ild}", true},
+        {"w[{]i{ld}", false},
+        {"wild", false},
+    };
+    for (const Case& c : cases) {
+        frmFind& dialog = Open(1);
+        TypeFind(dialog, QStringLiteral("cat"));
+        Join(dialog, TarnFindReplace::foPlus, QString::fromUtf8(c.second));
+        dialog.chkUsePatterns()->click();
+        prompts.ExpectMessage();
+        Click(dialog.cmdFind());
+        ASSERT_FALSE(prompts.Messages().empty());
+        const QString prompt = prompts.Messages().back().prompt;
+        EXPECT_EQ(
+            prompt.startsWith(QStringLiteral("You cannot use pattern groups in find portion "
+                                             "of a find/replace operation if it includes "
+                                             "AND, OR or PLUS.\r\n\r\nPlease create a group")),
+            c.refused)
+            << c.second;
+        if (c.refused) {
+            EXPECT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find"));
+            EXPECT_EQ(Settings().RecentReplaceCount, 0);
+        }
+        dialog.cmdClose_Click();
+    }
+}
+
+// Twenty-one searches keep the newest twenty, listed newest first; a search whose name is in
+// the list already takes that entry's place; replacements are listed apart.
+TEST_F(FindDialog, RecentListsKeepTheNewestTwentyOfEachMode) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    EXPECT_EQ(dialog.cboPreviousSearches()->count(), 1);
+    EXPECT_EQ(dialog.cboPreviousSearches()->currentText(), QStringLiteral("<Current>"));
+    QStringList names;
+    for (int n = 1; n <= 21; ++n) {
+        TypeFind(dialog, QStringLiteral("word%1").arg(n));
+        prompts.ExpectMessage();
+        Click(dialog.cmdFind());
+        names << TarnIndex::CurrentSearch().Name();
+    }
+    ASSERT_EQ(Settings().RecentSearchCount, 20);
+    QComboBox& list = *dialog.cboPreviousSearches();
+    ASSERT_EQ(list.count(), 21);
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_EQ(list.itemText(i), names[21 - i]) << i;
+    EXPECT_EQ(list.findText(names[0]), -1);
+
+    // The same name again: updated in place, with the direction it now has.
+    TypeFind(dialog, QStringLiteral("word5"));
+    dialog.SetDirection(1);
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+    EXPECT_EQ(Settings().RecentSearchCount, 20);
+    EXPECT_EQ(list.itemText(17), names[4]);
+    EXPECT_EQ(Settings().RecentSearches[3]->Direction(), 1);
+
+    dialog.ClickReplaceTab();
+    EXPECT_EQ(list.count(), 1);
+    TypeFind(dialog, QStringLiteral("word1"));
+    TypeReplace(dialog, QStringLiteral("x"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+    EXPECT_EQ(Settings().RecentReplaceCount, 1);
+    EXPECT_EQ(Settings().RecentSearchCount, 20);
+    EXPECT_EQ(list.count(), 2);
+    dialog.ClickFindTab();
+    EXPECT_EQ(list.count(), 21);
+}
+
+// A recent search chosen from the list comes back with every line's own text, join and option
+// boxes; "<Current>" restores nothing.
+TEST_F(FindDialog, ChosenRecentSearchShowsEveryLine) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    Join(dialog, TarnFindReplace::foAnd, QStringLiteral("wild"));
+    Join(dialog, TarnFindReplace::foOr, QStringLiteral("dog"));
+    dialog.chkNot()->click();
+    Click(dialog.cmdFind());
+    EXPECT_EQ(GridRecord(), 2);
+    const QString name = TarnIndex::CurrentSearch().Name();
+
+    dialog.Reset(true);
+    ASSERT_EQ(dialog.FindCtrl()->ControlCount(), 1);
+    QComboBox& list = *dialog.cboPreviousSearches();
+    list.setCurrentIndex(0);
+    emit list.activated(0);
+    EXPECT_EQ(dialog.FindCtrl()->ControlCount(), 1);
+    const int item = list.findText(name);
+    ASSERT_GT(item, 0);
+    list.setCurrentIndex(item);
+    emit list.activated(item);
+    ASSERT_EQ(dialog.FindCtrl()->ControlCount(), 3);
+    EXPECT_EQ(FindBox(dialog, 1)->text(), QStringLiteral("cat"));
+    EXPECT_EQ(FindBox(dialog, 2)->text(), QStringLiteral("wild"));
+    EXPECT_EQ(FindBox(dialog, 3)->text(), QStringLiteral("dog"));
+    EXPECT_EQ(dialog.FindCtrl()->LogicChoice(1), TarnFindReplace::foAnd);
+    EXPECT_EQ(dialog.FindCtrl()->LogicChoice(2), TarnFindReplace::foOr);
+    EXPECT_TRUE(dialog.chkNot()->isChecked());
+}
+
+// The find-dialog open option: 0 seeds line 1 with the current cell and clears Group Results;
+// 1 seeds it and brings back Group Results as it was at the last Find; 2 restores the last
+// search of the mode, or leaves the dialog cleared when there is none.
+TEST_F(FindDialog, OpenOptionSeedsOrRestoresTheDialog) {
+    StartOnAnimals();
+    const QString seed = window->Grid()->CellValue().toString();
+    ASSERT_FALSE(seed.isEmpty());
+    struct Case {
+        qint32 option;
+        bool searchedBefore;
+        QString line1;
+        bool group;
+    };
+    const Case cases[] = {
+        {0, true, seed, false},
+        {1, true, seed, true},
+        {2, true, QStringLiteral("wild"), true},
+        {2, false, QString(), false},
+    };
+    for (const Case& c : cases) {
+        TarnIndex::ProgramPreferences().FindReplaceOptions = c.option;
+        window->FindDialog().SetLastSearchName({});
+        if (c.searchedBefore) {
+            frmFind& dialog = Open(0);
+            TypeFind(dialog, QStringLiteral("wild"));
+            dialog.chkGroupResults()->setChecked(true);
+            Click(dialog.cmdFind());
+            dialog.UpdateButtonStates(0);
+            dialog.cmdClose_Click();
+            window->Grid()->SetRowBookmark(1);
+            window->Grid()->FirstCell();
+            ASSERT_EQ(TarnIndex::App::UndoObject().NextUndoActionDescription(),
+                      QStringLiteral("Undo Group Find Results"));
+            TarnIndex::App::UndoObject().Undo_();
+        }
+        frmFind& dialog = Open(0);
+        EXPECT_EQ(FindBox(dialog)->text(), c.line1) << c.option;
+        EXPECT_EQ(dialog.chkGroupResults()->isChecked(), c.group) << c.option;
+        dialog.cmdClose_Click();
+    }
+}
+
+// "Find Options" shows the stored option and stores the one chosen at OK; with a stored value
+// outside 0 to 2 none is selected and OK keeps the value.
+TEST_F(FindDialog, FindOptionsDialogStoresTheOpenOption) {
+    StartOnAnimals();
+    TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+    ASSERT_EQ(settings.FindReplaceOptions, 2);
+    {
+        TarnIndex::frmFindOptions options;
+        EXPECT_EQ(options.windowTitle(), QStringLiteral("Find Options"));
+        EXPECT_TRUE(options.optRestoreLastSearch()->isChecked());
+        options.optKeepSettings()->click();
+        options.cmdOK_Click();
+    }
+    EXPECT_EQ(settings.FindReplaceOptions, 1);
+    settings.FindReplaceOptions = 7;
+    TarnIndex::frmFindOptions options;
+    for (QRadioButton* option :
+         {options.optReset(), options.optKeepSettings(), options.optRestoreLastSearch()})
+        EXPECT_FALSE(option->isChecked());
+    options.cmdOK_Click();
+    EXPECT_EQ(settings.FindReplaceOptions, 7);
+}
+
+// Save stores the search in the first slot without a name, as type 2 when it groups, says so
+// and puts it in the preference string; a full table or a refused write stores nothing and
+// says no success; in create mode Save only hands the search back.
+TEST_F(FindDialog, SaveStoresInTheFirstFreeSlotOnlyWhenWritten) {
+    StartOnAnimals();
+    // Opening an index in the main window does not fill the table yet.
+    TarnIndex::SavedSearches& table = TarnIndex::SavedSearchesObject();
+    ASSERT_TRUE(table.Initialize(path));
+    for (qint16 slot = 1; slot <= 3; ++slot)
+        ASSERT_TRUE(table.EditSearch(slot, QStringLiteral("s%1").arg(slot), 0, false, {}));
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    dialog.chkGroupResults()->click();
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages().back().prompt, QStringLiteral("Your search has been saved."));
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Saved"));
+    ASSERT_TRUE(table.LocateByIndex(4));
+    EXPECT_EQ(table.Name(), TarnIndex::SavedSearchScratch().Name());
+    EXPECT_EQ(table.SearchType(), 2);
+    EXPECT_EQ(table.Data(), TarnIndex::SavedSearchScratch().All());
+    EXPECT_TRUE(TarnIndex::ProgramPreferences().SavedSearches.contains(table.Name()));
+
+    // A write the table refuses: the slot keeps its contents and no success is reported.
+    window->mDB()->Database()->Link().Exec(
+        QStringLiteral("CREATE TEMP TRIGGER RefuseSave BEFORE UPDATE OF Data ON SavedSearches "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_NE(prompts.Messages().back().prompt, QStringLiteral("Your search has been saved."));
+    ASSERT_TRUE(table.LocateByIndex(5));
+    EXPECT_EQ(table.Name(), QString());
+    window->mDB()->Database()->Link().Exec(QStringLiteral("DROP TRIGGER RefuseSave"));
+
+    for (qint16 slot = 5; slot <= 20; ++slot)
+        ASSERT_TRUE(table.EditSearch(slot, QStringLiteral("s%1").arg(slot), 0, false, {}));
+    prompts.ExpectMessage();
+    Click(dialog.cmdSave());
+    EXPECT_EQ(prompts.Messages().back().prompt,
+              QStringLiteral("Search list is full. Please use the Saved Search Manager to clear "
+                             "at least one existing search."));
+
+    dialog.SetCreateMode(true);
+    EXPECT_FALSE(dialog.cmdFind()->isEnabled());
+    EXPECT_TRUE(dialog.cmdSave()->isDefault());
+    dialog.SetTag({});
+    Click(dialog.cmdSave());
+    EXPECT_EQ(prompts.Messages().size(), 3u);
+    EXPECT_EQ(dialog.Tag(), QStringLiteral("OK"));
+    EXPECT_FALSE(dialog.isVisible());
+    dialog.SetCreateMode(false);
+}
+
+// Ctrl+G opens the Find tab with Group Results ticked; a search with hits groups the views,
+// hides the dialog and hands control back to the main window; Undo ungroups.
+TEST_F(FindDialog, GroupSearchGroupsTheViewsAndUndoUngroups) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    QTest::keyClick(FindBox(dialog), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_TRUE(dialog.chkGroupResults()->isChecked());
+    const qint64 all = TarnIndex::App::GridRS()->RecordCount();
+    TypeFind(dialog, QStringLiteral("cat"));
+    Click(dialog.cmdFind());
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+    EXPECT_EQ(TarnIndex::App::GridRS()->RecordCount(), 3);
+    TarnIndex::App::UndoObject().Undo_();
+    EXPECT_EQ(TarnIndex::App::GridRS()->RecordCount(), all);
+}
+
+// Esc when idle hides the dialog; while a search runs Cancel and Esc only raise the Esc flag
+// and the dialog stays; the title-bar close is refused while Close is disabled.
+TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    dialog.UpdateButtonStates(1);
+    EXPECT_FALSE(dialog.cmdFind()->isEnabled());
+    EXPECT_FALSE(dialog.FindCtrl()->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_TRUE(TarnIndex::Application::EscapePressed());
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.UpdateButtonStates(0);
+    EXPECT_FALSE(TarnIndex::Application::EscapePressed());
+    QTest::keyClick(FindBox(dialog), Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+
+    // The title-bar close: during a search it only cancels; when idle it closes the dialog,
+    // which comes back cleared.
+    frmFind& again = Open(1);
+    TypeFind(again, QStringLiteral("cat"));
+    again.UpdateButtonStates(1);
+    again.close();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_TRUE(TarnIndex::Application::EscapePressed());
+    again.UpdateButtonStates(0);
+    again.close();
+    EXPECT_FALSE(again.isVisible());
+    EXPECT_EQ(TarnIndex::CurrentSearch().SearchType(), 0);
+    EXPECT_EQ(FindBox(again)->text(), QString());
+}
+
+// The window's width holds the tab page, the button column and 36 pixels of margins; the
+// buttons keep 12 pixels from the right edge, the bottom group stacks up from the bottom, the
+// tab strip straddles the middle of the page's top edge. Each added find line makes the window
+// taller by the line's height, moving the option panel, the page and the bottom group with it;
+// replace mode puts the replace control 12 pixels under the find control.
+TEST_F(FindDialog, LayoutFollowsTheCriteriaControls) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    QWidget& page = *dialog.picTabContainer();
+    QWidget& options = *dialog.picFindOptions();
+    const auto checkFrame = [&] {
+        EXPECT_EQ(dialog.width(), dialog.cmdFind()->width() + page.width() + 36);
+        for (QPushButton* button : {dialog.cmdFind(), dialog.cmdSave(), dialog.cmdClose()})
+            EXPECT_EQ(button->x() + button->width(), dialog.width() - 12);
+        EXPECT_EQ(dialog.cmdClose()->y() + dialog.cmdClose()->height(), dialog.height() - 12);
+        EXPECT_EQ(dialog.cmdReset()->y() + dialog.cmdReset()->height(), dialog.cmdClose()->y() - 6);
+        EXPECT_EQ(page.height(), options.y() + options.height() + 12);
+        EXPECT_EQ(dialog.height(), page.y() + page.height() + 6);
+        const QWidget& strip = *dialog.tabsFind();
+        EXPECT_NEAR(strip.x(), page.x() + (page.width() - strip.width()) / 2.0, 0.5);
+        EXPECT_NEAR(strip.y(), page.y() - strip.height() / 2.0, 0.5);
+    };
+    checkFrame();
+    const QWidget& find = *dialog.FindCtrl();
+    EXPECT_EQ(options.y(), find.y() + find.height() + 12);
+
+    const int height = dialog.height();
+    const int findHeight = find.height();
+    const int findTop = dialog.cmdFind()->y();
+    const int closeTop = dialog.cmdClose()->y();
+    const int optionsTop = options.y();
+    Join(dialog, TarnFindReplace::foPlus, QStringLiteral("x"));
+    const int line = find.height() - findHeight;
+    EXPECT_GT(line, 0);
+    EXPECT_EQ(dialog.height(), height + line);
+    EXPECT_EQ(options.y(), optionsTop + line);
+    EXPECT_EQ(dialog.cmdClose()->y(), closeTop + line);
+    EXPECT_EQ(dialog.cmdFind()->y(), findTop);
+    checkFrame();
+
+    dialog.ClickReplaceTab();
+    const QWidget& replace = *dialog.ReplaceCtrl();
+    ASSERT_TRUE(replace.isVisible());
+    EXPECT_EQ(replace.y(), find.y() + find.height() + 12);
+    EXPECT_EQ(replace.x(), find.x());
+    EXPECT_EQ(options.y(), replace.y() + replace.height() + 12);
+    checkFrame();
+    dialog.ClickFindTab();
+    EXPECT_FALSE(replace.isVisible());
+    EXPECT_EQ(options.y(), find.y() + find.height() + 12);
+    checkFrame();
+}
+
+// The tab page's frame: a one-pixel black outline, a two-pixel grey (C0C0C0) shadow along the
+// bottom and the right that starts one and two pixels in, the corners it leaves out untouched.
+// Repeated paints leave the strip where it is. The dialog's picture is kept beside the tests.
+TEST_F(FindDialog, TabPageFrameIsDrawnWithItsShadow) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    QWidget& page = *dialog.picTabContainer();
+    const QPoint strip = dialog.tabsFind()->pos();
+    const QImage image = page.grab().toImage();
+    const int W = image.width();
+    const int H = image.height();
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb shadow = qRgb(0xC0, 0xC0, 0xC0);
+    const QRgb background = image.pixel(W / 2, 3);
+    ASSERT_NE(background, black);
+    ASSERT_NE(background, shadow);
+    struct Probe {
+        int x, y;
+        QRgb color;
+    };
+    const Probe probes[] = {
+        {0, H / 2, black},      {W - 3, H / 2, black},  {W / 4, H - 3, black},
+        {W / 4, 0, black},      {W - 2, H / 2, shadow}, {W - 1, H / 2, shadow},
+        {W / 4, H - 2, shadow}, {W / 4, H - 1, shadow}, {W - 1, 1, background},
+        {0, H - 1, background}, {1, H - 1, background}, {W - 2, 0, background},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.color) << p.x << "," << p.y;
+    page.repaint();
+    page.repaint();
+    EXPECT_EQ(dialog.tabsFind()->pos(), strip);
+
+    QDir().mkpath(QStringLiteral("artefacts"));
+    dialog.grab().save(QStringLiteral("artefacts/find-dialog.png"));
+}
+
+// The edit view searches in the formatted index's order and shows each hit in the pane.
+TEST_F(FindDialog, EditViewShowsTheHitsInThePane) {
+    StartOnAnimals();
+    window->Preview()->SetMode(Galley::vmMaster);
+    frmFind& dialog = Open(0);
+    TypeFind(dialog, QStringLiteral("cat"));
+    std::vector<qint32> shown;
+    Click(dialog.cmdFind());
+    shown.push_back(window->Preview()->CurBookmark());
+    Click(dialog.cmdFind());
+    shown.push_back(window->Preview()->CurBookmark());
+    Click(dialog.cmdFind());
+    shown.push_back(window->Preview()->CurBookmark());
+    EXPECT_EQ(shown, (std::vector<qint32>{3, 1, 5}));
+    EXPECT_TRUE(window->picReplace()->FoundText().contains(QStringLiteral("tle")));
+    prompts.ExpectMessage();
+    Click(dialog.cmdFind());
+}
+
+// A saved search loaded into the dialog shows every find and replace line with its own text,
+// and its run hands control back to the main window.
+TEST_F(FindDialog, SavedSearchLoadsEveryLineAndHandsBack) {
+    StartOnAnimals();
+    frmFind& dialog = Open(1);
+    TypeFind(dialog, QStringLiteral("cat"));
+    Join(dialog, TarnFindReplace::foPlus, QStringLiteral("wild"));
+    TypeReplace(dialog, QStringLiteral("dog"));
+    dialog.chkWholeField()->click();
+    TarnIndex::iSearchData saved;
+    dialog.SaveSearch(saved);
+    dialog.cmdClose_Click();
+
+    frmFind& again = Open(0);
+    again.InitWithSavedSearch(saved.All());
+    EXPECT_EQ(again.Mode(), 1);
+    ASSERT_EQ(again.FindCtrl()->ControlCount(), 2);
+    EXPECT_EQ(FindBox(again, 1)->text(), QStringLiteral("cat"));
+    EXPECT_EQ(FindBox(again, 2)->text(), QStringLiteral("wild"));
+    EXPECT_EQ(again.ReplaceCtrl()->Line(0)->TextBox()->text(), QStringLiteral("dog"));
+    EXPECT_TRUE(again.chkWholeField()->isChecked());
+    QApplication::processEvents();
+    EXPECT_EQ(again.height(), again.picTabContainer()->y() + again.picTabContainer()->height() + 6);
+    prompts.ExpectMessage();
+    Click(again.cmdFind());
+    EXPECT_EQ(TarnIndex::FindDialogMode(), 0);
+}
+
+// The dialog's keys: Ctrl+F and Ctrl+H choose the tabs, Ctrl+R resets, Ctrl+Tab moves between
+// the tab strip and the find lines.
+TEST_F(FindDialog, KeysChooseTabsResetAndMoveTheFocus) {
+    StartOnAnimals();
+    frmFind& dialog = Open(0);
+    QApplication::setActiveWindow(&dialog);
+    TypeFind(dialog, QStringLiteral("cat"));
+    dialog.chkNot()->click();
+    QTest::keyClick(FindBox(dialog), Qt::Key_H, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 1);
+    EXPECT_EQ(dialog.HelpButton1()->TopicSuffix(), QStringLiteral("_Replace"));
+    QTest::keyClick(FindBox(dialog), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(dialog.Mode(), 0);
+    EXPECT_EQ(dialog.HelpButton1()->TopicSuffix(), QString());
+    QTest::keyClick(FindBox(dialog), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(FindBox(dialog)->text(), QString());
+    EXPECT_FALSE(dialog.chkNot()->isChecked());
+    FindBox(dialog)->setFocus();
+    QTest::keyClick(FindBox(dialog), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(dialog.tabsFind()->hasFocus());
+    QTest::keyClick(dialog.tabsFind(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(FindBox(dialog)->hasFocus());
+}
+
+// Whether the box paints a caret now: a dark line in the column of its cursor, nearly as tall as
+// the text's line (a letter of x-height there is much shorter).
+bool FindDialogCaretPainted(QLineEdit* box) {
+    const QImage shot = box->grab().toImage();
+    // The cursor's rectangle is centred on the cursor's position.
+    const QRect cursor = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal ratio = shot.devicePixelRatio();
+    for (int x = cursor.center().x() - 1; x <= cursor.center().x() + 1; ++x) {
+        int dark = 0;
+        int rows = 0;
+        for (int y = cursor.top() + 2; y <= cursor.bottom() - 2; ++y, ++rows)
+            if (qGray(shot.pixel(QPoint(int(x * ratio), int(y * ratio)))) < 128) ++dark;
+        if (rows > 0 && dark * 5 >= rows * 4) return true;
+    }
+    return false;
+}
+
+// Only the box with the focus shows a caret: through a whole blink, the other box of the
+// replace dialog never paints one, whichever of the two has the focus.
+TEST_F(FindDialog, OnlyTheFocusedBoxShowsACaret) {
+    StartOnAnimals();
+    window->Toolbars()->Click(window->Toolbars()->ToolByName(QStringLiteral("miReplace")));
+    QApplication::processEvents();
+    frmFind& dialog = window->FindDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* find = FindBox(dialog);
+    QLineEdit* with = dialog.ReplaceCtrl()->Line(0)->TextBox();
+    // Texts that end in letters of x-height.
+    TypeFind(dialog, QStringLiteral("cat"));
+    TypeReplace(dialog, QStringLiteral("emu"));
+    const int blink = std::max(400, QGuiApplication::styleHints()->cursorFlashTime());
+    for (QLineEdit* focused : {find, with}) {
+        QLineEdit* other = focused == find ? with : find;
+        SCOPED_TRACE(focused == find ? "find box" : "replace box");
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        for (QLineEdit* box : {find, with}) {
+            box->deselect();
+            box->end(false);
+        }
+        bool shown = false;
+        for (int phase = 0; phase < 12; ++phase) {
+            QTest::qWait(blink / 10);
+            shown = shown || FindDialogCaretPainted(focused);
+            EXPECT_FALSE(FindDialogCaretPainted(other)) << "phase " << phase;
+        }
+        EXPECT_TRUE(shown);
+    }
+}
+
+} // namespace
