@@ -1,7 +1,9 @@
 #include "app/options/OptionButtons.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 namespace TarnIndex {
@@ -36,6 +38,18 @@ int CheckedCaseButton(const CaseButtons& Buttons) {
 
 void SelectListPosition(QComboBox* List, int Value) {
     List->setCurrentIndex(Value >= 0 && Value < List->count() ? Value : -1);
+}
+
+QLineEdit* NamedTextBox(const char* Name, QWidget* Parent) {
+    auto* box = new QLineEdit(Parent);
+    box->setObjectName(QLatin1String(Name));
+    return box;
+}
+
+QCheckBox* NamedCheckBox(const char* Caption, const char* Name, QWidget* Parent) {
+    auto* box = new QCheckBox(QString::fromLatin1(Caption), Parent);
+    box->setObjectName(QLatin1String(Name));
+    return box;
 }
 
 } // namespace TarnIndex

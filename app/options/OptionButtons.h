@@ -2,7 +2,9 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -21,5 +23,9 @@ int CheckedCaseButton(const CaseButtons& Buttons);
 // A list whose position is a stored value: selects Value's entry; a value with no entry shows no
 // selection (and the value is kept, since no entry is chosen).
 void SelectListPosition(QComboBox* List, int Value);
+
+// A text box and a check box under Parent with the object names the option pages find them by.
+QLineEdit* NamedTextBox(const char* Name, QWidget* Parent);
+QCheckBox* NamedCheckBox(const char* Caption, const char* Name, QWidget* Parent);
 
 } // namespace TarnIndex

@@ -52,18 +52,6 @@ QComboBox* List(const char* name, QWidget* parent) {
     return list;
 }
 
-QLineEdit* IndexOptionsCrossReferencesText(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QCheckBox* IndexOptionsCrossReferencesCheck(const char* caption, const char* name, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 QLabel* Caption(const char* caption, QWidget* buddy) {
     auto* label = new QLabel(QString::fromLatin1(caption), buddy->parentWidget());
     label->setBuddy(buddy);
@@ -110,14 +98,14 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     cboSeeAlsoFormat = List("cboSeeAlsoFormat", styles);
     cboSeePlacement = List("cboSeePlacement", styles);
     cboSeeAlsoPlacement = List("cboSeeAlsoPlacement", styles);
-    txtSeeText = IndexOptionsCrossReferencesText("txtSeeText", styles);
-    txtSeeAlsoText = IndexOptionsCrossReferencesText("txtSeeAlsoText", styles);
-    txtSeePrefix = IndexOptionsCrossReferencesText("txtSeePrefix", styles);
-    txtSeeAlsoPrefix = IndexOptionsCrossReferencesText("txtSeeAlsoPrefix", styles);
-    txtSeeSuffix = IndexOptionsCrossReferencesText("txtSeeSuffix", styles);
-    txtSeeAlsoSuffix = IndexOptionsCrossReferencesText("txtSeeAlsoSuffix", styles);
-    chkSmallCaps_See = IndexOptionsCrossReferencesCheck("", "chkSmallCaps_See", styles);
-    chkSmallCaps_Also = IndexOptionsCrossReferencesCheck("", "chkSmallCaps_Also", styles);
+    txtSeeText = NamedTextBox("txtSeeText", styles);
+    txtSeeAlsoText = NamedTextBox("txtSeeAlsoText", styles);
+    txtSeePrefix = NamedTextBox("txtSeePrefix", styles);
+    txtSeeAlsoPrefix = NamedTextBox("txtSeeAlsoPrefix", styles);
+    txtSeeSuffix = NamedTextBox("txtSeeSuffix", styles);
+    txtSeeAlsoSuffix = NamedTextBox("txtSeeAlsoSuffix", styles);
+    chkSmallCaps_See = NamedCheckBox("", "chkSmallCaps_See", styles);
+    chkSmallCaps_Also = NamedCheckBox("", "chkSmallCaps_Also", styles);
     const struct {
         const char* caption;
         QWidget* see;
@@ -138,8 +126,8 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     auto* orphans = new QGroupBox(QStringLiteral("See Also Orphans"), picXrefs);
     auto* orphanRows = new QFormLayout(orphans);
     cboMergeXrefOrphans = List("cboMergeXrefOrphans", orphans);
-    txtOrphanPrefix = IndexOptionsCrossReferencesText("txtOrphanPrefix", orphans);
-    txtOrphanSuffix = IndexOptionsCrossReferencesText("txtOrphanSuffix", orphans);
+    txtOrphanPrefix = NamedTextBox("txtOrphanPrefix", orphans);
+    txtOrphanSuffix = NamedTextBox("txtOrphanSuffix", orphans);
     orphanRows->addRow(Caption("Merge to:", cboMergeXrefOrphans), cboMergeXrefOrphans);
     orphanRows->addRow(Caption("P&refix:", txtOrphanPrefix), txtOrphanPrefix);
     orphanRows->addRow(Caption("S&uffix:", txtOrphanSuffix), txtOrphanSuffix);
@@ -167,12 +155,12 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     auto* sheetRows = new QVBoxLayout(picTargetXrefs);
     auto* targetGroup = new QGroupBox(QStringLiteral("Targets"), picTargetXrefs);
     auto* targetRows = new QVBoxLayout(targetGroup);
-    chkXrefForceTargetFormatting = IndexOptionsCrossReferencesCheck("Force target formatting to match the actual target",
+    chkXrefForceTargetFormatting = NamedCheckBox("Force target formatting to match the actual target",
                                          "chkXrefForceTargetFormatting", targetGroup);
-    chkRemoveTextInParens = IndexOptionsCrossReferencesCheck("Remove text in parentheses from AutoCompleted cross-references",
+    chkRemoveTextInParens = NamedCheckBox("Remove text in parentheses from AutoCompleted cross-references",
                                   "chkRemoveTextInParens", targetGroup);
     chkRemoveXreftFormattingIfTargetFormatted =
-        IndexOptionsCrossReferencesCheck("If target is formatted, remove cross-reference formatting",
+        NamedCheckBox("If target is formatted, remove cross-reference formatting",
               "chkRemoveXreftFormattingIfTargetFormatted", targetGroup);
     for (QCheckBox* box : {chkXrefForceTargetFormatting, chkRemoveTextInParens,
                            chkRemoveXreftFormattingIfTargetFormatted})
@@ -180,10 +168,10 @@ void frmIndexOptions::BuildCrossReferencesTab() {
     sheetRows->addWidget(targetGroup);
     auto* general = new QGroupBox(QStringLiteral("General"), picTargetXrefs);
     auto* generalRows = new QVBoxLayout(general);
-    txtXrefSeparator = IndexOptionsCrossReferencesText("txtXrefSeparator", general);
-    txtIgnoredXrefText = IndexOptionsCrossReferencesText("txtIgnoredXrefText", general);
-    txtGeneralXrefText = IndexOptionsCrossReferencesText("txtGeneralXrefText", general);
-    chkSortAsLastXRef = IndexOptionsCrossReferencesCheck("Sort as last cross-reference", "chkSortAsLastXRef", general);
+    txtXrefSeparator = NamedTextBox("txtXrefSeparator", general);
+    txtIgnoredXrefText = NamedTextBox("txtIgnoredXrefText", general);
+    txtGeneralXrefText = NamedTextBox("txtGeneralXrefText", general);
+    chkSortAsLastXRef = NamedCheckBox("Sort as last cross-reference", "chkSortAsLastXRef", general);
     auto* separatorRow = new QHBoxLayout;
     separatorRow->addWidget(Caption("Mulitple cross-reference separat&or:", txtXrefSeparator));
     separatorRow->addWidget(txtXrefSeparator);

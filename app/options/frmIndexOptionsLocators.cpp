@@ -39,18 +39,6 @@ constexpr int CustomRangeStyle = 5;
 const std::array<const char*, 5> SectionCaseCaptions = {"&None", "Ini&tial Cap", "&Upper Case",
                                                         "&Lower Case", "&Title Case"};
 
-QCheckBox* IndexOptionsLocatorsCheck(const char* caption, const char* name, QWidget* parent) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
-QLineEdit* IndexOptionsLocatorsText(const char* name, QWidget* parent) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
-
 void IndexOptionsLocatorsAddRow(QFormLayout* form, const char* caption, QWidget* field) {
     auto* label = new QLabel(QString::fromLatin1(caption), field->parentWidget());
     label->setBuddy(field);
@@ -86,8 +74,8 @@ void frmIndexOptions::BuildLocatorsTab() {
     ranges->setObjectName(QStringLiteral("fraPageRanges"));
     auto* rangeRows = new QFormLayout(ranges);
     chkConsumeLocatorsWithARange =
-        IndexOptionsLocatorsCheck("Consume locs in ran&ge", "chkConsumeLocatorsWithARange", ranges);
-    chkCombineRuns = IndexOptionsLocatorsCheck(" Com&bine  1, 2, 3  =  1-3", "chkCombineRuns", ranges);
+        NamedCheckBox("Consume locs in ran&ge", "chkConsumeLocatorsWithARange", ranges);
+    chkCombineRuns = NamedCheckBox(" Com&bine  1, 2, 3  =  1-3", "chkCombineRuns", ranges);
     cboRunSeparator = new QComboBox(ranges);
     cboRunSeparator->setObjectName(QStringLiteral("cboRunSeparator"));
     cboRunSeparator->setEditable(true);
@@ -104,15 +92,15 @@ void frmIndexOptions::BuildLocatorsTab() {
     fraLocators = locators;
     fraLocators->setObjectName(QStringLiteral("fraLocators"));
     auto* locatorRows = new QFormLayout(locators);
-    chkSeparatorTakesOnLocFormatting = IndexOptionsLocatorsCheck(
+    chkSeparatorTakesOnLocFormatting = NamedCheckBox(
         "Sep&arators take on leading locator style:", "chkSeparatorTakesOnLocFormatting", locators);
-    txtPagePrefix = IndexOptionsLocatorsText("txtPagePrefix", locators);
-    txtPageSuffix = IndexOptionsLocatorsText("txtPageSuffix", locators);
-    txtPageSeparator = IndexOptionsLocatorsText("txtPageSeparator", locators);
-    txtPageLeader = IndexOptionsLocatorsText("txtPageLeader", locators);
-    chkRightAligned = IndexOptionsLocatorsCheck("&Right align:", "chkRightAligned", locators);
-    chkRemoveDuplicates = IndexOptionsLocatorsCheck("Ignore &Duplicates:", "chkRemoveDuplicates", locators);
-    chkHandleNotes = IndexOptionsLocatorsCheck("Recognize Notes:", "chkHandleNotes", locators);
+    txtPagePrefix = NamedTextBox("txtPagePrefix", locators);
+    txtPageSuffix = NamedTextBox("txtPageSuffix", locators);
+    txtPageSeparator = NamedTextBox("txtPageSeparator", locators);
+    txtPageLeader = NamedTextBox("txtPageLeader", locators);
+    chkRightAligned = NamedCheckBox("&Right align:", "chkRightAligned", locators);
+    chkRemoveDuplicates = NamedCheckBox("Ignore &Duplicates:", "chkRemoveDuplicates", locators);
+    chkHandleNotes = NamedCheckBox("Recognize Notes:", "chkHandleNotes", locators);
     chkHandleNotes->setEnabled(false);
     cmdFormattingPriority = new QPushButton(QStringLiteral("Format Priority..."), locators);
     cmdFormattingPriority->setObjectName(QStringLiteral("cmdFormattingPriority"));
@@ -220,10 +208,10 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
     auto* separatorRows = new QFormLayout(separators);
     separatorRows->setSpacing(1);
     separatorRows->setContentsMargins(4, 2, 4, 2);
-    sheet.Input = IndexOptionsLocatorsText(volumes ? "txtVolumeSeparator" : "txtChapterSeparator", separators);
+    sheet.Input = NamedTextBox(volumes ? "txtVolumeSeparator" : "txtChapterSeparator", separators);
     sheet.Input->setMaxLength(1);
-    sheet.Output = IndexOptionsLocatorsText(volumes ? "txtVolumeSepOut" : "txtChapterSepOut", separators);
-    sheet.NewSeparator = IndexOptionsLocatorsText(volumes ? "txtNewVolumeSep" : "txtNewChapterSep", separators);
+    sheet.Output = NamedTextBox(volumes ? "txtVolumeSepOut" : "txtChapterSepOut", separators);
+    sheet.NewSeparator = NamedTextBox(volumes ? "txtNewVolumeSep" : "txtNewChapterSep", separators);
     IndexOptionsLocatorsAddRow(separatorRows, "In&put:", sheet.Input);
     IndexOptionsLocatorsAddRow(separatorRows, "&Output:", sheet.Output);
     IndexOptionsLocatorsAddRow(separatorRows, volumes ? "Ne&w Volume:" : "Ne&w Chapter:", sheet.NewSeparator);
@@ -241,7 +229,7 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
                                          {"Stri&kethrough", "StrikeThru"}};
     for (size_t i = 0; i < sheet.Styles.size(); ++i) {
         const QByteArray name = QByteArray(prefix) + attributes[i][1];
-        sheet.Styles[i] = IndexOptionsLocatorsCheck(attributes[i][0], name.constData(), style);
+        sheet.Styles[i] = NamedCheckBox(attributes[i][0], name.constData(), style);
         styleRows->addWidget(sheet.Styles[i]);
     }
     columns->addWidget(style);
@@ -263,12 +251,12 @@ frmIndexOptions::VolumeChapterSheet frmIndexOptions::BuildVolumeChapterSheet(int
     auto* otherRows = new QVBoxLayout(other);
     otherRows->setSpacing(1);
     otherRows->setContentsMargins(4, 2, 4, 2);
-    sheet.Recognize = IndexOptionsLocatorsCheck(volumes ? "&Recognize Volume Labels" : "&Recognize Chapter Labels",
+    sheet.Recognize = NamedCheckBox(volumes ? "&Recognize Volume Labels" : "&Recognize Chapter Labels",
                             volumes ? "chkRecognizeVolumes" : "chkRecognizeChapters", other);
-    sheet.Merge = IndexOptionsLocatorsCheck(volumes ? " &Merge Volume Labels" : " &Merge Chapter Labels",
+    sheet.Merge = NamedCheckBox(volumes ? " &Merge Volume Labels" : " &Merge Chapter Labels",
                         volumes ? "chkMergeVolumes" : "chkMergeChapters", other);
     sheet.InRunsOnly =
-        IndexOptionsLocatorsCheck(" In page ran&ges only",
+        NamedCheckBox(" In page ran&ges only",
               volumes ? "chkMergeVolumesInRunsOnly" : "chkMergeChaptersInRunsOnly", other);
     for (QCheckBox* box : {sheet.Recognize, sheet.Merge, sheet.InRunsOnly})
         otherRows->addWidget(box);
@@ -324,13 +312,13 @@ QWidget* frmIndexOptions::BuildSectionSheet() {
     columns->addLayout(fields);
     columns->addLayout(options);
 
-    txtSecName = IndexOptionsLocatorsText("txtSecName", sheet);
-    txtSecInputDelimiter = IndexOptionsLocatorsText("txtSecInputDelimiter", sheet);
+    txtSecName = NamedTextBox("txtSecName", sheet);
+    txtSecInputDelimiter = NamedTextBox("txtSecInputDelimiter", sheet);
     txtSecInputDelimiter->setMaxLength(2);
-    txtSecOutputDelimiter = IndexOptionsLocatorsText("txtSecOutputDelimiter", sheet);
-    txtSecSeparator = IndexOptionsLocatorsText("txtSecSeparator", sheet);
-    txtSecPrefix = IndexOptionsLocatorsText("txtSecPrefix", sheet);
-    txtSecSuffix = IndexOptionsLocatorsText("txtSecSuffix", sheet);
+    txtSecOutputDelimiter = NamedTextBox("txtSecOutputDelimiter", sheet);
+    txtSecSeparator = NamedTextBox("txtSecSeparator", sheet);
+    txtSecPrefix = NamedTextBox("txtSecPrefix", sheet);
+    txtSecSuffix = NamedTextBox("txtSecSuffix", sheet);
     IndexOptionsLocatorsAddRow(fields, "&Name:", txtSecName);
     IndexOptionsLocatorsAddRow(fields, "In&put Delimiter:", txtSecInputDelimiter);
     IndexOptionsLocatorsAddRow(fields, "&Output Delimiter:", txtSecOutputDelimiter);
@@ -340,9 +328,9 @@ QWidget* frmIndexOptions::BuildSectionSheet() {
     cboSecDataType = new QComboBox(sheet);
     cboSecDataType->setObjectName(QStringLiteral("cboSecDataType"));
     IndexOptionsLocatorsAddRow(options, "Data &Type:", cboSecDataType);
-    chkSecEnabled = IndexOptionsLocatorsCheck("&Enabled", "chkSecEnabled", sheet);
-    chkSecHideRepeated = IndexOptionsLocatorsCheck(" &Hide Repeated:", "chkSecHideRepeated", sheet);
-    chkSecInPageRunsOnly = IndexOptionsLocatorsCheck("Onl&y in page ranges:", "chkSecInPageRunsOnly", sheet);
+    chkSecEnabled = NamedCheckBox("&Enabled", "chkSecEnabled", sheet);
+    chkSecHideRepeated = NamedCheckBox(" &Hide Repeated:", "chkSecHideRepeated", sheet);
+    chkSecInPageRunsOnly = NamedCheckBox("Onl&y in page ranges:", "chkSecInPageRunsOnly", sheet);
     options->addRow(chkSecEnabled);
     options->addRow(chkSecHideRepeated);
     options->addRow(chkSecInPageRunsOnly);
