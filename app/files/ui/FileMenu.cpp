@@ -284,7 +284,10 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         if (platform::CommandBars* toolbars = Toolbars())
             RecentFiles::RemoveMissingFiles(*toolbars);
         return FinishOpen(true);
+    // A database that holds none of the record tables is no index either: it is told so, where
+    // the open would otherwise end without a word.
     case IndexFileKind::Unreadable:
+    case IndexFileKind::NoRecordTable:
         platform::MsgBox(QStringLiteral("The file: '") + FileName +
                              QStringLiteral("' could not be opened. The file does exist, but it "
                                             "is not recognizable as a Tarn Index file and may be "
@@ -321,8 +324,6 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         // The first sort below sets every key, so the stored service pack asks for no resort.
         SkipResortCheck = true;
         break;
-    default: // no record table
-        return FinishOpen(false);
     }
 
     // Another copy that works in the index holds its journal lock: the open ends, and nothing of

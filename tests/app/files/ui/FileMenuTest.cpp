@@ -22,7 +22,7 @@ namespace {
 class FileMenuOpen : public tests::FileMenuFixture {};
 
 // Each row of the failure table: a file that does not open leaves no index open (the one open
-// before is closed), with the message of its kind or none.
+// before is closed), with the message of its kind.
 TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
     const QString jetFixture = QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb");
     struct Case {
@@ -69,7 +69,10 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
              QFile::copy(jetFixture, home.File(QStringLiteral("Other.mdb")));
              return home.File(QStringLiteral("Other.mdb"));
          },
-         nullptr, 0, nullptr, 0, nullptr},
+         nullptr, platform::vbOK,
+         "The file: '%1' could not be opened. The file does exist, but it is not recognizable as "
+         "a Tarn Index file and may be corrupt.",
+         platform::vbInformation, "Notice"},
         {"database without a record table",
          [&] {
              auto plain =
@@ -78,7 +81,10 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
              plain->Close();
              return home.File(QStringLiteral("Plain.tr7"));
          },
-         nullptr, 0, nullptr, 0, nullptr},
+         nullptr, platform::vbOK,
+         "The file: '%1' could not be opened. The file does exist, but it is not recognizable as "
+         "a Tarn Index file and may be corrupt.",
+         platform::vbInformation, "Notice"},
         {"version 5",
          [&] {
              QFile::copy(jetFixture, home.File(QStringLiteral("Old.trx")));
@@ -282,6 +288,20 @@ TEST_F(FileMenuOpen, OpensAnIndexIntoTheWindow) {
     EXPECT_EQ(TarnIndex::TheRecentFileList().RecentFile(1), index);
     EXPECT_EQ(TarnIndex::Application::ElapsedTime().Seconds, 0);
     EXPECT_EQ(OpenList(), index);
+}
+
+// A new index file that was made but never opened holds no table yet: opening it makes the
+// record table, and it opens like any other.
+TEST_F(FileMenuOpen, AnIndexMadeButNeverOpenedOpens) {
+    const QString file = home.File(QStringLiteral("Fresh.tr7"));
+    qint32 error = -1;
+    ASSERT_TRUE(db->CreateIndexDatabase(file, error)) << error;
+    EXPECT_EQ(TarnIndex::ProbeIndexFile(file).Kind, IndexFileKind::Version7);
+    menu->OpenFile(file, true);
+    ASSERT_TRUE(db->IsOpen());
+    EXPECT_TRUE(prompts.Messages().empty());
+    db->GridRS()->AddEntry(QStringLiteral("Owls"), QStringLiteral("4"));
+    EXPECT_EQ(Headings(), QStringList{QStringLiteral("Owls")});
 }
 
 // The list names each open index by its canonical path: the same file reached through a link is

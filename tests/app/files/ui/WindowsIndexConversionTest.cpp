@@ -502,19 +502,17 @@ TEST_F(WindowsIndexConversion, TheJetFixturesAndDamagedCopiesAreRefusedAndNeverW
     EXPECT_EQ(db->GridRS()->RecordCount(), 1);
     EXPECT_TRUE(prompts.Messages().empty());
 
-    // Opened, a file the Jet reader cannot read is reported as no index; one without a known
-    // record table opens nothing without a word.
+    // Opened, a file the Jet reader cannot read, or one without a known record table, is
+    // reported as no index.
     menu->CloseFile();
     eachCopy([&](const QByteArray&) {
-        const bool unreadable = ProbeIndexFile(copy).Kind == IndexFileKind::Unreadable;
         const size_t shown = prompts.Messages().size();
-        if (unreadable) prompts.ExpectMessage();
+        prompts.ExpectMessage();
         menu->OpenFile(copy);
         EXPECT_FALSE(db->IsOpen());
-        ASSERT_EQ(prompts.Messages().size(), shown + (unreadable ? 1 : 0));
-        if (unreadable)
-            EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(
-                QStringLiteral("The file: '") + copy + QStringLiteral("' could not be opened.")));
+        ASSERT_EQ(prompts.Messages().size(), shown + 1);
+        EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(
+            QStringLiteral("The file: '") + copy + QStringLiteral("' could not be opened.")));
     });
 }
 
