@@ -7,6 +7,10 @@
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iStartStopCodes.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
+#include "platform/db/Schema.h"
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/Utf8Text.h"
 
@@ -173,6 +177,56 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
     const QString written = home.File(Q("Birds.rtf"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(log); }, 10000));
     EXPECT_EQ(QString::fromUtf8(tests::FileBytes(log)), written + u'\n');
+}
+
+// Index > Resort in the real window over an index whose 2,001 stored keys are all out of date:
+// every key is built again across the batches (the key-order index is set aside after the
+// first), the pane shows the headings in their new order, and the file keeps a sound key-order
+// index and every record.
+TEST_F(IndexMenuWindow, ResortFromTheMenuReordersEveryRecordAndKeepsTheKeyOrderIndex) {
+    std::vector<std::string> headings;
+    for (int i = 0; i < 2001; ++i)
+        headings.push_back(
+            QStringLiteral("H%1").arg(2000 - i, 4, 10, QLatin1Char('0')).toStdString());
+    std::vector<std::pair<const char*, const char*>> records;
+    for (const std::string& heading : headings)
+        records.emplace_back(heading.c_str(), "1");
+    AddRecords(records);
+    // Every record gets the same stale key.
+    {
+        auto file = platform::db::DBEngine::OpenDatabase(path);
+        file->Execute(Q("UPDATE Index_70 SET [Sort Key] = 'zzz'"));
+        file->Close();
+    }
+    const std::string stored = StoredRecords();
+    Start({path});
+
+    // The pane keeps the current record, the first one entered ("H2000"), in view: once it has
+    // caught up with the resort it shows the headings before it in ascending order.
+    Click("miResort");
+    QStringList lines;
+    for (int wait = 0; wait < 100; ++wait) {
+        lines = PaneLines();
+        if (lines.size() > 1 && lines.last() == Q("H2000, 1")) break;
+        QTest::qWait(20);
+    }
+    ASSERT_GT(lines.size(), 1) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.last(), Q("H2000, 1")) << lines.join(u'|').toStdString();
+    QStringList ascending = lines;
+    ascending.sort();
+    EXPECT_EQ(lines, ascending);
+    {
+        platform::db::Connection& link = window->mDB()->Database()->Link();
+        auto stale = link.Prepare(Q("SELECT count(*) FROM Index_70 WHERE [Sort Key] = 'zzz'"));
+        ASSERT_TRUE(stale.Step());
+        EXPECT_EQ(stale.Int64(0), 0);
+        EXPECT_TRUE(link.Schema(Q("Index_70")).FindIndex(Q("Key Order")));
+        auto check = link.Prepare(Q("PRAGMA integrity_check"));
+        ASSERT_TRUE(check.Step());
+        EXPECT_EQ(check.Column(0).toString(), Q("ok"));
+    }
+    window.reset();
+    EXPECT_EQ(StoredRecords(), stored);
 }
 
 } // namespace
