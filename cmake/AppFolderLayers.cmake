@@ -2,10 +2,10 @@ cmake_minimum_required(VERSION 3.25)
 
 # Checks the order of the program's folders under app/ (run with cmake -DSOURCE_DIR=<root> -P):
 # a file includes headers of its own folder, of a folder on a lower level, or of another feature
-# on its own level so long as the features include each other in no circle. The entry routine
-# app/frame/main.cpp, which makes the main window, is the one exception.
+# on its own level so long as the features include each other in no circle. The entry routine in
+# app/program, which makes the main window and the option dialogs, stands above all of them.
 set(levels data 0 config 0 controls 0 frame 1 aids 2 commands 2 search 2 files 2 reports 2 main 3
-           options 4)
+           options 4 program 5)
 set(features aids commands search files reports)
 list(LENGTH levels count)
 math(EXPR last "${count} - 1")
@@ -19,9 +19,6 @@ endforeach()
 set(faults)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
 foreach(source IN LISTS sources)
-    if(source STREQUAL "app/frame/main.cpp")
-        continue()
-    endif()
     string(REGEX MATCH "^app/([^/]+)/" _ ${source})
     set(from ${CMAKE_MATCH_1})
     if(NOT DEFINED level.${from})
