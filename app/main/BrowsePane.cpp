@@ -13,6 +13,7 @@
 #include "core/text/TarnText.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/system/Prompts.h"
+#include "platform/system/VirtualKeys.h"
 #include "platform/system/WaitCursor.h"
 
 #include <QCoreApplication>
@@ -35,19 +36,6 @@ constexpr CommandMenu kCommandMenus[] = {
 };
 // The order in which they are switched on again, as positions in kCommandMenus.
 constexpr int kEnableOrder[] = {1, 0, 8, 4, 9, 7, 3, 2, 6, 5};
-
-// Windows virtual-key codes and shift masks of the keys the pane answers.
-constexpr qint16 kBackspace = 8;
-constexpr qint16 kEnter = 13;
-constexpr qint16 kEscape = 27;
-constexpr qint16 kPageUp = 33;
-constexpr qint16 kPageDown = 34;
-constexpr qint16 kEnd = 35;
-constexpr qint16 kHome = 36;
-constexpr qint16 kUp = 38;
-constexpr qint16 kDown = 40;
-constexpr qint16 kShiftNone = 0;
-constexpr qint16 kBrowsePaneShiftCtrl = 2;
 
 const QString kBrowseInstructions = QStringLiteral("Browse Instructions");
 const QString kBrowseTip = QStringLiteral(
@@ -249,10 +237,10 @@ void MainBrowse::IncrementalSeek(QString Text, bool Quiet) {
         seek.clear();
         return;
     }
-    const QString backspace{QChar(kBackspace)};
+    const QString backspace{QChar(platform::vbKeyBack)};
     if (seek.isEmpty() && Text != backspace) {
         seek = Text;
-    } else if (Text == QString(QChar(kEscape))) {
+    } else if (Text == QString(QChar(platform::vbKeyEscape))) {
         seek.clear();
         RestoreCaption();
         return;
@@ -295,11 +283,13 @@ void MainBrowse::KeyDown(qint16& KeyCode, qint16 Shift) {
         KeyCode = 0;
         return;
     }
+    using namespace platform;
     const qint16 key = KeyCode;
-    if (Shift == kShiftNone) {
-        if (key == kPageUp || key == kPageDown || key == kUp || key == kDown) return;
+    if (Shift == 0) {
+        if (key == vbKeyPageUp || key == vbKeyPageDown || key == vbKeyUp || key == vbKeyDown)
+            return;
         KeyCode = 0;
-        if (key == kEnter) {
+        if (key == vbKeyReturn) {
             m_preview.SetBookmark(m_preview.CurBookmark(), false);
             const qint32 record = m_browse.CurBookmark();
             qint32 level = m_browse.CurLevel();
@@ -307,23 +297,24 @@ void MainBrowse::KeyDown(qint16& KeyCode, qint16 Shift) {
             RestoreCaption();
             HideBrowsePane();
             m_preview.GotoRecord(record, level, true, true);
-        } else if (key == kEscape) {
+        } else if (key == vbKeyEscape) {
             Application::SeekText().clear();
             RestoreCaption();
             HideBrowsePane();
         }
         return;
     }
-    if (Shift == kBrowsePaneShiftCtrl) {
-        if (key == kHome || key == kEnd || key == kPageUp || key == kPageDown) return;
+    if (Shift == vbCtrlMask) {
+        if (key == vbKeyHome || key == vbKeyEnd || key == vbKeyPageUp || key == vbKeyPageDown)
+            return;
         KeyCode = 0;
-        if (key == kEnter && InDataEntryView()) {
+        if (key == vbKeyReturn && InDataEntryView()) {
             const qint32 record = m_browse.CurBookmark();
             qint32 level = m_browse.CurLevel();
             HideBrowsePane();
             m_preview.GotoRecord(record, level, true, false);
             FocusActiveView();
-        } else if (key == kBackspace) {
+        } else if (key == vbKeyBack) {
             IncrementalSeek(QStringLiteral("clear"), false);
         }
         return;
@@ -332,7 +323,7 @@ void MainBrowse::KeyDown(qint16& KeyCode, qint16 Shift) {
 }
 
 void MainBrowse::KeyPress(qint16& KeyAscii) {
-    if (KeyAscii != kBackspace && KeyAscii < 32) return;
+    if (KeyAscii != platform::vbKeyBack && KeyAscii < 32) return;
     IncrementalSeek(QString(QChar(ushort(KeyAscii))), false);
     KeyAscii = 0;
 }
