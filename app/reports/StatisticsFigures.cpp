@@ -15,31 +15,18 @@ namespace TarnIndex {
 namespace {
 
 // The parts of a locator the figures use.
-struct Parsed {
-    bool roman = false;
-    QString page1, page1Prefix, page1Suffix, page2, page2Prefix, page2Suffix;
-    qint32 page1Val = 0, page2Val = 0;
+struct Parsed : Galley::SeparatedLocator {
     QString section;   // the section labels as plain text
     QString delimited; // each label followed by its section's input delimiter
 };
 
 Parsed Separate(Galley::cLocators& locators, TarnTextbox::TarnText& plain, const QString& text) {
-    Parsed p;
     // Each record's locator stands alone: no labels carry over from the one before.
     locators.ResetSectionLabelMemory();
-    locators.SeparateLocator(text);
-    p.roman = locators.IsRomanPage();
-    p.page1 = locators.Page1();
-    p.page1Prefix = locators.Page1Prefix();
-    p.page1Suffix = locators.Page1Suffix();
-    p.page2 = locators.Page2();
-    p.page2Prefix = locators.Page2Prefix();
-    p.page2Suffix = locators.Page2Suffix();
-    p.page1Val = locators.Page1Val();
-    p.page2Val = locators.Page2Val();
+    Parsed p{locators.Separated(text), QString(), QString()};
     QString labels;
     for (int i = 1; i <= 9; ++i) {
-        const QString label = locators.SectionLabel1(i);
+        const QString& label = p.Labels[size_t(i)];
         if (label.isEmpty()) continue;
         labels += label;
         p.delimited += label;
@@ -115,12 +102,12 @@ qsizetype StatisticsFigures::ScanSection(SectionPages& E, qsizetype Start, const
     if (Start < qsizetype(Records.size()) &&
         !IsCrossReference(plain.PlainText(Records[size_t(Start)].Page))) {
         const Parsed first = Separate(Locators, plain, Records[size_t(Start)].Page);
-        if (first.roman) {
-            E.RomanLow = first.page1Prefix;
-            E.RomanLowValue = first.page1Val;
+        if (first.IsRomanPage) {
+            E.RomanLow = first.Page1Prefix;
+            E.RomanLowValue = first.Page1Val;
         } else {
             E.ArabicLow = UpToDash(plain.PlainText(Records[size_t(Start)].Page));
-            E.ArabicLowValue = first.page1Val;
+            E.ArabicLowValue = first.Page1Val;
         }
     }
     qint32 p = 0;
@@ -133,49 +120,49 @@ qsizetype StatisticsFigures::ScanSection(SectionPages& E, qsizetype Start, const
             next = r;
             break;
         }
-        if (E.ArabicLow == u"n/a" && !l.roman) E.ArabicLow = UpToDash(t);
-        if (l.roman) {
-            if (E.RomanLowValue == 0 && l.page1Val >= 1) {
-                E.RomanLow = l.page1Prefix;
-                E.RomanLowValue = l.page1Val;
-                p = l.page1Val;
+        if (E.ArabicLow == u"n/a" && !l.IsRomanPage) E.ArabicLow = UpToDash(t);
+        if (l.IsRomanPage) {
+            if (E.RomanLowValue == 0 && l.Page1Val >= 1) {
+                E.RomanLow = l.Page1Prefix;
+                E.RomanLowValue = l.Page1Val;
+                p = l.Page1Val;
             }
             // The pages before the lowest are skipped; with no page value yet there are none.
             if (E.RomanLowValue > 1 && E.RomanSkipped == 0) {
                 E.RomanSkipped = E.RomanLowValue - 1;
-                p = l.page1Val;
+                p = l.Page1Val;
             }
-            if (l.page1Val > E.RomanHighValue) {
-                E.RomanHigh = l.page1Prefix;
-                E.RomanHighValue = l.page1Val;
+            if (l.Page1Val > E.RomanHighValue) {
+                E.RomanHigh = l.Page1Prefix;
+                E.RomanHighValue = l.Page1Val;
             }
-            if (l.page2Val > E.RomanHighValue) {
-                E.RomanHighValue = l.page2Val;
-                E.RomanHigh = l.page2Prefix;
+            if (l.Page2Val > E.RomanHighValue) {
+                E.RomanHighValue = l.Page2Val;
+                E.RomanHigh = l.Page2Prefix;
             }
-            if (l.page1Val > p + 1) E.RomanSkipped += l.page1Val - p - 1;
+            if (l.Page1Val > p + 1) E.RomanSkipped += l.Page1Val - p - 1;
         } else {
-            if (E.ArabicLowValue == 0 && l.page1Val >= 1) {
-                E.ArabicLow = l.delimited + l.page1Prefix + l.page1 + l.page1Suffix;
-                E.ArabicLowValue = l.page1Val;
-                p = l.page1Val;
+            if (E.ArabicLowValue == 0 && l.Page1Val >= 1) {
+                E.ArabicLow = l.delimited + l.Page1Prefix + l.Page1 + l.Page1Suffix;
+                E.ArabicLowValue = l.Page1Val;
+                p = l.Page1Val;
             }
             if (!t.isEmpty() && E.ArabicLowValue > 1 && E.ArabicSkipped == 0) {
                 E.ArabicSkipped = E.ArabicLowValue - 1;
-                p = l.page1Val;
+                p = l.Page1Val;
             }
-            if (l.page1Val > E.ArabicHighValue) {
-                E.ArabicHigh = l.delimited + l.page1Prefix + l.page1 + l.page1Suffix;
-                E.ArabicHighValue = l.page1Val;
+            if (l.Page1Val > E.ArabicHighValue) {
+                E.ArabicHigh = l.delimited + l.Page1Prefix + l.Page1 + l.Page1Suffix;
+                E.ArabicHighValue = l.Page1Val;
             }
-            if (l.page2Val > E.ArabicHighValue) {
-                E.ArabicHighValue = l.page2Val;
-                E.ArabicHigh = l.delimited + l.page2Prefix + l.page2 + l.page2Suffix;
+            if (l.Page2Val > E.ArabicHighValue) {
+                E.ArabicHighValue = l.Page2Val;
+                E.ArabicHigh = l.delimited + l.Page2Prefix + l.Page2 + l.Page2Suffix;
             }
-            if (l.page1Val > p + 1) E.ArabicSkipped += l.page1Val - p - 1;
+            if (l.Page1Val > p + 1) E.ArabicSkipped += l.Page1Val - p - 1;
         }
-        p = l.page1Val;
-        if (l.page2Val > p) p = l.page2Val;
+        p = l.Page1Val;
+        if (l.Page2Val > p) p = l.Page2Val;
     }
     E.RomanCount = IncludeSkippedPages ? E.RomanHighValue : E.RomanHighValue - E.RomanSkipped;
     E.ArabicCount = IncludeSkippedPages ? E.ArabicHighValue : E.ArabicHighValue - E.ArabicSkipped;
@@ -278,8 +265,8 @@ void StatisticsFigures::ComputeDistribution(Galley::cLocators& Locators) {
     for (const Record& r : Records) {
         if (IsCrossReference(r.Page)) continue;
         const Parsed l = Separate(Locators, plain, r.Page);
-        bucket(l.page1Val);
-        if (!l.page2.isEmpty()) bucket(l.page2Val);
+        bucket(l.Page1Val);
+        if (!l.Page2.isEmpty()) bucket(l.Page2Val);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "app/search/LocatorMatch.h"
 
 #include "app/data/HeadingPaths.h"
-#include "core/format/cLocators.h"
 #include "core/text/RomanNumerals.h"
 
 namespace TarnIndex {
@@ -46,17 +45,9 @@ bool PagePasses(const LocatorRequest& r, const LocatorParts& record) {
 } // namespace
 
 LocatorParts ReadLocatorParts(Galley::cLocators& Locators, const QString& Text) {
-    Locators.SeparateLocator(Text);
-    LocatorParts parts;
+    LocatorParts parts{Locators.Separated(Text), {}};
     for (int i = 0; i < 9; ++i)
-        parts.Sections[size_t(i)] = RemoveAllCodes(Locators.SectionLabel1(i + 1));
-    parts.Page1Val = Locators.Page1Val();
-    parts.Page2Val = Locators.Page2Val();
-    parts.Page1Prefix = Locators.Page1Prefix();
-    parts.Page1Suffix = Locators.Page1Suffix();
-    parts.Page2Prefix = Locators.Page2Prefix();
-    parts.IsRomanPage = Locators.IsRomanPage();
-    parts.IsCrossReference = Locators.IsCrossReference();
+        parts.Sections[size_t(i)] = RemoveAllCodes(parts.Labels[size_t(i + 1)]);
     return parts;
 }
 

@@ -1,26 +1,17 @@
 #pragma once
 
+#include "core/format/cLocators.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
 
-namespace Galley {
-class cLocators;
-}
-
 namespace TarnIndex {
 
-// The parts of one locator that the locator groupings compare: section labels 1 to 9 without
-// codes, the first page's value, prefix and suffix, the second page's value and prefix.
-struct LocatorParts {
+// One locator's parts as the locator groupings compare them: the first page's value, prefix
+// and suffix, the second page's value and prefix, and the section labels 1 to 9 without codes.
+struct LocatorParts : Galley::SeparatedLocator {
     std::array<QString, 9> Sections;
-    qint32 Page1Val = 0;
-    qint32 Page2Val = 0;
-    QString Page1Prefix;
-    QString Page1Suffix;
-    QString Page2Prefix;
-    bool IsRomanPage = false;
-    bool IsCrossReference = false;
 };
 
 // Splits Text with the index's locator parser.

@@ -182,6 +182,13 @@ void cLocators::SetLocator2(const QString& Page, const QString& Prefix, const QS
     DashStyleObject().SetAll(DashStyle_);
 }
 
+SeparatedLocator cLocators::Separated(const QString& Text) {
+    SeparateLocator(Text);
+    return {m_labels,   m_page1,       m_page1Prefix,     m_page1Suffix,
+            m_page2,    m_page2Prefix, m_page2Suffix,     m_page1Val,
+            m_page2Val, m_isRomanPage, m_isCrossReference};
+}
+
 void cLocators::SeparateLocator(const QString& Text) {
     m_page1.clear();
     m_page2.clear();

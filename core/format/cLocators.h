@@ -38,6 +38,17 @@ enum StackCodes : qint32 {
     stText = 9,
 };
 
+// The parts of one separated locator, copied out of the parser, which holds only the last one.
+struct SeparatedLocator {
+    SectionLabels Labels; // positions 1 to 9, coded text
+    QString Page1, Page1Prefix, Page1Suffix;
+    QString Page2, Page2Prefix, Page2Suffix;
+    qint32 Page1Val = 0;
+    qint32 Page2Val = 0;
+    bool IsRomanPage = false;
+    bool IsCrossReference = false;
+};
+
 // One locator cut into its parts: section labels, then prefix, page number and suffix of page 1
 // and, for a range, of page 2. Parses locator text into parts, forms parts back into text and
 // shortens the second page of a range. All parts are coded text.
@@ -98,6 +109,8 @@ public:
     void SetSorting(std::shared_ptr<Galley::Sorting> value) { m_sorting = std::move(value); }
     // Parses one locator.
     void SeparateLocator(const QString& Text);
+    // Parses one locator and returns a copy of its parts.
+    SeparatedLocator Separated(const QString& Text);
     // The coded text of the held locator: the printed form, or with InputMode the form typed
     // into a locator field.
     QString FormLocator(bool InputMode, bool DontFormatDash);
