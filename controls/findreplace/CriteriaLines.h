@@ -1,10 +1,12 @@
 #pragma once
 
 #include "controls/findreplace/CriteriaControl.h"
+#include "platform/system/VirtualKeys.h"
 
 #include <QLineEdit>
 #include <array>
 #include <memory>
+#include <utility>
 
 namespace TarnFindReplace {
 
@@ -74,6 +76,77 @@ protected:
         if (Index < 1 || Index > MaxLines) return nullptr;
         Data(Index - 1);
         return m_data[std::size_t(Index - 1)];
+    }
+
+    // What a key that both controls share did.
+    enum class LineKey {
+        None,        // not one of them
+        LineChanged, // the current line's data changed
+        Done,        // handled without changing a line
+    };
+    // The values of the line's data that the shared keys set.
+    struct LineKeyValues {
+        decltype(std::declval<const DataT&>().Special()) note, ignored, hidden, reset;
+        decltype(std::declval<const DataT&>().FontChoice()) resetFont;
+    };
+    // The keys both controls take alike, Shift a shift mask and Key a virtual-key code, on the
+    // current line: Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and underline, Ctrl+Shift+B,
+    // Ctrl+Shift+K and Ctrl+Shift+P subscript, strikeout and superscript; Ctrl+Alt+N and
+    // Ctrl+Shift+O choose note text, Ctrl+K ignored and Ctrl+T hidden text; Alt+F10 resets the
+    // special text and the font and takes any style. Ctrl+M opens or closes the More panel.
+    LineKey SharedLineKey(int Shift, int Key, const LineKeyValues& Values) {
+        using namespace platform;
+        DataT& data = Data(m_current);
+        if (Shift == (vbCtrlMask | vbAltMask) && Key == 'N') {
+            data.SetSpecial(Values.note);
+        } else if (Shift == (vbCtrlMask | vbShiftMask)) {
+            switch (Key) {
+            case 'B':
+                data.SetSubscript(!data.Subscript());
+                break;
+            case 'K':
+                data.SetStrikethru(!data.Strikethru());
+                break;
+            case 'O':
+                data.SetSpecial(Values.note);
+                break;
+            case 'P':
+                data.SetSuperscript(!data.Superscript());
+                break;
+            default:
+                return LineKey::None;
+            }
+        } else if (Shift == vbCtrlMask) {
+            switch (Key) {
+            case 'B':
+                data.SetBold(!data.Bold());
+                break;
+            case 'I':
+                data.SetItalic(!data.Italic());
+                break;
+            case 'K':
+                data.SetSpecial(Values.ignored);
+                break;
+            case 'M':
+                ClickMore();
+                return LineKey::Done;
+            case 'T':
+                data.SetSpecial(Values.hidden);
+                break;
+            case 'U':
+                data.SetUnderline(!data.Underline());
+                break;
+            default:
+                return LineKey::None;
+            }
+        } else if (Shift == vbAltMask && Key == vbKeyF10) {
+            data.SetSpecial(Values.reset);
+            data.SetFontChoice(Values.resetFont);
+            data.SetAnyStyle(true);
+        } else {
+            return LineKey::None;
+        }
+        return LineKey::LineChanged;
     }
 
     int VisibleLines() const override { return m_count; }

@@ -483,29 +483,18 @@ int TarnFindControl::CheckedSubheading(int field) const {
 bool TarnFindControl::PreviewKey(QKeyEvent* event) {
     const int shift = platform::ShiftMaskFromModifiers(event->modifiers());
     const int key = platform::VirtualKeyFromQtKey(event->key(), event->modifiers());
-    iFindData& data = Data(m_current);
-    enum { Boxes, Field, Join, More, Close } after = Boxes;
+    const LineKey shared =
+        SharedLineKey(shift, key, {fsaNote, fsaIgnored, fsaHidden, fsaDontCare, ffcAnyFont});
+    if (shared == LineKey::Done) return true;
+    enum { Boxes, Field, Join, Close } after = Boxes;
     const int ctrl = platform::vbCtrlMask;
-    const int ctrlShift = ctrl | platform::vbShiftMask;
-    if (shift == (ctrl | platform::vbAltMask) && key == 'N') {
-        data.SetSpecial(fsaNote);
-    } else if (shift == ctrlShift) {
+    if (shared == LineKey::LineChanged) {
+        // The check boxes show the change.
+    } else if (shift == (ctrl | platform::vbShiftMask)) {
         switch (key) {
         case '7':
             SetLogicChoice(foAnd);
             after = Join;
-            break;
-        case 'B':
-            data.SetSubscript(!data.Subscript());
-            break;
-        case 'K':
-            data.SetStrikethru(!data.Strikethru());
-            break;
-        case 'O':
-            data.SetSpecial(fsaNote);
-            break;
-        case 'P':
-            data.SetSuperscript(!data.Superscript());
             break;
         case platform::vbKeyOemPlus:
             SetLogicChoice(foPlus);
@@ -519,6 +508,7 @@ bool TarnFindControl::PreviewKey(QKeyEvent* event) {
             return false;
         }
     } else if (shift == ctrl) {
+        iFindData& data = Data(m_current);
         switch (key) {
         case '0':
             data.SetField(ffcMain);
@@ -539,36 +529,18 @@ bool TarnFindControl::PreviewKey(QKeyEvent* event) {
             after = level == 1 ? Boxes : Field;
             break;
         }
-        case 'B':
-            data.SetBold(!data.Bold());
-            break;
         case 'D':
             data.SetAnyStyle(true);
-            break;
-        case 'I':
-            data.SetItalic(!data.Italic());
             break;
         case 'J':
             data.SetSpecial(fsaDontCare);
             break;
-        case 'K':
-            data.SetSpecial(fsaIgnored);
-            break;
-        case 'M':
-            ClickMore();
-            return true;
         case 'P':
             data.SetField(ffcPage);
             break;
         case 'Q':
             CloseCriteria();
             after = Close;
-            break;
-        case 'T':
-            data.SetSpecial(fsaHidden);
-            break;
-        case 'U':
-            data.SetUnderline(!data.Underline());
             break;
         case platform::vbKeyAdd:
             SetLogicChoice(foPlus);
@@ -580,10 +552,6 @@ bool TarnFindControl::PreviewKey(QKeyEvent* event) {
         default:
             return false;
         }
-    } else if (shift == platform::vbAltMask && key == platform::vbKeyF10) {
-        data.SetSpecial(fsaDontCare);
-        data.SetFontChoice(ffcAnyFont);
-        data.SetAnyStyle(true);
     } else {
         return false;
     }

@@ -336,70 +336,23 @@ void TarnReplaceCtrl::InitializeReplaceData(int Index, const iReplaceData& Repla
 }
 
 bool TarnReplaceCtrl::PreviewKey(QKeyEvent* event) {
-    const int shift = platform::ShiftMaskFromModifiers(event->modifiers());
-    const int key = platform::VirtualKeyFromQtKey(event->key(), event->modifiers());
-    iReplaceData& data = Data(m_current);
-    const int ctrl = platform::vbCtrlMask;
-    if (shift == (ctrl | platform::vbAltMask) && key == 'N') {
-        data.SetSpecial(rsaNote);
-    } else if (shift == (ctrl | platform::vbShiftMask)) {
-        switch (key) {
-        case 'B':
-            data.SetSubscript(!data.Subscript());
-            break;
-        case 'K':
-            data.SetStrikethru(!data.Strikethru());
-            break;
-        case 'O':
-            data.SetSpecial(rsaNote);
-            break;
-        case 'P':
-            data.SetSuperscript(!data.Superscript());
-            break;
-        case platform::vbKeyOemPlus:
-            ClickPlus();
-            return true;
-        default:
-            return false;
-        }
-    } else if (shift == ctrl) {
-        switch (key) {
-        case 'B':
-            data.SetBold(!data.Bold());
-            break;
-        case 'I':
-            data.SetItalic(!data.Italic());
-            break;
-        case 'K':
-            data.SetSpecial(rsaIgnored);
-            break;
-        case 'M':
-            ClickMore();
-            return true;
-        case 'Q':
-            CloseCriteria();
-            return true;
-        case 'T':
-            data.SetSpecial(rsaHidden);
-            break;
-        case 'U':
-            data.SetUnderline(!data.Underline());
-            break;
-        case platform::vbKeyAdd:
-            ClickPlus();
-            return true;
-        default:
-            return false;
-        }
-    } else if (shift == platform::vbAltMask && key == platform::vbKeyF10) {
-        data.SetSpecial(rsaDontChange);
-        data.SetFontChoice(rfcDontChange);
-        data.SetAnyStyle(true);
-    } else {
-        return false;
+    using namespace platform;
+    const int shift = ShiftMaskFromModifiers(event->modifiers());
+    const int key = VirtualKeyFromQtKey(event->key(), event->modifiers());
+    const LineKey shared =
+        SharedLineKey(shift, key, {rsaNote, rsaIgnored, rsaHidden, rsaDontChange, rfcDontChange});
+    if (shared == LineKey::LineChanged) UpdateCheckBoxes();
+    if (shared != LineKey::None) return true;
+    if ((shift == (vbCtrlMask | vbShiftMask) && key == vbKeyOemPlus) ||
+        (shift == vbCtrlMask && key == vbKeyAdd)) {
+        ClickPlus();
+        return true;
     }
-    UpdateCheckBoxes();
-    return true;
+    if (shift == vbCtrlMask && key == 'Q') {
+        CloseCriteria();
+        return true;
+    }
+    return false;
 }
 
 } // namespace TarnFindReplace
