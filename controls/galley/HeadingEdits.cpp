@@ -4,6 +4,7 @@
 #include "platform/system/Prompts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Galley {
 
@@ -172,23 +173,19 @@ QString HeadingEdits::RecordText(const EditLocatorItem& Item) {
 
 QString HeadingEdits::ConvertCase(gleConversionTypes Action, const QString& Text, int SelStart,
                                   int SelLength) {
-    const int length = SelLength == 0 ? -1 : SelLength;
-    switch (Action) {
-    case glToUpper:
-        return m_scratch.UpperCase(Text, SelStart, length);
-    case glToLower:
-        return m_scratch.LowerCase(Text, SelStart, length);
-    case glFirstToUpper:
-        return m_scratch.FirstLetterToUppercase(Text, SelStart, length);
-    case glFirstToLower:
-        return m_scratch.FirstLetterToLowercase(Text, SelStart, length);
-    case glChangeCase:
-        return m_scratch.ChangeCase(Text, SelStart, length);
-    case glTitleCase:
-        return m_scratch.TitleCase(Text, SelStart, length, true);
-    case glInitialCap:
-        return m_scratch.InitialCap(Text);
-    }
+    using TarnTextbox::CaseChange;
+    static const std::pair<gleConversionTypes, CaseChange> changes[] = {
+        {glToUpper, CaseChange::Upper},
+        {glToLower, CaseChange::Lower},
+        {glFirstToUpper, CaseChange::FirstToUpper},
+        {glFirstToLower, CaseChange::FirstToLower},
+        {glChangeCase, CaseChange::Swap},
+        {glTitleCase, CaseChange::Title},
+        {glInitialCap, CaseChange::InitialCap}};
+    for (const auto& [action, change] : changes)
+        if (action == Action)
+            return m_scratch.ApplyCaseChange(change, Text, SelStart,
+                                             SelLength == 0 ? -1 : SelLength);
     return QString();
 }
 

@@ -60,24 +60,15 @@ const Attribute* FindAttribute(const QString& name) {
     return nullptr;
 }
 
-// A case change of Text from Start for Length characters (-1: the whole text).
+// A case change of Text from Start for Length characters (-1: the whole text); the text as it
+// was for a Kind outside eFormatting. The kinds are numbered as the text core's case changes.
 QString ChangedCase(const TarnTextbox::TarnText& text, eFormatting Kind, const QString& Text,
                     int Start, int Length) {
-    switch (Kind) {
-    case eFirstToLower:
-        return text.FirstLetterToLowercase(Text, Start, Length);
-    case eFirstToUpper:
-        return text.FirstLetterToUppercase(Text, Start, Length);
-    case eSwapCase:
-        return text.ChangeCase(Text, Start, Length);
-    case eUpper:
-        return text.UpperCase(Text, Start, Length);
-    case eLower:
-        return text.LowerCase(Text, Start, Length);
-    case eTitle:
-        return text.TitleCase(Text, Start, Length, true);
-    }
-    return Text;
+    static_assert(qint32(TarnTextbox::CaseChange::FirstToLower) == eFirstToLower &&
+                  qint32(TarnTextbox::CaseChange::Swap) == eSwapCase &&
+                  qint32(TarnTextbox::CaseChange::Title) == eTitle);
+    if (Kind < eFirstToLower || Kind > eTitle) return Text;
+    return text.ApplyCaseChange(TarnTextbox::CaseChange(Kind), Text, Start, Length);
 }
 
 bool IsTextType(qint32 type) {

@@ -421,27 +421,11 @@ void frmTextEditor::ApplyCaseCommand(int mode) {
     const int start = positions[std::size_t(boxStart)].plain;
     const int length = positions[std::size_t(boxStart + txtEdit->SelLength())].plain - start;
     TarnText& styled = Styled();
-    QString result;
-    switch (mode) {
-    case 0:
-        result = styled.FirstLetterToLowercase(coded, start, length);
-        break;
-    case 1:
-        result = styled.FirstLetterToUppercase(coded, start, length);
-        break;
-    case 2:
-        result = styled.ChangeCase(coded, start, length);
-        break;
-    case 3:
-        result = styled.UpperCase(coded, start, length);
-        break;
-    case 4:
-        result = styled.LowerCase(coded, start, length);
-        break;
-    default:
-        result = styled.TitleCase(coded, start, length, true);
-        break;
-    }
+    // The modes are numbered as the text core's case changes; any mode but the first five is
+    // title case.
+    const CaseChange change =
+        mode >= 0 && mode <= qint32(CaseChange::Lower) ? CaseChange(mode) : CaseChange::Title;
+    const QString result = styled.ApplyCaseChange(change, coded, start, length);
     txtEdit->SetTextRTF(m_parser->TarnToRTF(result, *styled.Fonts(), *styled.Colors()));
     const auto after = m_parser->CodedPositions(txtEdit->Text(), result);
     // The last box position at the start (after a line break it stands for), the first at the end.

@@ -285,28 +285,12 @@ void TarnText::ToggleTextAttribute(TextAttributes Attr, int StartIdx, int Length
         const int id = reference.ColorID() == n ? 0 : n;
         styles([&](iStyle& s) { s.SetColorID(id); });
     } else if (attr >= taUppercase && attr <= taFirstToLower) {
-        const QString text = m_decoder->TarnText();
-        QString changed;
-        switch (attr) {
-        case taUppercase:
-            changed = m_case.UpperCase(text, selStart, selLength);
-            break;
-        case taLowercase:
-            changed = m_case.LowerCase(text, selStart, selLength);
-            break;
-        case taChangecase:
-            changed = m_case.ChangeCase(text, selStart, selLength);
-            break;
-        case taTitleCase:
-            changed = m_case.TitleCase(text, selStart, selLength, true);
-            break;
-        case taFirstToUpper:
-            changed = m_case.FirstToUpper(text, selStart, selLength);
-            break;
-        default:
-            changed = m_case.FirstToLower(text, selStart, selLength);
-            break;
-        }
+        // The changes of taUppercase to taFirstToLower, in their order.
+        static constexpr CaseChange changes[] = {
+            CaseChange::Upper, CaseChange::Lower,        CaseChange::Swap,
+            CaseChange::Title, CaseChange::FirstToUpper, CaseChange::FirstToLower};
+        const QString changed = m_case.ApplyCaseChange(changes[attr - taUppercase],
+                                                       m_decoder->TarnText(), selStart, selLength);
         m_decoder->SetTarnText(changed);
     }
 }

@@ -221,6 +221,10 @@ public:
         return m_case.FirstToUpper(Text, SelStart, SelLength);
     }
     QString InitialCap(const QString& Text) const { return m_case.InitialCap(Text); }
+    QString ApplyCaseChange(CaseChange Change, const QString& Text, int SelStart,
+                            int SelLength) const {
+        return m_case.ApplyCaseChange(Change, Text, SelStart, SelLength);
+    }
     QString LowerCase(const QString& Text, int SelStart, int SelLength) const {
         return m_case.LowerCase(Text, SelStart, SelLength);
     }

@@ -327,6 +327,27 @@ QString TextCase::AutoTitleWalk(const QString& text, bool notIgnoredWords, Title
     return Encode(decoder);
 }
 
+QString TextCase::ApplyCaseChange(CaseChange Change, const QString& Text, int SelStart,
+                                  int SelLength) const {
+    switch (Change) {
+    case CaseChange::FirstToLower:
+        return FirstToLower(Text, SelStart, SelLength);
+    case CaseChange::FirstToUpper:
+        return FirstToUpper(Text, SelStart, SelLength);
+    case CaseChange::Swap:
+        return ChangeCase(Text, SelStart, SelLength);
+    case CaseChange::Upper:
+        return UpperCase(Text, SelStart, SelLength);
+    case CaseChange::Lower:
+        return LowerCase(Text, SelStart, SelLength);
+    case CaseChange::Title:
+        return TitleCase(Text, SelStart, SelLength, true);
+    case CaseChange::InitialCap:
+        return InitialCap(Text);
+    }
+    return Text;
+}
+
 QString TextCase::AutoTitleCase(const QString& Text, bool NotIgnoredWords) const {
     return AutoTitleWalk(Text, NotIgnoredWords, TitleMode::Auto);
 }

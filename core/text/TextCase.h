@@ -18,6 +18,18 @@ enum class iTextCases : qint32 {
     tcTitleCase = 4,
 };
 
+// The case changes of the case commands, numbered as the record grid's and the large editor's
+// case modes.
+enum class CaseChange : qint32 {
+    FirstToLower = 0,
+    FirstToUpper = 1,
+    Swap = 2,
+    Upper = 3,
+    Lower = 4,
+    Title = 5,
+    InitialCap = 6,
+};
+
 // Changes the letter case of coded text and keeps its codes: each operation reads the text
 // into runs, changes run texts only and writes the runs back. SelStart counts the plain
 // characters before the selection; SelLength -1 means to the end of the text.
@@ -54,6 +66,10 @@ public:
     QString AutoTitleCaseRTF(const QString& Text, bool NotIgnoredWords) const;
     QString AutoInitialCap(const QString& Text) const;
     QString InitialCap(const QString& Text) const;
+    // Change on the selection: title case leaves the ignored words after the first in lower case,
+    // initial capitals take the whole text. Text unchanged for a value outside the type.
+    QString ApplyCaseChange(CaseChange Change, const QString& Text, int SelStart,
+                            int SelLength) const;
     QString AutoInitialCapRTF(const QString& Text) const;
 
 private:

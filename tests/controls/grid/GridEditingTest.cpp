@@ -800,4 +800,30 @@ TEST_F(GridCaseChange, TheEditorConvertsItsSelectionAndKeepsItSelected) {
     EXPECT_EQ(host.Count("DBSaveField"), 0) << "saved with the row";
 }
 
+// Each case command with the text routine it stands for; title case leaves the ignored words
+// after the first in lower case.
+TEST_F(GridCaseChange, EachCommandChangesTheCaseItNames) {
+    struct Case {
+        void (::Ledger::Ledger::*command)();
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {&::Ledger::Ledger::SelFirstToLower, "The APPLE", "the APPLE"},
+        {&::Ledger::Ledger::SelFirstToUpper, "the apple", "The apple"},
+        {&::Ledger::Ledger::SelSwapCase, "The APPLE", "tHE apple"},
+        {&::Ledger::Ledger::SelUppercase, "the apple", "THE APPLE"},
+        {&::Ledger::Ledger::SelLowercase, "The APPLE", "the apple"},
+        {&::Ledger::Ledger::SelTitleCase, "the apple of pie", "The Apple of Pie"},
+    };
+    Init(1);
+    F(1).SetSelected(true);
+    grid->GetSelectedRecords().SetSelType(::Ledger::srMarkColumn);
+    for (const Case& c : cases) {
+        host.SetValue(1, 1, QString::fromUtf8(c.text));
+        (grid.get()->*c.command)();
+        EXPECT_EQ(Stored(1, 1), QString::fromUtf8(c.result)) << c.text;
+    }
+}
+
 } // namespace

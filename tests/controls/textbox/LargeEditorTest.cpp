@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -137,6 +138,41 @@ TEST_F(LargeEditorTest, CaseCommandKeepsTheSelection) {
     EXPECT_EQ(Edit(session).Text(), "bold TEXT");
     EXPECT_EQ(Edit(session).SelStart(), 5);
     EXPECT_EQ(Edit(session).SelLength(), 4);
+}
+
+// Each case command's key with the text routine it stands for; title case leaves the ignored
+// words after the first in lower case, and is what a mode outside the menu's gives.
+TEST_F(LargeEditorTest, EachCaseCommandChangesTheCaseItNames) {
+    struct Case {
+        const char* key;
+        const char* text;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"Ctrl+W", "The APPLE", "the APPLE"},
+        {"Ctrl+R", "the apple", "The apple"},
+        {"Ctrl+Shift+H", "The APPLE", "tHE apple"},
+        {"Ctrl+E", "the apple", "THE APPLE"},
+        {"Ctrl+L", "The APPLE", "the apple"},
+        {"Ctrl+Shift+T", "the apple of pie", "The Apple of Pie"},
+    };
+    for (const Case& c : cases) {
+        box->SetTextTarn(QString::fromUtf8(c.text));
+        LargeEditorSession session(*box);
+        Edit(session).SetSelStart(0);
+        Edit(session).SetSelLength(int(qstrlen(c.text)));
+        const QKeyCombination key = QKeySequence(QString::fromUtf8(c.key))[0];
+        QTest::keyClick(&Edit(session), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(Edit(session).Text(), QString::fromUtf8(c.result)) << c.key;
+    }
+    for (const int mode : {-1, 6}) {
+        box->SetTextTarn(QStringLiteral("the apple of pie"));
+        LargeEditorSession session(*box);
+        Edit(session).SetSelStart(0);
+        Edit(session).SetSelLength(16);
+        session.Window().ApplyCaseCommand(mode);
+        EXPECT_EQ(Edit(session).Text(), QStringLiteral("The Apple of Pie")) << mode;
+    }
 }
 
 // Each line break is two box characters but what the converter makes of it in the coded text:

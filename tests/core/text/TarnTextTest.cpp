@@ -158,11 +158,21 @@ TEST(TarnText, ToggleTextAttribute) {
         const char* result;
     };
     const Case cases[] = {
-        {"/b1abc/b0def", taBold, 1, 0, "abcdef"},   {"abc/b1def/b0", taBold, 1, 0, "/b1abcdef/b0"},
-        {"/f2abc/f0def", taFont2, 1, 0, "abcdef"},  {"/f2abc/f0def", taFont3, 1, 0, "/f3abcdef/f0"},
-        {"/b1/y2a/y0/b0", taPlain, 1, 0, "a"},      {"abc", TextAttributes(40), 1, 0, "abc"},
-        {"abcdef", taItalic, 2, 3, "a/i1bcd/i0ef"}, {"abcdef", taHide, 2, 3, "a/y2bcd/y0ef"},
-        {"abcdef", taUppercase, 2, 3, "aBCDef"},    {"abc def", taUppercase, 1, 0, "ABC DEF"},
+        {"/b1abc/b0def", taBold, 1, 0, "abcdef"},
+        {"abc/b1def/b0", taBold, 1, 0, "/b1abcdef/b0"},
+        {"/f2abc/f0def", taFont2, 1, 0, "abcdef"},
+        {"/f2abc/f0def", taFont3, 1, 0, "/f3abcdef/f0"},
+        {"/b1/y2a/y0/b0", taPlain, 1, 0, "a"},
+        {"abc", TextAttributes(40), 1, 0, "abc"},
+        {"abcdef", taItalic, 2, 3, "a/i1bcd/i0ef"},
+        {"abcdef", taHide, 2, 3, "a/y2bcd/y0ef"},
+        {"abcdef", taUppercase, 2, 3, "aBCDef"},
+        {"abc def", taUppercase, 1, 0, "ABC DEF"},
+        {"The APPLE", taLowercase, 1, 0, "the apple"},
+        {"The APPLE", taChangecase, 1, 0, "tHE apple"},
+        {"the apple of pie", taTitleCase, 1, 0, "The Apple of Pie"},
+        {"the apple", taFirstToUpper, 1, 0, "The apple"},
+        {"The APPLE", taFirstToLower, 1, 0, "the APPLE"},
     };
     for (const Case& c : cases) {
         TarnText t;

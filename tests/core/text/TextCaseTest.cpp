@@ -10,10 +10,8 @@ using namespace TarnTextbox;
 
 namespace {
 
-enum class Op { Upper, Lower, Change, FirstUpper, FirstLower };
-
 struct SelectionCase {
-    Op op;
+    CaseChange op;
     const char* text;
     int selStart;
     int selLength;
@@ -25,65 +23,54 @@ class SelectionCaseTest : public testing::TestWithParam<SelectionCase> {};
 TEST_P(SelectionCaseTest, KeepsCodesAndEscapes) {
     const SelectionCase& c = GetParam();
     const TextCase tc;
-    const QString text = QString::fromUtf8(c.text);
-    QString result;
-    switch (c.op) {
-    case Op::Upper:
-        result = tc.UpperCase(text, c.selStart, c.selLength);
-        break;
-    case Op::Lower:
-        result = tc.LowerCase(text, c.selStart, c.selLength);
-        break;
-    case Op::Change:
-        result = tc.ChangeCase(text, c.selStart, c.selLength);
-        break;
-    case Op::FirstUpper:
-        result = tc.FirstToUpper(text, c.selStart, c.selLength);
-        break;
-    case Op::FirstLower:
-        result = tc.FirstToLower(text, c.selStart, c.selLength);
-        break;
-    }
-    EXPECT_EQ(result, QString::fromUtf8(c.expected));
+    EXPECT_EQ(tc.ApplyCaseChange(c.op, QString::fromUtf8(c.text), c.selStart, c.selLength),
+              QString::fromUtf8(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, SelectionCaseTest,
     testing::Values(
-        SelectionCase{Op::Upper, "/b1smith/b0, john", 0, -1, "/b1SMITH/b0, JOHN"},
-        SelectionCase{Op::Upper, "smith, john", 7, 0, "smith, John"},
-        SelectionCase{Op::Upper, "abc ~/b1 ~/f7 x<i0]", 0, -1, "ABC ~/b1 ~/f7 X~/i0"},
-        SelectionCase{Op::Upper, "abc/y2zz/y0 /y3note/y0", 0, -1, "ABC/y2ZZ/y0 /y3NOTE/y0"},
-        SelectionCase{Op::Upper, "abc", 5, 2, "abc"},
-        SelectionCase{Op::Upper, "stra\u00dfe \u00e9t\u00e9", 0, -1, "STRA\u00dfE \u00c9T\u00c9"},
-        SelectionCase{Op::Upper, "a/nlb", 0, -1, "AB"}, SelectionCase{Op::Upper, "", 0, -1, ""},
-        SelectionCase{Op::Lower, "ABC DEF", 4, 0, "ABC dEF"},
-        SelectionCase{Op::Lower, "/i1ABC/i0", 1, 1, "/i1AbC/i0"},
-        SelectionCase{Op::Lower, "/f3ABC/f0 ~/B1", 0, -1, "/f3abc/f0 ~/b1"},
-        SelectionCase{Op::Change, "aBc", 0, -1, "AbC"},
-        SelectionCase{Op::Change, "aBc", 0, 0, "aBc"},
-        SelectionCase{Op::Change, "x ~/b1 ~/y0", 0, -1, "X ~/b1 ~/y0"},
-        SelectionCase{Op::Change, "/u1ab/u0cd", 1, 2, "/u1aB/u0Cd"},
-        SelectionCase{Op::FirstUpper, "/y2zz/y0abc def", 0, -1, "/y2zz/y0Abc def"},
-        SelectionCase{Op::FirstUpper, "abc def", 5, 0, "abc Def"},
-        SelectionCase{Op::FirstUpper, "abc def", 4, 0, "abc Def"},
-        SelectionCase{Op::FirstUpper, "abc def", 3, 0, "Abc def"},
-        SelectionCase{Op::FirstUpper, "abc", 9, 0, "abc"},
-        SelectionCase{Op::FirstLower, "ABC DEF", 4, 2, "ABC dEF"},
-        SelectionCase{Op::FirstLower, "/b1ABC/b0", 0, -1, "/b1aBC/b0"},
+        SelectionCase{CaseChange::Upper, "/b1smith/b0, john", 0, -1, "/b1SMITH/b0, JOHN"},
+        SelectionCase{CaseChange::Upper, "smith, john", 7, 0, "smith, John"},
+        SelectionCase{CaseChange::Upper, "abc ~/b1 ~/f7 x<i0]", 0, -1, "ABC ~/b1 ~/f7 X~/i0"},
+        SelectionCase{CaseChange::Upper, "abc/y2zz/y0 /y3note/y0", 0, -1, "ABC/y2ZZ/y0 /y3NOTE/y0"},
+        SelectionCase{CaseChange::Upper, "abc", 5, 2, "abc"},
+        SelectionCase{CaseChange::Upper, "stra\u00dfe \u00e9t\u00e9", 0, -1,
+                      "STRA\u00dfE \u00c9T\u00c9"},
+        SelectionCase{CaseChange::Upper, "a/nlb", 0, -1, "AB"},
+        SelectionCase{CaseChange::Upper, "", 0, -1, ""},
+        SelectionCase{CaseChange::Lower, "ABC DEF", 4, 0, "ABC dEF"},
+        SelectionCase{CaseChange::Lower, "/i1ABC/i0", 1, 1, "/i1AbC/i0"},
+        SelectionCase{CaseChange::Lower, "/f3ABC/f0 ~/B1", 0, -1, "/f3abc/f0 ~/b1"},
+        SelectionCase{CaseChange::Swap, "aBc", 0, -1, "AbC"},
+        SelectionCase{CaseChange::Swap, "aBc", 0, 0, "aBc"},
+        SelectionCase{CaseChange::Swap, "x ~/b1 ~/y0", 0, -1, "X ~/b1 ~/y0"},
+        SelectionCase{CaseChange::Swap, "/u1ab/u0cd", 1, 2, "/u1aB/u0Cd"},
+        SelectionCase{CaseChange::FirstToUpper, "/y2zz/y0abc def", 0, -1, "/y2zz/y0Abc def"},
+        SelectionCase{CaseChange::FirstToUpper, "abc def", 5, 0, "abc Def"},
+        SelectionCase{CaseChange::FirstToUpper, "abc def", 4, 0, "abc Def"},
+        SelectionCase{CaseChange::FirstToUpper, "abc def", 3, 0, "Abc def"},
+        SelectionCase{CaseChange::FirstToUpper, "abc", 9, 0, "abc"},
+        SelectionCase{CaseChange::FirstToLower, "ABC DEF", 4, 2, "ABC dEF"},
+        SelectionCase{CaseChange::FirstToLower, "/b1ABC/b0", 0, -1, "/b1aBC/b0"},
         // A caret or selection inside an escape changes none of its characters.
-        SelectionCase{Op::FirstUpper, "a~/i0b", 3, 0, "a~/i0b"},
-        SelectionCase{Op::FirstUpper, "a~/i0b", 2, 0, "a~/i0b"},
-        SelectionCase{Op::FirstUpper, "a~/i0b", 3, 2, "a~/i0b"},
-        SelectionCase{Op::FirstUpper, "x ~/y5", 4, 0, "x ~/y5"},
-        SelectionCase{Op::FirstUpper, "~/i0b", 0, -1, "~/i0B"},
+        SelectionCase{CaseChange::FirstToUpper, "a~/i0b", 3, 0, "a~/i0b"},
+        SelectionCase{CaseChange::FirstToUpper, "a~/i0b", 2, 0, "a~/i0b"},
+        SelectionCase{CaseChange::FirstToUpper, "a~/i0b", 3, 2, "a~/i0b"},
+        SelectionCase{CaseChange::FirstToUpper, "x ~/y5", 4, 0, "x ~/y5"},
+        SelectionCase{CaseChange::FirstToUpper, "~/i0b", 0, -1, "~/i0B"},
         // Positions far out of range change nothing and do not overflow.
-        SelectionCase{Op::Upper, "ab", INT_MAX, 5, "ab"},
-        SelectionCase{Op::Upper, "ab", 1, INT_MAX, "aB"},
-        SelectionCase{Op::Lower, "AB", INT_MAX, 0, "AB"},
-        SelectionCase{Op::Change, "ab", INT_MAX, INT_MAX, "ab"},
-        SelectionCase{Op::FirstUpper, "ab", INT_MAX, 5, "ab"},
-        SelectionCase{Op::FirstUpper, "ab", 1, INT_MAX, "aB"}));
+        SelectionCase{CaseChange::Upper, "ab", INT_MAX, 5, "ab"},
+        SelectionCase{CaseChange::Upper, "ab", 1, INT_MAX, "aB"},
+        SelectionCase{CaseChange::Lower, "AB", INT_MAX, 0, "AB"},
+        SelectionCase{CaseChange::Swap, "ab", INT_MAX, INT_MAX, "ab"},
+        SelectionCase{CaseChange::FirstToUpper, "ab", INT_MAX, 5, "ab"},
+        SelectionCase{CaseChange::FirstToUpper, "ab", 1, INT_MAX, "aB"},
+        // Title case leaves the ignored words after the first in lower case; initial capitals
+        // take the whole text whatever the selection; a value outside the type changes nothing.
+        SelectionCase{CaseChange::Title, "the one of three", 0, -1, "The One of Three"},
+        SelectionCase{CaseChange::InitialCap, "abc def", 4, 3, "Abc def"},
+        SelectionCase{CaseChange(99), "abc", 0, -1, "abc"}));
 
 struct TitleRow {
     bool automatic;

@@ -30,6 +30,8 @@ TEST(ConvertCase, EachActionOnItsSelection) {
         // A letter whose capital is two letters keeps its length: the text after the selection
         // is never reached.
         {glToUpper, "\u00DFx", 0, 1, "\u00DFx"},
+        {glFirstToLower, "Apple Pie", 0, 0, "apple Pie"},
+        {glTitleCase, "apple of pie", 0, 0, "Apple of Pie"},
         {glInitialCap, "apple pie", 6, 3, "Apple pie"},
         {gleConversionTypes(99), "apple", 0, 0, ""},
     };
