@@ -79,6 +79,20 @@ void CloseOpenIndexesAtExit() {
     Q_UNUSED(registered);
 }
 
+// Whether the index's configuration text is whole. No text this program stores holds a NUL: a
+// configuration that does lies partly on a page that was lost (zeroed), which the structural
+// check does not see since the page still ends the text's chain of pages. A file without the
+// table (a new index) is sound.
+bool ConfigurationSound(platform::db::Database& database) {
+    try {
+        auto query = database.Link().Prepare(
+            QStringLiteral("SELECT 1 FROM [Index_Configuration] WHERE instr([Data], char(0)) > 0"));
+        return !query.Step();
+    } catch (const platform::Error&) {
+        return true;
+    }
+}
+
 // An index made before the key-order and entry indexes existed gets them when it is opened.
 void EnsureKeyIndex(const std::shared_ptr<platform::db::Database>& database) {
     for (const QString& statement : {kCreateKeyIndex, kCreateEntryIndex}) {
@@ -219,7 +233,7 @@ bool TNP7DB::OpenDB(const QString& Path, std::shared_ptr<TarnTextbox::TarnText> 
         m_database = Secondary ? platform::db::DBEngine::OpenDatabaseReadOnly(Path)
                                : platform::db::DBEngine::OpenDatabase(Path);
         // A damaged file is not shown and not written to: the caller offers to repair it.
-        if (!m_database->Sound())
+        if (!m_database->Sound() || !ConfigurationSound(*m_database))
             platform::db::RaiseDb(platform::db::dbErrNotADatabase, QStringLiteral("DBEngine"),
                                   Path);
         m_readOnly = m_database->ReadOnly();

@@ -3,6 +3,7 @@
 #include "app/data/Undo.h"
 #include "app/files/Files.h"
 #include "platform/db/DBEngine.h"
+#include "platform/system/SpecialFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,15 +28,32 @@ bool OwnFileType(const QString& Suffix) {
 
 // Whether writing at Path would write a file whose name is of the program's own types: Path's
 // own name, or the name a link there leads to (followed as far as the system would, a link to
-// nothing included, since writing through it makes that file).
-bool NamesOwnFile(const QString& Path) {
-    QFileInfo file(Path);
+// nothing included, since writing through it makes that file). Final receives the file the
+// writing would reach.
+bool NamesOwnFile(const QString& Path, QFileInfo& Final) {
+    Final = QFileInfo(Path);
     for (int hops = 0; hops < 40; ++hops) {
-        if (OwnFileType(file.suffix())) return true;
-        if (!file.isSymLink()) return false;
-        file = QFileInfo(file.symLinkTarget());
+        if (OwnFileType(Final.suffix())) return true;
+        if (!Final.isSymLink()) return false;
+        Final = QFileInfo(Final.symLinkTarget());
     }
     return true;
+}
+
+// Whether the file at Final (reached through any links) is one of the program's own files of
+// the settings folder (the preferences) or the per-user data folder ("Output Formats.ini", the
+// exchange files, the import error file): it lies in one of those folders, or, a hard link, is
+// one of their files by identity.
+bool IsProgramDataFile(const QFileInfo& Final) {
+    for (const QString& folder : {platform::TarnSettingsFolder(), platform::TarnUserDataFolder()}) {
+        if (folder.isEmpty()) continue;
+        if (Files::SameFile(Final.absolutePath(), folder)) return true;
+        const QFileInfoList files =
+            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QFileInfo& file : files)
+            if (Files::SameFile(Final.absoluteFilePath(), file.absoluteFilePath())) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -62,7 +80,8 @@ QString OutputFileRefusal(const QString& Path, const QString& Extension, const Q
             return start + QStringLiteral("that file is the undo journal of the open index.");
     }
     const QFileInfo target(Path);
-    if (NamesOwnFile(Path) ||
+    QFileInfo final;
+    if (NamesOwnFile(Path, final) || IsProgramDataFile(final) ||
         (target.isFile() && platform::db::DBEngine::MadeByThisEngine(target.absoluteFilePath())))
         return start + QStringLiteral("that is a Tarn Index file, which the generated index "
                                       "would destroy.");

@@ -13,8 +13,9 @@ bool OutputExtensionRefused(const QString& Extension);
 // Why the generated index may not be written at Path, named from the index at IndexPath with
 // Extension, in a sentence naming the file; empty when it may. Refused: an extension that
 // `OutputExtensionRefused`, a name ending in one of the program's own file types, a link leading
-// to such a name, an index database by its content, and the open index or its undo journal by
-// any path to them (the same device and inode).
+// to such a name, an index database by its content, the open index or its undo journal by any
+// path to them (the same device and inode), and any file of the settings folder or the per-user
+// data folder by any path to it.
 QString OutputFileRefusal(const QString& Path, const QString& Extension, const QString& IndexPath);
 
 } // namespace TarnIndex

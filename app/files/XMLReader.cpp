@@ -180,14 +180,17 @@ bool XMLReader::TokenizeXML(QStringView Text, const std::function<void(const Tag
 }
 
 void XMLReader::ImportAsXML(ImportRun& Run, ExchangeContext& Context, const QString& Path) {
-    UTF8_IO file;
-    if (!file.OpenForReading(Path)) {
+    // Only a regular file is read: a FIFO, device or folder fails the import with its reason in
+    // the error file, as with every other reader.
+    QByteArray bytes;
+    QString error;
+    if (ReadExchangeFile(Path, bytes, error)) {
+        ImportBytes(Run, Context, bytes);
+    } else {
         ResetResults();
-        return;
+        m_importFailed = true;
+        Run.WriteError(0, QStringLiteral("READ ERROR"), error);
     }
-    const QString text = file.ReadAll();
-    file.Close_();
-    ImportText(Run, Context, text);
     platform::Beep();
     Run.SetCaption(QStringLiteral("Importing"));
 }
@@ -201,6 +204,7 @@ void XMLReader::ResetResults() {
     m_tooManyLevels = false;
     m_problemsLogged = false;
     m_recordsImported = 0;
+    m_importFailed = false;
 }
 
 void XMLReader::ImportText(ImportRun& Run, ExchangeContext& Context, const QString& Text) {
@@ -520,10 +524,11 @@ void XMLReader::AddRecord() {
     stamps.Editor = m_editor;
     stamps.Created = readTime(m_createTime, "createtime");
     stamps.Edited = readTime(m_editTime, "time");
-    // A label that does not fit the 16-bit label field is unreadable, as a missing one is.
+    // Labels run 0 to 9: any other number, or a text that is no number, is read as 0, as a
+    // missing label is.
     bool ok = false;
-    const qint16 label = m_labelText.trimmed().toShort(&ok);
-    stamps.Label = ok ? label : qint16(0);
+    const int label = m_labelText.trimmed().toInt(&ok);
+    stamps.Label = ok && label >= 0 && label <= 9 ? qint16(label) : qint16(0);
     if (m_context->AddStampedRecord)
         m_context->AddStampedRecord(entry, page, stamps);
     else

@@ -49,6 +49,8 @@ public:
     // The lines written to the problem log, without their line ends.
     const QStringList& Problems() const { return m_problems; }
     qint32 RecordsImported() const { return m_recordsImported; }
+    // True when the file could not be read (its reason went to the run's error file).
+    bool ImportFailed() const { return m_importFailed; }
 
     // Where one tag stands in the file's text: the tag from "<" to ">", the text after it up to
     // the next tag, and the line it starts on.
@@ -97,6 +99,7 @@ private:
     bool m_problemsLogged = false;
     QStringList m_problems;
     qint32 m_recordsImported = 0;
+    bool m_importFailed = false;
 
     QStringList m_stack;
     std::array<QString, 7> m_levels;

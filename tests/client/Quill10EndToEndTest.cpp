@@ -273,30 +273,40 @@ TEST_F(EndToEnd, AConnectRequestWhileACommandRunsLeavesItsReply) {
     if (answered) EXPECT_GT(second.Subheadings(), 0);
 }
 
-// SIGTERM, as a desktop session that ends sends it, closes the program as closing its window
-// does: it ends normally, its undo journal and the journal's lock are gone, and the index holds
-// every record a client added.
+// SIGTERM, as a desktop session that ends sends it, SIGINT (Ctrl+C in the terminal that started
+// it) and SIGHUP (that terminal closed) each close the program as closing its window does: it
+// ends normally, its undo journal and the journal's lock are gone, and the index holds every
+// record a client added.
 TEST_F(EndToEnd, TerminationClosesTheIndexWhole) {
-    Start();
-    {
-        Interface client;
-        ASSERT_TRUE(Connect(client));
-        for (const char* heading : {"Zebras", "Yaks", "Xerus"})
-            EXPECT_GT(client.AddRow(QString::fromUtf8(heading), "5"), 5);
-        ASSERT_EQ(::kill(pid_t(program.processId()), SIGTERM), 0);
-        ASSERT_TRUE(program.waitForFinished(60000));
+    const struct {
+        int signal;
+        const char* name;
+    } cases[] = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    int added = 0;
+    for (const auto& s : cases) {
+        SCOPED_TRACE(s.name);
+        Start();
+        {
+            Interface client;
+            ASSERT_TRUE(Connect(client));
+            for (const char* heading : {"Zebras", "Yaks", "Xerus"})
+                EXPECT_GT(client.AddRow(QString::fromUtf8(heading), "5"), 5);
+            added += 3;
+            ASSERT_EQ(::kill(pid_t(program.processId()), s.signal), 0);
+            ASSERT_TRUE(program.waitForFinished(60000));
+        }
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_FALSE(QFile::exists(home.filePath("Birds.undo")));
+        EXPECT_FALSE(QFile::exists(home.filePath("Birds.undo.lock")));
+        EXPECT_EQ(QProcess::execute(QStringLiteral(QUILL_FIXTURE), {"check", index}), 0);
     }
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    EXPECT_FALSE(QFile::exists(home.filePath("Birds.undo")));
-    EXPECT_FALSE(QFile::exists(home.filePath("Birds.undo.lock")));
-    EXPECT_EQ(QProcess::execute(QStringLiteral(QUILL_FIXTURE), {"check", index}), 0);
 
     Start();
     Interface again;
     ASSERT_TRUE(Connect(again));
     ASSERT_TRUE(again.LoadIndexRows());
-    EXPECT_EQ(again.IndexRows().Count(), 8);
+    EXPECT_EQ(again.IndexRows().Count(), 5 + added);
     EXPECT_TRUE(again.CloseConnection());
 }
 

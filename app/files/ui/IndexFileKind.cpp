@@ -56,8 +56,10 @@ IndexFileProbe ProbeIndexFile(const QString& path, const JetOpener& jet) {
         auto database = platform::db::DBEngine::OpenDatabase(path);
         const auto tables = database->TableDefs();
         // A database made for a new index holds no table until its first open makes the record
-        // table.
-        if (tables.begin() == tables.end()) return {IndexFileKind::Version7};
+        // table; one without tables that another program made is no index.
+        if (tables.begin() == tables.end())
+            return {platform::db::DBEngine::MadeByThisEngine(path) ? IndexFileKind::Version7
+                                                                   : IndexFileKind::NoRecordTable};
         for (const auto& table : tables)
             if (platform::TextEquals(table.Name(), kIndexTable)) return {IndexFileKind::Version7};
         return {IndexFileKind::NoRecordTable};

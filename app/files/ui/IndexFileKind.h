@@ -16,7 +16,7 @@ enum class IndexFileKind {
     Missing,       // no file of that name
     Unreadable,    // neither one of our databases nor a Jet database, or one that cannot be read
     NoRecordTable, // a database holding none of the known record tables
-    Version7,      // one of our index files: it holds "Index_70", or no table yet
+    Version7,      // one of our index files: it holds "Index_70", or, made by us, no table yet
     WindowsIndex,  // a Jet file of the Windows version, holding "Index_70"
     Version6,      // a Jet file holding "Tarn Index v60" or "Tarn Index v60d"
     Version5,      // a Jet file holding "Tarn Index v50" or "Tarn Index v50d"

@@ -221,6 +221,7 @@ void frmImporting::RunReader(ExchangeContext& Context) {
             App::TranslationsObj().ConvertUnicodeCharToTranslation(Text, Position);
         };
         m_xmlReader->ImportAsXML(*this, Context, path);
+        m_failed = m_xmlReader->ImportFailed();
     } else {
         m_failed = true;
         WriteError(0, QStringLiteral("READ ERROR"),

@@ -44,6 +44,14 @@ void HandleTerminationSignal(QObject* Parent, std::function<void()> Handle) {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
+    // Ctrl+C in the terminal that started the program, and that terminal closed, end it the same
+    // way; a start that ignores them (nohup, a background job) keeps ignoring them.
+    for (const int signal : {SIGINT, SIGHUP}) {
+        struct sigaction previous {};
+        if (::sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 } // namespace TarnIndex

@@ -455,8 +455,8 @@ TEST_F(XmlIndex, RecordTimesAreReadInTheFilesFormOnly) {
     }
 }
 
-// A record's label attribute as a number that fits the label field, otherwise 0: a number out of
-// the 16-bit range is as unreadable as a word, and is never stored wrapped.
+// A record's label attribute as a number from 0 to 9, otherwise 0: a number beyond the labels,
+// negative or out of the 16-bit range is as unreadable as a word, and is never stored wrapped.
 TEST_F(XmlIndex, ALabelOutOfRangeIsReadAsZero) {
     const struct {
         const char* attribute;
@@ -464,6 +464,10 @@ TEST_F(XmlIndex, ALabelOutOfRangeIsReadAsZero) {
     } cases[] = {
         {" label=\"3\"", 3},
         {" label=\" 7 \"", 7},
+        {" label=\"9\"", 9},
+        {" label=\"10\"", 0},
+        {" label=\"-1\"", 0},
+        {" label=\"32767\"", 0},
         {" label=\"70000\"", 0},
         {" label=\"-70000\"", 0},
         {" label=\"65539\"", 0},

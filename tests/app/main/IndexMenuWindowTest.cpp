@@ -79,6 +79,17 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
     TarnIndex::IndexSettings& settings = window->IndexConfig();
     QString& extension = settings.DocumentInfo().StartStopCodes()->FileExt;
 
+    // The preferences and two files of the per-user data folder exist; a link leads to that
+    // folder.
+    const QString data = home.File(Q("data/Tarn Software/Tarn Index 7.0/"));
+    ASSERT_TRUE(QFile::exists(home.File(Q("config/Tarn Software/Tarn Index Pro v7.0.ini"))));
+    ASSERT_TRUE(QDir().mkpath(data));
+    for (const char* name : {"ImportError.txt", "Output Formats.ini"}) {
+        QFile file(data + Q(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept\n");
+    }
+    ASSERT_TRUE(QFile::link(data, home.File(Q("Data link"))));
     enum Taken { Free, SymbolicLink, HardLink };
     const char* const kOpenIndex = "that file is the open index.";
     const char* const kJournal = "that file is the undo journal of the open index.";
@@ -121,6 +132,14 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
         // A link to nothing: writing through it would make an index-named file.
         {"rtf", SymbolicLink, "New.tr7", kOwnFile},
         {"rtf", HardLink, "Copy of an index", kOwnFile},
+        // The program's own files of its settings and per-user data folders, by any path; a
+        // link to a file not made yet there would make one of them.
+        {"rtf", SymbolicLink, "config/Tarn Software/Tarn Index Pro v7.0.ini", kOwnFile},
+        {"rtf", HardLink, "config/Tarn Software/Tarn Index Pro v7.0.ini", kOwnFile},
+        {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/ImportError.txt", kOwnFile},
+        {"rtf", HardLink, "data/Tarn Software/Tarn Index 7.0/Output Formats.ini", kOwnFile},
+        {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/ConnectRequest.Quill", kOwnFile},
+        {"rtf", SymbolicLink, "Data link/ImportError.txt", kOwnFile},
         {"rtf", Free, "", nullptr},
         {"TXT", Free, "", nullptr},
         {"", Free, "", nullptr},

@@ -22,7 +22,7 @@ namespace {
 class FileMenuOpen : public tests::FileMenuFixture {};
 
 // Each row of the failure table: a file that does not open leaves no index open (the one open
-// before is closed), with the message of its kind.
+// before is closed) and the file byte for byte as it was, with the message of its kind.
 TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
     const QString jetFixture = QStringLiteral(TARN_TEST_DATA "/jet/testV1997.mdb");
     struct Case {
@@ -85,6 +85,19 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
          "The file: '%1' could not be opened. The file does exist, but it is not recognizable as "
          "a Tarn Index file and may be corrupt.",
          platform::vbInformation, "Notice"},
+        {"database of another program that holds no table",
+         [&] {
+             const QString file = home.File(QStringLiteral("Foreign.tr7"));
+             auto foreign = platform::db::DBEngine::CreateDatabase(file);
+             foreign->Link().Exec(QStringLiteral("PRAGMA application_id = 1179406660"));
+             foreign->Link().Exec(QStringLiteral("PRAGMA user_version = 3"));
+             foreign->Close();
+             return file;
+         },
+         nullptr, platform::vbOK,
+         "The file: '%1' could not be opened. The file does exist, but it is not recognizable as "
+         "a Tarn Index file and may be corrupt.",
+         platform::vbInformation, "Notice"},
         {"version 5",
          [&] {
              QFile::copy(jetFixture, home.File(QStringLiteral("Old.trx")));
@@ -123,9 +136,12 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
             return jet;
         };
         const size_t before = prompts.Messages().size();
+        const QByteArray bytes = tests::FileBytes(file);
         if (c.message) prompts.ExpectMessage(c.answer);
         menu->OpenFile(file);
         EXPECT_FALSE(db->IsOpen());
+        // The file offered is left as it was.
+        EXPECT_TRUE(tests::FileBytes(file) == bytes);
         ASSERT_EQ(prompts.Messages().size(), before + (c.message ? 1 : 0));
         if (c.message) {
             const platform::MessageRequest& shown = prompts.Messages().back();
@@ -145,34 +161,56 @@ TEST_F(FileMenuOpen, EachKindOfFileThatDoesNotOpenGivesItsMessage) {
 }
 
 // An index whose pages are damaged is told as an index but the data layer does not open it: the
-// program beeps and offers the repair, which runs when it exists.
+// program beeps and offers the repair, which runs when it exists, and the file is left byte for
+// byte as it was. Pages of records overwritten in the middle, and a last page zeroed (whose loss
+// shows only once the index's settings are read), are refused alike.
 TEST_F(FileMenuOpen, ADamagedIndexIsOfferedForRepair) {
     QStringList headings;
     for (int i = 0; i < 400; ++i)
         headings << QStringLiteral("Heading number %1 of a damaged index").arg(i);
-    const QString index = MakeIndex(QStringLiteral("Damaged.tr7"), headings);
-    {
-        QFile file(index);
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_GT(file.size(), 8 * 4096);
-        file.seek(4 * 4096);
-        file.write(QByteArray(3 * 4096, '\xA5'));
+    const struct {
+        const char* name;
+        // Where the damage starts, in pages from the start (negative: from the end), and how many
+        // pages it spans, with the byte written over them.
+        qint64 page;
+        qint64 pages;
+        char fill;
+    } cases[] = {
+        {"Middle.tr7", 4, 3, '\xA5'},
+        {"LastPage.tr7", -1, 1, '\0'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString index = MakeIndex(QString::fromLatin1(c.name), headings);
+        {
+            QFile file(index);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_GT(file.size(), 8 * 4096);
+            file.seek(c.page >= 0 ? c.page * 4096 : file.size() + c.page * 4096);
+            file.write(QByteArray(c.pages * 4096, c.fill));
+        }
+        const QByteArray damaged = tests::FileBytes(index);
+        ASSERT_EQ(TarnIndex::ProbeIndexFile(index).Kind, IndexFileKind::Version7);
+        QStringList repaired;
+        menu->RepairIndex = [&](const QString& path) { repaired << path; };
+        const size_t before = prompts.Messages().size();
+        const int beeps = prompts.Beeps();
+        for (const int answer : {platform::vbNo, platform::vbYes}) {
+            prompts.ExpectMessage(answer);
+            menu->OpenFile(index);
+            EXPECT_FALSE(db->IsOpen());
+            EXPECT_TRUE(tests::FileBytes(index) == damaged);
+            EXPECT_FALSE(QFileInfo::exists(TarnIndex::Undo::JournalPathFor(index)));
+        }
+        ASSERT_EQ(prompts.Messages().size(), before + 2);
+        EXPECT_TRUE(prompts.Messages()[before].prompt.startsWith(
+            QStringLiteral("Tarn Index could not open the database '%1'. Possible reasons are:")
+                .arg(index)))
+            << prompts.Messages()[before].prompt.toStdString();
+        EXPECT_EQ(prompts.Messages()[before].buttons, platform::vbYesNo + platform::vbQuestion);
+        EXPECT_EQ(prompts.Beeps(), beeps + 2);
+        EXPECT_EQ(repaired, QStringList{index});
     }
-    ASSERT_EQ(TarnIndex::ProbeIndexFile(index).Kind, IndexFileKind::Version7);
-    QStringList repaired;
-    menu->RepairIndex = [&](const QString& path) { repaired << path; };
-    for (const int answer : {platform::vbNo, platform::vbYes}) {
-        prompts.ExpectMessage(answer);
-        menu->OpenFile(index);
-        EXPECT_FALSE(db->IsOpen());
-    }
-    ASSERT_EQ(prompts.Messages().size(), 2u);
-    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(
-        QStringLiteral("Tarn Index could not open the database '%1'. Possible reasons are:")
-            .arg(index)));
-    EXPECT_EQ(prompts.Messages()[0].buttons, platform::vbYesNo + platform::vbQuestion);
-    EXPECT_EQ(prompts.Beeps(), 2);
-    EXPECT_EQ(repaired, QStringList{index});
 }
 
 // A version-6 index is converted only when the conversion reports success; until then Yes opens

@@ -229,7 +229,7 @@ TEST_F(ImportRun, EveryReaderReadsOnlyARegularFile) {
     const struct {
         qint32 filter;
         QString file;
-        // What the error file says of a refused path; empty where the reader writes none.
+        // What the error file says of a refused path.
         QString errorLine;
     } readers[] = {
         {0, QStringLiteral(TARN_TEST_DATA "/cindex/backup.dat"),
@@ -239,7 +239,7 @@ TEST_F(ImportRun, EveryReaderReadsOnlyARegularFile) {
         {2, QStringLiteral(TARN_TEST_DATA "/tn7/Birds.txttarn7"),
          QStringLiteral("[READ ERROR] %1: ")},
         {3, delimited, QStringLiteral("Could not open the file: %1. The import failed.")},
-        {4, xml, QString()},
+        {4, xml, QStringLiteral("[READ ERROR] %1: ")},
     };
     const auto run = [&](qint32 filter, const QString& path) {
         ExpectRun();
@@ -258,7 +258,6 @@ TEST_F(ImportRun, EveryReaderReadsOnlyARegularFile) {
             const QStringList before = State();
             run(reader.filter, path);
             EXPECT_EQ(State(), before);
-            if (reader.errorLine.isEmpty()) continue;
             EXPECT_EQ(notice, failed);
             EXPECT_TRUE(
                 ErrorFile().contains(QString(reader.errorLine).replace(QStringLiteral("%1"), path)))
