@@ -41,16 +41,20 @@ namespace TarnIndex {
 namespace {
 
 // The places of the design, in pixels: the page area on the left under the strip, the preview
-// on the right, the buttons below.
+// on the right, the buttons below. The page area is at least the design's size and grows to
+// hold the largest page.
 constexpr int kIndexOptionsPageAreaLeft = 8;
 constexpr int kIndexOptionsPageAreaTop = 24;
-constexpr int kIndexOptionsPageAreaWidth = 476;
-constexpr int kIndexOptionsPageAreaHeight = 468;
-constexpr int kIndexOptionsPreviewLeft = kIndexOptionsPageAreaLeft + kIndexOptionsPageAreaWidth + 10;
+constexpr int kIndexOptionsPreviewGap = 10;
 constexpr int kIndexOptionsPreviewWidth = 400;
 constexpr int kIndexOptionsPageWidth = 460;
 constexpr int kIndexOptionsPageHeight = 440;
+// A page's place in the area: below the strip, and clear of the frame at the sides and bottom
+// (the frame's shadow takes 4 pixels at the right).
 constexpr int kIndexOptionsPageTop = 18;
+constexpr int kIndexOptionsPageSide = 8;
+constexpr int kIndexOptionsPageBottom = 10;
+constexpr int kIndexOptionsFrameShadow = 4;
 
 } // namespace
 
@@ -63,13 +67,11 @@ frmIndexOptions::frmIndexOptions(QWidget* parent) : QDialog(parent) {
     BuildCrossReferencesTab();
     for (int tab = 1; tab <= TabCount; ++tab) {
         TabPage& page = Page(tab);
-        if (!page.Page) {
-            page.Page = new QWidget(this);
-            page.Page->resize(kIndexOptionsPageWidth, kIndexOptionsPageHeight);
-        }
+        if (!page.Page) page.Page = new QWidget(this);
         page.Page->setParent(this);
         page.Page->hide();
     }
+    LayOutFrame();
     picSorting = Page(tabSorting).Page;
     picStyle = Page(tabIndexStyle).Page;
     picFonts = Page(tabHeadingStyle).Page;
@@ -105,21 +107,17 @@ void frmIndexOptions::CreateFrame() {
          {QStringLiteral("TabSpacing"), 9}});
     tabOptions->ReadProperties(design);
 
-    auto* picOptions = new FramedPanel(this);
+    picOptions = new FramedPanel(this);
     picOptions->setObjectName(QStringLiteral("picOptions"));
-    picOptions->setGeometry(kIndexOptionsPageAreaLeft, kIndexOptionsPageAreaTop, kIndexOptionsPageAreaWidth, kIndexOptionsPageAreaHeight);
     picOptions->lower();
 
     lblPreview = new QLabel(QStringLiteral("Preview"), this);
     lblPreview->setObjectName(QStringLiteral("lblPreview"));
-    lblPreview->move(kIndexOptionsPreviewLeft, kIndexOptionsPageAreaTop - 16);
     picPreview = new QWidget(this);
     picPreview->setObjectName(QStringLiteral("picPreview"));
-    picPreview->setGeometry(kIndexOptionsPreviewLeft, kIndexOptionsPageAreaTop, kIndexOptionsPreviewWidth, kIndexOptionsPageAreaHeight);
     picPreview->hide();
     Galley = new Galley::GalleyPane(this);
     Galley->setObjectName(QStringLiteral("Galley"));
-    Galley->setGeometry(kIndexOptionsPreviewLeft, kIndexOptionsPageAreaTop, kIndexOptionsPreviewWidth, kIndexOptionsPageAreaHeight);
     Galley->hide();
 
     timUpdatePreview = new QTimer(this);
@@ -133,12 +131,6 @@ void frmIndexOptions::CreateFrame() {
     cmdCancel = buttons.Cancel;
     cmdRevert = buttons.Revert;
     HelpButton1 = buttons.Help;
-    const int buttonTop = kIndexOptionsPageAreaTop + kIndexOptionsPageAreaHeight + 10;
-    PlaceOptionsButtons(buttons, kIndexOptionsPreviewLeft + kIndexOptionsPreviewWidth, buttonTop);
-    setFixedSize(kIndexOptionsPreviewLeft + kIndexOptionsPreviewWidth + 8, buttonTop + 23 + 10);
-    Application::PlaceHelpButton(this, HelpButton1);
-    Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
-    tabOptions->raise();
 
     connect(tabOptions, &TarnTabCtrl::Tarn_TabStrip::Initialized, this,
             &frmIndexOptions::tabOptions_Initialized);
@@ -148,6 +140,35 @@ void frmIndexOptions::CreateFrame() {
                           [this](qint16 TabNum) { tabOptions_LoadSettings(TabNum); },
                           [this](qint16 TabNum) { tabOptions_SaveSettings(TabNum); },
                           [this](qint16 TabNum) { tabOptions_TabClick(TabNum); }});
+}
+
+// Sizes each page to what it needs, at least the design's page, and the page area to the
+// largest page; the preview, the buttons and the dialog's size follow from the area.
+void frmIndexOptions::LayOutFrame() {
+    QSize largest(kIndexOptionsPageWidth, kIndexOptionsPageHeight);
+    for (TabPage& page : m_pages) {
+        const QSize needed =
+            page.Page->sizeHint()
+                .expandedTo(page.Page->minimumSizeHint())
+                .expandedTo(QSize(kIndexOptionsPageWidth, kIndexOptionsPageHeight));
+        page.Page->resize(needed);
+        largest = largest.expandedTo(needed);
+    }
+    const QRect area(kIndexOptionsPageAreaLeft, kIndexOptionsPageAreaTop,
+                     largest.width() + 2 * kIndexOptionsPageSide + kIndexOptionsFrameShadow,
+                     kIndexOptionsPageTop + largest.height() + kIndexOptionsPageBottom);
+    picOptions->setGeometry(area);
+    const QRect preview(area.right() + 1 + kIndexOptionsPreviewGap, area.top(),
+                        kIndexOptionsPreviewWidth, area.height());
+    lblPreview->move(preview.left(), area.top() - 16);
+    picPreview->setGeometry(preview);
+    Galley->setGeometry(preview);
+    const int buttonTop = area.bottom() + 1 + 10;
+    PlaceOptionsButtons({cmdOK, cmdCancel, cmdRevert, HelpButton1}, preview.right() + 1, buttonTop);
+    setFixedSize(preview.right() + 1 + 8, buttonTop + 23 + 10);
+    Application::PlaceHelpButton(this, HelpButton1);
+    Application::PlaceTabStrip(*picOptions, *tabOptions, TarnTabCtrl::tsMac);
+    tabOptions->raise();
 }
 
 IndexSettings& frmIndexOptions::Settings() const {
@@ -248,10 +269,11 @@ void frmIndexOptions::tabOptions_TabClick(qint16 TabNum) {
     for (TarnTabCtrl::Tarn_TabStrip* strip : page.Strips)
         strip->SetEnabled(true);
     CurrentTab = TabNum;
-    const int left =
-        int(platform::RoundHalfEven((picPreview->x() - kIndexOptionsPageAreaLeft - page.Page->width()) / 2.0)) +
-        2;
-    page.Page->move(kIndexOptionsPageAreaLeft + left, kIndexOptionsPageAreaTop + kIndexOptionsPageTop);
+    // Centred in the page area inside its frame.
+    const QRect area = picOptions->geometry();
+    const int left = int(platform::RoundHalfEven(
+        (area.width() - kIndexOptionsFrameShadow - page.Page->width()) / 2.0));
+    page.Page->move(area.left() + left, area.top() + kIndexOptionsPageTop);
     page.Page->show();
     page.Page->raise();
     if (page.BeforeFocus) Galley::SkipFailure(page.BeforeFocus);

@@ -91,6 +91,8 @@ public:
     QWidget* picCrossReferences = nullptr;
     // The right bound of the page area, under the preview.
     QWidget* picPreview = nullptr;
+    // The framed page area under the main tab strip.
+    QWidget* picOptions = nullptr;
     QLabel* lblPreview = nullptr;
     // The live preview (live preview: frmIndexOptionsPreview.cpp).
     Galley::GalleyPane* Galley = nullptr;
@@ -287,6 +289,7 @@ private:
 
     // ---- Frame
     void CreateFrame();
+    void LayOutFrame();
     void Form_Load();
     void tabOptions_Initialized();
     void tabOptions_LoadSettings(qint16 TabNum);

@@ -143,18 +143,24 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     // The strip sits across the top edge of the framed page container, half of it above.
     layout->addSpacing(tabsOptions->height() / 2);
-    PicTabs = new TabStripPicture(*tabsOptions, this);
+    auto* pageArea = new TabStripPicture(*tabsOptions, this);
+    PicTabs = pageArea;
     PicTabs->setObjectName(QStringLiteral("PicTabs"));
     layout->addWidget(PicTabs, 1);
-    auto* pagesLayout = new QVBoxLayout(PicTabs);
+    // The pages share one place, which is as large as the largest of them, so the dialog keeps
+    // its size from page to page.
+    auto* pagesLayout = new QGridLayout(PicTabs);
     pagesLayout->setContentsMargins(6, tabsOptions->height() / 2 + 4, 8, 8);
     std::array<QGridLayout*, 6> grids{};
     for (size_t i = 0; i < Pages.size(); ++i) {
         Pages[i] = new QWidget(PicTabs);
         Pages[i]->setObjectName(QString::fromLatin1(pageNames[i]));
         Pages[i]->hide();
+        QSizePolicy policy = Pages[i]->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        Pages[i]->setSizePolicy(policy);
         grids[i] = new QGridLayout(Pages[i]);
-        pagesLayout->addWidget(Pages[i], 0, Qt::AlignHCenter | Qt::AlignTop);
+        pagesLayout->addWidget(Pages[i], 0, 0, Qt::AlignHCenter | Qt::AlignTop);
     }
     const auto box = [&](int tab, const char* name, const QString& caption, int row, int column) {
         auto* check = new QCheckBox(caption, Pages[size_t(tab - 1)]);
@@ -286,6 +292,8 @@ frmOptionsDataEntry::frmOptionsDataEntry(IndexSettings& Settings, QWidget* paren
     cmdCancel = dialogButtons.Cancel;
     cmdRevert = dialogButtons.Revert;
     HelpButton1 = dialogButtons.Help;
+    // The help button in the top right corner stays clear of the strip.
+    pageArea->SetStripClearance(HelpButton1->width());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (QPushButton* button : {cmdOK, cmdCancel, cmdRevert})

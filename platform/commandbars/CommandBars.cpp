@@ -181,7 +181,8 @@ void Tool::SetShortcuts(const QStringList& texts) {
 
 QString Tool::displayText() const {
     const QStringList& shortcuts = master().m_shortcuts;
-    return shortcuts.isEmpty() ? m_caption : m_caption + QLatin1Char('\t') + shortcuts.first();
+    if (shortcuts.isEmpty() || !m_band || m_band->Type() != BandType::Popup) return m_caption;
+    return m_caption + QLatin1Char('\t') + shortcuts.first();
 }
 
 void Tool::updateAction() {

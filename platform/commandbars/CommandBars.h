@@ -96,7 +96,8 @@ private:
     // Brings back to the tool's the states that others can change on its widgets: an item's
     // tick, a panel's enabled and shown states. Each costs a comparison when nothing moved.
     void syncStates();
-    // The text shown in menus: the caption and, after a TAB, the first shortcut.
+    // The text of the tool's item or button: in a popup band the caption and, after a TAB, the
+    // first shortcut (the menu's key column); elsewhere the caption alone.
     QString displayText() const;
 
     CommandBars* m_owner;

@@ -39,9 +39,14 @@ protected:
         if (const auto* box = qobject_cast<const QMessageBox*>(window)) {
             text = box->text();
         } else {
+            // The labels' texts, and the texts that controls drawing their own give as their
+            // accessible names.
             QStringList labels;
-            for (const QLabel* label : window->findChildren<QLabel*>())
-                if (!label->text().isEmpty()) labels << label->text();
+            for (const QWidget* child : window->findChildren<QWidget*>()) {
+                const auto* label = qobject_cast<const QLabel*>(child);
+                const QString shown = label ? label->text() : child->accessibleName();
+                if (!shown.isEmpty()) labels << shown;
+            }
             text = labels.join(QStringLiteral(" | "));
         }
         WriteRefused(QStringLiteral("Unexpected prompt"), window->windowTitle(), text);

@@ -27,7 +27,8 @@ constexpr int UnexpectedPromptExitStatus = 3;
 // nothing: from this call on, any modal window that opens (a message box, an input box, a file
 // dialog, any dialog run modally, by whatever route it was shown) ends the program at once with
 // UnexpectedPromptExitStatus, its caption and text written to standard error, so that such a
-// test never waits on a prompt.
+// test never waits on a prompt. A dialog's text is that of its labels and the accessible names
+// of its other controls (a control that draws its own text names it so).
 void ExitOnAnyModalWindow();
 
 // While one lives, no prompt of the program shows: work done for another program, which nobody

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace TarnIndex {
 
@@ -24,6 +26,32 @@ FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), m_folders(new QFile
                 m_folder = m_folders->filePath(current);
                 emit FolderChosen(m_folder);
             });
+    // Rows arrive in batches and are sorted after them; the view scrolls after each.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] { followFolder(); });
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, [this] { followFolder(); });
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, [this] { followFolder(); });
+    // A scroll of the user's own (slider, wheel) leaves the view where the user put it.
+    for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { m_following = false; });
+}
+
+void FolderTree::mousePressEvent(QMouseEvent* event) {
+    m_following = false;
+    QTreeView::mousePressEvent(event);
+}
+
+void FolderTree::keyPressEvent(QKeyEvent* event) {
+    m_following = false;
+    QTreeView::keyPressEvent(event);
+}
+
+void FolderTree::followFolder() {
+    if (!m_following || m_followPosted) return;
+    m_followPosted = true;
+    QTimer::singleShot(0, this, [this] {
+        m_followPosted = false;
+        if (m_following && currentIndex().isValid()) scrollTo(currentIndex());
+    });
 }
 
 bool FolderTree::SetFolder(const QString& folder) {
@@ -45,8 +73,10 @@ bool FolderTree::SetFolder(const QString& folder) {
             expand(above);
         setCurrentIndex(shown);
         scrollTo(shown);
+        m_following = true;
     } else {
         setCurrentIndex({});
+        m_following = false;
     }
     m_setting = false;
     return true;

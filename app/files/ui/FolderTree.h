@@ -28,11 +28,23 @@ signals:
     // The user made another folder current (click or keys).
     void FolderChosen(const QString& folder);
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Brings the shown folder into view once the events that fill the tree have run.
+    void followFolder();
+
     QFileSystemModel* m_folders;
     QString m_drive;
     QString m_folder;
     bool m_setting = false;
+    // The folder model lists each folder's rows after the tree has scrolled to the shown
+    // folder, and the rows loaded above it push it down: until the user clicks, types or scrolls
+    // in the tree, each load scrolls to it again.
+    bool m_following = false;
+    bool m_followPosted = false;
 };
 
 } // namespace TarnIndex

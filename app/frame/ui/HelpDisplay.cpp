@@ -30,21 +30,18 @@ public:
 
 void showReaderMissing() {
     platform::MsgBox(
-        QStringLiteral("A PDF reader is required to display Tarn Index's Help content.") + kHelpDisplayCrLf +
-            kHelpDisplayCrLf +
-            QStringLiteral("Tarn Index could not find either 'Adobe Reader' or 'Adobe Acrobat' on "
-                           "your computer.") +
-            kHelpDisplayCrLf +
-            QStringLiteral("You can download the FREE Adobe Reader from Adobe's website: "
-                           "https://get.adobe.com/reader/") +
-            kHelpDisplayCrLf +
-            QStringLiteral("Please note that only the free Adobe Reader or Adobe's Acrobat program "
-                           "will display") +
-            kHelpDisplayCrLf +
-            QStringLiteral("Tarn Index's help because other PDF readers do not include the "
-                           "appropriate commands.") +
-            kHelpDisplayCrLf,
+        QStringLiteral("A PDF reader is required to display Tarn Index's Help content.") +
+            kHelpDisplayCrLf + kHelpDisplayCrLf +
+            QStringLiteral("No program is registered to open PDF files.") + kHelpDisplayCrLf,
         platform::vbInformation, QStringLiteral("Help Requires Adobe Reader"));
+}
+
+// The notice for a help page that is missing ("locate") or that no program opened ("open"),
+// naming the page, in the form of the one for a missing user's guide.
+void showHelpPageNotice(const QString& failed, const QString& path, const QString& solution) {
+    platform::MsgBox(QStringLiteral("Help could not be displayed because Tarn Index could not ") +
+                     failed + QStringLiteral(" the Tarn Index help page '") + path +
+                     QStringLiteral("' (SOLUTION: ") + solution + u')');
 }
 
 // Shows help as the desktop can: the guide in the PDF program the desktop names, the HTML help
@@ -83,7 +80,13 @@ public:
             page = QStringLiteral("genindex.html");
         else if (ContextId >= 0)
             page = QStringLiteral("%1.html").arg(ContextId);
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folder + page));
+        const QString path = folder + page;
+        if (!QFileInfo(path).isFile())
+            showHelpPageNotice(QStringLiteral("locate"), path,
+                               QStringLiteral("Reinstall Tarn Index"));
+        else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+            showHelpPageNotice(QStringLiteral("open"), path,
+                               QStringLiteral("Choose a web browser for the desktop"));
     }
 };
 

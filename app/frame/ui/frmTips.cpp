@@ -9,6 +9,7 @@
 #include "platform/draw/Conversions.h"
 #include "platform/draw/PaintTarget.h"
 #include "platform/draw/PainterSurface.h"
+#include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 #include "platform/system/SystemColors.h"
 
@@ -46,6 +47,12 @@ TipPanel::~TipPanel() = default;
 
 void TipPanel::SetText(const QString& text) {
     m_text = text;
+    // The tip as it reads, for whatever reads the window rather than looks at it.
+    try {
+        setAccessibleName(m_renderer->PlainText(text));
+    } catch (const platform::Error&) {
+        setAccessibleName(text);
+    }
     update();
 }
 

@@ -1,5 +1,5 @@
 // Every window the program opens, reached through the main window's own commands, shows each
-// caption whole at the font in use.
+// caption whole at the font in use, and its tab strips and their pages where they fit.
 #include "app/files/ui/FileDialogPrompts.h"
 #include "app/main/CommandDispatch.h"
 #include "app/options/OptionsMenu.h"
@@ -130,6 +130,109 @@ QStringList CutCaptions(QWidget* form) {
     return cut;
 }
 
+// The rectangle of a widget in its window's coordinates.
+QRect InWindow(const QWidget* widget) {
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+// The framed page area whose top edge a tab strip straddles: the strip's sibling whose top lies
+// within the strip's height and under it; null when there is none.
+QWidget* PageAreaOf(const TarnTabCtrl::Tarn_TabStrip* strip, const QWidget* form) {
+    QWidget* parent = strip->parentWidget();
+    if (!parent) return nullptr;
+    const QRect band = strip->geometry();
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == strip || !sibling->isVisibleTo(form)) continue;
+        const QRect area = sibling->geometry();
+        if (area.top() > band.top() && area.top() < band.bottom() &&
+            area.left() <= band.center().x() && area.right() >= band.center().x())
+            return sibling;
+    }
+    return nullptr;
+}
+
+// The shown controls in `page` that hold no shown control themselves, and `page` itself when it
+// is one.
+QList<QWidget*> ShownLeaves(QWidget* page, const QWidget* form) {
+    QList<QWidget*> leaves;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isVisibleTo(form) && !child->isWindow()) leaves << ShownLeaves(child, form);
+    if (leaves.isEmpty()) leaves << page;
+    return leaves;
+}
+
+// "form: ..." for each tab of a shown tab strip that lies outside its window, each control a
+// strip covers, and each page shown in a strip's page area whose minimum size does not fit in
+// the area's frame or whose controls run over the frame's lines (1 pixel in from the left and
+// top, 4 in from the right and bottom).
+QStringList MisplacedControls(QWidget* form) {
+    QStringList misplaced;
+    const auto tell = [&](const QString& what) {
+        misplaced << NameOf(form) + QStringLiteral(": ") + what;
+    };
+    const auto text = [](const QRect& r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (auto* strip : form->findChildren<TarnTabCtrl::Tarn_TabStrip*>()) {
+        if (strip->window() != form || !strip->isVisibleTo(form)) continue;
+        QWidget* area = PageAreaOf(strip, form);
+        const QRect band = InWindow(strip);
+        for (int i = 0; i < strip->TabCount(); ++i) {
+            const TarnTabCtrl::Tarn_Tab* tab = strip->Tab(i);
+            if (tab && !form->rect().contains(InWindow(tab)))
+                tell(QStringLiteral("tab %1 of %2 at %3 lies outside the window %4")
+                         .arg(i + 1)
+                         .arg(NameOf(strip), text(InWindow(tab)), text(form->rect())));
+        }
+        // The strip covers no control but its own page area and what it lies on.
+        const auto covered = [&](const QWidget* other) {
+            return other && other != area && other != form && !other->isAncestorOf(strip) &&
+                   !strip->isAncestorOf(other) && !(area && area->isAncestorOf(other)) &&
+                   band.intersects(InWindow(other)) && !InWindow(other).contains(band);
+        };
+        for (QWidget* other : form->findChildren<QWidget*>()) {
+            if (other == strip || other->window() != form || !other->isVisibleTo(form) ||
+                !covered(other) || covered(other->parentWidget()))
+                continue;
+            tell(QStringLiteral("%1 covers %2 %3")
+                     .arg(NameOf(strip), NameOf(other), text(InWindow(other))));
+        }
+        if (!area) continue;
+        const QRect inside = InWindow(area).adjusted(1, 1, -4, -4);
+        QList<QWidget*> pages = area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* sibling :
+             area->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != area && sibling != strip && InWindow(sibling).intersects(inside))
+                pages << sibling;
+        for (QWidget* page : pages) {
+            if (!page->isVisibleTo(form) || page->isWindow()) continue;
+            const QSize least = page->minimumSizeHint().expandedTo(page->minimumSize());
+            if (page->layout() &&
+                (least.width() > inside.width() || least.height() > inside.height() ||
+                 least.width() > page->width() || least.height() > page->height()))
+                tell(QStringLiteral("%1 needs %2x%3, has %4x%5 in %6 %7")
+                         .arg(NameOf(page))
+                         .arg(least.width())
+                         .arg(least.height())
+                         .arg(page->width())
+                         .arg(page->height())
+                         .arg(NameOf(area), text(inside)));
+            for (QWidget* control : ShownLeaves(page, form)) {
+                // What shows of the control: a scrolled page's viewport cuts off the rest.
+                QRect shown = InWindow(control);
+                for (QWidget* holder = control->parentWidget(); holder && holder != form;
+                     holder = holder->parentWidget())
+                    shown &= InWindow(holder);
+                if (!shown.isEmpty() && !inside.contains(shown))
+                    tell(QStringLiteral("%1 %2 of %3 runs over the frame of %4 %5")
+                             .arg(NameOf(control), text(shown), NameOf(page), NameOf(area),
+                                  text(inside)));
+            }
+        }
+    }
+    return misplaced;
+}
+
 // The program's prompts as the program shows them, with its own file dialog, except that no
 // message box or input box waits for an answer: each gets its most cautious one.
 class WalkPrompts : public TarnIndex::FileDialogPrompts {
@@ -190,6 +293,7 @@ public:
 
     std::set<QString> Forms;
     std::map<QString, QStringList> Cut;
+    std::map<QString, QStringList> Misplaced;
 
     static void CloseWindow(QWidget* window) {
         if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
@@ -200,6 +304,12 @@ public:
     void Check(QWidget& form) {
         for (const QString& line : CutCaptions(&form))
             if (!Cut[NameOf(&form)].contains(line)) Cut[NameOf(&form)] << line;
+        CheckPlaces(form);
+    }
+
+    void CheckPlaces(QWidget& form) {
+        for (const QString& line : MisplacedControls(&form))
+            if (!Misplaced[NameOf(&form)].contains(line)) Misplaced[NameOf(&form)] << line;
     }
 
     void Visit(QWidget& form) {
@@ -285,9 +395,10 @@ private:
 class FormTextTest : public MainWindowFixture {};
 
 // Every command of the main window's menus and toolbars runs once; whatever window it opens, and
-// whatever those windows open from their "..." buttons, is checked for cut captions. Closing the
-// index or the program would end the walk, and browsing switches the menus off until the user
-// leaves the browse pane, so those three are not run.
+// whatever those windows open from their "..." buttons, is checked for cut captions and for tab
+// strips and pages out of place. Closing the index or the program would end the walk, and
+// browsing switches the menus off until the user leaves the browse pane, so those three are not
+// run.
 TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
     AddAnimals();
     Start({path});
@@ -322,6 +433,10 @@ TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
         for (const auto& [form, lines] : walker.Cut)
             cut << lines;
         EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+        QStringList misplaced;
+        for (const auto& [form, lines] : walker.Misplaced)
+            misplaced << lines;
+        EXPECT_TRUE(misplaced.isEmpty()) << misplaced.join(u'\n').toStdString();
         // The walk reached the dialogs behind the menus, the options, the file dialog and the
         // folder chooser behind the preferences' file locations.
         for (const char* form :

@@ -154,7 +154,8 @@ TEST(StartUp, AFirstStartAsksForTheUserInformationAndNothingElse) {
 }
 
 // With the tips on, the first prompt of a start is the tip of the day, its first tip: the
-// shipped tips file was found and read.
+// shipped tips file was found and read, and the prompt reports the tip as it reads, its bold
+// codes left out.
 TEST(StartUp, TheTipOfTheDayIsTheFirstPromptOfAStart) {
     tests::TempHome home;
     tests::SeedPreferences();
@@ -164,8 +165,11 @@ TEST(StartUp, TheTipOfTheDayIsTheFirstPromptOfAStart) {
     EXPECT_EQ(run.ExitCode(), platform::UnexpectedPromptExitStatus);
     const QStringList prompts = run.Prompts();
     ASSERT_EQ(prompts.size(), 1) << prompts.join(u'\n').toStdString();
-    EXPECT_TRUE(prompts[0].startsWith(QStringLiteral("Unexpected prompt: Tip of the Day #1: ")))
-        << prompts[0].toStdString();
+    QString tip = ShippedTip(QStringLiteral("1"));
+    ASSERT_TRUE(tip.contains(QStringLiteral("/b1File > Backup/b0"))) << tip.toStdString();
+    tip.remove(QStringLiteral("/b1")).remove(QStringLiteral("/b0"));
+    EXPECT_EQ(prompts[0].toStdString(),
+              ("Unexpected prompt: Tip of the Day #1: " + tip).toStdString());
 }
 
 // The first start in the main window, tips off: the user information is the one dialog, answered

@@ -98,10 +98,10 @@ TEST_F(WindowCommands, MacrosPlayFromTheirButtonsAndTheirKeys) {
     window->activateWindow();
     QApplication::processEvents();
 
-    // The button: caption from the letter and the hint.
+    // The button: caption from the letter and the hint, without the key.
     QAction* herons = Item("tbMacros", "stMacro2");
     ASSERT_NE(herons, nullptr);
-    EXPECT_EQ(herons->text(), Q("B=Herons\tAlt+Shift+B"));
+    EXPECT_EQ(herons->text(), Q("B=Herons"));
     auto* bar = qobject_cast<QToolBar*>(window->Toolbars()->BandByName(Q("tbMacros")).Widget());
     ASSERT_NE(bar, nullptr);
     QWidget* button = bar->widgetForAction(herons);

@@ -125,11 +125,16 @@ TEST_F(CommandBarsTest, ControlWideChangesReachEveryCopyAndCopiesKeepTheirOwn) {
     EXPECT_EQ(barCopy.Tag(), QStringLiteral("tool.exe"));
     EXPECT_EQ(&barCopy.ControlTool(), &bars.ToolByName(QStringLiteral("miOpen")));
 
-    // The widgets follow: the menu's action shows the caption and the first shortcut.
+    // The widgets follow: the menu's action shows the caption and the first shortcut, the
+    // toolbar's button the caption alone.
     bars.ToolByName(QStringLiteral("miOpen")).SetShortcuts({QStringLiteral("Control+O")});
     auto* menu = qobject_cast<QMenu*>(file.Widget());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("&Open...\tCtrl+O"));
+    auto* toolbar = qobject_cast<QToolBar*>(standard.Widget());
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->actions().at(standard.IndexOf(QStringLiteral("miOpen")))->text(),
+              QStringLiteral("&Open..."));
     menuCopy.SetVisible(false);
     EXPECT_FALSE(menu->actions().at(1)->isVisible());
 }

@@ -144,51 +144,82 @@ TEST_F(FrmFilesDialogTest, PreviousLocationsFollowTheMouse) {
     EXPECT_EQ(Open(), root + QStringLiteral("/Sub/x.tr7"));
 }
 
-// The folder tree says where the dialog stands: the shown folder is its current item, in view,
-// under its open ancestors, with no ".." entry and no hidden folder; moving in the tree moves the dialog, and the drive
-// list holds the home folder and "/" as drives.
+// The folder tree says where the dialog stands: the shown folder is its current item, in view
+// once the folders above it have loaded, under its open ancestors, with no ".." entry and no
+// hidden folder; moving in the tree moves the dialog, and the drive list holds the home folder
+// and "/" as drives. The home folder is the test's folder, so its drive's rows are the test's:
+// the shown folder four levels down, forty folders listed before it at every level.
 TEST_F(FrmFilesDialogTest, TheFolderTreeShowsWhereTheDialogStands) {
-    Make(QStringLiteral("Sub/Deeper/y.tr7"));
+    const struct Home {
+        explicit Home(const QString& folder) { qputenv("HOME", folder.toLocal8Bit()); }
+        ~Home() { qputenv("HOME", saved); }
+        QByteArray saved = qgetenv("HOME");
+    } home(root);
+    const QStringList levels = {QStringLiteral("Sub"), QStringLiteral("Deeper"),
+                                QStringLiteral("Third"), QStringLiteral("Fourth")};
+    QString level = root;
+    for (const QString& name : levels) {
+        for (int sibling = 1; sibling <= 40; ++sibling)
+            ASSERT_TRUE(QDir(level).mkpath(QStringLiteral("Aside%1").arg(sibling, 2, 10, u'0')));
+        level += u'/' + name;
+    }
+    const QString shownFolder = level;
+    Make(QStringLiteral("Sub/Deeper/Third/Fourth/y.tr7"));
+    Make(QStringLiteral("Sub/Deeper/Third/w.tr7"));
     Make(QStringLiteral(".dot/z.tr7"));
     dialogs.Expect([&](QDialog& shown) {
         auto& dialog = dynamic_cast<frmFilesDialog&>(shown);
         FolderTree* tree = dialog.lstFolder();
         const auto* folders = static_cast<const QFileSystemModel*>(tree->model());
-        // The open folders list their subfolders, a hidden one left out.
-        const QModelIndex top = folders->index(root);
-        QTRY_VERIFY(folders->rowCount(top) > 0);
-        QStringList below;
-        for (int row = 0; row < folders->rowCount(top); ++row)
-            below << folders->index(row, 0, top).data().toString();
-        EXPECT_TRUE(below.contains(QStringLiteral("Sub"))) << below.join(u',').toStdString();
-        EXPECT_FALSE(below.contains(QStringLiteral(".dot"))) << below.join(u',').toStdString();
-        EXPECT_EQ(tree->Folder(), root + QStringLiteral("/Sub/Deeper"));
-        EXPECT_EQ(dialog.lstDrive()->currentText(), FileDialogModel::DriveOf(root));
+        EXPECT_EQ(tree->Folder(), shownFolder);
+        EXPECT_EQ(dialog.lstDrive()->currentText(), root);
         for (const QString& drive : {QStringLiteral("/"), QDir::homePath()})
             EXPECT_GE(dialog.lstDrive()->findText(drive), 0) << drive.toStdString();
-        const QModelIndex current = tree->currentIndex();
-        EXPECT_EQ(folders->filePath(current), root + QStringLiteral("/Sub/Deeper"));
-        EXPECT_TRUE(tree->isExpanded(current.parent()));
-        EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualRect(current).center()));
-        QTRY_VERIFY(folders->rowCount(tree->rootIndex()) > 0);
-        for (int row = 0; row < folders->rowCount(tree->rootIndex()); ++row)
-            EXPECT_NE(folders->index(row, 0, tree->rootIndex()).data().toString(), "..");
+        // Every level above the shown folder lists its folders, sorted, a hidden one left out:
+        // forty before the way down, and the index folder at the top after it.
+        EXPECT_EQ(folders->filePath(tree->currentIndex()), shownFolder);
+        EXPECT_EQ(tree->rootIndex(), folders->index(root));
+        QString above = root;
+        for (const QString& name : levels) {
+            const int rows = above == root ? 42 : 41;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return folders->rowCount(folders->index(above)) == rows; }, 10000))
+                << above.toStdString();
+            if (above != root)
+                EXPECT_TRUE(tree->isExpanded(folders->index(above))) << above.toStdString();
+            above += u'/' + name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return folders->index(above).row() == 40; }, 10000))
+                << above.toStdString();
+            const QModelIndex level = folders->index(above).parent();
+            for (int row = 0; row < folders->rowCount(level); ++row) {
+                const QString listed = folders->index(row, 0, level).data().toString();
+                EXPECT_NE(listed, QStringLiteral(".dot"));
+                EXPECT_NE(listed, QStringLiteral(".."));
+            }
+        }
+        // The shown folder stays current and comes into view.
+        EXPECT_EQ(folders->filePath(tree->currentIndex()), shownFolder);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return tree->viewport()->rect().contains(
+                    tree->visualRect(tree->currentIndex()).center());
+            },
+            5000));
         EXPECT_EQ(Items(dialog.lstFiles(0)), QStringList({"y.tr7"}));
 
         // Up to the parent by keys: its files show.
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Left);
-        EXPECT_EQ(tree->Folder(), root + QStringLiteral("/Sub"));
-        EXPECT_EQ(Items(dialog.lstFiles(0)), QStringList({"x.tr7"}));
+        EXPECT_EQ(tree->Folder(), root + QStringLiteral("/Sub/Deeper/Third"));
+        EXPECT_EQ(Items(dialog.lstFiles(0)), QStringList({"w.tr7"}));
         QTest::keyClick(dialog.lstFiles(0), Qt::Key_Down);
         QTest::keyClick(dialog.lstFiles(0), Qt::Key_Return);
     });
-    EXPECT_EQ(
-        FilesDialogs::ShowOpenFileDialog(QStringLiteral("Open Index"), 4124, QStringLiteral("tr7"),
-                                         root + QStringLiteral("/Sub/Deeper"), {},
-                                         QStringLiteral("Tarn Index v7.0:*.tr7\tAll Files:*.*"), 1,
-                                         -1, {}, 0, 0, {}, QStringLiteral("Open")),
-        root + QStringLiteral("/Sub/x.tr7"));
+    EXPECT_EQ(FilesDialogs::ShowOpenFileDialog(
+                  QStringLiteral("Open Index"), 4124, QStringLiteral("tr7"), shownFolder, {},
+                  QStringLiteral("Tarn Index v7.0:*.tr7\tAll Files:*.*"), 1, -1, {}, 0, 0, {},
+                  QStringLiteral("Open")),
+              root + QStringLiteral("/Sub/Deeper/Third/w.tr7"));
 }
 
 } // namespace

@@ -385,6 +385,10 @@ TEST(HelpDisplay, UsersGuideInTheDesktopsPdfProgram) {
         platform::ShowPDFHelp(QStringLiteral("frmGoto"));
         ASSERT_EQ(prompts.Messages().size(), 1u);
         EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Help Requires Adobe Reader"));
+        EXPECT_EQ(prompts.Messages()[0].prompt,
+                  QStringLiteral("A PDF reader is required to display Tarn Index's Help "
+                                 "content.\r\n\r\nNo program is registered to open PDF "
+                                 "files.\r\n"));
     }
 
     const QString applications = home.Path() + QStringLiteral("/XDG_DATA_HOME/applications");
