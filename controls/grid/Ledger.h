@@ -549,6 +549,8 @@ protected:
     void LoadNewRowDefaults();
     void SaveNewRowFields();
     void ShowLookupList();
+    // Hides a lookup cell's list; the keys it had go back to the grid.
+    void HideLookupList();
     Field& CurrentField() const;
     void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
     void BatchFormatColumn(const QString& Attribute, int Index, eSelStates State);

@@ -5,14 +5,13 @@
 #include "app/config/IndexSettings.h"
 #include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/ViewPositioning.h"
-#include "controls/grid/Field.h"
-#include "controls/grid/Fields.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
 #include "platform/system/KeyStrokes.h"
 #include "tests/app/main/ProgramWindowFixture.h"
 #include "tests/app/main/TipCloser.h"
+#include "tests/controls/grid/GridTyping.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QMenu>
@@ -69,35 +68,9 @@ protected:
         QApplication::processEvents();
     }
 
-    // The middle of a cell of the grid: a shown field's column, a view row from 1.
-    static QPoint Cell(Ledger::Ledger& grid, int field, int row) {
-        const Ledger::Field& column = *grid.GetFields().Item(field);
-        return {column.Left() + std::min(column.Width() / 2, 12),
-                grid.HeadHeight() + (row - 1) * grid.RowHeight() + grid.RowHeight() / 2};
-    }
-    static void Click(Ledger::Ledger& grid, int field, int row) {
-        QTest::mouseClick(grid.picGrid(), Qt::LeftButton, Qt::NoModifier, Cell(grid, field, row));
-        QApplication::processEvents();
-    }
-    // Each character typed into whichever control has the focus, as the keyboard sends i
-    static void Keys(const QString& text) {
-        for (QChar ch : text) {
-            QWidget* focus = QApplication::focusWidget();
-            ASSERT_NE(focus, nullptr);
-            QTest::keyClick(focus, ch.toLatin1());
-        }
-    }
-    static void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, key, modifiers);
-        QApplication::processEvents();
-    }
-
     std::string Dump(const char* select) { return tests::SqliteDump(path, Q(select)); }
     TarnIndex::IndexSettings& Settings() { return *TarnIndex::Application::Views().Settings; }
     void MainGridReady();
-    static void Fields(const std::vector<QString>& fields);
     // Lets the keys a macro sends reach their controls.
     static void DeliverKeys() {
         for (int i = 0; i < 200 && platform::KeyStrokesPending(); ++i)
@@ -126,17 +99,9 @@ void AidManagersWindow::MainGridReady() {
     window->activateWindow();
     grid->SetFocus();
     QApplication::processEvents();
-    Key(Qt::Key_Insert, Qt::ControlModifier);
+    tests::PressKey(Qt::Key_Insert, Qt::ControlModifier);
     ASSERT_TRUE(grid->Appending());
     grid->FirstCell();
-}
-
-// Types the fields from the current cell on, Tab after each but the las
-void AidManagersWindow::Fields(const std::vector<QString>& fields) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) Key(Qt::Key_Tab);
-        Keys(fields[i]);
-    }
 }
 
 // One manager of the table: the row typed into its blank row (from a field, Tab between the
@@ -164,7 +129,7 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
          "ny|New York\n",
          [this] {
              MainGridReady();
-             Keys(Q("ny "));
+             tests::TypeKeys(Q("ny "));
              EXPECT_EQ(window->Grid()->EditBox()->Text(), Q("New York "));
          }},
         {"AutoComplete",
@@ -177,7 +142,7 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
          [this] {
              Settings().AutoCompleteEnable.fill(true);
              MainGridReady();
-             Keys(Q("Pel"));
+             tests::TypeKeys(Q("Pel"));
              EXPECT_EQ(window->Grid()->EditBox()->Text(), Q("Pelicans"));
          }},
         {"AutoEntry",
@@ -190,8 +155,8 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
          [this] {
              Settings().AutoEntryTopic = true;
              MainGridReady();
-             Fields({Q("Nelson"), Q("Victory"), Q("30")});
-             Key(Qt::Key_Down);
+             tests::TypeFields({Q("Nelson"), Q("Victory"), Q("30")});
+             tests::PressKey(Qt::Key_Down);
              EXPECT_EQ(StoredRecords(), "1|Nelson/Victory/|30\n2|Victory/Nelson/|30\n");
          }},
         {"Translations",
@@ -204,8 +169,8 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
          "~h|Herons|-1|-1|0\n",
          [this] {
              MainGridReady();
-             Fields({Q("~h"), QString(), Q("12")});
-             Key(Qt::Key_Down);
+             tests::TypeFields({Q("~h"), QString(), Q("12")});
+             tests::PressKey(Qt::Key_Down);
              EXPECT_TRUE(PaneShows(Q("Herons")));
          },
          true},
@@ -238,9 +203,9 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
         Begin(c.name);
         if (c.resorts) prompts.ExpectMessage();
         Manage(c.tool, [&](TarnIndex::AidManager& manager) {
-            Click(manager.Grid(), c.field, c.row);
-            Fields(c.typed);
-            Key(Qt::Key_Tab);
+            tests::ClickGridCell(manager.Grid(), c.field, c.row);
+            tests::TypeFields(c.typed);
+            tests::PressKey(Qt::Key_Tab);
             manager.cmdOK->click();
         });
         Reopen();
@@ -308,14 +273,14 @@ TEST_F(AidManagersWindow, RowsAreEditedAndDeletedByKeys) {
         if (std::string(c.name) == "Translations") prompts.ExpectMessage(); // the resort
         Manage(c.tool, [&](TarnIndex::AidManager& manager) {
             Ledger::Ledger& grid = manager.Grid();
-            Click(grid, c.field, 2);
-            Key(Qt::Key_F2);
-            Key(Qt::Key_End);
-            Keys(Q(" City"));
-            Key(Qt::Key_Return);
-            Click(grid, c.keyField, 1);
-            Key(Qt::Key_S, Qt::ControlModifier);
-            Key(Qt::Key_Delete);
+            tests::ClickGridCell(grid, c.field, 2);
+            tests::PressKey(Qt::Key_F2);
+            tests::PressKey(Qt::Key_End);
+            tests::TypeKeys(Q(" City"));
+            tests::PressKey(Qt::Key_Return);
+            tests::ClickGridCell(grid, c.keyField, 1);
+            tests::PressKey(Qt::Key_S, Qt::ControlModifier);
+            tests::PressKey(Qt::Key_Delete);
             manager.cmdOK->click();
         });
         Reopen();
@@ -326,10 +291,10 @@ TEST_F(AidManagersWindow, RowsAreEditedAndDeletedByKeys) {
     const std::string shortcuts = Dump("SELECT group_concat(FuncKey) FROM Macros");
     Manage("miMacros", [&](TarnIndex::AidManager& manager) {
         // A click on the first row's shortcut lands on its Macro.
-        Click(manager.Grid(), 2, 1);
+        tests::ClickGridCell(manager.Grid(), 2, 1);
         EXPECT_EQ(manager.Grid().CellField(), 3);
-        Keys(Q("{F3}"));
-        Key(Qt::Key_Return);
+        tests::TypeKeys(Q("{F3}"));
+        tests::PressKey(Qt::Key_Return);
         manager.cmdOK->click();
     });
     EXPECT_EQ(Dump("SELECT group_concat(FuncKey) FROM Macros"), shortcuts);
