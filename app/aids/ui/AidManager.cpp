@@ -385,6 +385,11 @@ Ledger::Field& AidManager::GridField(int FieldNo) const {
     return *m_grid->GetFields().Item(FieldNo);
 }
 
+void AidManager::FitHeading(int FieldNo) const {
+    Ledger::Field& field = GridField(FieldNo);
+    field.SetWidth(std::max(field.Width(), m_grid->HeadingWidth(field.Name())));
+}
+
 void AidManager::Grid_Changed() {
     m_changed = true;
 }

@@ -8,12 +8,14 @@
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/DBEngine.h"
 #include "platform/db/Database.h"
+#include "platform/draw/Conversions.h"
 #include "platform/system/KeyStrokes.h"
 #include "tests/app/main/ProgramWindowFixture.h"
 #include "tests/app/main/TipCloser.h"
 #include "tests/controls/grid/GridTyping.h"
 #include "tests/support/ScriptedDialogs.h"
 
+#include <QImage>
 #include <QMenu>
 
 namespace {
@@ -300,6 +302,36 @@ TEST_F(AidManagersWindow, RowsAreEditedAndDeletedByKeys) {
     EXPECT_EQ(Dump("SELECT group_concat(FuncKey) FROM Macros"), shortcuts);
     EXPECT_EQ(Dump("SELECT FuncKey, Macro, Hint FROM Macros WHERE length(Macro) > 0"),
               "Alt+Shift+A|{F3}|Macro Alt+Shift+A\n");
+}
+
+// Each manager's column headings show whole: the heading's ink reaches as far right as its
+// text is wide, in every shown column ("Acrony" stood for "Acronym", "PromoteCha" for
+// "PromoteChar").
+TEST_F(AidManagersWindow, EveryManagerShowsItsColumnHeadingsWhole) {
+    Begin("Headings");
+    for (const char* tool :
+         {"miAcronyms", "miAutoComplete", "miAutoEntry", "miTranslations", "miMacros"}) {
+        SCOPED_TRACE(tool);
+        Manage(tool, [&](TarnIndex::AidManager& manager) {
+            Ledger::Ledger& grid = manager.Grid();
+            const QImage image = grid.picGrid()->grab().toImage();
+            const QColor face = platform::ToQColor(grid.CaptionFaceColor());
+            const qreal ratio = image.devicePixelRatio();
+            for (int no = 1; no <= grid.FieldCount(); ++no) {
+                const Ledger::Field& field = *grid.GetFields().Item(no);
+                if (!field.Visible() || field.Width() <= 0) continue;
+                int ink = -1;
+                for (int y = 2; y < grid.HeadHeight() - 2; ++y)
+                    for (int x = field.Left() + 2; x < field.Left() + field.Width() - 2; ++x)
+                        if (image.pixelColor(int(x * ratio), int(y * ratio)) != face)
+                            ink = std::max(ink, x);
+                const int needed = field.Left() + 3 + grid.TextWidth(field.Name()) - 2;
+                EXPECT_GE(ink, needed)
+                    << field.Name().toStdString() << " in " << field.Width() << " px";
+            }
+            manager.cmdCancel->click();
+        });
+    }
 }
 
 } // namespace
