@@ -118,6 +118,8 @@ struct ManagerCase {
     std::string stored;
     std::function<void()> acts;
     bool resorts = false; // closing asks for a resort, whose notice shows
+    // After the texts, Tab to the next cell and its list's second entry: Alt+Down, Down, Return.
+    bool secondListEntry = false;
 };
 
 TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
@@ -153,14 +155,16 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
          1,
          {Q("Nelson")},
          "SELECT Heading, Action, PromoteChar FROM AutoEntry",
-         "Nelson|0|, \n",
+         "Nelson|1|, \n",
          [this] {
              Settings().AutoEntryTopic = true;
              MainGridReady();
              tests::TypeFields({Q("Nelson"), Q("Victory"), Q("30")});
              tests::PressKey(Qt::Key_Down);
-             EXPECT_EQ(StoredRecords(), "1|Nelson/Victory/|30\n2|Victory/Nelson/|30\n");
-         }},
+             EXPECT_EQ(StoredRecords(), "1|Nelson/Victory/|30\n2|Victory, Nelson/|30\n");
+         },
+         false,
+         true},
         {"Translations",
          "miTranslations",
          1,
@@ -207,6 +211,12 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
         Manage(c.tool, [&](TarnIndex::AidManager& manager) {
             tests::ClickGridCell(manager.Grid(), c.field, c.row);
             tests::TypeFields(c.typed);
+            if (c.secondListEntry) {
+                tests::PressKey(Qt::Key_Tab);
+                tests::PressKey(Qt::Key_Down, Qt::AltModifier);
+                tests::PressKey(Qt::Key_Down);
+                tests::PressKey(Qt::Key_Return);
+            }
             tests::PressKey(Qt::Key_Tab);
             manager.cmdOK->click();
         });
