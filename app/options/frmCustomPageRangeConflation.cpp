@@ -66,6 +66,8 @@ frmCustomPageRangeConflation::frmCustomPageRangeConflation(Galley::iLocatorInfo&
     connect(cmdCancel, &QPushButton::clicked, this, &frmCustomPageRangeConflation::cmdCancel_Click);
     connect(Grid, &Ledger::Ledger::Setup, this, [this] { Grid_Setup(); });
 
+    // The grid starts read-only; the rules are typed in it.
+    Grid->SetAllowEdit(true);
     // More stored rules than the grid appends are kept whole.
     Load(m_locators.GetConflateDataAsString());
     SortRules(true);

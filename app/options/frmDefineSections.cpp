@@ -212,6 +212,8 @@ frmDefineSections::frmDefineSections(Galley::SectionGroups& Groups, QWidget* par
     connect(Grid, &Ledger::Ledger::CellChange, this,
             [this](int FieldNo) { Grid_CellChange(FieldNo); });
 
+    // The grid starts read-only; the groups are typed in it.
+    Grid->SetAllowEdit(true);
     Load(m_target);
     Grid->SetHost(this);
     Grid->InitFromUserDB();
@@ -266,6 +268,8 @@ void frmDefineSections::cmdAdd_Click() {
     Grid->LastRow();
     int count = 1;
     Grid->NextRow(count);
+    // The new group is typed at once: the keys go to the grid, not to the button.
+    Grid->SetFocus();
 }
 
 void frmDefineSections::cmdDelete_Click() {
@@ -285,6 +289,8 @@ void frmDefineSections::cmdDelete_Click() {
 }
 
 void frmDefineSections::cmdMoveUp_Click() {
+    // A group still being typed is stored first, so that it moves whole.
+    Grid->CommitAll();
     const Ledger::Bookmark cur = Grid->RowBookmark();
     if (cur <= 1 || cur > Count()) {
         platform::Beep();
@@ -298,6 +304,7 @@ void frmDefineSections::cmdMoveUp_Click() {
 }
 
 void frmDefineSections::cmdMoveDown_Click() {
+    Grid->CommitAll();
     const Ledger::Bookmark cur = Grid->RowBookmark();
     if (cur < 1 || cur >= Count()) {
         platform::Beep();

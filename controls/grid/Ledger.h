@@ -346,6 +346,8 @@ public:
     qint32 GridHeight() const { return m_gridHeight; }
     qint32 TextHeight(const QString& Text);
     qint32 TextWidth(const QString& Text);
+    // The width a column needs to show a heading whole, its insets included.
+    qint32 HeadingWidth(const QString& Caption);
     bool ShowVCR() const { return m_showVCR; }
     void SetShowVCR(bool value);
     // The width of the four navigation buttons.
@@ -549,6 +551,8 @@ protected:
     void LoadNewRowDefaults();
     void SaveNewRowFields();
     void ShowLookupList();
+    // Hides a lookup cell's list; the keys it had go back to the grid.
+    void HideLookupList();
     Field& CurrentField() const;
     void ApplySelectionFormat(const QString& Attribute, int Index, eSelStates State);
     void BatchFormatColumn(const QString& Attribute, int Index, eSelStates State);

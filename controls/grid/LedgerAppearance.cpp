@@ -14,6 +14,8 @@
 #include "platform/runtime/Numbers.h"
 #include "platform/system/SystemColors.h"
 
+#include <cmath>
+
 namespace Ledger {
 
 void Ledger::SetFontsAndColors(const TarnTextbox::TarnIndexFonts& Fonts, float Size,
@@ -66,6 +68,16 @@ qint32 Ledger::TextHeight(const QString& Text) {
 qint32 Ledger::TextWidth(const QString& Text) {
     return qint32(
         platform::RoundHalfEven(m_measure->TextWidth(Text) / platform::ScreenTwipsPerPixel));
+}
+
+qint32 Ledger::HeadingWidth(const QString& Caption) {
+    const bool bold = m_measure->FontBold();
+    m_measure->SetFontBold(m_boldColumnHeads);
+    // Whole pixels up: a heading a fraction wider than its room loses its last letter.
+    const qint32 width =
+        qint32(std::ceil(m_measure->TextWidth(Caption) / platform::ScreenTwipsPerPixel));
+    m_measure->SetFontBold(bold);
+    return width + 2 * HeadingInset;
 }
 
 void Ledger::SetDefaultColors() {

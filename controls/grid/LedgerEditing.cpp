@@ -218,7 +218,7 @@ void Ledger::ShowCellEditor() {
 
 void Ledger::HideCellEditor() {
     if (m_fieldCount > 0 && CellField() > 0 && CurrentField().IsLookup()) {
-        m_list->hide();
+        HideLookupList();
         return;
     }
     CountUp suspend(m_paintSuspend);
@@ -641,6 +641,12 @@ void Ledger::ShowLookupList() {
     m_list->setFocus();
 }
 
+void Ledger::HideLookupList() {
+    const bool focused = m_list->hasFocus();
+    m_list->hide();
+    if (focused) m_picGrid->setFocus();
+}
+
 // With nothing chosen (an empty list) nothing is stored and the list stays open.
 void Ledger::SaveListChoice() {
     const int row = m_list->currentRow();
@@ -650,7 +656,7 @@ void Ledger::SaveListChoice() {
     field.SetModified(true);
     m_changed = true;
     m_rowModified = true;
-    m_list->hide();
+    HideLookupList();
     m_editing = false;
     PaintCurrentCell();
 }

@@ -328,7 +328,7 @@ void Ledger::ListKeyDown(int& KeyCode, int& Shift) {
         KeyCode = 0;
         if (!m_list->isVisible()) KeyDown(key, shift);
     } else if (Shift == 0 && KeyCode == vbKeyEscape) {
-        m_list->hide();
+        HideLookupList();
         m_editing = false;
         KeyCode = 0;
         KeyDown(key, shift);

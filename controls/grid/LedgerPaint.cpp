@@ -355,13 +355,13 @@ void Ledger::DrawColumnHeads() {
     m_renderer->SetIgnoreColors(true);
     m_renderer->SetForeColor(m_captionTextColor);
     m_renderer->SetRevealCodes(false);
-    qint32 tx = m_headWidth + 4;
+    qint32 tx = m_headWidth + 1 + HeadingInset;
     for (int c = m_leftCol; c <= m_rightCol && c <= m_gridCols; ++c) {
         const Field& field = FieldOfColumn(c);
         const QString caption = m_boldColumnHeads
                                     ? QStringLiteral("/b1") + field.Name() + QStringLiteral("/b0")
                                     : field.Name();
-        WriteText(caption, 0, tx, m_headHeight, tx + field.Width() - 6);
+        WriteText(caption, 0, tx, m_headHeight, tx + field.Width() - 2 * HeadingInset);
         tx += field.Width();
     }
     m_renderer->SetIgnoreColors(false);

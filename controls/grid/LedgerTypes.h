@@ -12,6 +12,9 @@ using Bookmark = qint64;
 // strip, in pixels.
 inline constexpr int ScrollBarExtent = 16;
 
+// The room between a column heading's text and each side of its frame, in pixels.
+inline constexpr int HeadingInset = 3;
+
 enum GridAlign : int {
     galLeft = 0,
     galRight = 1,

@@ -66,6 +66,11 @@ AidManager::AidManager(Description description, QWidget* parent)
     setFont(QFont(QStringLiteral("Arial")));
     setProperty(HelpButton::HelpContextProperty, m_description.HelpContext);
     m_grid->setObjectName(QStringLiteral("Grid"));
+    // The grid starts read-only and without row marking; every manager's rows are typed and
+    // changed in it, and Ctrl+S, Ctrl+A and the mouse mark rows to cut, copy or delete.
+    m_grid->SetAllowEdit(true);
+    m_grid->SetAllowRowSelect(true);
+    m_grid->SetAllowMultiSelect(true);
     m_grid->SetHost(this);
 
     const auto button = [this](QPushButton*& slot, const char* name, const QString& caption) {
@@ -378,6 +383,11 @@ int AidManager::DialogTextWidth(const QString& text, int pointSize, bool bold) c
 
 Ledger::Field& AidManager::GridField(int FieldNo) const {
     return *m_grid->GetFields().Item(FieldNo);
+}
+
+void AidManager::FitHeading(int FieldNo) const {
+    Ledger::Field& field = GridField(FieldNo);
+    field.SetWidth(std::max(field.Width(), m_grid->HeadingWidth(field.Name())));
 }
 
 void AidManager::Grid_Changed() {

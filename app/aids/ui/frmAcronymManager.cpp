@@ -146,6 +146,7 @@ void frmAcronymManager::Grid_Setup() {
     Grid().HideColumn(1);
     GridField(kAcronymField).SetAllowSizing(false);
     GridField(kAcronymField).SetWidth(Grid().TextWidth(QStringLiteral(" Acronym ")));
+    FitHeading(kAcronymField);
     GridField(kExpansionField).SetAllowRTF(true);
     Grid().EqualizeColumns();
     GridField(kExpansionField).SetAllowSizing(false);

@@ -1,18 +1,25 @@
 // Every window the program opens, reached through the main window's own commands, shows each
-// caption whole at the font in use, and its tab strips and their pages where they fit.
+// caption whole at the font in use, with its tab strips and their pages where they fit, and takes
+// a key typed into each of its fields.
 #include "app/files/ui/FileDialogPrompts.h"
 #include "app/main/CommandDispatch.h"
 #include "app/options/OptionsMenu.h"
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
+#include "controls/grid/Ledger.h"
 #include "controls/tabs/Tarn_TabStrip.h"
+#include "controls/textbox/TarnTextbox.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/richtext/RichTextBox.h"
 #include "platform/system/ModalDialogs.h"
-#include "tests/app/main/MainWindowFixture.h"
+#include "tests/app/main/ProgramWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +135,70 @@ QStringList CutCaptions(QWidget* form) {
                    .arg(measure->room);
     }
     return cut;
+}
+
+// Whether a key typed into a control that takes typing arrives in it: a "1" typed over a text
+// box's whole text (a list's or a spin box's text too) changes it, or leaves "1" in a styled
+// text box; in a grid whose fields take typing, the grid takes typing too, and a "1" typed on
+// its last record opens the cell's editor with it, which Escape takes back. Each control is left
+// as it was. A line for each control that took no key.
+// The grid's data-source code of a text field.
+constexpr qint32 kTextField = 10;
+
+QStringList UntypedControls(QWidget* form) {
+    QStringList untyped;
+    const auto fault = [&](QWidget* control, const QString& what) {
+        untyped << QStringLiteral("%1: %2 %3").arg(NameOf(form), NameOf(control), what);
+    };
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (control->window() != form || !control->isVisibleTo(form) || !control->isEnabled())
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(control); line && !line->isReadOnly()) {
+            const QString before = line->text();
+            line->selectAll();
+            QTest::keyClick(line, Qt::Key_1);
+            if (line->text() == before && before != QStringLiteral("1"))
+                fault(line, QStringLiteral("left \"%1\"").arg(line->text()));
+            line->setText(before);
+        } else if (auto* box = qobject_cast<TarnTextbox::TarnTextbox*>(control)) {
+            platform::RichTextBox& text = box->CurrentRichTextBox();
+            if (!text.isVisibleTo(form) || text.isReadOnly()) continue;
+            const QString before = box->TextTarn();
+            text.selectAll();
+            QTest::keyClick(&text, Qt::Key_1);
+            if (box->Text() != QStringLiteral("1"))
+                fault(box, QStringLiteral("left \"%1\"").arg(box->Text()));
+            box->SetTextTarn(before);
+        } else if (auto* grid = qobject_cast<Ledger::Ledger*>(control)) {
+            const Ledger::Fields& fields = grid->GetFields();
+            bool typed = false;
+            for (int no = 1; no <= grid->FieldCount(); ++no) {
+                const Ledger::Field& field = *fields.Item(no);
+                typed |= field.Visible() && field.AllowEdit() && !field.IsLookup();
+            }
+            if (!typed) continue;
+            if (!grid->AllowEdit()) {
+                fault(grid, QStringLiteral("takes no typing, though its fields do"));
+                continue;
+            }
+            grid->LastRow();
+            if (grid->Appending() || grid->RowBookmark() == 0) continue;
+            const Ledger::Field& field = *fields.Item(grid->CellField());
+            if (!field.AllowEdit() || field.IsLookup() || field.FieldType() != kTextField) continue;
+            const QVariant before = grid->CellValue();
+            QTest::keyClick(grid->picGrid(), Qt::Key_1);
+            if (!grid->Editing() || grid->EditBox()->Text() != QStringLiteral("1"))
+                fault(grid, QStringLiteral("took no key in %1").arg(field.Name()));
+            for (int press = 0; press < 2 && grid->Editing(); ++press)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                            : grid->picGrid(),
+                                Qt::Key_Escape);
+            if (grid->CellValue() != before)
+                fault(grid, QStringLiteral("kept the key typed in %1").arg(field.Name()));
+        }
+        QApplication::processEvents();
+    }
+    return untyped;
 }
 
 // The rectangle of a widget in its window's coordinates.
@@ -294,6 +365,8 @@ public:
     std::set<QString> Forms;
     std::map<QString, QStringList> Cut;
     std::map<QString, QStringList> Misplaced;
+    // A further check of each page of a window as it shows.
+    std::function<void(QWidget&)> OnPage;
 
     static void CloseWindow(QWidget* window) {
         if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
@@ -302,6 +375,7 @@ public:
     }
 
     void Check(QWidget& form) {
+        if (OnPage) OnPage(form);
         for (const QString& line : CutCaptions(&form))
             if (!Cut[NameOf(&form)].contains(line)) Cut[NameOf(&form)] << line;
         CheckPlaces(form);
@@ -392,27 +466,25 @@ private:
     int m_depth = 0;
 };
 
-class FormTextTest : public MainWindowFixture {};
+class FormTextTest : public ProgramWindowFixture {
+protected:
+    // The window over an index of animals as the program's start makes it, with prompts that
+    // answer without waiting.
+    void StartWalk() {
+        AddAnimals();
+        StartProgram({path});
+        m_previousPrompts = platform::SetPromptHandler(std::make_shared<WalkPrompts>());
+    }
+    void TearDown() override {
+        if (m_previousPrompts) platform::SetPromptHandler(m_previousPrompts);
+        MainWindowFixture::TearDown();
+    }
 
-// Every command of the main window's menus and toolbars runs once; whatever window it opens, and
-// whatever those windows open from their "..." buttons, is checked for cut captions and for tab
-// strips and pages out of place. Closing the index or the program would end the walk, and
-// browsing switches the menus off until the user leaves the browse pane, so those three are not
-// run.
-TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
-    AddAnimals();
-    Start({path});
-    static const bool optionCommands = [] {
-        TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
-        return true;
-    }();
-    (void)optionCommands;
-    auto walkPrompts = std::make_shared<WalkPrompts>();
-    const std::shared_ptr<platform::PromptHandler> previous =
-        platform::SetPromptHandler(walkPrompts);
-    {
-        FormWalker walker;
-        walker.Visit(*window);
+    // Runs every command of the main window's menus and toolbars once over an index of animals,
+    // with `walker` checking the windows they open. Closing the index or the program would end
+    // the walk, and browsing switches the menus off until the user leaves the browse pane, so
+    // those three are not run.
+    void WalkEveryCommand(FormWalker& walker) {
         platform::CommandBars& bars = *window->Toolbars();
         const QStringList ending = {QStringLiteral("miExit"), QStringLiteral("miClose"),
                                     QStringLiteral("miBrowse")};
@@ -429,6 +501,30 @@ TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
             QApplication::processEvents();
             walker.CloseOthers(window.get());
         }
+    }
+
+private:
+    std::shared_ptr<platform::PromptHandler> m_previousPrompts;
+};
+
+// Every command of the main window's menus and toolbars runs once; whatever window it opens, and
+// whatever those windows open from their "..." buttons, is checked for cut captions and for tab
+// strips and pages out of place.
+TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
+    AddAnimals();
+    Start({path});
+    static const bool optionCommands = [] {
+        TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
+        return true;
+    }();
+    (void)optionCommands;
+    auto walkPrompts = std::make_shared<WalkPrompts>();
+    const std::shared_ptr<platform::PromptHandler> previous =
+        platform::SetPromptHandler(walkPrompts);
+    {
+        FormWalker walker;
+        walker.Visit(*window);
+        WalkEveryCommand(walker);
         QStringList cut;
         for (const auto& [form, lines] : walker.Cut)
             cut << lines;
@@ -444,6 +540,31 @@ TEST_F(FormTextTest, EveryWindowTheProgramOpensShowsItsCaptionsWhole) {
             EXPECT_TRUE(walker.Forms.count(QString::fromLatin1(form))) << form;
     }
     platform::SetPromptHandler(previous);
+}
+
+// Every window the walk opens takes typing in each of its text boxes, lists with a text, spin
+// boxes, styled text boxes and grids whose fields take typing: a key typed into each arrives
+// in it (the aid managers', the page-range rules' and the sections' grids took none).
+TEST_F(FormTextTest, EveryWindowTheProgramOpensTakesTypingInItsFields) {
+    StartWalk();
+    FormWalker walker;
+    std::map<QString, QStringList> untyped;
+    walker.OnPage = [&](QWidget& form) {
+        // The main window's grid is typed into by its own tests; Qt's standard dialogs keep
+        // their fields as Qt makes them.
+        if (&form == window.get() || form.metaObject()->className()[0] == 'Q') return;
+        for (const QString& line : UntypedControls(&form))
+            if (!untyped[NameOf(&form)].contains(line)) untyped[NameOf(&form)] << line;
+    };
+    WalkEveryCommand(walker);
+    QStringList lines;
+    for (const auto& [form, faults] : untyped)
+        lines << faults;
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+    // The walk typed into the grids of the managers and of the sections dialog.
+    for (const char* form :
+         {"frmAcronymManager", "frmMacroManager", "frmDefineSections", "frmSavedSearchManager"})
+        EXPECT_TRUE(walker.Forms.count(QString::fromLatin1(form))) << form;
 }
 
 } // namespace
