@@ -191,7 +191,7 @@ TEST_F(AidManagersWindow, ARowTypedInEachManagerIsStoredAndActs) {
              MainGridReady();
              QAction* button = Item("tbMacros", "stMacro2");
              ASSERT_NE(button, nullptr);
-             EXPECT_EQ(button->text(), Q("B=Herons\tAlt+Shift+B"));
+             EXPECT_EQ(button->text(), Q("B=Herons"));
              button->trigger();
              DeliverKeys();
              EXPECT_EQ(StoredRecords(), "1|Herons/|12\n");
