@@ -62,14 +62,14 @@ MergeOutcome MergeAnyIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QStrin
                         folder.errorString());
     const QString copy = folder.filePath(QFileInfo(Path).fileName());
     QString error;
-    if (!ConvertWindowsIndex(Path, copy, error, Jet))
+    if (!ConvertJetIndex(Path, copy, error, Jet))
         platform::Raise(platform::errPathFileAccess, QStringLiteral("MergeIndexFiles"), error);
     return MergeIndexFile(Target, Main, copy, Progress);
 }
 
 void MergeIndexFiles(IndexWindowHost& Host, const JetOpener& Jet) {
-    const std::shared_ptr<TNP7DB> db = App::DB();
-    if (!db || !db->IsOpen() || !App::GridRS()) {
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!db || !App::GridRS()) {
         platform::MsgBox(QStringLiteral("You must first open an index to use the Merge function. "
                                         "The Merge function will merge additional files into "
                                         "the currently open index."),
