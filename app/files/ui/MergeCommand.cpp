@@ -8,7 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/files/Files.h"
 #include "app/files/ui/IndexWindowHost.h"
-#include "app/files/ui/WindowsIndexConversion.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/frame/FilesDialogs.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
@@ -53,7 +53,7 @@ MergeOutcome MergeAnyIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QStrin
                                const std::function<void(qint64, qint64)>& Progress,
                                const JetOpener& Jet) {
     if (Files::SameFile(Path, Target.FullPath())) return MergeOutcome::SameFile;
-    if (ProbeJetFile(Path, Jet).Kind != IndexFileKind::WindowsIndex)
+    if (ProbeJetFile(Path, Jet).Kind != IndexFileKind::JetIndex)
         return MergeIndexFile(Target, Main, Path, Progress);
     QTemporaryDir folder(platform::SpecialFolder(platform::Folder::Temp) +
                          QStringLiteral("/merge-XXXXXX"));
