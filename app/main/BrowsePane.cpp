@@ -229,8 +229,8 @@ void MainBrowse::FollowCrossReference(const QString& XrefText) {
 }
 
 void MainBrowse::IncrementalSeek(QString Text, bool Quiet) {
-    TNP7DB* db = App::DB().get();
-    if (!db || !db->IsOpen()) return;
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!db) return;
     if (db->SortingObj() && !db->SortingObj()->RecognizeFormatting()) Text = Text.toLower();
     QString& seek = Application::SeekText();
     if (Text == QLatin1String("clear")) {

@@ -3,11 +3,10 @@
 #include "app/aids/Acronyms.h"
 #include "app/aids/AidObjects.h"
 #include "app/commands/CommandServices.h"
-#include "app/data/AppGlobals.h"
 #include "app/data/ApplicationErrors.h"
-#include "app/data/TNP7DB.h"
 #include "app/frame/Addins.h"
 #include "app/frame/BusyState.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/Toolbars.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -31,11 +30,6 @@ const QString kAcronymPrefix = QStringLiteral("acronym_");
 // cannot be run.
 constexpr int kAddinNotFound = 2;
 constexpr int kAddinRefused = 5;
-
-bool indexIsOpen() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen();
-}
 
 // Puts text into a styled text box at the caret, the caret after it.
 void insertAtCaret(TarnTextbox::TarnTextbox& box, const QString& text) {
@@ -91,7 +85,7 @@ void CommandDispatch::ToolClick(const QString& ToolName) {
             return;
         } else {
             const DispatchEntry* entry = m_table.Find(ToolName);
-            const bool open = indexIsOpen();
+            const bool open = Application::IndexIsOpen();
             if (entry && (!entry->NeedsIndex || open))
                 run(*entry);
             else if (!entry && open && ToolName.startsWith(kAcronymPrefix))

@@ -8,6 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/MenuChecks.h"
 #include "app/main/Quill10.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -100,7 +101,7 @@ void MainTimers::timElapsedTime_Timer() {
         Application::SetEscapePressed();
         if (m_clearEscape) m_clearEscape();
     }
-    if (App::DB() && App::DB()->IsOpen()) {
+    if (Application::IndexIsOpen()) {
         WorkingTime& time = Application::ElapsedTime();
         if (++time.Seconds >= 60) {
             ++time.Minutes;
@@ -128,7 +129,7 @@ void MainTimers::RestartUpdatePreview() {
 }
 
 void MainTimers::timUpdatePreview_Timer() {
-    if (!App::DB() || !App::DB()->IsOpen()) return;
+    if (!Application::IndexIsOpen()) return;
     m_timUpdatePreview.stop();
     m_timUpdatePreview.setInterval(kFollowInterval);
     TNP7Recordset* grid = App::GridRS().get();

@@ -4,6 +4,7 @@
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
 #include "app/frame/BusyState.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/StatusBar.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "platform/runtime/Error.h"
@@ -319,7 +320,7 @@ void Quill_10::ExecuteCommand() {
         if (handler != &RunTimeoutTest) busy.emplace();
         try {
             // A client never overwrites what the user is typing.
-            if (App::OpenDB()) Application::CommitPendingEdits();
+            if (Application::IndexIsOpen()) Application::CommitPendingEdits();
             handler(*this);
         } catch (const platform::Error&) {
             // Answered below with the empty reply.

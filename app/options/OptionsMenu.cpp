@@ -18,6 +18,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/files/ui/IndexMenu.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/MenuChecks.h"
 #include "app/frame/ui/Preferences.h"
 #include "app/frame/ui/Toolbars.h"
@@ -47,11 +48,6 @@ namespace {
 BandSwitch& optionsSwitch() {
     static BandSwitch band(QStringLiteral("OptionsBand"), QStringLiteral("miOptions"));
     return band;
-}
-
-bool indexOpen() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen();
 }
 
 bool editViewShown() {
@@ -168,7 +164,7 @@ void DataEntryOptions() {
 }
 
 void Preferences() {
-    if (indexOpen()) Application::CommitPendingEdits();
+    if (Application::IndexIsOpen()) Application::CommitPendingEdits();
     const QString templates = ProgramPreferences().TemplateFolder;
     {
         frmPreferences dialog(Application::Views().Window);
@@ -179,7 +175,7 @@ void Preferences() {
     if (ProgramPreferences().TemplateFolder != templates)
         App::SetTemplatesFolder(ProgramPreferences().TemplateFolder);
     // Without an index there is no configuration to store: the rest still applies.
-    if (indexOpen()) Application::ApplyIndexOptionChanges();
+    if (Application::IndexIsOpen()) Application::ApplyIndexOptionChanges();
     if (editViewShown()) Application::Views().Preview->Resize();
     if (Ledger::Ledger* grid = Application::Views().Grid)
         grid->SetPasteTextOnly(ProgramPreferences().PasteTextOnly);

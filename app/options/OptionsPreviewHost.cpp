@@ -17,8 +17,8 @@ OptionsPreviewHost::OptionsPreviewHost(std::shared_ptr<TNP7Recordset> Cursor)
     : MainPaneHost(PaneRole::BrowsePane), m_cursor(std::move(Cursor)) {}
 
 OptionsPreviewHost::~OptionsPreviewHost() {
-    TNP7DB* db = App::DB().get();
-    if (!m_cursor || !db || !db->IsOpen()) return;
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!m_cursor || !db) return;
     try {
         db->CloseRecordset(m_cursor);
     } catch (const platform::Error&) {
@@ -26,8 +26,8 @@ OptionsPreviewHost::~OptionsPreviewHost() {
 }
 
 std::shared_ptr<TNP7Recordset> OptionsPreviewHost::OpenCursor() {
-    TNP7DB* db = App::DB().get();
-    if (!db || !db->IsOpen()) return {};
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!db) return {};
     return db->OpenTNP7Recordset(kCursorName, rtSortedView);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/config/Folders.h"
 #include "app/config/PreferenceStore.h"
-#include "app/data/AppGlobals.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "app/options/FontLists.h"
 #include "app/options/PreferencesCopy.h"
@@ -148,7 +148,7 @@ void PreferencesFontSheet::Save_ProgramFontSettings() {
         fonts.SetFontSize(float(size));
     ProgramPreferences().UseProgramFont = m_copy.Settings.UseProgramFont;
     if (!m_copy.FontChanged) return;
-    if (App::OpenDB()) Galley::SkipFailure([] { Application::ApplyFontsAndColors(); });
+    if (Application::IndexIsOpen()) Galley::SkipFailure([] { Application::ApplyFontsAndColors(); });
     Galley::SkipFailure([&fonts] {
         const auto& renderer = Application::Views().Renderer;
         if (!renderer) return;

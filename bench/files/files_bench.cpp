@@ -10,8 +10,8 @@
 #include "app/files/ui/FileMenu.h"
 #include "app/files/IndexMerge.h"
 #include "app/files/ui/IndexWindowHost.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/files/ui/V6IndexConversion.h"
-#include "app/files/ui/WindowsIndexConversion.h"
 #include "app/main/frmMain.h"
 #include "bench/RunBenchmarks.h"
 #include "bench/data/IndexGenerator.h"
@@ -91,7 +91,7 @@ void BM_MergeIndexFile(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeIndexFile)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Jet files in memory holding `records` generated records: a Windows-version index (its record
+// Jet files in memory holding `records` generated records: an older Jet-format index (its record
 // table, configuration and aid tables) and a version-6 index. Jet files of that size cannot be
 // written here; the conversions' own work is what these time.
 std::shared_ptr<platform::FakeJetDatabase> MakeJetIndex(int records, bool windowsVersion) {
@@ -153,24 +153,24 @@ std::shared_ptr<platform::FakeJetDatabase> MakeJetIndex(int records, bool window
     return jet;
 }
 
-// Converting a Windows-version index of 100,000 records into a new index file: every record
+// Converting an older Jet-format index of 100,000 records into a new index file: every record
 // field, the configuration and the aid tables written, the completion list's keys set, the file
 // renamed into place. Removing the result each round is not counted.
-void BM_ConvertWindowsIndex(benchmark::State& state) {
+void BM_ConvertJetIndex(benchmark::State& state) {
     const auto jet = MakeJetIndex(int(state.range(0)), true);
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("Book (converted).tr7"));
     for (auto _ : state) {
         QString error;
-        if (!TarnIndex::ConvertWindowsIndex(folder.filePath(QStringLiteral("Book.tr7")), target,
-                                            error, [&](const QString&) { return jet; }))
+        if (!TarnIndex::ConvertJetIndex(folder.filePath(QStringLiteral("Book.tr7")), target, error,
+                                        [&](const QString&) { return jet; }))
             state.SkipWithError(error.toStdString().c_str());
         state.PauseTiming();
         QFile::remove(target);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_ConvertWindowsIndex)
+BENCHMARK(BM_ConvertJetIndex)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

@@ -325,8 +325,8 @@ void AidManager::Print(const std::function<void(PrintRoutines&)>& job) {
 }
 
 QString AidManager::IndexPath() {
-    const auto& db = App::DB();
-    return db && db->IsOpen() ? db->FullPath() : QString();
+    const auto db = App::OpenDB();
+    return db ? db->FullPath() : QString();
 }
 
 QString AidManager::TitleForIndex(const QString& title) {

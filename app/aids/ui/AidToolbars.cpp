@@ -8,7 +8,7 @@
 #include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Data_Generic.h"
-#include "app/data/TNP7DB.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/ToolbarBands.h"
 #include "app/frame/ui/Toolbars.h"
 #include "platform/commandbars/CommandBars.h"
@@ -156,8 +156,7 @@ void Initializers::FillSavedSearchToolbar(const std::vector<std::optional<QStrin
 
 void Initializers::BuildSavedSearchToolbar() {
     std::vector<std::optional<QString>> names;
-    const auto& db = App::DB();
-    if (db && db->IsOpen()) {
+    if (Application::IndexIsOpen()) {
         SavedSearches& searches = SavedSearchesObject();
         for (qint16 n = 1; n <= kSavedSearches; ++n)
             names.push_back(searches.LocateByIndex(n) ? std::optional(searches.Name())

@@ -10,6 +10,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/OpenIndexConfiguration.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -66,7 +67,7 @@ void ApplyConfigToViews() {
         const ProgramSettings& program = ProgramPreferences();
         pane->SetEditInPlace(program.MustPressF2);
         pane->SetPasteTextOnly(program.PasteTextOnly);
-        if (App::DB() && App::DB()->IsOpen() && App::GridRS())
+        if (Application::IndexIsOpen() && App::GridRS())
             App::GridRS()->SetMaxKeySize(pane->Engine().SortingObj().MaxKeySize());
     }
     ApplyConfigToBrowsePane();

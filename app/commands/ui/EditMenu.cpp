@@ -54,11 +54,6 @@ bool EditMenuViews::EditView() {
     return pane && pane->Mode() == Galley::vmMaster;
 }
 
-bool EditMenuViews::DataEntryView() {
-    const Galley::GalleyPane* pane = Application::Views().Preview;
-    return pane && pane->Mode() == Galley::vmSlave;
-}
-
 Galley::GalleyPane* EditMenuViews::Pane() {
     return Application::Views().Preview;
 }
@@ -309,7 +304,7 @@ void EditMenu::NewSubheading() {
 }
 
 void EditMenu::EnterTextEditMode() {
-    if (!EditMenuViews::DataEntryView()) {
+    if (!Application::DataEntryViewShowing()) {
         Galley::GalleyPane* pane = EditMenuViews::Pane();
         if (pane && pane->EditInPlace() && !pane->Editing()) pane->ShowInplaceEditor();
         return;

@@ -103,9 +103,8 @@ private:
 
 // The main window's views as the Edit and Utilities commands read them on every call.
 namespace EditMenuViews {
-// The pane's mode is edit view (vmMaster), or data-entry view (vmSlave).
+// The pane's mode is edit view (vmMaster).
 bool EditView();
-bool DataEntryView();
 Galley::GalleyPane* Pane();
 Ledger::Ledger* Grid();
 // The pane's current heading level.

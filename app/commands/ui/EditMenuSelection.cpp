@@ -7,6 +7,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/ApplicationErrors.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/MenuChecks.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -27,7 +28,7 @@ constexpr int kEditMenuSelectionPageField = 12;
 
 void EditMenu::SelectAll() {
     Ledger::Ledger* grid = EditMenuViews::Grid();
-    if (!EditMenuViews::DataEntryView() || !EditMenuViews::MainGridActive() || !grid) return;
+    if (!Application::DataEntryViewShowing() || !EditMenuViews::MainGridActive() || !grid) return;
     grid->SelectAll();
     Application::UpdateEditMenu();
 }

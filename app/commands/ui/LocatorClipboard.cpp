@@ -7,6 +7,7 @@
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
 #include "app/frame/StringRoutines.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -56,7 +57,7 @@ QString& LocatorBuffer() {
 }
 
 void EditMenu::CopyLocators() {
-    if (!EditMenuViews::DataEntryView()) {
+    if (!Application::DataEntryViewShowing()) {
         Galley::GalleyPane* pane = EditMenuViews::Pane();
         if (!pane) return;
         const PaneLocatorBox editor(*pane);
@@ -79,7 +80,7 @@ void EditMenu::CopyLocators() {
 void EditMenu::PasteLocators() {
     const QString& buffer = LocatorBuffer();
     if (buffer.isEmpty()) return;
-    if (!EditMenuViews::DataEntryView()) {
+    if (!Application::DataEntryViewShowing()) {
         Galley::GalleyPane* pane = EditMenuViews::Pane();
         if (!pane) return;
         const PaneLocatorBox editor(*pane);

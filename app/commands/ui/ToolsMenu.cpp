@@ -7,6 +7,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/frame/DispatchTable.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "controls/galley/widgets/GalleyPane.h"
@@ -70,7 +71,7 @@ void ToolsMenu::OpenPrefixDialog(bool Prefix) {
 void ToolsMenu::ChangePageNumber() {
     const Application::MainViews& views = Application::Views();
     if (!views.Grid || !views.Preview) return;
-    if (views.Preview->Mode() != Galley::vmSlave) {
+    if (!Application::DataEntryViewShowing()) {
         platform::MsgBox(QStringLiteral("This tool can only be used in Data Entry View."),
                          platform::vbInformation, QString::fromLatin1(kToolsMenuNotice));
         return;

@@ -7,6 +7,7 @@
 #include "app/commands/ui/KeyboardHandler.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "controls/grid/Ledger.h"
 #include "controls/textbox/TarnTextbox.h"
@@ -158,8 +159,7 @@ void PlayMacro(qint16 MacroNumber) {
         DeferMacro(MacroNumber);
         return;
     }
-    const auto& db = App::DB();
-    if (!db || !db->IsOpen()) return;
+    if (!IndexIsOpen()) return;
     // Every step runs whatever the one before it met; the last failure decides the report.
     qint32 failure = 0;
     const auto step = [&failure](auto&& action) {

@@ -12,6 +12,7 @@
 #include "app/data/Undo.h"
 #include "app/data/UndoScope.h"
 #include "app/frame/DispatchTable.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -72,7 +73,7 @@ void UtilitiesMenu::CreateReciprocalXref(qint32 Level, bool Duplicate, bool Grou
     Q_UNUSED(Duplicate);
     Q_UNUSED(PresetLevel);
     Ledger::Ledger* grid = EditMenuViews::Grid();
-    if (!EditMenuViews::DataEntryView()) {
+    if (!Application::DataEntryViewShowing()) {
         platform::MsgBox(QStringLiteral("You must be in Data Entry View to use this function"),
                          platform::vbInformation, QStringLiteral("Notice"));
         return;

@@ -1,8 +1,8 @@
 #include "app/commands/ui/UtilitiesMenu.h"
 
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/frame/ui/ViewPositioning.h"
-#include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
 #include "platform/commandbars/CommandBars.h"
 
@@ -29,7 +29,7 @@ void UtilitiesMenu::Enable() {
 
 void UtilitiesMenu::UpdateMenus() {
     const Application::MainViews& views = Application::Views();
-    const bool dataEntry = views.Preview && views.Preview->Mode() == Galley::vmSlave;
+    const bool dataEntry = Application::DataEntryViewShowing();
     const bool marked = views.Grid && views.Grid->SelectedRecs_Count() > 0;
     Application::BandTool(kUtilitiesBand, QStringLiteral("miConsumeSubs"))
         .SetEnabled(!(dataEntry && marked));

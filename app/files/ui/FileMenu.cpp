@@ -20,8 +20,8 @@
 #include "app/files/Files.h"
 #include "app/files/ui/Import.h"
 #include "app/files/ui/IndexWindowHost.h"
-#include "app/files/ui/WindowsIndexConversion.h"
 #include "app/files/ui/IndexMenu.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/files/ui/RecentFilesMenu.h"
 #include "app/frame/FilesDialogs.h"
 #include "app/frame/ui/MainMenuHelpers.h"
@@ -318,9 +318,9 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         return FinishOpen(true);
     case IndexFileKind::Version7:
         break;
-    // A Windows-version index is converted into a new index beside it, which is opened instead.
-    case IndexFileKind::WindowsIndex:
-        if (!ConvertWindowsIndexFile(FileName)) return FinishOpen(false);
+    // An older Jet-format index is converted into a new index beside it, which is opened instead.
+    case IndexFileKind::JetIndex:
+        if (!ConvertJetIndexFile(FileName)) return FinishOpen(false);
         // The first sort below sets every key, so the stored service pack asks for no resort.
         SkipResortCheck = true;
         break;
@@ -371,9 +371,9 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
 
     SetUpOpenIndex(FileName, SkipResortCheck);
 
-    if (probe.Kind == IndexFileKind::Version6 || probe.Kind == IndexFileKind::WindowsIndex) {
+    if (probe.Kind == IndexFileKind::Version6 || probe.Kind == IndexFileKind::JetIndex) {
         m_host.LetEventsRun();
-        if (probe.Kind == IndexFileKind::WindowsIndex)
+        if (probe.Kind == IndexFileKind::JetIndex)
             platform::MsgBox(QStringLiteral("The converted index has been saved as '") + FileName +
                                  QStringLiteral("'. The original index was left unaltered."),
                              platform::vbInformation, kFileMenuNotice);
@@ -403,13 +403,12 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
     FinishOpen(false);
 }
 
-bool FileMenu::ConvertWindowsIndexFile(QString& FileName) {
+bool FileMenu::ConvertJetIndexFile(QString& FileName) {
     const QString converted = ConvertedIndexName(FileName);
     const QString name = QFileInfo(converted).fileName();
     const int answer = platform::MsgBox(
-        QStringLiteral("The index you are trying to open was created with the Windows version of "
-                       "Tarn Index. Would you like Tarn Index to convert it so that you can open "
-                       "it?") +
+        QStringLiteral("The index you are trying to open is in the older Jet format. Would you "
+                       "like Tarn Index to convert it so that you can open it?") +
             kFileMenuCrLf + kFileMenuCrLf +
             QStringLiteral("The original index will remain unaltered. A new index, '") + name +
             QStringLiteral("', will be created beside it and the original index's entries, "
@@ -428,7 +427,7 @@ bool FileMenu::ConvertWindowsIndexFile(QString& FileName) {
     }
     m_host.SetBusy(true);
     QString error;
-    if (!ConvertWindowsIndex(FileName, converted, error, OpenJet)) {
+    if (!ConvertJetIndex(FileName, converted, error, OpenJet)) {
         m_host.SetBusy(false);
         platform::MsgBox(error + QStringLiteral(" No new index was written."), platform::vbCritical,
                          QStringLiteral("Error"));

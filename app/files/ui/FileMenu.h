@@ -117,10 +117,10 @@ private:
     bool CloseForCommand(const QString& Procedure);
     void FinishOpen(bool KeysOnly);
     void SetUpOpenIndex(const QString& FileName, bool SkipResortCheck);
-    // Asks, then converts the Windows-version index FileName into "<name> (converted).tr7"
+    // Asks, then converts the older Jet-format index FileName into "<name> (converted).tr7"
     // beside it (an existing one replaced only when the user agrees); FileName becomes the new
     // index. Failures are shown: false.
-    bool ConvertWindowsIndexFile(QString& FileName);
+    bool ConvertJetIndexFile(QString& FileName);
     void RemoveFromOpenList(const QString& Path);
     void ListAsOpen(const QString& Path);
     void SetOpenIndexTitle();

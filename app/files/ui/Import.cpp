@@ -14,8 +14,8 @@
 #include "app/data/TNP7DB.h"
 #include "app/files/Files.h"
 #include "app/files/ui/IndexWindowHost.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/files/ui/V6IndexConversion.h"
-#include "app/files/ui/WindowsIndexConversion.h"
 #include "app/files/ui/frmImportIndexOptions.h"
 #include "app/frame/FilesDialogs.h"
 #include "app/search/ui/ViewsAndGrouping.h"
@@ -156,7 +156,7 @@ void ReplaceList(const ImportAidList& List, const AddCalls& Adds) {
 }
 
 // The source as one of our databases at Snapshot: a snapshot of an index or template of ours,
-// or the conversion of a Windows-version one. Failures are raised.
+// or the conversion of one in the older Jet format. Failures are raised.
 void TakeSnapshot(const QString& Path, const QString& Snapshot, const JetOpener& OpenJet) {
     const IndexFileProbe probe = ProbeIndexFile(Path, OpenJet);
     const QString name = QFileInfo(Path).fileName();
@@ -164,9 +164,9 @@ void TakeSnapshot(const QString& Path, const QString& Snapshot, const JetOpener&
     case IndexFileKind::Missing:
         platform::Raise(platform::errFileNotFound, kImportSource,
                         QStringLiteral("The file '%1' could not be found.").arg(name));
-    case IndexFileKind::WindowsIndex: {
+    case IndexFileKind::JetIndex: {
         QString error;
-        if (!ConvertWindowsIndex(Path, Snapshot, error, OpenJet))
+        if (!ConvertJetIndex(Path, Snapshot, error, OpenJet))
             platform::Raise(
                 platform::errBadFileNameOrNumber, kImportSource,
                 QStringLiteral("The options of '%1' could not be read: %2").arg(name, error));

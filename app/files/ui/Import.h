@@ -44,7 +44,7 @@ public:
     // (asked with the open dialog when empty), all but its elapsed working time, and replaces
     // the aid lists chosen in the "Import Options" dialog (all four when LoadAllLists) by the
     // source's. A version-6 template is converted into a template beside it first and read from
-    // there; a Windows-version index or template is converted into a temporary file. The source
+    // there; an older Jet-format index or template is converted into a temporary file. The source
     // itself is only read, through a snapshot, so OpenExclusive has nothing left to guard. Each
     // list is replaced in one transaction, once its table in the source has been read: a list
     // whose table cannot be read keeps its rows and is reported. False when a dialog was

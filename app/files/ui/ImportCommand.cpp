@@ -12,6 +12,7 @@
 #include "app/files/ui/frmImporting.h"
 #include "app/files/ui/IndexMenu.h"
 #include "app/frame/FilesDialogs.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "platform/system/ModalDialogs.h"
 #include "platform/system/Prompts.h"
 
@@ -48,12 +49,12 @@ void Import::ImportIndex() {
     FilesDialogs::SetRememberedFolder(savedFolder);
     if (path.isEmpty()) return;
 
-    if (!App::OpenDB()) {
+    if (!Application::IndexIsOpen()) {
         if (!m_menu) return;
         Files file;
         file.SetFilePath(path);
         m_menu->NewFile(QStringLiteral("Please specify a name for the new index"), file.Filename());
-        if (!App::OpenDB()) return;
+        if (!Application::IndexIsOpen()) return;
     }
 
     // The extension alone is compared in lower case: the path names the file as it is.

@@ -36,7 +36,7 @@ IndexFileProbe KindFromTables(const QStringList& tables) {
     IndexFileProbe probe;
     probe.HasV60d = Holds(tables, "Tarn Index v60d");
     if (Holds(tables, "Index_70"))
-        probe.Kind = IndexFileKind::WindowsIndex;
+        probe.Kind = IndexFileKind::JetIndex;
     else if (probe.HasV60d || Holds(tables, "Tarn Index v60"))
         probe.Kind = IndexFileKind::Version6;
     else if (Holds(tables, "Tarn Index v50") || Holds(tables, "Tarn Index v50d"))

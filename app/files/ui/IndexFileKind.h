@@ -17,7 +17,7 @@ enum class IndexFileKind {
     Unreadable,    // neither one of our databases nor a Jet database, or one that cannot be read
     NoRecordTable, // a database holding none of the known record tables
     Version7,      // one of our index files: it holds "Index_70", or, made by us, no table yet
-    WindowsIndex,  // a Jet file of the Windows version, holding "Index_70"
+    JetIndex,      // an index in the older Jet format: a Jet file holding "Index_70"
     Version6,      // a Jet file holding "Tarn Index v60" or "Tarn Index v60d"
     Version5,      // a Jet file holding "Tarn Index v50" or "Tarn Index v50d"
 };
@@ -31,8 +31,8 @@ struct IndexFileProbe {
 // Opens a Jet file for reading; the program's opener reads real files through libmdb.
 using JetOpener = std::function<std::shared_ptr<platform::JetDatabase>(const QString& path)>;
 
-// The version the record tables name, as for a Jet file (a Jet file holding "Index_70" is a
-// Windows-version index); NoRecordTable when none is there.
+// The version the record tables name, as for a Jet file (a Jet file holding "Index_70" is an
+// index in the older Jet format); NoRecordTable when none is there.
 IndexFileProbe KindFromTables(const QStringList& tables);
 
 // Tells a file's kind. A file that the database engine already holds open is read through that

@@ -8,7 +8,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/files/Files.h"
 #include "app/files/ui/IndexWindowHost.h"
-#include "app/files/ui/WindowsIndexConversion.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/frame/FilesDialogs.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
@@ -53,7 +53,7 @@ MergeOutcome MergeAnyIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QStrin
                                const std::function<void(qint64, qint64)>& Progress,
                                const JetOpener& Jet) {
     if (Files::SameFile(Path, Target.FullPath())) return MergeOutcome::SameFile;
-    if (ProbeJetFile(Path, Jet).Kind != IndexFileKind::WindowsIndex)
+    if (ProbeJetFile(Path, Jet).Kind != IndexFileKind::JetIndex)
         return MergeIndexFile(Target, Main, Path, Progress);
     QTemporaryDir folder(platform::SpecialFolder(platform::Folder::Temp) +
                          QStringLiteral("/merge-XXXXXX"));
@@ -62,14 +62,14 @@ MergeOutcome MergeAnyIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QStrin
                         folder.errorString());
     const QString copy = folder.filePath(QFileInfo(Path).fileName());
     QString error;
-    if (!ConvertWindowsIndex(Path, copy, error, Jet))
+    if (!ConvertJetIndex(Path, copy, error, Jet))
         platform::Raise(platform::errPathFileAccess, QStringLiteral("MergeIndexFiles"), error);
     return MergeIndexFile(Target, Main, copy, Progress);
 }
 
 void MergeIndexFiles(IndexWindowHost& Host, const JetOpener& Jet) {
-    const std::shared_ptr<TNP7DB> db = App::DB();
-    if (!db || !db->IsOpen() || !App::GridRS()) {
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!db || !App::GridRS()) {
         platform::MsgBox(QStringLiteral("You must first open an index to use the Merge function. "
                                         "The Merge function will merge additional files into "
                                         "the currently open index."),

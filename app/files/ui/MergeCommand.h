@@ -15,10 +15,10 @@ class IndexWindowHost;
 // window busy; then requeries and redraws the views. The open index among them stops the merge
 // there; a file that is no index or has no records is skipped with a notice; one whose records
 // cannot all be added keeps none of them and is reported.
-// Windows-version indexes among them are read through `Jet` (the real reader when empty).
+// Older Jet-format indexes among them are read through `Jet` (the real reader when empty).
 void MergeIndexFiles(IndexWindowHost& Host, const JetOpener& Jet = {});
 
-// MergeIndexFile for any index file: an index of the Windows version is converted into a
+// MergeIndexFile for any index file: an index in the older Jet format is converted into a
 // temporary file of the same name first, which is merged and removed (the undo step names the
 // file chosen); a failed conversion is raised with its reason.
 MergeOutcome MergeAnyIndexFile(TNP7DB& Target, TNP7Recordset& Main, const QString& Path,

@@ -37,8 +37,8 @@ void Application::UpdateUndoRedoMenu() {
 }
 
 QString Application::MainWindowCaption() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    if (db && db->IsOpen()) return db->NameOnly() + QStringLiteral(" - ") + kProductName;
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (db) return db->NameOnly() + QStringLiteral(" - ") + kProductName;
     return kProductName;
 }
 

@@ -67,6 +67,10 @@ namespace Application {
 
 // The main window that Application::Views holds; null while there is none.
 MainWindowServices* MainWindow();
+// An index is open.
+bool IndexIsOpen();
+// The data-entry view is showing: the main window's formatted-index pane follows the grid.
+bool DataEntryViewShowing();
 // Which grid has the focus: 0 the main window's, 1 to 4 the manager dialogs' grids.
 int& ActiveGrid();
 // Set to zero when an index opens; added to the index's total when it closes.

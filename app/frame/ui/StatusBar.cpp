@@ -9,6 +9,7 @@
 #include "app/data/TNP7Recordset.h"
 #include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/Toolbars.h"
 #include "core/format/iSortingInfo.h"
 #include "core/text/TarnIndexColors.h"
@@ -176,11 +177,6 @@ int ToPixels(double twips) {
     return int(std::lround(platform::TwipsToPixels(twips, platform::ScreenDotsPerInch)));
 }
 
-std::shared_ptr<TNP7DB> OpenDB() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen() ? db : nullptr;
-}
-
 TNP7Recordset& GridCursor() {
     const std::shared_ptr<TNP7DB>& db = App::DB();
     const auto grid = db ? db->GridRS() : nullptr;
@@ -269,7 +265,7 @@ namespace Application {
 
 void UpdateLabelStatus(bool ShowActive) {
     StepRunner run;
-    const auto db = OpenDB();
+    const auto db = App::OpenDB();
     if (!db || !db->GridRS() || db->GridRS()->RecordCount() < 1) return;
     const StatusBar::Sources& sources = S().sources;
     GaugeControl* labelStatus = S().labelStatus;
@@ -385,7 +381,7 @@ void ReportProgress(const QString& Text, qint32 Mode, qint32 ClearEscape, qint32
 
 void UpdateSortModePanel() {
     QString text = QStringLiteral(" (No Index) ");
-    if (OpenDB()) {
+    if (Application::IndexIsOpen()) {
         IndexSettings* settings = S().sources.Settings;
         if (!settings) platform::Raise(platform::errObjectNotSet, QStringLiteral("StatusBar"));
         static const QString methods[] = {
@@ -417,13 +413,14 @@ void UpdateViewModePanel() {
     }
     if (db && db->Grouped()) text = u'(' + text + u')';
     Panel(QStringLiteral("lblViewMode"))
-        .SetCaption(OpenDB() ? u' ' + text + u' ' : QStringLiteral(" (No Index) "));
+        .SetCaption(Application::IndexIsOpen() ? u' ' + text + u' '
+                                               : QStringLiteral(" (No Index) "));
     GetToolbars().RecalcLayout();
 }
 
 void UpdateRecordCountPanel() {
     QString count;
-    if (OpenDB()) {
+    if (Application::IndexIsOpen()) {
         const qint64 records = GridCursor().RecordCount();
         if (records != 0) count = QString::number(records);
         count = count.rightJustified(4, u' ');
@@ -434,7 +431,7 @@ void UpdateRecordCountPanel() {
 }
 
 void RefreshRecordCount() {
-    if (!OpenDB()) return;
+    if (!Application::IndexIsOpen()) return;
     UpdateRecordCountPanel();
     if (S().sources.PaneInitScrollbar) S().sources.PaneInitScrollbar();
 }

@@ -5,8 +5,8 @@
 
 #include "app/controls/CodedTextPanel.h"
 #include "app/data/AppGlobals.h"
-#include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/MenuChecks.h"
 #include "controls/galley/widgets/GalleyPane.h"
 #include "controls/grid/Ledger.h"
@@ -41,10 +41,6 @@ bool EditViewLeads(const MainViews& views) {
     return views.Preview && views.Preview->Mode() == Galley::vmMaster;
 }
 
-bool IndexIsOpen() {
-    return App::DB() && App::DB()->IsOpen();
-}
-
 // Runs a step whose failure leaves things as they are.
 template <typename F> void Ignoring(F&& step) {
     try {
@@ -72,7 +68,7 @@ void CommitPendingEdits() {
 
 void GotoRecordInViews(qint32 RecNo, qint32 Level, qint32 DBLevel, bool SuppressNewRecordEvent) {
     MainViews& views = Views();
-    if (views.Preview && views.Preview->Mode() == Galley::vmSlave) {
+    if (DataEntryViewShowing()) {
         if (!views.Grid) return;
         views.Grid->SetRowBookmark(RecNo);
         if (DBLevel == Galley::hlUnknownLevel) return;

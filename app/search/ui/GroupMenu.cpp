@@ -48,11 +48,6 @@ const QString kGroupBand = QStringLiteral("GroupBand");
 // The Find dialog's option that restores the last search instead of resetting the dialog.
 constexpr qint32 kRestoreLastSearch = 2;
 
-std::shared_ptr<TNP7DB> GroupMenuOpenIndex() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen() ? db : nullptr;
-}
-
 platform::Tool* GroupMenuTitle() {
     platform::Band* band = Application::GetToolbars().FindBand(QStringLiteral("MainMenu"));
     return band ? band->FindTool(QStringLiteral("miGroup")) : nullptr;
@@ -62,7 +57,7 @@ platform::Tool* GroupMenuTitle() {
 
 GroupingState GroupingState::Now() {
     GroupingState state;
-    if (const auto db = GroupMenuOpenIndex()) {
+    if (const auto db = App::OpenDB()) {
         state.Type = App::UndoObject().GroupType();
         state.State = db->GroupState();
         state.Data = db->GroupData();
@@ -72,10 +67,10 @@ GroupingState GroupingState::Now() {
 }
 
 void GroupMenu::Journalled(const QString& Description, const std::function<void()>& Action) {
-    if (!GroupMenuOpenIndex()) return;
+    if (!Application::IndexIsOpen()) return;
     const GroupingState before = GroupingState::Now();
     Action();
-    if (!GroupMenuOpenIndex()) return;
+    if (!Application::IndexIsOpen()) return;
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaGroupingChanged, Description);
     const GroupingState after = GroupingState::Now();
@@ -150,13 +145,13 @@ void GroupMenu::GroupOnCurrent() {
 }
 
 void GroupMenu::GroupOnLocatorText(const QString& Locator) {
-    if (!GroupMenuOpenIndex()) return;
+    if (!Application::IndexIsOpen()) return;
     Galley::cLocators& locators = IndexLocators();
     GroupOnLocatorRequest(SingleLocatorRequest(ReadLocatorParts(locators, Locator), Locator));
 }
 
 bool GroupOnLocatorRequest(const LocatorRequest& Request) {
-    const auto db = GroupMenuOpenIndex();
+    const auto db = App::OpenDB();
     if (!db || !db->GridRS()) return false;
     bool matched = false;
     {
@@ -202,13 +197,13 @@ bool GroupOnLocatorRequest(const LocatorRequest& Request) {
 }
 
 void GroupMenu::GroupOrphanSubheadings() {
-    if (!GroupMenuOpenIndex()) return;
+    if (!Application::IndexIsOpen()) return;
     frmGroupOrphanSubs dialog(Application::Views().Window);
     platform::ShowModal(dialog);
 }
 
 void GroupMenu::RefreshGroup() {
-    const auto db = GroupMenuOpenIndex();
+    const auto db = App::OpenDB();
     if (!db) return;
     try {
         if (Ledger::Ledger* grid = Application::Views().Grid) grid->CommitAll();
@@ -234,7 +229,7 @@ void GroupMenu::GroupUsingFind() {
     dialog.ClickFindTab();
     QString loaded;
     bool hasText = false;
-    if (pane->Mode() == Galley::vmSlave) {
+    if (Application::DataEntryViewShowing()) {
         loaded = grid->Editing() ? grid->SelText() : grid->CellValue().toString();
         hasText = true;
         grid->CommitAll();
@@ -252,7 +247,7 @@ void GroupMenu::GroupUsingFind() {
 }
 
 void GroupMenu::Ungroup() {
-    const auto db = GroupMenuOpenIndex();
+    const auto db = App::OpenDB();
     if (!db) return;
     Undo& undo = App::UndoObject();
     UndoScope group(undo, QStringLiteral("Ungroup"));

@@ -43,11 +43,6 @@ const QString kEmptyPage = QStringLiteral("<empty>");
 constexpr qint16 kMenuSavedSearches = 9;
 constexpr int kMenuNameLength = 30;
 
-bool InDataEntryView() {
-    const Galley::GalleyPane* pane = Application::Views().Preview;
-    return pane && pane->Mode() == Galley::vmSlave;
-}
-
 // The entries of a recent list in list order.
 std::vector<const iSearchData*> Entries(const IndexSettings::RecentList& list, qint16 count) {
     std::vector<const iSearchData*> entries;
@@ -89,11 +84,11 @@ void SearchMenu::ShowFindDialog(qint16 Tab, qint32 Mode) {
 
 void SearchMenu::Find() {
     const Application::MainViews& views = Application::Views();
-    if (!InDataEntryView() && views.Preview) {
+    if (!Application::DataEntryViewShowing() && views.Preview) {
         bool canceled = false;
         views.Preview->CheckForChanges(canceled);
     }
-    if (InDataEntryView() && views.Grid) views.Grid->CommitAll();
+    if (Application::DataEntryViewShowing() && views.Grid) views.Grid->CommitAll();
     ShowFindDialog(1, 0);
 }
 
@@ -112,8 +107,9 @@ void SearchMenu::FindInDirection(qint32 Direction) {
         if (MainWindowServices* window = Application::MainWindow())
             window->picReplace()->SetShowCloseButton(true);
         const Application::MainViews& views = Application::Views();
-        const qint32 record =
-            InDataEntryView() ? qint32(views.Grid->RowBookmark()) : views.Preview->CurBookmark();
+        const qint32 record = Application::DataEntryViewShowing()
+                                  ? qint32(views.Grid->RowBookmark())
+                                  : views.Preview->CurBookmark();
         engine.Find(CurrentSearch(), true, true, Direction, record);
     }
     Application::SetFocusToActiveView();
@@ -134,7 +130,7 @@ void SearchMenu::FindCurrent() {
     Ledger::Ledger& grid = *views.Grid;
     Galley::GalleyPane& pane = *views.Preview;
     QString current;
-    if (InDataEntryView()) {
+    if (Application::DataEntryViewShowing()) {
         current = grid.Editing() && grid.EditBox() ? Application::GetWordAtCursor(*grid.EditBox())
                                                    : grid.CellValue().toString();
     } else {
@@ -208,7 +204,7 @@ bool SearchMenu::CollectPagesForEntry(PagesForEntry& Pages) {
 }
 
 void SearchMenu::FindAllPagesForEntry() {
-    if (!InDataEntryView()) {
+    if (!Application::DataEntryViewShowing()) {
         platform::Beep();
         return;
     }

@@ -35,11 +35,6 @@ namespace {
 const QString kViewBand = QStringLiteral("ViewBand");
 const QString kToolbarsBand = QStringLiteral("menuToolbars");
 
-std::shared_ptr<TNP7DB> ViewMenuOpenIndex() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen() ? db : nullptr;
-}
-
 platform::Tool* BandTool(const QString& band, const QString& tool) {
     platform::Band* found = Application::GetToolbars().FindBand(band);
     return found ? found->FindTool(tool) : nullptr;
@@ -61,7 +56,7 @@ bool SortsByPage() {
 
 void ViewMenu::ChangeOrder(qint32 Mode, bool KeepGroup, const QString& GroupDescription,
                            const QString& StepDescription) {
-    if (!ViewMenuOpenIndex()) return;
+    if (!Application::IndexIsOpen()) return;
     Undo& undo = App::UndoObject();
     const GroupingState before = GroupingState::Now();
     UndoScope group(undo, GroupDescription);
@@ -98,7 +93,7 @@ void ViewMenu::Grouped() {
 }
 
 void ViewMenu::Filtered() {
-    const auto db = ViewMenuOpenIndex();
+    const auto db = App::OpenDB();
     if (!db) return;
     const QString before = db->Filter().All();
     Application::CommitPendingEdits();
@@ -126,7 +121,7 @@ void ViewMenu::ShowLabelSelector() {
 
 void ViewMenu::ToggleEditView() {
     MainWindowServices* window = Application::MainWindow();
-    const auto db = ViewMenuOpenIndex();
+    const auto db = App::OpenDB();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!window || !grid || !pane) return;
@@ -135,7 +130,7 @@ void ViewMenu::ToggleEditView() {
         return;
     }
     window->HideBrowsePane();
-    if (pane->Mode() == Galley::vmSlave && SortsByPage()) {
+    if (Application::DataEntryViewShowing() && SortsByPage()) {
         platform::MsgBox(QStringLiteral("Edit View is currently disabled because your index has a "
                                         "subheading sorted by Page. Edit View is not compatible "
                                         "with this sorting option."),
@@ -199,7 +194,7 @@ void ViewMenu::ToggleEditView() {
 }
 
 void ViewMenu::Refresh() {
-    const auto db = ViewMenuOpenIndex();
+    const auto db = App::OpenDB();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!db || !grid || !pane) return;

@@ -12,6 +12,7 @@
 #include "app/data/StepRunner.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/StatusBar.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/frame/ui/ViewPositioning.h"
@@ -30,11 +31,6 @@ namespace {
 
 const QString kOrderTools[] = {QStringLiteral("miAsEntered"), QStringLiteral("miSorted"),
                                QStringLiteral("miPageOrdered")};
-
-std::shared_ptr<TNP7DB> ViewsAndGroupingOpenIndex() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    return db && db->IsOpen() ? db : nullptr;
-}
 
 bool ViewsAndGroupingInEditView() {
     const Galley::GalleyPane* pane = Application::Views().Preview;
@@ -74,7 +70,7 @@ QString GroupCondition(const QString& Text, bool OnText, bool LocatorsOnly,
 }
 
 void ViewsAndGrouping::SetViewMode(qint32 Mode, const QString& Condition, bool KeepGroup) {
-    const std::shared_ptr<TNP7DB> db = ViewsAndGroupingOpenIndex();
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
     Ledger::Ledger* grid = Application::Views().Grid;
     Galley::GalleyPane* pane = Application::Views().Preview;
     if (!db || !grid || !pane) return;
@@ -184,13 +180,13 @@ void ViewsAndGrouping::SetViewMode(qint32 Mode, const QString& Condition, bool K
 
 void ViewsAndGrouping::ViewAsEntered(bool KeepGroup) {
     CheckTool(kOrderTools[0], true);
-    if (const auto db = ViewsAndGroupingOpenIndex()) db->ViewAsEntered(KeepGroup);
+    if (const auto db = App::OpenDB()) db->ViewAsEntered(KeepGroup);
     m_currentView = vmAsEntered;
 }
 
 void ViewsAndGrouping::ViewSorted(bool KeepGroup) {
     CheckTool(kOrderTools[1], true);
-    if (const auto db = ViewsAndGroupingOpenIndex()) {
+    if (const auto db = App::OpenDB()) {
         db->ViewSorted(KeepGroup);
         RemoveBlankRecordsAtTop();
     }
@@ -199,12 +195,12 @@ void ViewsAndGrouping::ViewSorted(bool KeepGroup) {
 
 void ViewsAndGrouping::ViewPageOrdered(bool KeepGroup) {
     CheckTool(kOrderTools[2], true);
-    if (const auto db = ViewsAndGroupingOpenIndex()) db->ViewPageOrdered(KeepGroup);
+    if (const auto db = App::OpenDB()) db->ViewPageOrdered(KeepGroup);
     m_currentView = vmPageOrdered;
 }
 
 void ViewsAndGrouping::RemoveBlankRecordsAtTop() {
-    const auto db = ViewsAndGroupingOpenIndex();
+    const auto db = App::OpenDB();
     TNP7Recordset* view = db ? db->GridRS().get() : nullptr;
     if (!view || view->RecordCount() <= 1) return;
     // Only a record with neither heading nor locator is blank: a lone locator is kept.
@@ -226,7 +222,7 @@ void ViewsAndGrouping::RemoveBlankRecordsAtTop() {
 }
 
 void ViewsAndGrouping::ViewGrouped(const QString& Text, bool OnText, bool LocatorsOnly) {
-    const auto db = ViewsAndGroupingOpenIndex();
+    const auto db = App::OpenDB();
     if (!db) return;
     platform::WaitCursor wait;
     StepRunner steps;
@@ -264,7 +260,7 @@ void ViewsAndGrouping::GroupOutcome(bool Made) {
     platform::Beep();
     platform::MsgBox(QStringLiteral("The requested group contains no records."),
                      platform::vbInformation, QStringLiteral("Notice"));
-    const auto db = ViewsAndGroupingOpenIndex();
+    const auto db = App::OpenDB();
     const qint32 order = db ? db->SortMethod() : -1;
     if (order >= vmAsEntered && order <= vmPageOrdered)
         m_currentView = order;
@@ -282,7 +278,7 @@ void ViewsAndGrouping::ViewGroupedOnSelected() {
 }
 
 void ViewsAndGrouping::GroupReporting(const std::function<bool(TNP7DB&, qint32&)>& Group) {
-    const auto db = ViewsAndGroupingOpenIndex();
+    const auto db = App::OpenDB();
     if (!db) return;
     bool made = false;
     try {
@@ -307,14 +303,13 @@ void ViewsAndGrouping::ReportGroupFailure() {
 }
 
 void ViewsAndGrouping::GroupMarkedRecords() {
-    const auto db = ViewsAndGroupingOpenIndex();
+    const auto db = App::OpenDB();
     Ledger::Ledger* grid = Application::Views().Grid;
     if (!db || !grid) return;
     StepRunner steps;
     steps.Step([&] {
         platform::db::Transaction transaction;
-        const Galley::GalleyPane* pane = Application::Views().Preview;
-        if (pane && pane->Mode() == Galley::vmSlave) {
+        if (Application::DataEntryViewShowing()) {
             db->ClearSelectedRecords(true);
             TNP7Recordset& view = *db->GridRS();
             const RecordList marked = GridMarkedRecords(*grid);
@@ -342,7 +337,7 @@ void ViewsAndGrouping::GroupMarkedRecords() {
 }
 
 void ViewsAndGrouping::Filtered() {
-    const auto db = ViewsAndGroupingOpenIndex();
+    const auto db = App::OpenDB();
     if (!db) return;
     const TNP7Filter& filter = db->Filter();
     const bool anyOn = filter.FilterOnCreator() || filter.FilterOnEditor() ||

@@ -9,8 +9,8 @@
 namespace TarnIndex {
 
 bool ShowFilterDialog(QWidget* owner) {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    if (!db || !db->IsOpen()) return false;
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!db) return false;
     frmFiltering dialog(db->Filter().All(), Application::Views().Colors.get(), owner);
     dialog.PutFilterSettings(db->Filter().All());
     const bool confirmed = platform::ShowModal(dialog) == QDialog::Accepted;

@@ -90,8 +90,8 @@ void frmGroupOrphanSubs::cmdOK_Click() {
 }
 
 void frmGroupOrphanSubs::ScanForOrphans() {
-    const std::shared_ptr<TNP7DB>& db = App::DB();
-    if (!db || !db->IsOpen()) return;
+    const std::shared_ptr<TNP7DB> db = App::OpenDB();
+    if (!db) return;
     TheGroupMenu().Journalled(QStringLiteral("Group on Orphan Subheadings"), [&] {
         const std::shared_ptr<TNP7Recordset> cursor =
             db->OpenTNP7Recordset(QStringLiteral("GroupOrphans"), 1);

@@ -53,9 +53,9 @@ void frmPages::lstPages_DblClick() {
     const int index = m_lstPages->currentRow();
     if (index > 0) {
         const qint32 record = m_lstPages->item(index)->data(Qt::UserRole).toInt();
-        const std::shared_ptr<TNP7DB>& db = App::DB();
+        const std::shared_ptr<TNP7DB> db = App::OpenDB();
         Ledger::Ledger* grid = Application::Views().Grid;
-        if (db && db->IsOpen() && db->GridRS() && grid && db->GridRS()->FindRecord(record)) {
+        if (db && db->GridRS() && grid && db->GridRS()->FindRecord(record)) {
             grid->SetRowBookmark(db->GridRS()->Record());
             grid->LastCell();
         }

@@ -5,8 +5,8 @@
 #include "app/config/IndexViewHost.h"
 #include "app/data/AppGlobals.h"
 #include "app/files/ui/IndexWindowHost.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/files/ui/V6IndexConversion.h"
-#include "app/files/ui/WindowsIndexConversion.h"
 #include "app/files/ui/frmImportIndexOptions.h"
 #include "app/files/ui/IndexMenu.h"
 #include "app/frame/ui/Toolbars.h"
@@ -101,8 +101,8 @@ protected:
         return jet;
     }
 
-    // An index of the Windows version at Path, holding the headings.
-    static std::shared_ptr<FakeJetDatabase> WindowsVersion(const QString& path) {
+    // An index in the older Jet format at Path, holding the headings.
+    static std::shared_ptr<FakeJetDatabase> JetFormat(const QString& path) {
         auto jet = std::make_shared<FakeJetDatabase>(path);
         jet->AddTable(Q("Index_70"), {{Q("Record"), JetType::Long, 4},
                                       {Q("Entry"), JetType::Memo, 0},
@@ -199,7 +199,7 @@ protected:
     }
 };
 
-// Merge, paste, Replace All, the conversions of version-6 and Windows-version indexes, and Save
+// Merge, paste, Replace All, the conversions of version-6 and older Jet-format indexes, and Save
 // As of the grouped records each store the headings with their fonts paired, and the finished
 // index holds every heading, "Zebras" too, and both readers read it whole.
 TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
@@ -242,14 +242,14 @@ TEST_F(AlternateFontsWindow, EveryWayInPairsTheFontsOfTheFinishedIndex) {
                  file, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });
              return file;
          }},
-        {"Windows-version conversion",
+        {"Jet-format conversion",
          [&] {
              const QString source = home.File(Q("Windows.tr7"));
              QFile(source).open(QIODevice::WriteOnly);
              const QString target = TarnIndex::ConvertedIndexName(source);
              QString error;
-             EXPECT_TRUE(TarnIndex::ConvertWindowsIndex(
-                 source, target, error, [&](const QString& file) { return WindowsVersion(file); }))
+             EXPECT_TRUE(TarnIndex::ConvertJetIndex(
+                 source, target, error, [&](const QString& file) { return JetFormat(file); }))
                  << error.toStdString();
              tests::WriteIndexFile(
                  target, [&](TarnIndex::TNP7Recordset& grid) { Whole(grid, 10, "Zebras", "9"); });

@@ -258,7 +258,7 @@ TEST_F(FileMenuOpen, TellsTheKindOfAFileFromItsBytesAndTables) {
         IndexFileKind kind;
         bool v60d;
     } tables[] = {
-        {{"Index_70"}, IndexFileKind::WindowsIndex, false},
+        {{"Index_70"}, IndexFileKind::JetIndex, false},
         {{"tarn index v60"}, IndexFileKind::Version6, false},
         {{"Tarn Index v60", "Tarn Index v60d"}, IndexFileKind::Version6, true},
         {{"Tarn Index v50"}, IndexFileKind::Version5, false},

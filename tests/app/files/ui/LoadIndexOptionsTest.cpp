@@ -266,7 +266,7 @@ TEST_F(LoadIndexOptions, AVersion6TemplateLoadsThroughItsConversion) {
     ExpectNoTemporaries();
 }
 
-// A Windows-version index is read through a conversion into a temporary file; a conversion that
+// An older Jet-format index is read through a conversion into a temporary file; a conversion that
 // fails is reported with the file's name and leaves no temporary behind.
 TEST_F(LoadIndexOptions, AWindowsIndexThatCannotBeConvertedIsReported) {
     const QString mdb = home.File(QStringLiteral("Windows.tr7"));

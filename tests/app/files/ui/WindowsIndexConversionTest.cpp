@@ -1,4 +1,4 @@
-#include "app/files/ui/WindowsIndexConversion.h"
+#include "app/files/ui/JetIndexConversion.h"
 #include "app/data/Undo.h"
 #include "app/files/ui/MergeCommand.h"
 #include "platform/db/DBEngine.h"
@@ -19,7 +19,7 @@ namespace {
 
 const QString kJetFixtures = QStringLiteral(TARN_TEST_DATA "/jet");
 
-struct WindowsRecord {
+struct JetRecord {
     qint32 record;
     const char* entry; // levels joined by "|"
     const char* page;
@@ -37,10 +37,10 @@ JetValue Day(int year, int month, int day) {
     return JetValue::OfDate(platform::ToDateSerial(QDateTime(QDate(year, month, day), {})));
 }
 
-// An index of the Windows version as its Jet file holds it: the records, the configuration and
+// An index in the older Jet format as its Jet file holds it: the records, the configuration and
 // the four aid tables, the completion list in its older layout without search keys.
-std::shared_ptr<FakeJetDatabase> MakeWindowsIndex(const QString& path,
-                                                  const std::vector<WindowsRecord>& records) {
+std::shared_ptr<FakeJetDatabase> MakeJetIndex(const QString& path,
+                                              const std::vector<JetRecord>& records) {
     auto jet = std::make_shared<FakeJetDatabase>(path);
     jet->AddTable(QStringLiteral("Index_70"), {{QStringLiteral("Record"), JetType::Long, 4},
                                                {QStringLiteral("Entry"), JetType::Memo, 0},
@@ -55,7 +55,7 @@ std::shared_ptr<FakeJetDatabase> MakeWindowsIndex(const QString& path,
                                                {QStringLiteral("Editor"), JetType::Text, 3},
                                                {QStringLiteral("ID"), JetType::Long, 4},
                                                {QStringLiteral("Find ID"), JetType::Long, 4}});
-    for (const WindowsRecord& r : records)
+    for (const JetRecord& r : records)
         jet->AddRow(QStringLiteral("Index_70"),
                     {JetValue::OfInteger(r.record),
                      JetValue::OfText(QString::fromUtf8(r.entry).replace(u'|', u'\t')),
@@ -122,7 +122,7 @@ QStringList Rows(const QString& file, const QString& select) {
     return rows;
 }
 
-const std::vector<WindowsRecord> kRecords = {
+const std::vector<JetRecord> kRecords = {
     {1, "Owls|barn", "12", true, 3, "AB", 5},
     {4, "Wrens", "7-9", false, 0, "CD", 2},
 };
@@ -165,8 +165,8 @@ private:
 
 class WindowsIndexConversion : public tests::FileMenuFixture {
 protected:
-    // A Jet file of the Windows version: a real Jet file under the name, whose tables the
-    // fake reader gives.
+    // An index in the older Jet format: a real Jet file under the name, whose tables the fake
+    // reader gives.
     QString MakeSource(const QString& name, std::shared_ptr<platform::JetDatabase> jet) {
         const QString file = home.File(name);
         QFile::remove(file);
@@ -186,7 +186,7 @@ protected:
     std::shared_ptr<platform::JetDatabase> source;
 };
 
-// Every field of every record comes over as the Windows version stored it, with the
+// Every field of every record comes over as the older Jet format stored it, with the
 // configuration text and the four aid tables (the completion list given its search keys); the
 // source stays as it was.
 TEST_F(WindowsIndexConversion, EveryRecordFieldTheConfigurationAndTheAidTablesComeOver) {
@@ -195,9 +195,9 @@ TEST_F(WindowsIndexConversion, EveryRecordFieldTheConfigurationAndTheAidTablesCo
     const QString target = ConvertedIndexName(book);
     EXPECT_EQ(target, home.File(QStringLiteral("Book (converted).tr7")));
     QString error;
-    ASSERT_TRUE(ConvertWindowsIndex(book, target, error, [&](const QString& path) {
+    ASSERT_TRUE(ConvertJetIndex(book, target, error, [&](const QString& path) {
         EXPECT_EQ(path, book);
-        return MakeWindowsIndex(path, kRecords);
+        return MakeJetIndex(path, kRecords);
     })) << error.toStdString();
 
     EXPECT_EQ(Rows(target, QStringLiteral("SELECT Record, Entry, Page, [Sort Key], [Page Key], "
@@ -232,7 +232,7 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
         earlier.write("an earlier conversion");
     }
     const auto without = [](const char* table) {
-        auto jet = MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords);
+        auto jet = MakeJetIndex(QStringLiteral("Book.tr7"), kRecords);
         auto copy = std::make_shared<FakeJetDatabase>(QStringLiteral("Book.tr7"));
         for (const QString& name : jet->TableNames()) {
             if (name == QLatin1String(table)) continue;
@@ -247,8 +247,8 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
         return copy;
     };
     // Initials longer than the record table's three characters cannot be written.
-    auto tooLong = MakeWindowsIndex(QStringLiteral("Book.tr7"),
-                                    {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
+    auto tooLong = MakeJetIndex(QStringLiteral("Book.tr7"),
+                                {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
     platform::SpecialFolder(platform::Folder::Temp); // made when missing
     const struct {
         const char* name;
@@ -258,20 +258,20 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
     } cases[] = {
         {"unreadable", nullptr, target, "The file '%1' could not be read: Not Jet"},
         {"a record table damaged after its first row",
-         std::make_shared<DamagedJet>(MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords)),
-         target, "The index '%1' could not be converted: The database is damaged."},
+         std::make_shared<DamagedJet>(MakeJetIndex(QStringLiteral("Book.tr7"), kRecords)), target,
+         "The index '%1' could not be converted: The database is damaged."},
         {"no record table", without("Index_70"), target,
-         "The file '%1' is not an index of the Windows version of Tarn Index."},
+         "The file '%1' is not an index in the older Jet format."},
         {"a record that cannot be written", tooLong, target,
          "The index '%1' could not be converted: "},
         {"the source itself",
-         MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords),
+         MakeJetIndex(QStringLiteral("Book.tr7"), kRecords),
          {},
          "The converted index cannot take the place of the index it is made from."},
-        {"the source by another path", MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords),
+        {"the source by another path", MakeJetIndex(QStringLiteral("Book.tr7"), kRecords),
          home.File(QStringLiteral("tmp/../Book.tr7")),
          "The converted index cannot take the place of the index it is made from."},
-        {"no such folder", MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords),
+        {"no such folder", MakeJetIndex(QStringLiteral("Book.tr7"), kRecords),
          home.File(QStringLiteral("gone/Book (converted).tr7")),
          "The index '%1' could not be converted: "},
     };
@@ -280,8 +280,7 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
         const QString book = MakeSource(QStringLiteral("Book.tr7"), c.jet);
         const QByteArray bytes = tests::FileBytes(book);
         QString error;
-        EXPECT_FALSE(
-            ConvertWindowsIndex(book, c.target.isEmpty() ? book : c.target, error, Opener()));
+        EXPECT_FALSE(ConvertJetIndex(book, c.target.isEmpty() ? book : c.target, error, Opener()));
         EXPECT_TRUE(
             error.startsWith(QString::fromUtf8(c.error).replace(QStringLiteral("%1"), book)))
             << error.toStdString();
@@ -292,11 +291,11 @@ TEST_F(WindowsIndexConversion, AFailedConversionLeavesNothingAndKeepsTheTarget) 
     EXPECT_TRUE(prompts.Messages().empty());
 }
 
-// Opening a Windows-version index asks first, converts it into "<name> (converted).tr7" beside it
+// Opening an older Jet-format index asks first, converts it into "<name> (converted).tr7" beside it
 // and opens that: a notice names it, then the first sort. The source stays as it was.
 TEST_F(WindowsIndexConversion, OpeningConvertsBesideTheIndexAndOpensTheConversion) {
-    const QString book = MakeSource(QStringLiteral("Book.tr7"),
-                                    MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords));
+    const QString book =
+        MakeSource(QStringLiteral("Book.tr7"), MakeJetIndex(QStringLiteral("Book.tr7"), kRecords));
     const QByteArray bytes = tests::FileBytes(book);
     const QString converted = home.File(QStringLiteral("Book (converted).tr7"));
     menu->OpenJet = Opener();
@@ -318,9 +317,9 @@ TEST_F(WindowsIndexConversion, OpeningConvertsBesideTheIndexAndOpensTheConversio
     ASSERT_EQ(shown.size(), 5u);
     for (const size_t question : {0, 1}) {
         EXPECT_EQ(shown[question].prompt,
-                  QStringLiteral("The index you are trying to open was created with the Windows "
-                                 "version of Tarn Index. Would you like Tarn Index to convert it "
-                                 "so that you can open it?\r\n\r\nThe original index will remain "
+                  QStringLiteral("The index you are trying to open is in the older Jet format. "
+                                 "Would you like Tarn Index to convert it so that you can open "
+                                 "it?\r\n\r\nThe original index will remain "
                                  "unaltered. A new index, 'Book (converted).tr7', will be created "
                                  "beside it and the original index's entries, settings and lists "
                                  "will be copied into it.\r\n\r\nDo you wish to convert the "
@@ -343,8 +342,8 @@ TEST_F(WindowsIndexConversion, OpeningConvertsBesideTheIndexAndOpensTheConversio
 TEST_F(WindowsIndexConversion, AnEarlierConversionIsReplacedOnlyWhenTheUserAgrees) {
     const QString earlier = MakeIndex(QStringLiteral("Book (converted).tr7"), {"Earlier"});
     const QByteArray earlierBytes = tests::FileBytes(earlier);
-    const QString book = MakeSource(QStringLiteral("Book.tr7"),
-                                    MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords));
+    const QString book =
+        MakeSource(QStringLiteral("Book.tr7"), MakeJetIndex(QStringLiteral("Book.tr7"), kRecords));
     menu->OpenJet = Opener();
     const QStringList files = Files();
 
@@ -378,8 +377,8 @@ TEST_F(WindowsIndexConversion, AnEarlierConversionIsReplacedOnlyWhenTheUserAgree
     }
     EXPECT_EQ(tests::FileBytes(earlier), earlierBytes);
 
-    source = MakeWindowsIndex(QStringLiteral("Book.tr7"),
-                              {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
+    source = MakeJetIndex(QStringLiteral("Book.tr7"),
+                          {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
     prompts.ExpectMessage(platform::vbYes);
     prompts.ExpectMessage(platform::vbYes);
     prompts.ExpectMessage();
@@ -395,7 +394,7 @@ TEST_F(WindowsIndexConversion, AnEarlierConversionIsReplacedOnlyWhenTheUserAgree
     EXPECT_EQ(tests::FileBytes(earlier), earlierBytes);
     EXPECT_EQ(Files(), files);
 
-    source = MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords);
+    source = MakeJetIndex(QStringLiteral("Book.tr7"), kRecords);
     prompts.ExpectMessage(platform::vbYes);
     prompts.ExpectMessage(platform::vbYes);
     prompts.ExpectMessage();
@@ -408,13 +407,13 @@ TEST_F(WindowsIndexConversion, AnEarlierConversionIsReplacedOnlyWhenTheUserAgree
     EXPECT_EQ(Headings(), (QStringList{"Owls", "Wrens"}));
 }
 
-// A Windows-version index merges straight from its file: converted into a temporary file that is
+// An older Jet-format index merges straight from its file: converted into a temporary file that is
 // merged as one undo step and removed again; the source is never written. A conversion that
 // fails is reported and adds nothing.
 TEST_F(WindowsIndexConversion, AWindowsIndexMergesStraightFromItsFile) {
     MakeIndex(QStringLiteral("Birds.tr7"), {"Owls"});
-    const QString book = MakeSource(QStringLiteral("Book.tr7"),
-                                    MakeWindowsIndex(QStringLiteral("Book.tr7"), kRecords));
+    const QString book =
+        MakeSource(QStringLiteral("Book.tr7"), MakeJetIndex(QStringLiteral("Book.tr7"), kRecords));
     const QByteArray bytes = tests::FileBytes(book);
     menu->OpenFile(path, true);
     const QString chosen = QStringLiteral("1\t") + home.Path() + QStringLiteral("\tBook.tr7");
@@ -431,8 +430,8 @@ TEST_F(WindowsIndexConversion, AWindowsIndexMergesStraightFromItsFile) {
     App::UndoObject().Undo_();
     EXPECT_EQ(Headings(), QStringList{"Owls"});
 
-    source = MakeWindowsIndex(QStringLiteral("Book.tr7"),
-                              {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
+    source = MakeJetIndex(QStringLiteral("Book.tr7"),
+                          {kRecords[0], {9, "Bees", "3", false, 0, "ABCD", 9}});
     prompts.ExpectOpenFile(chosen);
     prompts.ExpectMessage();
     MergeIndexFiles(window, Opener());
@@ -447,7 +446,7 @@ TEST_F(WindowsIndexConversion, AWindowsIndexMergesStraightFromItsFile) {
     EXPECT_EQ(temporary.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), leftBefore);
 }
 
-// The real Jet fixtures hold no index of the Windows version (tests/data/jet/README.md). Each of
+// The real Jet fixtures hold no index in the older Jet format (tests/data/jet/README.md). Each of
 // them, and damaged copies (cut short, bytes overwritten), is refused by the conversion with a
 // message and skipped by the merge, never crashing; nothing is left behind and the file stays
 // byte for byte as it was.
@@ -493,10 +492,10 @@ TEST_F(WindowsIndexConversion, TheJetFixturesAndDamagedCopiesAreRefusedAndNeverW
     };
     eachCopy([&](const QByteArray&) {
         QString error;
-        EXPECT_FALSE(ConvertWindowsIndex(copy, ConvertedIndexName(copy), error));
+        EXPECT_FALSE(ConvertJetIndex(copy, ConvertedIndexName(copy), error));
         EXPECT_TRUE(error.startsWith(QStringLiteral("The file '") + copy + u'\''))
             << error.toStdString();
-        EXPECT_NE(ProbeIndexFile(copy).Kind, IndexFileKind::WindowsIndex);
+        EXPECT_NE(ProbeIndexFile(copy).Kind, IndexFileKind::JetIndex);
         EXPECT_EQ(MergeAnyIndexFile(*db, *db->GridRS(), copy, {}), MergeOutcome::NotAnIndex);
     });
     EXPECT_EQ(db->GridRS()->RecordCount(), 1);

@@ -1,4 +1,4 @@
-#include "app/files/ui/WindowsIndexConversion.h"
+#include "app/files/ui/JetIndexConversion.h"
 
 #include "app/aids/Acronyms.h"
 #include "app/aids/AutoComplete.h"
@@ -30,7 +30,7 @@ namespace TarnIndex {
 namespace {
 
 const QString kConfigTable = QStringLiteral("Index_Configuration");
-// The aid tables a Windows-version index keeps beside its records.
+// The aid tables an index in the older Jet format keeps beside its records.
 const QStringList kAidTables = {QStringLiteral("AutoComplete"), QStringLiteral("Acronyms"),
                                 QStringLiteral("Translations"), QStringLiteral("AutoEntry")};
 
@@ -104,12 +104,13 @@ template <typename Aid, typename... Args> void MakeAidTable(const QString& path,
     aid.CloseDataSource();
     if (made) return;
     RaisePending();
-    platform::Raise(platform::errPathFileAccess, QStringLiteral("ConvertWindowsIndex"),
+    platform::Raise(platform::errPathFileAccess, QStringLiteral("ConvertJetIndex"),
                     QStringLiteral("An aid table could not be made."));
 }
 
 // The record table with its progress on the status bar.
-void WindowsIndexConversionCopyRecords(const platform::JetDatabase& source, platform::db::Database& target) {
+void JetIndexConversionCopyRecords(const platform::JetDatabase& source,
+                                   platform::db::Database& target) {
     const qint64 total = ShowConversionProgress(source, kIndexTable);
     DataViewHost& views = App::ViewHost();
     CopyRows(source, kIndexTable, target, [&](qint64 done) {
@@ -125,13 +126,13 @@ void BuildIndex(const platform::JetDatabase& source, const QString& part) {
         qint32 error = 0;
         TNP7DB records;
         if (!records.CreateV7TableWithDB(database, error))
-            platform::Raise(error, QStringLiteral("ConvertWindowsIndex"),
+            platform::Raise(error, QStringLiteral("ConvertJetIndex"),
                             QStringLiteral("The record table could not be made."));
         const bool hasConfig = source.HasTable(kConfigTable);
         if (hasConfig) {
             std::shared_ptr<platform::db::Recordset> opened;
             if (CreateConfigTable(*database, kConfigTable, QStringLiteral("Data"), opened) != 0)
-                platform::Raise(platform::errPathFileAccess, QStringLiteral("ConvertWindowsIndex"),
+                platform::Raise(platform::errPathFileAccess, QStringLiteral("ConvertJetIndex"),
                                 QStringLiteral("The configuration table could not be made."));
             opened->Close();
         }
@@ -143,7 +144,7 @@ void BuildIndex(const platform::JetDatabase& source, const QString& part) {
 
         {
             platform::db::Transaction transaction;
-            WindowsIndexConversionCopyRecords(source, *database);
+            JetIndexConversionCopyRecords(source, *database);
             PairStoredCodes(database->Link());
             if (hasConfig) CopyRows(source, kConfigTable, *database);
             for (const QString& table : kAidTables)
@@ -174,8 +175,8 @@ QString ConvertedIndexName(const QString& Source) {
                                        QStringLiteral(" (converted).tr7"));
 }
 
-bool ConvertWindowsIndex(const QString& Source, const QString& Target, QString& Error,
-                         const JetOpener& Jet) {
+bool ConvertJetIndex(const QString& Source, const QString& Target, QString& Error,
+                     const JetOpener& Jet) {
     std::shared_ptr<platform::JetDatabase> source;
     try {
         source = Jet ? Jet(Source) : platform::OpenJetDatabase(Source);
@@ -184,9 +185,8 @@ bool ConvertWindowsIndex(const QString& Source, const QString& Target, QString& 
         return false;
     }
     if (!source || !source->HasTable(kIndexTable)) {
-        Error = QStringLiteral("The file '%1' is not an index of the Windows version of Tarn "
-                               "Index.")
-                    .arg(Source);
+        Error =
+            QStringLiteral("The file '%1' is not an index in the older Jet format.").arg(Source);
         return false;
     }
     if (Files::SameFile(Source, Target)) {
