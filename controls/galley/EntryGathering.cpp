@@ -116,7 +116,8 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
         }
         src.MoveNext();
         ++Consumed;
-        if (m_s.Printing()) src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
+        if (m_s.Printing())
+            src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
         record = src.QueryLocatorRecord();
         const QString& entry = record.Entry;
@@ -402,8 +403,7 @@ bool EntryGathering::PendingBottomXrefs(int EntryIndex, std::vector<BottomGroup>
     return !Groups.empty();
 }
 
-qint32 EntryGathering::FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines) {
-    const LineRecord& line = Lines.at(size_t(LineIndex));
+qint32 EntryGathering::FirstDistinctLevel(const LineRecord& line) {
     qint32 result = line.Level;
     const qint32 recNo = line.Locators.empty() ? line.RecNo : line.Locators.front().RecNo;
     RecordSource& src = m_s.source;

@@ -143,8 +143,7 @@ TEST_F(EndToEnd, GeneratedIndexHoldsTheRecordsStoredThen) {
     ASSERT_TRUE(Connect(client));
     const auto generated = [&] {
         QFile output(client.GenerateIndex());
-        return output.open(QIODevice::ReadOnly) ? QString::fromLatin1(output.readAll())
-                                                : QString();
+        return output.open(QIODevice::ReadOnly) ? QString::fromLatin1(output.readAll()) : QString();
     };
     ASSERT_TRUE(generated().contains("Heading 0500"));
 
