@@ -407,13 +407,22 @@ qint32 EntryGathering::FirstDistinctLevel(const LineRecord& line) {
     qint32 result = line.Level;
     const qint32 recNo = line.Locators.empty() ? line.RecNo : line.Locators.front().RecNo;
     RecordSource& src = m_s.source;
-    if (!src.FindRecord(recNo)) return result;
-    const QStringList c = src.QueryEntry().split(QLatin1Char('\t'));
-    const int u = int(c.size()) - 1;
+    QStringList c;
     QStringList p;
     QStringList n;
-    if (!src.MovePrevious()) p = src.QueryEntry().split(QLatin1Char('\t'));
-    if (src.FindRecord(recNo) && !src.MoveNext()) n = src.QueryEntry().split(QLatin1Char('\t'));
+    // A walk over the whole index has read the record and its neighbours already. No
+    // neighbour (an empty text) compares as an empty heading does.
+    if (QString entry, previous, next; src.Remembered(recNo, entry, previous, next)) {
+        c = entry.split(QLatin1Char('\t'));
+        p = previous.split(QLatin1Char('\t'));
+        n = next.split(QLatin1Char('\t'));
+    } else {
+        if (!src.FindRecord(recNo)) return result;
+        c = src.QueryEntry().split(QLatin1Char('\t'));
+        if (!src.MovePrevious()) p = src.QueryEntry().split(QLatin1Char('\t'));
+        if (src.FindRecord(recNo) && !src.MoveNext()) n = src.QueryEntry().split(QLatin1Char('\t'));
+    }
+    const int u = int(c.size()) - 1;
     const auto distinct = [&](const QStringList& other) {
         for (int i = 0; i <= u; ++i) {
             if (c[i] != (i < other.size() ? other[i] : QString())) return i;

@@ -48,6 +48,18 @@ void ReadStoredRecords(GalleyHost& host, bool combine, std::optional<Failure>& f
     if (combine) UseCombineTable(host, failure);
 }
 
+// The record source remembers the walk of a run over the whole index while the run lasts.
+class RememberedWalk {
+public:
+    explicit RememberedWalk(RecordSource& source) : m_source(source) { m_source.Remember(true); }
+    ~RememberedWalk() { m_source.Remember(false); }
+    RememberedWalk(const RememberedWalk&) = delete;
+    RememberedWalk& operator=(const RememberedWalk&) = delete;
+
+private:
+    RecordSource& m_source;
+};
+
 } // namespace
 
 GalleyEngine::GalleyEngine(GalleyHost* host) {
@@ -496,6 +508,7 @@ void GalleyEngine::GenerateForPrint(QString& Status) {
         output([&] { StartFile(); });
         const bool combine = s.mSorting->CombineLocators();
         ReadStoredRecords(host, combine, failure);
+        const RememberedWalk walk(s.source);
         output([&] { m_gathering.AppendEntryLines(PositionRecord(), 0x7FFFFFFF); });
         output([&] { m_writer.BuildOutputLines(); });
         output([&] { EntryGathering::MarkChildLevels(s.mOutputLines); });
@@ -563,6 +576,7 @@ qint32 GalleyEngine::GetLineCount(bool MonoSpaced, qint32 ColumnWidth, bool Inde
     s.mOutputMode = omPrint;
     const bool combine = s.mSorting->CombineLocators();
     ReadStoredRecords(host, combine, failure);
+    const RememberedWalk walk(s.source);
     Trap(failure, [&] {
         m_gathering.AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
         m_writer.BuildOutputLines();

@@ -344,8 +344,35 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
     return text.toUtf8();
 }
 
+namespace {
+
+// Whether a text holds no code and no mark that the commas rule acts on: no closing quotation
+// mark, question or exclamation mark and no doubled full stop. Such a text is a run of plain
+// words, which the rule gives back as they are.
+bool NothingForTheCommasRule(const QString& Text) {
+    for (const QChar c : Text) {
+        switch (c.unicode()) {
+        case u'/':
+        case u'\\':
+        case u'"':
+        case u'\'':
+        case u'?':
+        case u'!':
+        case 0x201D:
+        case 0x2019:
+            return false;
+        default:
+            break;
+        }
+    }
+    return !Text.contains(QLatin1String(".."));
+}
+
+} // namespace
+
 QString OutputCodes::ApplyCommasInsideQuotes(const QString& Text) const {
     if (!Text.contains(u'.') && !Text.contains(u',')) return Text;
+    if (NothingForTheCommasRule(Text)) return Text;
     TarnTextbox::TarnText& t = m_s.mText;
     t.SetTarnText(Text, TarnTextbox::soBreakOnWordBoundries);
     const auto& runs = *t.Segments();
