@@ -346,14 +346,15 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
 
 namespace {
 
-// Whether a text holds no code and no mark that the commas rule acts on: no closing quotation
-// mark, question or exclamation mark and no doubled full stop. Such a text is a run of plain
-// words, which the rule gives back as they are.
+// Whether a text holds no code, no escaped code and no mark that the commas rule acts on: no
+// closing quotation mark, question or exclamation mark and no doubled full stop. Such a text is
+// a run of plain words, which the rule gives back as they are. A lone backslash (as in the RTF
+// range dash "\endash") is plain text.
 bool NothingForTheCommasRule(const QString& Text) {
+    if (Text.contains(QLatin1String("\\\\"))) return false;
     for (const QChar c : Text) {
         switch (c.unicode()) {
         case u'/':
-        case u'\\':
         case u'"':
         case u'\'':
         case u'?':
