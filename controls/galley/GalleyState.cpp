@@ -112,6 +112,10 @@ qint32 RecordSource::QueryRecordCount() const {
     return count;
 }
 
+qint32 RecordSource::PlaceOf(const Walk& walk, qint32 RecNo) {
+    return RecNo > 0 && size_t(RecNo) < walk.place.size() ? walk.place[size_t(RecNo)] : 0;
+}
+
 void RecordSource::Remember(bool On) {
     m_walk = On ? std::make_unique<Walk>() : nullptr;
 }
@@ -128,7 +132,13 @@ void RecordSource::Reached(qint32 RecNo) const {
     if (!m_walk || RecNo <= 0) return;
     Walk& walk = *m_walk;
     if (walk.current >= 0 && walk.seen[size_t(walk.current)].recNo == RecNo) return;
-    qint32& placed = walk.place[RecNo];
+    if (RecNo >= kRememberedRecords) {
+        Moved(kNoStep);
+        return;
+    }
+    if (size_t(RecNo) >= walk.place.size())
+        walk.place.resize(std::max(size_t(RecNo) + 1, walk.place.size() * 2));
+    qint32& placed = walk.place[size_t(RecNo)];
     if (placed == 0) {
         walk.seen.emplace_back();
         walk.seen.back().recNo = RecNo;
@@ -164,12 +174,12 @@ bool RecordSource::Remembered(qint32 RecNo, QString& Entry, QString& Previous,
             Text.clear();
             return true;
         }
-        const qint32 place = walk.place.value(Other);
+        const qint32 place = PlaceOf(walk, Other);
         if (place == 0 || !walk.seen[size_t(place - 1)].read) return false;
         Text = walk.seen[size_t(place - 1)].entry;
         return true;
     };
-    const qint32 place = walk.place.value(RecNo);
+    const qint32 place = PlaceOf(walk, RecNo);
     if (place == 0) return false;
     const Seen& seen = walk.seen[size_t(place - 1)];
     return entryOf(RecNo, Entry) && entryOf(seen.previous, Previous) && entryOf(seen.next, Next);

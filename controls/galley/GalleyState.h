@@ -13,7 +13,6 @@
 #include "core/format/iLocatorInfo.h"
 #include "core/text/TarnText.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +66,8 @@ public:
 private:
     // A record number that stands for the end of data in the links.
     static constexpr qint32 kNone = -1;
+    // Records numbered from this on are not remembered (they are asked of the host).
+    static constexpr qint32 kRememberedRecords = 1 << 24;
     // The step state of the walk: the last move was no step forward, or went to the start.
     static constexpr qint32 kNoStep = -1;
     static constexpr qint32 kFromStart = -2;
@@ -92,8 +93,10 @@ private:
         qint32 current = -1;
         qint32 from = kNoStep;
         std::vector<Seen> seen;
-        QHash<qint32, qint32> place; // from 1; 0 for a record not seen
+        // By record number: the record's place in seen, from 1; 0 for a record not seen.
+        std::vector<qint32> place;
     };
+    static qint32 PlaceOf(const Walk& walk, qint32 RecNo);
     mutable std::unique_ptr<Walk> m_walk;
 };
 
