@@ -346,15 +346,19 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
 
 namespace {
 
-// Whether a text holds no code, no escaped code and no mark that the commas rule acts on: no
-// closing quotation mark, question or exclamation mark and no doubled full stop. Such a text is
-// a run of plain words, which the rule gives back as they are. A lone backslash (as in the RTF
-// range dash "\endash") is plain text.
+// Whether the commas rule leaves a text as it is: a text without codes or escaped codes is one
+// run of plain text, which comes back unchanged, and the rule changes it only where a closing
+// quotation mark, a question or an exclamation mark stands right before a comma or a full stop,
+// or where two full stops meet. A slash that begins no code (as in the closing tag of an HTML
+// link) and a lone backslash (as in the RTF range dash "\endash") are plain text.
 bool NothingForTheCommasRule(const QString& Text) {
-    if (Text.contains(QLatin1String("\\\\"))) return false;
-    for (const QChar c : Text) {
+    if (Text.contains(QLatin1String("\\\\")) || Text.contains(QLatin1String(".."))) return false;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (c == u'/' && TarnTextbox::IsTarnCode(QStringView(Text).mid(i, 3), TarnTextbox::sfAll))
+            return false;
+        if (i + 1 == Text.size() || (Text[i + 1] != u',' && Text[i + 1] != u'.')) continue;
         switch (c.unicode()) {
-        case u'/':
         case u'"':
         case u'\'':
         case u'?':
@@ -366,7 +370,7 @@ bool NothingForTheCommasRule(const QString& Text) {
             break;
         }
     }
-    return !Text.contains(QLatin1String(".."));
+    return true;
 }
 
 } // namespace
