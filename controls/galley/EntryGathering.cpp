@@ -116,7 +116,8 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
         }
         src.MoveNext();
         ++Consumed;
-        if (m_s.Printing()) src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
+        if (m_s.Printing())
+            src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
         record = src.QueryLocatorRecord();
         const QString& entry = record.Entry;
@@ -402,18 +403,26 @@ bool EntryGathering::PendingBottomXrefs(int EntryIndex, std::vector<BottomGroup>
     return !Groups.empty();
 }
 
-qint32 EntryGathering::FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines) {
-    const LineRecord& line = Lines.at(size_t(LineIndex));
+qint32 EntryGathering::FirstDistinctLevel(const LineRecord& line) {
     qint32 result = line.Level;
     const qint32 recNo = line.Locators.empty() ? line.RecNo : line.Locators.front().RecNo;
     RecordSource& src = m_s.source;
-    if (!src.FindRecord(recNo)) return result;
-    const QStringList c = src.QueryEntry().split(QLatin1Char('\t'));
-    const int u = int(c.size()) - 1;
+    QStringList c;
     QStringList p;
     QStringList n;
-    if (!src.MovePrevious()) p = src.QueryEntry().split(QLatin1Char('\t'));
-    if (src.FindRecord(recNo) && !src.MoveNext()) n = src.QueryEntry().split(QLatin1Char('\t'));
+    // A walk over the whole index has read the record and its neighbours already. No
+    // neighbour (an empty text) compares as an empty heading does.
+    if (QString entry, previous, next; src.Remembered(recNo, entry, previous, next)) {
+        c = entry.split(QLatin1Char('\t'));
+        p = previous.split(QLatin1Char('\t'));
+        n = next.split(QLatin1Char('\t'));
+    } else {
+        if (!src.FindRecord(recNo)) return result;
+        c = src.QueryEntry().split(QLatin1Char('\t'));
+        if (!src.MovePrevious()) p = src.QueryEntry().split(QLatin1Char('\t'));
+        if (src.FindRecord(recNo) && !src.MoveNext()) n = src.QueryEntry().split(QLatin1Char('\t'));
+    }
+    const int u = int(c.size()) - 1;
     const auto distinct = [&](const QStringList& other) {
         for (int i = 0; i <= u; ++i) {
             if (c[i] != (i < other.size() ? other[i] : QString())) return i;

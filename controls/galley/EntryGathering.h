@@ -76,7 +76,10 @@ public:
     // of levels, agreeing up to the index's subheading levels).
     bool EntriesMatchToLevel(const QString& A, const QString& B, int Level) const;
     // The level from which a line's heading differs from its neighbours' headings.
-    qint32 FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines);
+    qint32 FirstDistinctLevel(int LineIndex, const std::vector<LineRecord>& Lines) {
+        return FirstDistinctLevel(Lines.at(size_t(LineIndex)));
+    }
+    qint32 FirstDistinctLevel(const LineRecord& Line);
 
 private:
     // The levels entry line I closes, from Deepest up to Shallowest; false when it closes none.

@@ -40,6 +40,26 @@ void UseCombineTable(GalleyHost& host, std::optional<Failure>& failure) {
     Trap(failure, [&] { host.DBUseCombineTable(); });
 }
 
+// A run over the whole index reads the records stored at its start, however they were added:
+// the host's view keeps the rows and the order of its last query, so it is queried again first;
+// the combined table is then built from it.
+void ReadStoredRecords(GalleyHost& host, bool combine, std::optional<Failure>& failure) {
+    Trap(failure, [&] { host.DBRequeryRecordset(); });
+    if (combine) UseCombineTable(host, failure);
+}
+
+// The record source remembers the walk of a run over the whole index while the run lasts.
+class RememberedWalk {
+public:
+    explicit RememberedWalk(RecordSource& source) : m_source(source) { m_source.Remember(true); }
+    ~RememberedWalk() { m_source.Remember(false); }
+    RememberedWalk(const RememberedWalk&) = delete;
+    RememberedWalk& operator=(const RememberedWalk&) = delete;
+
+private:
+    RecordSource& m_source;
+};
+
 } // namespace
 
 GalleyEngine::GalleyEngine(GalleyHost* host) {
@@ -487,7 +507,8 @@ void GalleyEngine::GenerateForPrint(QString& Status) {
         };
         output([&] { StartFile(); });
         const bool combine = s.mSorting->CombineLocators();
-        if (combine) UseCombineTable(host, failure);
+        ReadStoredRecords(host, combine, failure);
+        const RememberedWalk walk(s.source);
         output([&] { m_gathering.AppendEntryLines(PositionRecord(), 0x7FFFFFFF); });
         output([&] { m_writer.BuildOutputLines(); });
         output([&] { EntryGathering::MarkChildLevels(s.mOutputLines); });
@@ -554,7 +575,8 @@ qint32 GalleyEngine::GetLineCount(bool MonoSpaced, qint32 ColumnWidth, bool Inde
     s.mOut.clear();
     s.mOutputMode = omPrint;
     const bool combine = s.mSorting->CombineLocators();
-    if (combine) UseCombineTable(host, failure);
+    ReadStoredRecords(host, combine, failure);
+    const RememberedWalk walk(s.source);
     Trap(failure, [&] {
         m_gathering.AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
         m_writer.BuildOutputLines();

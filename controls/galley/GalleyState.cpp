@@ -9,33 +9,45 @@ namespace Galley {
 bool RecordSource::MoveFirst() {
     BOF = true;
     m_host->DBMoveFirst(BOF);
+    Moved(kFromStart);
     return BOF;
 }
 
 bool RecordSource::MoveLast() {
     EOF_ = true;
     m_host->DBMoveLast(EOF_);
+    Moved(kNoStep);
     return EOF_;
 }
 
 bool RecordSource::MoveNext() {
+    const qint32 from = m_walk ? m_walk->current : kNoStep;
     EOF_ = true;
     m_host->DBMoveNext(EOF_);
+    if (m_walk && from >= 0 && EOF_) {
+        m_walk->seen[size_t(from)].next = kNone;
+        Moved(kNoStep);
+    } else {
+        Moved(from);
+    }
     return EOF_;
 }
 
 bool RecordSource::MovePrevious() {
     BOF = true;
     m_host->DBMovePrevious(BOF);
+    Moved(kNoStep);
     return BOF;
 }
 
 bool RecordSource::FindRecord(qint32 RecNo) {
     bool found = false;
     m_host->DBFindRecord(RecNo, found);
+    Moved(kNoStep);
     if (found) {
         BOF = false;
         EOF_ = false;
+        Reached(RecNo);
     }
     return found;
 }
@@ -44,6 +56,7 @@ bool RecordSource::FindClosestEntry(const QString& Entry) {
     QString entry = Entry;
     bool found = false;
     m_host->DBFindClosestEntry(entry, found);
+    Moved(kNoStep);
     return found;
 }
 
@@ -62,12 +75,14 @@ bool RecordSource::QueryEOF() const {
 qint32 RecordSource::QueryRecord() const {
     qint32 recNo = 0;
     m_host->DBQueryRecord(recNo);
+    Reached(recNo);
     return recNo;
 }
 
 QString RecordSource::QueryEntry() const {
     QString entry;
     m_host->DBQueryEntry(entry);
+    ReadEntry(entry);
     return entry;
 }
 
@@ -86,6 +101,8 @@ qint16 RecordSource::QueryLabel() const {
 LocatorRecord RecordSource::QueryLocatorRecord() const {
     LocatorRecord record;
     m_host->DBQueryLocatorRecord(record);
+    Reached(record.RecNo);
+    ReadEntry(record.Entry);
     return record;
 }
 
@@ -93,6 +110,79 @@ qint32 RecordSource::QueryRecordCount() const {
     qint32 count = 0;
     m_host->DBQueryRecordCount(count);
     return count;
+}
+
+qint32 RecordSource::PlaceOf(const Walk& walk, qint32 RecNo) {
+    return RecNo > 0 && size_t(RecNo) < walk.place.size() ? walk.place[size_t(RecNo)] : 0;
+}
+
+void RecordSource::Remember(bool On) {
+    m_walk = On ? std::make_unique<Walk>() : nullptr;
+}
+
+// A move other than a step forward from a known record leaves the current record unknown.
+void RecordSource::Moved(qint32 From) const {
+    if (!m_walk) return;
+    m_walk->current = -1;
+    m_walk->from = From;
+}
+
+// The host named the current record: a step that led to it is a link of the walk.
+void RecordSource::Reached(qint32 RecNo) const {
+    if (!m_walk || RecNo <= 0) return;
+    Walk& walk = *m_walk;
+    if (walk.current >= 0 && walk.seen[size_t(walk.current)].recNo == RecNo) return;
+    if (RecNo >= kRememberedRecords) {
+        Moved(kNoStep);
+        return;
+    }
+    if (size_t(RecNo) >= walk.place.size())
+        walk.place.resize(std::max(size_t(RecNo) + 1, walk.place.size() * 2));
+    qint32& placed = walk.place[size_t(RecNo)];
+    if (placed == 0) {
+        walk.seen.emplace_back();
+        walk.seen.back().recNo = RecNo;
+        placed = qint32(walk.seen.size());
+    }
+    // Places are kept from 1, so that 0 is a record not seen yet.
+    const qint32 place = placed - 1;
+    if (walk.current < 0 && walk.from != kNoStep) {
+        if (walk.from >= 0) {
+            walk.seen[size_t(walk.from)].next = RecNo;
+            walk.seen[size_t(place)].previous = walk.seen[size_t(walk.from)].recNo;
+        } else {
+            walk.seen[size_t(place)].previous = kNone;
+        }
+    }
+    walk.current = place;
+    walk.from = kNoStep;
+}
+
+void RecordSource::ReadEntry(const QString& Entry) const {
+    if (!m_walk || m_walk->current < 0) return;
+    Seen& seen = m_walk->seen[size_t(m_walk->current)];
+    seen.entry = Entry;
+    seen.read = true;
+}
+
+bool RecordSource::Remembered(qint32 RecNo, QString& Entry, QString& Previous,
+                              QString& Next) const {
+    if (!m_walk) return false;
+    const Walk& walk = *m_walk;
+    const auto entryOf = [&](qint32 Other, QString& Text) {
+        if (Other == kNone) {
+            Text.clear();
+            return true;
+        }
+        const qint32 place = PlaceOf(walk, Other);
+        if (place == 0 || !walk.seen[size_t(place - 1)].read) return false;
+        Text = walk.seen[size_t(place - 1)].entry;
+        return true;
+    };
+    const qint32 place = PlaceOf(walk, RecNo);
+    if (place == 0) return false;
+    const Seen& seen = walk.seen[size_t(place - 1)];
+    return entryOf(RecNo, Entry) && entryOf(seen.previous, Previous) && entryOf(seen.next, Next);
 }
 
 GalleyState::GalleyState() {

@@ -54,10 +54,50 @@ public:
     LocatorRecord QueryLocatorRecord() const;
     qint32 QueryRecordCount() const;
 
+    // While a run over the whole index walks the records (Remember on, until it is turned off),
+    // the source keeps the entry read of each record and which record a step forward left and
+    // reached, as the host answered them, so that a record's neighbours are known without
+    // asking the host again.
+    void Remember(bool On);
+    // The entries of a record and of the records before and after it in the walk (empty at
+    // either end of the data); false when the walk did not show all three.
+    bool Remembered(qint32 RecNo, QString& Entry, QString& Previous, QString& Next) const;
+
 private:
+    // A record number that stands for the end of data in the links.
+    static constexpr qint32 kNone = -1;
+    // Records numbered from this on are not remembered (they are asked of the host).
+    static constexpr qint32 kRememberedRecords = 1 << 24;
+    // The step state of the walk: the last move was no step forward, or went to the start.
+    static constexpr qint32 kNoStep = -1;
+    static constexpr qint32 kFromStart = -2;
+    void Reached(qint32 RecNo) const;
+    void ReadEntry(const QString& Entry) const;
+    void Moved(qint32 From) const;
+
     GalleyHost m_unanswered;
     GalleyHost* m_host = &m_unanswered;
     GalleyHost* m_listener = nullptr;
+    // The walk remembered (see Remember): the current record's place among the records seen
+    // (-1 when not known), the place of the record a step forward left (or kFromStart, or
+    // kNoStep), and each record seen once, with its entry and the records before and after it
+    // (0 while not known, kNone at either end of the data).
+    struct Seen {
+        qint32 recNo = 0;
+        qint32 previous = 0;
+        qint32 next = 0;
+        bool read = false;
+        QString entry;
+    };
+    struct Walk {
+        qint32 current = -1;
+        qint32 from = kNoStep;
+        std::vector<Seen> seen;
+        // By record number: the record's place in seen, from 1; 0 for a record not seen.
+        std::vector<qint32> place;
+    };
+    static qint32 PlaceOf(const Walk& walk, qint32 RecNo);
+    mutable std::unique_ptr<Walk> m_walk;
 };
 
 // Everything the parts of the pane share: the copies of the host's settings, the pane's own

@@ -34,11 +34,12 @@ void LineCounting::FillIndentPositions(PageMetrics& Metrics, qint32 Unit, qint16
 void LineCounting::SetColumn(PageMetrics& Metrics, qint32 ColumnWidth, bool IndentWithTabs,
                              qint16 Indent, qint16 TurnoverIndent) {
     if (Metrics.MonoSpaced) {
-        Metrics.RightEdge =
-            LineCountingNearest(m_measure.TextWidth(QString(qMax(0, ColumnWidth), u' '), MonoFont, MonoSize));
+        Metrics.RightEdge = LineCountingNearest(
+            m_measure.TextWidth(QString(qMax(0, ColumnWidth), u' '), MonoFont, MonoSize));
         const qint32 unit =
-            IndentWithTabs ? 720
-                           : LineCountingNearest(m_measure.TextWidth(QStringLiteral(" "), MonoFont, MonoSize));
+            IndentWithTabs
+                ? 720
+                : LineCountingNearest(m_measure.TextWidth(QStringLiteral(" "), MonoFont, MonoSize));
         FillIndentPositions(Metrics, unit, Indent, TurnoverIndent);
         return;
     }

@@ -9,78 +9,75 @@ bool OrphanMerging::MergesOrphans() const {
     return m_s.mAutoMergeOrphans && m_s.mMode == vmSlave;
 }
 
-bool OrphanMerging::IsOrphanLine(qint32 Index) const {
-    const auto& lines = m_s.mPreview;
-    const qint32 n = qint32(lines.size()) - 1;
-    if (Index < 1 || Index > n) return false;
-    const LineRecord& line = lines[size_t(Index)];
-    const qint32 level = line.Level;
-    if (line.IsXref || line.XrefBelowHeading || line.XrefOwnLine) return false;
-    if (Index == 1) return n >= 2 && lines[2].Level < level;
-    if (Index < n && lines[size_t(Index + 1)].Level >= level) return false;
-    const LineRecord& prev = lines[size_t(Index - 1)];
-    return !(prev.Level >= level || prev.HasPages || prev.IsXref || prev.Level == hlSeparatorLevel);
+bool OrphanMerging::IsOrphanLine(const LineRecord* Above, const LineRecord& Line,
+                                 const LineRecord* Below) {
+    const qint32 level = Line.Level;
+    if (Line.IsXref || Line.XrefBelowHeading || Line.XrefOwnLine) return false;
+    if (!Above) return Below && Below->Level < level;
+    if (Below && Below->Level >= level) return false;
+    return !(Above->Level >= level || Above->HasPages || Above->IsXref ||
+             Above->Level == hlSeparatorLevel);
 }
 
-void OrphanMerging::MergeOrphanLine(qint32 Index) {
-    auto& lines = m_s.mPreview;
-    if (Index <= 1 || size_t(Index) >= lines.size()) return;
-    const qint32 target = m_gathering.FirstDistinctLevel(Index, lines) - 1;
-    for (qint32 k = Index; k > 1;) {
-        LineRecord& above = lines[size_t(k - 1)];
-        if (above.Level < target) break;
-        LineRecord removed = std::move(lines[size_t(k)]);
-        above.Text += QStringLiteral("/y4, ") + removed.Text + QStringLiteral("/y0");
-        above.Locators.insert(above.Locators.end(), removed.Locators.begin(),
-                              removed.Locators.end());
-        above.MergedRecNo = removed.RecNo;
-        lines.erase(lines.begin() + k);
-        if (above.Level == target) break;
-        --k;
+bool OrphanMerging::IsOrphanOutputLine(const LineRecord* Above, const LineRecord& Line,
+                                       const LineRecord* Below) {
+    const qint32 level = Line.Level;
+    if (Line.IsXref || level <= 0) return false;
+    if (!Above) return Below && Below->Level < level;
+    if (Below) {
+        if (Below->Level >= level || Above->Level >= level) return false;
+    } else if (Above->Level == level) {
+        return false;
     }
+    return !(Above->HasPages || Above->IsXref);
 }
 
-bool OrphanMerging::IsOrphanOutputLine(qint32 Index) const {
-    const auto& lines = m_s.mOutputLines;
-    const qint32 n = qint32(lines.size()) - 1;
-    if (Index < 1 || Index > n) return false;
-    const LineRecord& line = lines[size_t(Index)];
-    const qint32 level = line.Level;
-    if (line.IsXref || level <= 0) return false;
-    if (Index >= 2) {
-        const LineRecord& prev = lines[size_t(Index - 1)];
-        if (Index < n) {
-            if (lines[size_t(Index + 1)].Level >= level || prev.Level >= level) return false;
-        } else if (prev.Level == level) {
-            return false;
+void OrphanMerging::MergeLines(std::vector<LineRecord>& Lines, Judge Orphan,
+                               const std::function<void(LineRecord&, LineRecord&)>& Join,
+                               const std::function<void(qint32, qint32)>& Merged) {
+    // Lines[1..kept] are the lines settled so far; the line read next moves up behind them.
+    size_t kept = 0;
+    const size_t count = Lines.size();
+    for (size_t read = 1; read < count; ++read) {
+        ++kept;
+        if (kept != read) Lines[kept] = std::move(Lines[read]);
+        const LineRecord* above = kept > 1 ? &Lines[kept - 1] : nullptr;
+        const LineRecord* below = read + 1 < count ? &Lines[read + 1] : nullptr;
+        if (!Orphan(above, Lines[kept], below)) continue;
+        const qint32 index = qint32(kept);
+        if (kept > 1) {
+            const qint32 target = m_gathering.FirstDistinctLevel(Lines[kept]) - 1;
+            while (kept > 1) {
+                LineRecord& into = Lines[kept - 1];
+                if (into.Level < target) break;
+                Join(into, Lines[kept]);
+                --kept;
+                if (into.Level == target) break;
+            }
         }
-        return !(prev.HasPages || prev.IsXref);
+        if (Merged) Merged(index, index - qint32(kept));
     }
-    return n >= 2 && lines[2].Level < level;
+    Lines.resize(kept + 1);
 }
 
-void OrphanMerging::MergeOrphanOutputLine(qint32& Index) {
-    auto& lines = m_s.mOutputLines;
-    if (Index <= 1 || size_t(Index) >= lines.size()) return;
-    const qint32 target = m_gathering.FirstDistinctLevel(Index, lines) - 1;
-    for (qint32 k = Index; k > 1;) {
-        LineRecord& above = lines[size_t(k - 1)];
-        if (above.Level < target) break;
-        --Index;
-        above.Text += QStringLiteral(", ") + lines[size_t(k)].Text;
-        lines.erase(lines.begin() + k);
-        if (above.Level == target) break;
-        --k;
-    }
+void OrphanMerging::MergePreviewOrphans(const std::function<void(qint32, qint32)>& Merged) {
+    MergeLines(
+        m_s.mPreview, &OrphanMerging::IsOrphanLine,
+        [](LineRecord& into, LineRecord& line) {
+            into.Text += QStringLiteral("/y4, ") + line.Text + QStringLiteral("/y0");
+            into.Locators.insert(into.Locators.end(),
+                                 std::make_move_iterator(line.Locators.begin()),
+                                 std::make_move_iterator(line.Locators.end()));
+            into.MergedRecNo = line.RecNo;
+        },
+        Merged);
 }
 
 void OrphanMerging::MergeOutputOrphans() {
-    for (qint32 i = 1; i < qint32(m_s.mOutputLines.size()); ++i) {
-        if (IsOrphanOutputLine(i)) {
-            MergeOrphanOutputLine(i);
-            i = qMax(i, 0);
-        }
-    }
+    MergeLines(
+        m_s.mOutputLines, &OrphanMerging::IsOrphanOutputLine,
+        [](LineRecord& into, LineRecord& line) { into.Text += QStringLiteral(", ") + line.Text; },
+        nullptr);
 }
 
 } // namespace Galley

@@ -344,8 +344,40 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
     return text.toUtf8();
 }
 
+namespace {
+
+// Whether the commas rule leaves a text as it is: a text without codes or escaped codes is one
+// run of plain text, which comes back unchanged, and the rule changes it only where a closing
+// quotation mark, a question or an exclamation mark stands right before a comma or a full stop,
+// or where two full stops meet. A slash that begins no code (as in the closing tag of an HTML
+// link) and a lone backslash (as in the RTF range dash "\endash") are plain text.
+bool NothingForTheCommasRule(const QString& Text) {
+    if (Text.contains(QLatin1String("\\\\")) || Text.contains(QLatin1String(".."))) return false;
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (c == u'/' && TarnTextbox::IsTarnCode(QStringView(Text).mid(i, 3), TarnTextbox::sfAll))
+            return false;
+        if (i + 1 == Text.size() || (Text[i + 1] != u',' && Text[i + 1] != u'.')) continue;
+        switch (c.unicode()) {
+        case u'"':
+        case u'\'':
+        case u'?':
+        case u'!':
+        case 0x201D:
+        case 0x2019:
+            return false;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString OutputCodes::ApplyCommasInsideQuotes(const QString& Text) const {
     if (!Text.contains(u'.') && !Text.contains(u',')) return Text;
+    if (NothingForTheCommasRule(Text)) return Text;
     TarnTextbox::TarnText& t = m_s.mText;
     t.SetTarnText(Text, TarnTextbox::soBreakOnWordBoundries);
     const auto& runs = *t.Segments();

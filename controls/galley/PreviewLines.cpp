@@ -31,7 +31,8 @@ PreviewLines::Style PreviewLines::LevelStyle(qint32 Level) {
     const iHeadingStyleInfo& heading = m_s.HeadingStyle(qBound(-1, Level, 6));
     style.font = heading.Font()->Name();
     style.size = heading.Font()->Size();
-    style.spaceBefore = qMax(0, PreviewLinesNearest(double(heading.Paragraph()->SpaceBefore()) * 72));
+    style.spaceBefore =
+        qMax(0, PreviewLinesNearest(double(heading.Paragraph()->SpaceBefore()) * 72));
     style.spaceAfter = qMax(0, PreviewLinesNearest(double(heading.Paragraph()->SpaceAfter()) * 72));
     return style;
 }
@@ -49,8 +50,10 @@ LineMeasure::Result PreviewLines::MeasureText(const QString& Text, qint32 Level,
 void PreviewLines::ComputeIndents() {
     for (int level = -1; level <= 6; ++level) {
         const iParagraphInfo& p = *m_s.HeadingStyle(level).Paragraph();
-        m_s.mFirstIndents[size_t(level + 1)] = PreviewLinesNearest(double(p.Indent()) * 96 + LeftMargin);
-        m_s.mTurnoverIndents[size_t(level + 1)] = PreviewLinesNearest(double(p.Turnover()) * 96 + LeftMargin);
+        m_s.mFirstIndents[size_t(level + 1)] =
+            PreviewLinesNearest(double(p.Indent()) * 96 + LeftMargin);
+        m_s.mTurnoverIndents[size_t(level + 1)] =
+            PreviewLinesNearest(double(p.Turnover()) * 96 + LeftMargin);
     }
     m_measure.SetFonts(*m_s.mText.Fonts());
 }
@@ -62,7 +65,8 @@ void PreviewLines::MeasureLine(qint32 Index) {
     if (style.spaceAfter) line.SpaceAfter = style.spaceAfter;
     const LineMeasure::Result r = MeasureText(m_engine.PrvText(Index, false), line.Level, style);
     line.LineCount = qint16(qMin(r.Lines, 32767));
-    line.Height = PreviewLinesNearest(r.Lines * r.LineHeight + style.spaceBefore + style.spaceAfter);
+    line.Height =
+        PreviewLinesNearest(r.Lines * r.LineHeight + style.spaceBefore + style.spaceAfter);
 }
 
 void PreviewLines::FormatPreviewLocators(PositionRecord& State, qint32 Count) {
@@ -142,24 +146,17 @@ bool PreviewLines::FormatEntryLocators(const PositionRecord* FirstLine, bool Sho
     OrphanMerging& merging = m_engine.Merging();
     if (merging.MergesOrphans()) {
         // A line is judged once the line after it exists; the last line is judged too.
-        for (qint32 j = 1; j < qint32(lines.size()); ++j) {
-            if (merging.IsOrphanLine(j)) {
-                const qint32 before = qint32(lines.size());
-                merging.MergeOrphanLine(j);
-                const qint32 removed = before - qint32(lines.size());
-                // Lines j - removed + 1 to j went into line j - removed.
-                if (j > settled)
-                    settled = qMin(settled, j - removed - 1);
-                else
-                    settled -= removed;
-                j -= removed;
-                j = qMax(j, 0);
-            }
-        }
+        merging.MergePreviewOrphans([&](qint32 j, qint32 removed) {
+            // Lines j - removed + 1 to j went into line j - removed.
+            if (j > settled)
+                settled = qMin(settled, j - removed - 1);
+            else
+                settled -= removed;
+        });
     }
     const Style main = LevelStyle(hlMainLevel);
-    const qint32 limit =
-        PreviewLinesNearest(m_s.mPictureHeight + MeasureText(QString(), hlMainLevel, main).LineHeight);
+    const qint32 limit = PreviewLinesNearest(m_s.mPictureHeight +
+                                             MeasureText(QString(), hlMainLevel, main).LineHeight);
     qint64 height = 0;
     bool cut = false;
     for (size_t i = 1; i < lines.size(); ++i) {

@@ -133,6 +133,41 @@ TEST_F(EndToEnd, DrivesTheProgram) {
     EXPECT_TRUE(client.CloseConnection());
 }
 
+// Each finished index is made from the records stored when it is generated, however they came:
+// in an open index of 1,000 records, a row added one by one, a heading changed and a record
+// deleted through the bulk update each show in the next generated file, in their sorted place.
+TEST_F(EndToEnd, GeneratedIndexHoldsTheRecordsStoredThen) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral(QUILL_FIXTURE), {"make", index, "1000"}), 0);
+    Start();
+    Interface client;
+    ASSERT_TRUE(Connect(client));
+    const auto generated = [&] {
+        QFile output(client.GenerateIndex());
+        return output.open(QIODevice::ReadOnly) ? QString::fromLatin1(output.readAll()) : QString();
+    };
+    ASSERT_TRUE(generated().contains("Heading 0500"));
+
+    EXPECT_EQ(client.AddRow("Zzyzx probe", "999"), 1001);
+    QString text = generated();
+    EXPECT_TRUE(text.contains("Zzyzx probe"));
+    EXPECT_GT(text.indexOf("Zzyzx probe"), text.indexOf("Heading 1000"));
+
+    ASSERT_TRUE(client.LoadIndexRows());
+    client.IndexRows().Item("500")->SetMain("Aardvarks");
+    ASSERT_TRUE(client.CommitRowChanges("Rename"));
+    text = generated();
+    EXPECT_FALSE(text.contains("Heading 0500"));
+    ASSERT_TRUE(text.contains("Aardvarks"));
+    EXPECT_LT(text.indexOf("Aardvarks"), text.indexOf("Apes"));
+
+    client.IndexRows().Item("1001")->SetDeleted(true);
+    ASSERT_TRUE(client.CommitRowChanges("Delete"));
+    text = generated();
+    EXPECT_TRUE(text.contains("Heading 1000"));
+    EXPECT_FALSE(text.contains("Zzyzx"));
+    EXPECT_TRUE(client.CloseConnection());
+}
+
 // A prompt that the test did not answer ends the program at once, non-zero, with the prompt's
 // caption and text on standard error, rather than leaving the test waiting.
 TEST_F(EndToEnd, AnUnansweredPromptEndsTheProgram) {

@@ -81,9 +81,9 @@ TEST_F(Generation, CombinedTableSequence) {
     s.host.ClearEvents();
     const QString text = QString::fromUtf8(s.Generate());
     EXPECT_EQ(s.host.Events(),
-              QStringList({"Generating Index: Phase 1...", "DBDeleteCombineTable",
-                           "DBCreateCombineTable", "DBPopulateCombineTable", "DBCombinePages",
-                           "DBUseCombineTable", "Generating Index: Phase 2...",
+              QStringList({"Generating Index: Phase 1...", "DBRequeryRecordset",
+                           "DBDeleteCombineTable", "DBCreateCombineTable", "DBPopulateCombineTable",
+                           "DBCombinePages", "DBUseCombineTable", "Generating Index: Phase 2...",
                            "Generating Index: Phase 3...", "DBUseIndexTable", "CMDStopProgress"}));
     EXPECT_TRUE(text.contains("Apples, 12, 14")) << text;
 

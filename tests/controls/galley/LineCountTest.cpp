@@ -130,37 +130,146 @@ TEST(LineCount, AFailedPageCountIsANoticeNotAnException) {
 }
 
 // Orphans are run into their heading's paragraph in data-entry view only, upwards while the
-// heading is an only child without locators.
+// heading is an only child without locators: the written lines and the pane's lines of each
+// layout of lone subheadings.
 TEST(OrphanMerging, WrittenIndexRunsOrphansInOnlyInDataEntryView) {
     struct Case {
+        const char* name;
         gleViewModes mode;
         bool merge;
-        std::vector<QString> lines;
+        std::vector<std::pair<const char*, const char*>> records;
+        // References of main headings and subheadings on lines of their own: "see" as a
+        // subheading, "see also" at the top.
+        bool referenceLines;
+        std::vector<QString> written;
+        std::vector<QString> shown;
     };
+    const std::vector<std::pair<const char*, const char*>> mixed = {
+        {"Apples", "1"}, {"Kiwis\tsmall", "70"}, {"Limes\tsour\tvery", "80"}, {"Melons", "90"}};
+    const std::vector<QString> unmerged = {"Apples, 1", "Kiwis",    "small, 70", "Limes",
+                                           "sour",      "very, 80", "Melons, 90"};
+    const std::vector<QString> referenceLines = {"Figs",
+                                                 ". /i1see also/i0 Dates",
+                                                 "dried, 5",
+                                                 "Grapes",
+                                                 "black, 6",
+                                                 ". /i1see also/i0 Vines",
+                                                 "seedless, 7",
+                                                 "Hops, 8",
+                                                 ". /i1see also/i0 Malt",
+                                                 "bitter, 9",
+                                                 "Ivy",
+                                                 ". /i1see/i0 Vines",
+                                                 "common, 10",
+                                                 "Juniper",
+                                                 "berries",
+                                                 ". /i1see/i0 Gin",
+                                                 "dried, 11"};
     const std::vector<Case> cases = {
-        {vmSlave, true, {"Apples, 1", "Kiwis, small, 70", "Limes, sour, very, 80", "Melons, 90"}},
-        {vmSlave,
-         false,
-         {"Apples, 1", "Kiwis", "small, 70", "Limes", "sour", "very, 80", "Melons, 90"}},
-        {vmMaster,
+        {"merged",
+         vmSlave,
          true,
-         {"Apples, 1", "Kiwis", "small, 70", "Limes", "sour", "very, 80", "Melons, 90"}},
+         mixed,
+         false,
+         {"Apples, 1", "Kiwis, small, 70", "Limes, sour, very, 80", "Melons, 90"},
+         {"Apples, 1", "Kiwis/y4, small, 70/y0", "Limes/y4, sour/y4, very, 80/y0/y0",
+          "Melons, 90"}},
+        {"merging off", vmSlave, false, mixed, false, unmerged, unmerged},
+        {"edit view", vmMaster, true, mixed, false, unmerged, unmerged},
+        {"first and last lines",
+         vmSlave,
+         true,
+         {{"Apples\tred", "1"}, {"Figs", "2"}, {"Zebras\tstriped\twild", "3"}},
+         false,
+         {"Apples, red, 1", "Figs, 2", "Zebras, striped, wild, 3"},
+         {"Apples/y4, red, 1/y0", "Figs, 2", "Zebras/y4, striped/y4, wild, 3/y0/y0"}},
+        {"several in a row",
+         vmSlave,
+         true,
+         {{"Kiwis\tsmall", "1"},
+          {"Limes\tsour", "2"},
+          {"Mangos\tripe\tsoft", "3"},
+          {"Nuts\tpine", "4"},
+          {"Olives", "5"}},
+         false,
+         {"Kiwis, small, 1", "Limes, sour, 2", "Mangos, ripe, soft, 3", "Nuts, pine, 4",
+          "Olives, 5"},
+         {"Kiwis/y4, small, 1/y0", "Limes/y4, sour, 2/y0", "Mangos/y4, ripe/y4, soft, 3/y0/y0",
+          "Nuts/y4, pine, 4/y0", "Olives, 5"}},
+        {"under cross-references",
+         vmSlave,
+         true,
+         {{"Dates", "see Figs"},
+          {"Dates\tfresh", "4"},
+          {"Figs", "see also Dates"},
+          {"Figs\tdried", "5"},
+          {"Grapes\tblack", "see Vines"},
+          {"Hops\tbitter", "6"},
+          {"Hops\tbitter", "see also Malt"}},
+         false,
+         {"Dates. /i1see/i0 Figs, fresh, 4", "Figs. /i1see also/i0 Dates, dried, 5",
+          "Grapes, black. /i1see/i0 Vines", "Hops, bitter, 6. /i1see also/i0 Malt"},
+         {"Dates. /i1see/i0 Figs/y4, fresh, 4/y0", "Figs. /i1see also/i0 Dates/y4, dried, 5/y0",
+          "Grapes/y4, black. /i1see/i0 Vines/y0", "Hops/y4, bitter, 6. /i1see also/i0 Malt/y0"}},
+        {"under reference lines",
+         vmSlave,
+         true,
+         {{"Figs", "see also Dates"},
+          {"Figs\tdried", "5"},
+          {"Grapes\tblack", "6"},
+          {"Grapes\tblack", "see also Vines"},
+          {"Grapes\tblack\tseedless", "7"},
+          {"Hops", "see also Malt"},
+          {"Hops", "8"},
+          {"Hops\tbitter", "9"},
+          {"Ivy", "see Vines"},
+          {"Ivy\tcommon", "10"},
+          {"Juniper\tberries", "see Gin"},
+          {"Juniper\tberries\tdried", "11"}},
+         true,
+         referenceLines,
+         referenceLines},
+        {"at each level",
+         vmSlave,
+         true,
+         {{"Quinces\tyellow\tripe\tsoft", "1"},
+          {"Rye\twinter\thard", "2"},
+          {"Rye\tspring", "3"},
+          {"Sloes\tblue", "4"},
+          {"Sloes\tblue\tsour", "5"},
+          {"Teas\tgreen\tleaf\tfine", "6"},
+          {"Teas\tgreen\tleaf\tbroken", "7"}},
+         false,
+         {"Quinces, yellow, ripe, soft, 1", "Rye", "spring, 3", "winter, hard, 2", "Sloes",
+          "blue, 4", "sour, 5", "Teas", "green", "leaf", "broken, 7", "fine, 6"},
+         {"Quinces/y4, yellow/y4, ripe/y4, soft, 1/y0/y0/y0", "Rye", "spring, 3",
+          "winter/y4, hard, 2/y0", "Sloes", "blue, 4", "sour, 5", "Teas", "green", "leaf",
+          "broken, 7", "fine, 6"}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         tests::GalleySetup s;
-        s.host.Add("Apples", "1");
-        AddOrphans(s.host);
-        s.host.Add("Melons", "90");
-        s.index.SetSubheadingLevels(2);
+        for (const auto& [entry, page] : c.records)
+            s.host.Add(QString::fromUtf8(entry), QString::fromUtf8(page));
+        s.index.SetSubheadingLevels(3);
         s.index.SetAutoMergeOrphans(c.merge);
+        if (c.referenceLines) {
+            s.locators.MainSeeXrefInfo()->SetPlacement(Xrefs_AsSubheading);
+            s.locators.Sub1SeeXRefInfo()->SetPlacement(Xrefs_AsSubheading);
+            s.locators.MainSeeAlsoXrefInfo()->SetPlacement(Xrefs_Top);
+            s.locators.Sub1SeeAlsoXRefInfo()->SetPlacement(Xrefs_Top);
+        }
         s.Apply(PresetText);
         s.engine.SetMode(c.mode);
         const QString file = QString::fromUtf8(s.Generate());
         QStringList lines = file.split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
         for (QString& l : lines)
             l = l.simplified();
-        EXPECT_EQ(std::vector<QString>(lines.begin(), lines.end()), c.lines)
-            << "mode " << c.mode << " merge " << c.merge;
+        EXPECT_EQ(std::vector<QString>(lines.begin(), lines.end()), c.written);
+        tests::SetPicture(s.engine, 1000, 50);
+        PositionRecord start;
+        s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+        EXPECT_EQ(Texts(s.engine.State().mPreview), c.shown);
     }
 }
 

@@ -153,6 +153,14 @@ const QuotesCase kQuotes[] = {
     // An ellipsis is punctuation of its own and stays.
     {"EllipsisStays", "wait... then", "wait... then"},
     {"LeadingStopStays", ".net, x", ".net, x"},
+    // Plain lines as the writer makes them: an RTF range dash, an HTML link's markup.
+    {"RangeDashUntouched", "Figs, 12\\endash 14, 20", "Figs, 12\\endash 14, 20"},
+    {"LinkMarkupUntouched",
+     QChar(0xE000) + QString("a href=\"#figs\"") + QChar(0xE001) + "Figs" + QChar(0xE000) + "/a" +
+         QChar(0xE001) + ", 12. x",
+     QChar(0xE000) + QString("a href=\"#figs\"") + QChar(0xE001) + "Figs" + QChar(0xE000) + "/a" +
+         QChar(0xE001) + ", 12. x"},
+    {"StopAfterQuoteInPlainText", "\"x\". y, z", "\"x.\" y, z"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CommasInsideQuotes, testing::ValuesIn(kQuotes),

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace Galley;
 
 namespace {
@@ -82,6 +84,49 @@ TEST_F(Walk, FirstDistinctLevelAgainstBothNeighbours) {
     lines[1].Locators[0].RecNo = 2;
     lines[1].Level = 2;
     EXPECT_EQ(engine.Gathering().FirstDistinctLevel(1, lines), 2);
+}
+
+// A walk over the records that the source remembers answers a record's neighbours as the host
+// does; a record whose step in or out the walk did not take is asked of the host again.
+TEST_F(Walk, ARememberedWalkKnowsEachRecordsNeighbours) {
+    for (const char* heading : {"A\tx", "A\ty", "A\ty\tz", "B", "B\tw", "C\tv\tu"})
+        host.Add(heading, "1");
+    RecordSource& src = engine.State().source;
+    const auto levels = [&] {
+        std::vector<qint32> answers;
+        for (qint32 recNo = 1; recNo <= 6; ++recNo) {
+            LineRecord line;
+            line.Level = 2;
+            line.RecNo = recNo;
+            answers.push_back(engine.Gathering().FirstDistinctLevel(line));
+        }
+        return answers;
+    };
+    const std::vector<qint32> asked = levels();
+    EXPECT_EQ(asked, (std::vector<qint32>{2, 2, 2, 1, 2, 1}));
+
+    QString entry, previous, next;
+    src.Remember(true);
+    // A walk from the first record that jumps from record 3 to record 5: the steps into and
+    // out of record 4 are never taken.
+    for (bool end = src.MoveFirst(); !end; end = src.MoveNext()) {
+        if (src.QueryLocatorRecord().RecNo != 3) continue;
+        ASSERT_TRUE(src.FindRecord(5));
+        src.QueryEntry();
+    }
+    const std::vector<std::tuple<qint32, const char*, const char*, const char*>> known = {
+        {1, "A\tx", "", "A\ty"}, {2, "A\ty", "A\tx", "A\ty\tz"}, {6, "C\tv\tu", "B\tw", ""}};
+    for (const auto& [recNo, own, before, after] : known) {
+        ASSERT_TRUE(src.Remembered(recNo, entry, previous, next)) << recNo;
+        EXPECT_EQ(entry, own);
+        EXPECT_EQ(previous, before);
+        EXPECT_EQ(next, after);
+    }
+    for (const qint32 recNo : {3, 4, 5})
+        EXPECT_FALSE(src.Remembered(recNo, entry, previous, next)) << recNo;
+    EXPECT_EQ(levels(), asked);
+    src.Remember(false);
+    EXPECT_FALSE(src.Remembered(2, entry, previous, next));
 }
 
 TEST_F(Walk, RecordLowestLevelAndEntries) {
