@@ -153,6 +153,19 @@ public:
     // LabelID and Bookmark answer them; false, with nothing assigned, when it cannot be read
     // (the caller then asks each of them and meets the failure as they report it).
     bool ReadLocatorFields(QString& Entry, QString& Page, qint16& LabelID, qint32& RecNo);
+    // The same four fields of every record of the view in its order, read in one pass rather
+    // than record by record (for a run over the whole view); false, with nothing assigned, when
+    // the view cannot be read.
+    struct LocatorFields {
+        QString Entry;
+        QString Page;
+        qint16 LabelID = 0;
+        qint32 RecNo = 0;
+    };
+    bool ReadAllLocatorFields(std::vector<LocatorFields>& Rows);
+    // A numbered field of such a record as Fields answers it (1 the record number, 2 to 11 the
+    // heading levels, 12 the page field); false for a field the record does not hold.
+    static bool LocatorField(const LocatorFields& Row, qint16 Index, QVariant& Value);
     bool Selected();
     void SetSelected(bool value);
     qint32 ID();

@@ -150,20 +150,47 @@ qint16 TNP7Recordset::LabelID() {
     }
 }
 
-bool TNP7Recordset::ReadLocatorFields(QString& Entry, QString& Page, qint16& LabelID,
-                                      qint32& RecNo) {
-    if (!m_db || !m_db->IsOpen()) return false;
-    static constexpr int kColumns[] = {colEntry, colPage, colLabel, colRecord};
-    QVariant values[std::size(kColumns)];
-    try {
-        RS().FieldValues(kColumns, values);
-    } catch (const platform::Error&) {
-        return false;
-    }
+namespace {
+
+// The columns of ReadLocatorFields, and their values as it answers them.
+constexpr int kLocatorColumns[] = {colEntry, colPage, colLabel, colRecord};
+
+void TakeLocatorFields(const QVariant* values, QString& Entry, QString& Page, qint16& LabelID,
+                       qint32& RecNo) {
     Entry = values[0].toString();
     Page = values[1].toString();
     LabelID = qint16(values[2].toInt());
     RecNo = values[3].toInt();
+}
+
+} // namespace
+
+bool TNP7Recordset::ReadLocatorFields(QString& Entry, QString& Page, qint16& LabelID,
+                                      qint32& RecNo) {
+    if (!m_db || !m_db->IsOpen()) return false;
+    QVariant values[std::size(kLocatorColumns)];
+    try {
+        RS().FieldValues(kLocatorColumns, values);
+    } catch (const platform::Error&) {
+        return false;
+    }
+    TakeLocatorFields(values, Entry, Page, LabelID, RecNo);
+    return true;
+}
+
+bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
+    if (!m_db || !m_db->IsOpen()) return false;
+    std::vector<LocatorFields> rows;
+    try {
+        rows.reserve(size_t(RS().RecordCount()));
+        RS().ReadInOrder(kLocatorColumns, [&](qint64, QVariant* values) {
+            LocatorFields& row = rows.emplace_back();
+            TakeLocatorFields(values, row.Entry, row.Page, row.LabelID, row.RecNo);
+        });
+    } catch (const platform::Error&) {
+        return false;
+    }
+    Rows = std::move(rows);
     return true;
 }
 

@@ -86,6 +86,18 @@ qint16 TNP7Recordset::FieldSize(qint16 Index) const {
     return info ? info->size : qint16(0);
 }
 
+bool TNP7Recordset::LocatorField(const LocatorFields& Row, qint16 Index, QVariant& Value) {
+    if (IsLevelField(Index))
+        Value = TarnIndex::SplitEntry(Row.Entry, smTenLevels, 0, 0).at(Index - kFirstLevelField);
+    else if (Index == 1)
+        Value = Row.RecNo;
+    else if (Index == kPageField)
+        Value = Row.Page;
+    else
+        return false;
+    return true;
+}
+
 QVariant TNP7Recordset::Fields(qint16 Index) {
     if (!m_db || !m_db->IsOpen()) return {};
     try {

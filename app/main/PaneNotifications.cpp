@@ -10,6 +10,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/main/PaneRunRecords.h"
 #include "app/frame/ui/MainMenuHelpers.h"
 #include "app/frame/ui/MenuChecks.h"
 #include "app/frame/ui/StatusBar.h"

@@ -5,6 +5,7 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/TNP7Recordset.h"
+#include "app/main/PaneRunRecords.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -63,47 +64,71 @@ TNP7Recordset* MainPaneHost::View() const {
 }
 
 void MainPaneHost::DBMoveFirst(bool& BOF_) {
-    if (auto* rs = View()) {
+    if (m_run) {
+        m_run->MoveFirst();
+        BOF_ = m_run->BOF();
+    } else if (auto* rs = View()) {
         rs->MoveFirst();
         BOF_ = rs->BOF();
     }
 }
 
 void MainPaneHost::DBMoveLast(bool& EOF_) {
-    if (auto* rs = View()) {
+    if (m_run) {
+        m_run->MoveLast();
+        EOF_ = m_run->EOF_();
+    } else if (auto* rs = View()) {
         rs->MoveLast();
         EOF_ = rs->EOF_();
     }
 }
 
 void MainPaneHost::DBMoveNext(bool& EOF_) {
-    if (auto* rs = View()) {
+    if (m_run) {
+        m_run->MoveNext();
+        EOF_ = m_run->EOF_();
+    } else if (auto* rs = View()) {
         rs->MoveNext();
         EOF_ = rs->EOF_();
     }
 }
 
 void MainPaneHost::DBMovePrevious(bool& BOF_) {
-    if (auto* rs = View()) {
+    if (m_run) {
+        m_run->MovePrevious();
+        BOF_ = m_run->BOF();
+    } else if (auto* rs = View()) {
         rs->MovePrevious();
         BOF_ = rs->BOF();
     }
 }
 
 void MainPaneHost::DBQueryBOF(bool& IsBOF) {
-    if (auto* rs = View()) IsBOF = rs->BOF();
+    if (m_run)
+        IsBOF = m_run->BOF();
+    else if (auto* rs = View())
+        IsBOF = rs->BOF();
 }
 
 void MainPaneHost::DBQueryEOF(bool& IsEOF) {
-    if (auto* rs = View()) IsEOF = rs->EOF_();
+    if (m_run)
+        IsEOF = m_run->EOF_();
+    else if (auto* rs = View())
+        IsEOF = rs->EOF_();
 }
 
 void MainPaneHost::DBQueryRecord(qint32& RecNo) {
-    if (auto* rs = View()) RecNo = rs->Bookmark().toInt();
+    if (m_run)
+        RecNo = m_run->Current().RecNo;
+    else if (auto* rs = View())
+        RecNo = rs->Bookmark().toInt();
 }
 
 void MainPaneHost::DBFindRecord(qint32& RecNo, bool& Found) {
-    if (auto* rs = View()) Found = rs->FindByRecord(QStringLiteral("="), RecNo);
+    if (m_run)
+        Found = m_run->Find(RecNo);
+    else if (auto* rs = View())
+        Found = rs->FindByRecord(QStringLiteral("="), RecNo);
 }
 
 void MainPaneHost::DBFindClosestEntry(QString& Entry, bool& Found) {
@@ -114,20 +139,26 @@ void MainPaneHost::DBFindClosestEntry(QString& Entry, bool& Found) {
 }
 
 void MainPaneHost::DBQueryEntry(QString& Entry) {
-    if (auto* rs = View()) Entry = MarkEmptyLevels(rs->Entry());
+    if (m_run)
+        Entry = MarkEmptyLevels(m_run->Current().Entry);
+    else if (auto* rs = View())
+        Entry = MarkEmptyLevels(rs->Entry());
 }
 
 void MainPaneHost::DBQueryField(qint16 FieldNo, QVariant& Fld) {
     auto* rs = View();
     if (!rs) return;
+    const auto read = [&](qint16 Field, QVariant& Value) {
+        return m_run && m_run->Field(Field, Value) ? true : ReadField(*rs, Field, Value);
+    };
     const qint16 field = qint16(FieldNo + 1);
-    ReadField(*rs, field, Fld);
+    read(field, Fld);
     // Only the main heading, Sub1 and Sub2 show the marker, and only for a filled level down to
     // Sub3.
     if (FieldNo < 1 || FieldNo > 3 || !Fld.toString().isEmpty()) return;
     for (qint16 deeper = kSub3Field; deeper >= field + 1; --deeper) {
         QVariant value;
-        if (ReadField(*rs, deeper, value) && !value.toString().isEmpty()) {
+        if (read(deeper, value) && !value.toString().isEmpty()) {
             Fld = kEmptyLevelMarker;
             return;
         }
@@ -137,6 +168,10 @@ void MainPaneHost::DBQueryField(qint16 FieldNo, QVariant& Fld) {
 void MainPaneHost::DBQueryLabel(qint16& LabelID) {
     auto* rs = View();
     if (!rs) return;
+    if (m_run) {
+        LabelID = m_run->Current().LabelID;
+        return;
+    }
     if (!IsPreview()) {
         LabelID = rs->LabelID();
         return;
@@ -150,7 +185,13 @@ void MainPaneHost::DBQueryLabel(qint16& LabelID) {
 void MainPaneHost::DBQueryLocatorRecord(Galley::LocatorRecord& Record) {
     auto* rs = View();
     if (!rs) return;
-    if (rs->ReadLocatorFields(Record.Entry, Record.Locator, Record.LabelID, Record.RecNo))
+    if (m_run) {
+        const TNP7Recordset::LocatorFields& current = m_run->Current();
+        Record.Entry = MarkEmptyLevels(current.Entry);
+        Record.Locator = current.Page;
+        Record.LabelID = current.LabelID;
+        Record.RecNo = current.RecNo;
+    } else if (rs->ReadLocatorFields(Record.Entry, Record.Locator, Record.LabelID, Record.RecNo))
         Record.Entry = MarkEmptyLevels(Record.Entry);
     else
         GalleyHost::DBQueryLocatorRecord(Record);
@@ -159,6 +200,10 @@ void MainPaneHost::DBQueryLocatorRecord(Galley::LocatorRecord& Record) {
 void MainPaneHost::DBQueryRecordCount(qint32& RecordCount) {
     auto* rs = View();
     if (!rs) return;
+    if (m_run) {
+        RecordCount = To32(m_run->Count());
+        return;
+    }
     if (IsPreview()) {
         RecordCount = To32(rs->RecordCount());
         return;
@@ -170,7 +215,10 @@ void MainPaneHost::DBQueryRecordCount(qint32& RecordCount) {
 }
 
 void MainPaneHost::DBQueryAbsolutePosition(qint32& Index) {
-    if (auto* rs = View()) Index = To32(rs->AbsolutePosition());
+    if (m_run)
+        Index = To32(m_run->Place());
+    else if (auto* rs = View())
+        Index = To32(rs->AbsolutePosition());
 }
 
 void MainPaneHost::DBQueryAllPages(qint32& CurRec, Galley::gleHeadingLevel& Level, QString& Pages,
@@ -188,7 +236,35 @@ void MainPaneHost::DBQueryMaxRecord(qint32& MaxRec) {
 }
 
 void MainPaneHost::DBUseIndexTable() {
+    EndRun();
     if (auto* rs = View()) rs->UseIndexTable();
+}
+
+void MainPaneHost::DBWholeRun(bool On) {
+    EndRun();
+    auto* rs = View();
+    if (!On || !rs) return;
+    m_run = std::make_unique<PaneRunRecords>();
+    if (!m_run->Read(*rs)) m_run.reset();
+}
+
+void MainPaneHost::EndRun() {
+    if (!m_run) return;
+    const std::unique_ptr<PaneRunRecords> run = std::move(m_run);
+    auto* rs = View();
+    if (!rs) return;
+    try {
+        if (run->EOF_()) {
+            rs->MoveLast();
+            if (!rs->EOF_()) rs->MoveNext();
+        } else if (run->BOF()) {
+            rs->MoveFirst();
+            if (!rs->BOF()) rs->MovePrevious();
+        } else {
+            rs->FindByRecord(QStringLiteral("="), run->Current().RecNo);
+        }
+    } catch (const platform::Error&) {
+    }
 }
 
 void MainPaneHost::DBQueryLowestLevel(Galley::gleHeadingLevel& MaxLevel) {
@@ -208,6 +284,7 @@ void MainPaneHost::DBScrollBarChange(qint32& NewValue, QString& Entry) {
 }
 
 void MainPaneHost::DBRequeryRecordset() {
+    EndRun();
     if (auto* rs = View(); IsPreview() && rs) rs->Requery();
 }
 
@@ -225,6 +302,7 @@ void MainPaneHost::DBCombinePages() {
 }
 
 void MainPaneHost::DBUseCombineTable() {
+    EndRun();
     if (auto* rs = View(); IsPreview() && rs) rs->UseCombineTable();
 }
 

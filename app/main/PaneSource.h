@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
+#include <memory>
 #include <vector>
 
 namespace Galley {
@@ -16,6 +17,7 @@ namespace TarnIndex {
 
 class TNP7Recordset;
 class PaneWindow;
+class PaneRunRecords;
 
 // The main window's two formatted-index panes: the pane beside the grid and the type-ahead
 // browse pane shown over the same place. Another window's preview of the index answers as the
@@ -56,6 +58,9 @@ public:
     // The pane beside the grid answers the "Grid" view's highest record number.
     void DBQueryMaxRecord(qint32& MaxRec) override;
     void DBUseIndexTable() override;
+    // A run over the whole index reads the view's records in one go at its start and answers
+    // the moves and reads from them until it ends; the view then stands where the run left it.
+    void DBWholeRun(bool On) override;
 
     // Answered for the pane beside the grid only.
     // The deepest level in use in the view; the view is left past its last record.
@@ -152,6 +157,10 @@ private:
     std::vector<QMetaObject::Connection> m_connections;
     // The undo step current when the commit's group opened.
     qint32 m_commitStep = 0;
+    // The view's records while a run over the whole index lasts; none otherwise.
+    std::unique_ptr<PaneRunRecords> m_run;
+    // The run's records are dropped, the view left standing where the run stands.
+    void EndRun();
 };
 
 // The heading path with "<???>" for every empty level that stands above a filled deeper level;

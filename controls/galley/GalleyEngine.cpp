@@ -48,11 +48,18 @@ void ReadStoredRecords(GalleyHost& host, bool combine, std::optional<Failure>& f
     if (combine) UseCombineTable(host, failure);
 }
 
-// The record source remembers the walk of a run over the whole index while the run lasts.
+// The record source remembers the walk of a run over the whole index while the run lasts, and
+// the host knows when the run begins and ends.
 class RememberedWalk {
 public:
-    explicit RememberedWalk(RecordSource& source) : m_source(source) { m_source.Remember(true); }
-    ~RememberedWalk() { m_source.Remember(false); }
+    explicit RememberedWalk(RecordSource& source) : m_source(source) {
+        m_source.Remember(true);
+        m_source.Host().DBWholeRun(true);
+    }
+    ~RememberedWalk() {
+        m_source.Host().DBWholeRun(false);
+        m_source.Remember(false);
+    }
     RememberedWalk(const RememberedWalk&) = delete;
     RememberedWalk& operator=(const RememberedWalk&) = delete;
 

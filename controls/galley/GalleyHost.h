@@ -77,6 +77,10 @@ public:
         DBQueryLabel(Record.LabelID);
         DBQueryRecord(Record.RecNo);
     }
+    // A run over the whole index begins (On) and ends. In between the pane reads records
+    // without changing any, and reads the view as requeried or combined before the run began,
+    // so a host may answer the record-source events from those records read in one go.
+    virtual void DBWholeRun(bool On) { (void)On; }
     // Never raised by the pane.
     virtual void DBQueryLowestLevel(gleHeadingLevel& MaxLevel) { (void)MaxLevel; }
     virtual void DBQueryMaxRecord(qint32& MaxRec) { (void)MaxRec; }

@@ -699,6 +699,11 @@ QStringView Connection::Statement::Text(int index) const {
     return QStringView(static_cast<const char16_t*>(data), bytes / 2);
 }
 
+QString Connection::Statement::Utf8Text(int index) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+    return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, index));
+}
+
 qint64 Connection::Statement::Int64(int index) const {
     return sqlite3_column_int64(m_statement, index);
 }

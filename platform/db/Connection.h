@@ -83,6 +83,8 @@ public:
         int Type(int index) const;
         double Double(int index) const;
         QStringView Text(int index) const;
+        // The same text decoded from the UTF-8 form SQLite keeps it in (no copy of its own).
+        QString Utf8Text(int index) const;
         qint64 Int64(int index) const;
         bool IsNull(int index) const;
         // The column's value itself, valid until the next step (for BindValue).

@@ -1382,29 +1382,46 @@ void Recordset::Requery() {
     GoTo(0);
 }
 
-std::vector<std::pair<QByteArray, QVariant>> Recordset::BookmarksWithField(const QString& name) {
+void Recordset::ReadInOrder(std::span<const int> indexes,
+                            const std::function<void(qint64 rowid, QVariant* values)>& row) {
     CheckOpen();
     Sync();
-    const int index = FieldIndex(name);
-    const FieldDef& field = m_fields.at(size_t(index));
+    QStringList columns{QStringLiteral("rowid")};
+    for (const int index : indexes)
+        columns << QuoteIdentifier(m_fields.at(size_t(index)).Name);
     // One pass over the table in row-id order, then each key of the set looked up in it.
-    std::vector<std::pair<qint64, QVariant>> rows;
-    rows.reserve(size_t(Size()));
-    auto statement =
-        m_connection->Prepare(QStringLiteral("SELECT rowid, %1 FROM %2 ORDER BY rowid")
-                                  .arg(QuoteIdentifier(field.Name), QuoteIdentifier(m_table)));
-    while (statement.Step())
-        rows.emplace_back(statement.Int64(0), statement.Column(1));
+    const size_t width = indexes.size();
+    std::vector<qint64> rowids;
+    std::vector<QVariant> values;
+    rowids.reserve(size_t(Size()));
+    values.reserve(size_t(Size()) * width);
+    auto statement = m_connection->Prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
+                                               .arg(columns.join(u", "), QuoteIdentifier(m_table)));
+    while (statement.Step()) {
+        rowids.push_back(statement.Int64(0));
+        for (size_t i = 0; i < width; ++i) {
+            const int column = int(i) + 1;
+            values.push_back(
+                Present(m_fields[size_t(indexes[i])], statement.Type(column) == SQLITE_TEXT
+                                                          ? QVariant(statement.Utf8Text(column))
+                                                          : statement.Column(column)));
+        }
+    }
+    for (const qint64 rowid : m_keys.ToVector()) {
+        const auto found = std::lower_bound(rowids.begin(), rowids.end(), rowid);
+        if (found != rowids.end() && *found == rowid)
+            row(rowid, values.data() + size_t(found - rowids.begin()) * width);
+    }
+}
+
+std::vector<std::pair<QByteArray, QVariant>> Recordset::BookmarksWithField(const QString& name) {
+    CheckOpen();
+    const int index = FieldIndex(name);
     std::vector<std::pair<QByteArray, QVariant>> order;
     order.reserve(size_t(Size()));
-    for (const qint64 rowid : m_keys.ToVector()) {
-        const auto row = std::lower_bound(
-            rows.begin(), rows.end(), rowid,
-            [](const std::pair<qint64, QVariant>& r, qint64 id) { return r.first < id; });
-        // A row deleted through another record set is no longer there.
-        if (row != rows.end() && row->first == rowid)
-            order.emplace_back(EncodeRowid(rowid), Present(field, row->second));
-    }
+    ReadInOrder(std::span(&index, 1), [&](qint64 rowid, QVariant* values) {
+        order.emplace_back(EncodeRowid(rowid), std::move(values[0]));
+    });
     return order;
 }
 

@@ -204,6 +204,101 @@ TEST_F(PaneSource, AnswersFieldsOneAboveThePanesNumbers) {
     }
 }
 
+// A run over the whole index reads the view once and answers from what it read: every answer
+// of a script of moves, finds and reads (at both ends, on a missing record, on empty levels)
+// is the view's own, and the view stands where the run left it.
+TEST_F(PaneSource, AWholeRunAnswersAsTheView) {
+    const auto r = Records({{"|Sub1", "3"},
+                            {"Main|Sub1||Sub3", "4"},
+                            {"Main|||Sub3|Sub4", "5"},
+                            {"Other|||||Sub4deep", "see Main"},
+                            {"Apes", "7"}});
+    View().FindRecord(r[2]);
+    View().SetLabelID(3);
+    const auto script = [&](MainPaneHost& host) {
+        QStringList answers;
+        const auto read = [&] {
+            bool bof = false, eof = false;
+            qint32 record = -1, count = -1, position = -2;
+            qint16 label = -1;
+            QString entry = QStringLiteral("unset");
+            host.DBQueryBOF(bof);
+            host.DBQueryEOF(eof);
+            host.DBQueryRecord(record);
+            host.DBQueryEntry(entry);
+            host.DBQueryLabel(label);
+            host.DBQueryRecordCount(count);
+            host.DBQueryAbsolutePosition(position);
+            QStringList fields;
+            for (qint16 field = 0; field <= 11; ++field) {
+                QVariant value;
+                host.DBQueryField(field, value);
+                fields << value.toString();
+            }
+            Galley::LocatorRecord whole;
+            host.DBQueryLocatorRecord(whole);
+            answers << QStringLiteral("%1 %2 %3 [%4] %5 %6 %7 {%8} %9|%10|%11|%12")
+                           .arg(bof)
+                           .arg(eof)
+                           .arg(record)
+                           .arg(entry)
+                           .arg(label)
+                           .arg(count)
+                           .arg(position)
+                           .arg(fields.join(u','))
+                           .arg(whole.Entry, whole.Locator)
+                           .arg(whole.LabelID)
+                           .arg(whole.RecNo);
+        };
+        bool flag = false;
+        read();
+        host.DBMoveFirst(flag);
+        read();
+        for (int i = 0; i < 6; ++i) {
+            host.DBMoveNext(flag);
+            answers << QString::number(flag);
+            read();
+        }
+        host.DBMovePrevious(flag);
+        read();
+        for (const qint32 record : {r[3], r[0] + 1000, r[1]}) {
+            qint32 asked = record;
+            host.DBFindRecord(asked, flag);
+            answers << QString::number(flag);
+            read();
+        }
+        host.DBMoveLast(flag);
+        read();
+        for (int i = 0; i < 6; ++i) {
+            host.DBMovePrevious(flag);
+            answers << QString::number(flag);
+            read();
+        }
+        return answers;
+    };
+    View().MoveFirst();
+    const qint32 first = View().Record();
+    const QStringList live = script(preview);
+    ASSERT_TRUE(View().BOF());
+    View().MoveFirst();
+    preview.DBWholeRun(true);
+    const QStringList run = script(preview);
+    ASSERT_EQ(run.size(), live.size());
+    for (qsizetype i = 0; i < run.size(); ++i)
+        EXPECT_EQ(run[i], live[i]) << "answer " << i;
+    // Until the end the view itself has not moved; then it stands where the run stands.
+    EXPECT_EQ(View().Record(), first);
+    preview.DBWholeRun(false);
+    EXPECT_TRUE(View().BOF());
+    // A run that ends on a record leaves the view on it.
+    preview.DBWholeRun(true);
+    qint32 asked = r[1];
+    bool found = false;
+    preview.DBFindRecord(asked, found);
+    preview.DBWholeRun(false);
+    EXPECT_EQ(View().Record(), r[1]);
+}
+
 TEST_F(PaneSource, CountsPositionsLabelsAndHighestRecord) {
     const auto r = Records({{"Apes", "3"}, {"Birds", "7"}, {"Cats", "12"}});
     db->SetMaxRecNo(r[2]); // kept by the file commands

@@ -293,6 +293,49 @@ TEST_F(DynasetTest, BookmarksWithAFieldFollowTheSetsOrder) {
               dbErrItemNotFound);
 }
 
+// A read of the whole set answers each record as a walk reading its fields does, in the walk's
+// order: over a set with a row added through it (at its end), a row deleted elsewhere (passed
+// over), Null and non-ASCII values, in a set ordered and in one filtered.
+TEST_F(DynasetTest, ReadInOrderAnswersAsAWalkReadingEachRecord) {
+    rs->AddNew();
+    rs->Fields(QStringLiteral("Record")).SetValue(6);
+    rs->Fields(QStringLiteral("Entry")).SetValue(u"\u00e9t\u00e9\tsub\u2014"_s);
+    rs->Fields(QStringLiteral("Sort Key")).SetValue(QStringLiteral("aaa"));
+    rs->Update();
+    db->Execute(QStringLiteral("UPDATE Index_70 SET Entry = NULL WHERE Record = 2"));
+    db->Execute(QStringLiteral("DELETE * FROM Index_70 WHERE Record = 3"));
+    const int fields[] = {rs->Fields(QStringLiteral("Entry")).OrdinalPosition(),
+                          rs->Fields(QStringLiteral("Record")).OrdinalPosition()};
+    const auto filtered = db->OpenRecordset(
+        QStringLiteral("SELECT * FROM [Index_70] WHERE Record <> 4 ORDER BY [Entry] DESC"),
+        dbOpenDynaset);
+    for (const auto& set : {rs, filtered}) {
+        SCOPED_TRACE(set->Name().toStdString());
+        std::vector<std::vector<QVariant>> read;
+        set->ReadInOrder(fields, [&](qint64, QVariant* values) {
+            read.emplace_back(values, values + std::size(fields));
+        });
+        std::vector<std::vector<QVariant>> walked;
+        for (set->MoveFirst(); !set->EOF_(); set->MoveNext()) {
+            std::vector<QVariant> values(std::size(fields));
+            try {
+                set->FieldValues(fields, values.data());
+            } catch (const platform::Error& e) {
+                ASSERT_EQ(e.Number(), dbErrRecordDeleted);
+                continue;
+            }
+            walked.push_back(values);
+        }
+        EXPECT_EQ(read, walked);
+        EXPECT_FALSE(read.empty());
+    }
+    EXPECT_EQ(ErrorOf([&] {
+                  rs->Close();
+                  rs->ReadInOrder(fields, [](qint64, QVariant*) {});
+              }),
+              dbErrObjectInvalid);
+}
+
 // An edit reads the fields it has not set from the record and its own values for the rest; a
 // record deleted elsewhere cannot be edited.
 TEST_F(DynasetTest, AnEditReadsTheRecordAndItsOwnValues) {
