@@ -181,15 +181,23 @@ bool TNP7Recordset::ReadLocatorFields(QString& Entry, QString& Page, qint16& Lab
 bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     if (!m_db || !m_db->IsOpen()) return false;
     std::vector<LocatorFields> rows;
+    std::vector<char> read;
     try {
-        rows.reserve(size_t(RS().RecordCount()));
-        RS().ReadInOrder(kLocatorColumns, [&](qint64, QVariant* values) {
-            LocatorFields& row = rows.emplace_back();
+        rows.resize(size_t(RS().RecordCount()));
+        read.resize(rows.size());
+        RS().ReadAll(kLocatorColumns, [&](qint64 position, QVariant* values) {
+            LocatorFields& row = rows[size_t(position)];
             TakeLocatorFields(values, row.Entry, row.Page, row.LabelID, row.RecNo);
+            read[size_t(position)] = 1;
         });
     } catch (const platform::Error&) {
         return false;
     }
+    // A row deleted through another view is left out.
+    size_t kept = 0;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (read[i]) rows[kept++] = std::move(rows[i]);
+    rows.resize(kept);
     Rows = std::move(rows);
     return true;
 }

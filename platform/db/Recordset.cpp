@@ -1382,46 +1382,51 @@ void Recordset::Requery() {
     GoTo(0);
 }
 
-void Recordset::ReadInOrder(std::span<const int> indexes,
-                            const std::function<void(qint64 rowid, QVariant* values)>& row) {
+void Recordset::ReadAll(std::span<const int> indexes,
+                        const std::function<void(qint64 position, QVariant* values)>& row) {
     CheckOpen();
     Sync();
+    // The set's rows by id, each with its position, so that one pass over the table in row-id
+    // order meets them in step.
+    const std::vector<qint64> keys = m_keys.ToVector();
+    std::vector<std::pair<qint64, qint64>> places;
+    places.reserve(keys.size());
+    for (size_t position = 0; position < keys.size(); ++position)
+        places.emplace_back(keys[position], qint64(position));
+    std::sort(places.begin(), places.end());
     QStringList columns{QStringLiteral("rowid")};
     for (const int index : indexes)
         columns << QuoteIdentifier(m_fields.at(size_t(index)).Name);
-    // One pass over the table in row-id order, then each key of the set looked up in it.
-    const size_t width = indexes.size();
-    std::vector<qint64> rowids;
-    std::vector<QVariant> values;
-    rowids.reserve(size_t(Size()));
-    values.reserve(size_t(Size()) * width);
     auto statement = m_connection->Prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
                                                .arg(columns.join(u", "), QuoteIdentifier(m_table)));
-    while (statement.Step()) {
-        rowids.push_back(statement.Int64(0));
-        for (size_t i = 0; i < width; ++i) {
+    std::vector<QVariant> values(indexes.size());
+    auto place = places.cbegin();
+    while (place != places.cend() && statement.Step()) {
+        const qint64 rowid = statement.Int64(0);
+        while (place != places.cend() && place->first < rowid)
+            ++place;
+        if (place == places.cend() || place->first != rowid) continue;
+        for (size_t i = 0; i < indexes.size(); ++i) {
             const int column = int(i) + 1;
-            values.push_back(
+            values[i] =
                 Present(m_fields[size_t(indexes[i])], statement.Type(column) == SQLITE_TEXT
                                                           ? QVariant(statement.Utf8Text(column))
-                                                          : statement.Column(column)));
+                                                          : statement.Column(column));
         }
-    }
-    for (const qint64 rowid : m_keys.ToVector()) {
-        const auto found = std::lower_bound(rowids.begin(), rowids.end(), rowid);
-        if (found != rowids.end() && *found == rowid)
-            row(rowid, values.data() + size_t(found - rowids.begin()) * width);
+        row(place->second, values.data());
+        ++place;
     }
 }
 
 std::vector<std::pair<QByteArray, QVariant>> Recordset::BookmarksWithField(const QString& name) {
     CheckOpen();
     const int index = FieldIndex(name);
-    std::vector<std::pair<QByteArray, QVariant>> order;
-    order.reserve(size_t(Size()));
-    ReadInOrder(std::span(&index, 1), [&](qint64 rowid, QVariant* values) {
-        order.emplace_back(EncodeRowid(rowid), std::move(values[0]));
+    std::vector<std::pair<QByteArray, QVariant>> order(static_cast<size_t>(Size()));
+    ReadAll(std::span(&index, 1), [&](qint64 position, QVariant* values) {
+        order[size_t(position)] = {EncodeRowid(m_keys.At(position)), std::move(values[0])};
     });
+    // A row deleted through another record set has no bookmark here.
+    std::erase_if(order, [](const auto& record) { return record.first.isEmpty(); });
     return order;
 }
 

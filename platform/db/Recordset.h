@@ -109,12 +109,12 @@ public:
     // Every record's bookmark in the set's order with the value of one field, read in one
     // statement rather than record by record (for a walk that takes the order once).
     std::vector<std::pair<QByteArray, QVariant>> BookmarksWithField(const QString& name);
-    // Calls `row` with the id and the values of fields `indexes` (as FieldValues answers them) of
-    // every record in the set's order, read in one statement rather than record by record (for a
-    // run over the whole set). Each record's values are its own: `row` may move them away. A
-    // row deleted through another record set is passed over.
-    void ReadInOrder(std::span<const int> indexes,
-                     const std::function<void(qint64 rowid, QVariant* values)>& row);
+    // Calls `row` with the values of fields `indexes` (as FieldValues answers them) of every
+    // record of the set and its position in the set's order, read in one statement rather than
+    // record by record (for a run over the whole set). The records come in the table's order;
+    // `row` may move the values away. A row deleted through another record set is passed over.
+    void ReadAll(std::span<const int> indexes,
+                 const std::function<void(qint64 position, QVariant* values)>& row);
 
     // Field access, for Field.
     const FieldDef& FieldInfo(int index) const;

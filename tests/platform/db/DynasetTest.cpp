@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace platform::db;
 using namespace Qt::Literals::StringLiterals;
@@ -296,7 +297,7 @@ TEST_F(DynasetTest, BookmarksWithAFieldFollowTheSetsOrder) {
 // A read of the whole set answers each record as a walk reading its fields does, in the walk's
 // order: over a set with a row added through it (at its end), a row deleted elsewhere (passed
 // over), Null and non-ASCII values, in a set ordered and in one filtered.
-TEST_F(DynasetTest, ReadInOrderAnswersAsAWalkReadingEachRecord) {
+TEST_F(DynasetTest, ReadAllAnswersAsAWalkReadingEachRecord) {
     rs->AddNew();
     rs->Fields(QStringLiteral("Record")).SetValue(6);
     rs->Fields(QStringLiteral("Entry")).SetValue(u"\u00e9t\u00e9\tsub\u2014"_s);
@@ -311,10 +312,14 @@ TEST_F(DynasetTest, ReadInOrderAnswersAsAWalkReadingEachRecord) {
         dbOpenDynaset);
     for (const auto& set : {rs, filtered}) {
         SCOPED_TRACE(set->Name().toStdString());
-        std::vector<std::vector<QVariant>> read;
-        set->ReadInOrder(fields, [&](qint64, QVariant* values) {
-            read.emplace_back(values, values + std::size(fields));
+        std::map<qint64, std::vector<QVariant>> byPosition;
+        set->ReadAll(fields, [&](qint64 position, QVariant* values) {
+            EXPECT_TRUE(
+                byPosition.emplace(position, std::vector<QVariant>(values, values + 2)).second);
         });
+        std::vector<std::vector<QVariant>> read;
+        for (auto& [position, values] : byPosition)
+            read.push_back(values);
         std::vector<std::vector<QVariant>> walked;
         for (set->MoveFirst(); !set->EOF_(); set->MoveNext()) {
             std::vector<QVariant> values(std::size(fields));
@@ -331,7 +336,7 @@ TEST_F(DynasetTest, ReadInOrderAnswersAsAWalkReadingEachRecord) {
     }
     EXPECT_EQ(ErrorOf([&] {
                   rs->Close();
-                  rs->ReadInOrder(fields, [](qint64, QVariant*) {});
+                  rs->ReadAll(fields, [](qint64, QVariant*) {});
               }),
               dbErrObjectInvalid);
 }
