@@ -182,22 +182,31 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     if (!m_db || !m_db->IsOpen()) return false;
     std::vector<LocatorFields> rows;
     std::vector<char> read;
+    size_t readCount = 0;
     try {
         rows.resize(size_t(RS().RecordCount()));
         read.resize(rows.size());
-        RS().ReadAll(kLocatorColumns, [&](qint64 position, QVariant* values) {
-            LocatorFields& row = rows[size_t(position)];
-            TakeLocatorFields(values, row.Entry, row.Page, row.LabelID, row.RecNo);
-            read[size_t(position)] = 1;
-        });
+        // As TakeLocatorFields takes them.
+        auto pass = RS().ReadAll(kLocatorColumns);
+        while (pass.Next()) {
+            LocatorFields& row = rows[size_t(pass.Position())];
+            row.Entry = pass.Text(0);
+            row.Page = pass.Text(1);
+            row.LabelID = qint16(pass.Integer(2));
+            row.RecNo = qint32(pass.Integer(3));
+            read[size_t(pass.Position())] = 1;
+            ++readCount;
+        }
     } catch (const platform::Error&) {
         return false;
     }
     // A row deleted through another view is left out.
-    size_t kept = 0;
-    for (size_t i = 0; i < rows.size(); ++i)
-        if (read[i]) rows[kept++] = std::move(rows[i]);
-    rows.resize(kept);
+    if (readCount < rows.size()) {
+        size_t kept = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (read[i]) rows[kept++] = std::move(rows[i]);
+        rows.resize(kept);
+    }
     Rows = std::move(rows);
     return true;
 }

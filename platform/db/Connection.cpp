@@ -21,6 +21,10 @@ namespace platform::db {
 
 namespace {
 
+// The program uses each connection on one thread only (its main thread), so SQLite's own lock
+// around every call on a connection is left out.
+constexpr int kOneThread = SQLITE_OPEN_NOMUTEX;
+
 // The registry and the collations are never destroyed: a database still open while the
 // program's static objects are destroyed closes through them.
 QHash<QString, std::weak_ptr<Connection>>& Registry() {
@@ -212,7 +216,8 @@ std::shared_ptr<Connection> Connection::Open(const QString& path, bool readOnly)
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY, JournalVfsName());
+                        (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | kOneThread,
+                        JournalVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
@@ -232,7 +237,8 @@ std::shared_ptr<Connection> Connection::Create(const QString& path, const QStrin
 
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, JournalVfsName());
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
+                                   JournalVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         QFile::remove(path);

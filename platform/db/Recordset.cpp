@@ -115,6 +115,39 @@ QVariant Coerce(const FieldDef& field, const QVariant& value) {
     }
 }
 
+// Whether a field shows a stored text as it is (Present's last case).
+bool ShowsTextAsStored(const FieldDef& field) {
+    switch (field.Type) {
+    case dbBoolean:
+    case dbByte:
+    case dbInteger:
+    case dbLong:
+    case dbSingle:
+    case dbCurrency:
+    case dbDouble:
+    case dbDate:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A stored whole number as a field of whole numbers shows it; none for another field.
+std::optional<qint64> ShownInteger(const FieldDef& field, qint64 raw) {
+    switch (field.Type) {
+    case dbBoolean:
+        return raw != 0;
+    case dbByte:
+        return quint8(raw);
+    case dbInteger:
+        return qint16(raw);
+    case dbLong:
+        return qint32(raw);
+    default:
+        return std::nullopt;
+    }
+}
+
 // A stored value in the field's own type.
 QVariant Present(const FieldDef& field, const QVariant& raw) {
     if (!raw.isValid()) return QVariant();
@@ -1384,38 +1417,93 @@ void Recordset::Requery() {
 
 void Recordset::ReadAll(std::span<const int> indexes,
                         const std::function<void(qint64 position, QVariant* values)>& row) {
+    Pass pass = ReadAll(indexes);
+    std::vector<QVariant> values(indexes.size());
+    while (pass.Next()) {
+        for (size_t i = 0; i < indexes.size(); ++i)
+            values[i] = pass.Value(i);
+        row(pass.Position(), values.data());
+    }
+}
+
+Recordset::Pass Recordset::ReadAll(std::span<const int> indexes) {
     CheckOpen();
     Sync();
-    // The set's rows by id, each with its position, so that one pass over the table in row-id
-    // order meets them in step.
     const std::vector<qint64> keys = m_keys.ToVector();
-    std::vector<std::pair<qint64, qint64>> places;
-    places.reserve(keys.size());
-    for (size_t position = 0; position < keys.size(); ++position)
-        places.emplace_back(keys[position], qint64(position));
-    std::sort(places.begin(), places.end());
     QStringList columns{QStringLiteral("rowid")};
     for (const int index : indexes)
         columns << QuoteIdentifier(m_fields.at(size_t(index)).Name);
-    auto statement = m_connection->Prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid")
-                                               .arg(columns.join(u", "), QuoteIdentifier(m_table)));
-    std::vector<QVariant> values(indexes.size());
-    auto place = places.cbegin();
-    while (place != places.cend() && statement.Step()) {
-        const qint64 rowid = statement.Int64(0);
-        while (place != places.cend() && place->first < rowid)
-            ++place;
-        if (place == places.cend() || place->first != rowid) continue;
-        for (size_t i = 0; i < indexes.size(); ++i) {
-            const int column = int(i) + 1;
-            values[i] =
-                Present(m_fields[size_t(indexes[i])], statement.Type(column) == SQLITE_TEXT
-                                                          ? QVariant(statement.Utf8Text(column))
-                                                          : statement.Column(column));
-        }
-        row(place->second, values.data());
-        ++place;
+    // One pass over the table in row-id order, over the ids the set holds.
+    auto statement = m_connection->Prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid BETWEEN ?1 AND ?2 ORDER BY rowid")
+            .arg(columns.join(u", "), QuoteIdentifier(m_table)));
+    return Pass(*this, indexes, std::move(statement), keys);
+}
+
+Recordset::Pass::Pass(const Recordset& set, std::span<const int> indexes,
+                      Connection::Statement statement, const std::vector<qint64>& keys)
+    : m_set(set), m_indexes(indexes), m_statement(std::move(statement)) {
+    if (keys.empty()) {
+        // No row lies between 1 and 0.
+        m_statement.Bind(1, qint64(1));
+        m_statement.Bind(2, qint64(0));
+        return;
     }
+    const auto [lowest, highest] = std::minmax_element(keys.cbegin(), keys.cend());
+    m_statement.Bind(1, *lowest);
+    m_statement.Bind(2, *highest);
+    m_firstKey = *lowest;
+    // From the last position back, so that a row id held twice keeps its first position.
+    if (quint64(*highest - *lowest) < 4 * keys.size() + 1024) {
+        m_places.assign(size_t(*highest - *lowest) + 1, -1);
+        for (size_t position = keys.size(); position-- > 0;)
+            m_places[size_t(keys[position] - m_firstKey)] = qint64(position);
+    } else {
+        m_sparsePlaces.reserve(qsizetype(keys.size()));
+        for (size_t position = keys.size(); position-- > 0;)
+            m_sparsePlaces.insert(keys[position], qint64(position));
+    }
+}
+
+qint64 Recordset::Pass::PlaceOf(qint64 rowid) const {
+    if (m_places.empty()) return m_sparsePlaces.value(rowid, -1);
+    const quint64 offset = quint64(rowid - m_firstKey);
+    return offset < m_places.size() ? m_places[size_t(offset)] : -1;
+}
+
+bool Recordset::Pass::Next() {
+    while (m_statement.Step()) {
+        if (const qint64 place = PlaceOf(m_statement.Int64(0)); place >= 0) {
+            m_position = place;
+            return true;
+        }
+    }
+    return false;
+}
+
+const FieldDef& Recordset::Pass::FieldOf(size_t i) const {
+    return m_set.m_fields[size_t(m_indexes[i])];
+}
+
+QVariant Recordset::Pass::Value(size_t i) const {
+    const int column = int(i) + 1;
+    return Present(FieldOf(i), m_statement.Type(column) == SQLITE_TEXT
+                                   ? QVariant(m_statement.Utf8Text(column))
+                                   : m_statement.Column(column));
+}
+
+QString Recordset::Pass::Text(size_t i) const {
+    const int column = int(i) + 1;
+    if (m_statement.Type(column) == SQLITE_TEXT && ShowsTextAsStored(FieldOf(i)))
+        return m_statement.Utf8Text(column);
+    return Value(i).toString();
+}
+
+qint64 Recordset::Pass::Integer(size_t i) const {
+    const int column = int(i) + 1;
+    if (m_statement.Type(column) == SQLITE_INTEGER)
+        if (const auto shown = ShownInteger(FieldOf(i), m_statement.Int64(column))) return *shown;
+    return Value(i).toLongLong();
 }
 
 std::vector<std::pair<QByteArray, QVariant>> Recordset::BookmarksWithField(const QString& name) {

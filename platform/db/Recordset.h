@@ -116,6 +116,43 @@ public:
     void ReadAll(std::span<const int> indexes,
                  const std::function<void(qint64 position, QVariant* values)>& row);
 
+    // The same pass with the fields read as the reader needs them: Next steps to each record
+    // (in the table's order) and the record's fields are then read from the statement itself,
+    // text decoded once and no value made for a field read as a number. The set must not change
+    // while the pass lasts.
+    class Pass {
+    public:
+        // False after the last record.
+        bool Next();
+        // The record's position in the set's order.
+        qint64 Position() const { return m_position; }
+        // Field indexes[i] as FieldValues answers it, and the same value as text and as a whole
+        // number (QVariant's toString and toLongLong of that value).
+        QVariant Value(size_t i) const;
+        QString Text(size_t i) const;
+        qint64 Integer(size_t i) const;
+
+    private:
+        friend class Recordset;
+        Pass(const Recordset& set, std::span<const int> indexes, Connection::Statement statement,
+             const std::vector<qint64>& keys);
+        const FieldDef& FieldOf(size_t i) const;
+        // The position of a row id in the set's order; -1 for an id the set does not hold.
+        qint64 PlaceOf(qint64 rowid) const;
+
+        const Recordset& m_set;
+        std::span<const int> m_indexes;
+        Connection::Statement m_statement;
+        // The positions by row id: by its distance from the lowest one when the ids lie close
+        // together (as a table's mostly do), in a hash otherwise.
+        qint64 m_firstKey = 0;
+        std::vector<qint64> m_places;
+        QHash<qint64, qint64> m_sparsePlaces;
+        qint64 m_position = -1;
+    };
+    // `indexes` must outlive the pass.
+    Pass ReadAll(std::span<const int> indexes);
+
     // Field access, for Field.
     const FieldDef& FieldInfo(int index) const;
     QVariant FieldValue(int index);

@@ -341,6 +341,52 @@ TEST_F(DynasetTest, ReadAllAnswersAsAWalkReadingEachRecord) {
               dbErrObjectInvalid);
 }
 
+// A pass reading fields as text and as whole numbers answers what their values give, for every
+// field type over every kind of stored value (numbers out of a field's range, texts that are
+// numbers or not, reals, Null, a blob), in the walk's order: over a set whose row ids lie far
+// apart and over one whose ids lie close together.
+TEST_F(DynasetTest, APassReadsTextsAndNumbersAsTheValuesGiveThem) {
+    db->Execute(QStringLiteral(
+        "CREATE TABLE [Kinds] (B bit, Y byte, S smallint, L integer, F single, D double, "
+        "C currency, T datetime, X text(50), M longtext, [Order] integer)"));
+    const char* raw[] = {"7",     "-1",   "70000",    "3000000000", "1.5",  "-2.75", "'abc'",
+                         "'12'",  "''",   "NULL",     "X'41'",      "'Ã©tÃ©'"};
+    for (size_t n = 0; n < std::size(raw); ++n) {
+        // Every other row far from the rest, so that the whole set's ids lie far apart. The
+        // values are stored as SQLite takes them in, each field's affinity applied.
+        QString insert = QStringLiteral("INSERT INTO Kinds (rowid, B, Y, S, L, F, D, C, T, X, M, "
+                                        "[Order]) VALUES (%1")
+                             .arg(n % 2 ? qint64(n) << 40 : qint64(n) + 1);
+        for (int column = 0; column < 10; ++column)
+            insert += QStringLiteral(", ") + QString::fromUtf8(raw[n]);
+        db->Link().Exec(insert + QStringLiteral(", %1)").arg(std::size(raw) - n));
+    }
+    const std::vector<int> fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    for (const char* sql : {"SELECT * FROM Kinds ORDER BY [Order]",
+                            "SELECT * FROM Kinds WHERE rowid < 100 ORDER BY [Order]"}) {
+        SCOPED_TRACE(sql);
+        const auto set = db->OpenRecordset(QString::fromUtf8(sql), dbOpenDynaset);
+        std::map<qint64, std::vector<QVariant>> read;
+        auto pass = set->ReadAll(fields);
+        while (pass.Next()) {
+            std::vector<QVariant>& values = read[pass.Position()];
+            for (size_t i = 0; i < fields.size(); ++i) {
+                values.push_back(pass.Value(i));
+                EXPECT_EQ(pass.Text(i), values.back().toString()) << i;
+                EXPECT_EQ(pass.Integer(i), values.back().toLongLong()) << i;
+            }
+        }
+        std::map<qint64, std::vector<QVariant>> walked;
+        for (set->MoveFirst(); !set->EOF_(); set->MoveNext()) {
+            std::vector<QVariant>& values = walked[set->AbsolutePosition()];
+            values.resize(fields.size());
+            set->FieldValues(fields, values.data());
+        }
+        EXPECT_EQ(read, walked);
+        EXPECT_GT(read.size(), 5u);
+    }
+}
+
 // An edit reads the fields it has not set from the record and its own values for the rest; a
 // record deleted elsewhere cannot be edited.
 TEST_F(DynasetTest, AnEditReadsTheRecordAndItsOwnValues) {
