@@ -180,33 +180,59 @@ bool TNP7Recordset::ReadLocatorFields(QString& Entry, QString& Page, qint16& Lab
 
 bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     if (!m_db || !m_db->IsOpen()) return false;
-    std::vector<LocatorFields> rows;
-    std::vector<char> read;
+    // The records come in the table's order, and their texts are kept in their stored UTF-8
+    // form until all are read; they are then decoded in the view's order, so that a run walking
+    // the view meets its texts one after another in memory.
+    struct Text {
+        qsizetype start = 0;
+        qsizetype length = -1; // -1 for a Null text
+    };
+    struct Read {
+        Text entry;
+        Text page;
+        qint16 labelID = 0;
+        qint32 recNo = 0;
+        bool read = false; // false for a row deleted through another view (left out)
+    };
+    // By position in the view.
+    std::vector<Read> read;
     size_t readCount = 0;
+    QByteArray texts;
     try {
-        rows.resize(size_t(RS().RecordCount()));
-        read.resize(rows.size());
-        // As TakeLocatorFields takes them.
+        read.resize(size_t(RS().RecordCount()));
         auto pass = RS().ReadAll(kLocatorColumns);
+        // As TakeLocatorFields takes them.
+        const auto keep = [&](size_t i) {
+            QByteArrayView stored;
+            QByteArray converted;
+            if (!pass.StoredText(i, stored)) {
+                const QString text = pass.Text(i);
+                if (text.isNull()) return Text{};
+                converted = text.toUtf8();
+                stored = converted;
+            }
+            const Text kept{texts.size(), stored.size()};
+            texts.append(stored);
+            return kept;
+        };
         while (pass.Next()) {
-            LocatorFields& row = rows[size_t(pass.Position())];
-            row.Entry = pass.Text(0);
-            row.Page = pass.Text(1);
-            row.LabelID = qint16(pass.Integer(2));
-            row.RecNo = qint32(pass.Integer(3));
-            read[size_t(pass.Position())] = 1;
+            read[size_t(pass.Position())] = {keep(0), keep(1), qint16(pass.Integer(2)),
+                                             qint32(pass.Integer(3)), true};
             ++readCount;
         }
     } catch (const platform::Error&) {
         return false;
     }
-    // A row deleted through another view is left out.
-    if (readCount < rows.size()) {
-        size_t kept = 0;
-        for (size_t i = 0; i < rows.size(); ++i)
-            if (read[i]) rows[kept++] = std::move(rows[i]);
-        rows.resize(kept);
-    }
+    const auto decode = [&](const Text& text) {
+        return text.length < 0 ? QString()
+                               : QString::fromUtf8(texts.constData() + text.start, text.length);
+    };
+    std::vector<LocatorFields> rows;
+    rows.reserve(readCount);
+    for (const Read& record : read)
+        if (record.read)
+            rows.push_back(
+                {decode(record.entry), decode(record.page), record.labelID, record.recNo});
     Rows = std::move(rows);
     return true;
 }

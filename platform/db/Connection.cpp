@@ -706,8 +706,12 @@ QStringView Connection::Statement::Text(int index) const {
 }
 
 QString Connection::Statement::Utf8Text(int index) const {
+    return QString::fromUtf8(Utf8(index));
+}
+
+QByteArrayView Connection::Statement::Utf8(int index) const {
     const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
-    return QString::fromUtf8(data, sqlite3_column_bytes(m_statement, index));
+    return QByteArrayView(data, sqlite3_column_bytes(m_statement, index));
 }
 
 qint64 Connection::Statement::Int64(int index) const {

@@ -4,6 +4,7 @@
 #include "platform/db/Schema.h"
 #include "platform/runtime/Error.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -85,6 +86,8 @@ public:
         QStringView Text(int index) const;
         // The same text decoded from the UTF-8 form SQLite keeps it in (no copy of its own).
         QString Utf8Text(int index) const;
+        // That UTF-8 form itself, valid until the next step.
+        QByteArrayView Utf8(int index) const;
         qint64 Int64(int index) const;
         bool IsNull(int index) const;
         // The column's value itself, valid until the next step (for BindValue).

@@ -1493,10 +1493,15 @@ QVariant Recordset::Pass::Value(size_t i) const {
 }
 
 QString Recordset::Pass::Text(size_t i) const {
-    const int column = int(i) + 1;
-    if (m_statement.Type(column) == SQLITE_TEXT && ShowsTextAsStored(FieldOf(i)))
-        return m_statement.Utf8Text(column);
+    if (QByteArrayView text; StoredText(i, text)) return QString::fromUtf8(text);
     return Value(i).toString();
+}
+
+bool Recordset::Pass::StoredText(size_t i, QByteArrayView& text) const {
+    const int column = int(i) + 1;
+    if (m_statement.Type(column) != SQLITE_TEXT || !ShowsTextAsStored(FieldOf(i))) return false;
+    text = m_statement.Utf8(column);
+    return true;
 }
 
 qint64 Recordset::Pass::Integer(size_t i) const {

@@ -7,6 +7,7 @@
 #include "platform/db/KeyList.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -131,6 +132,9 @@ public:
         QVariant Value(size_t i) const;
         QString Text(size_t i) const;
         qint64 Integer(size_t i) const;
+        // The field's text in the UTF-8 form it is stored in (valid until the next step), when
+        // Text answers it decoded as it is: a text in a field of text. False otherwise.
+        bool StoredText(size_t i, QByteArrayView& text) const;
 
     private:
         friend class Recordset;

@@ -286,3 +286,46 @@ TEST_F(CursorFields, AFailingAddEntryIsCursorError103AndStoresNothing) {
     EXPECT_EQ(table->RecordCount(), 1);
     table->Close();
 }
+
+// The locator fields of the whole view read in one pass are each record's as it answers them
+// alone, in the view's order: texts stored as they are, non-ASCII ones, Null, a blob and a
+// number where text is kept, a label out of range, and a row deleted elsewhere left out.
+TEST_F(CursorFields, AllLocatorFieldsAreEachRecordsInTheViewsOrder) {
+    const auto r = Add({{"Wren|nests", "12"},
+                        {"\u00e9t\u00e9|caf\u00e9", "iv\u2013vi"},
+                        {"Apes", "3"},
+                        {"Owls", "7"},
+                        {"Moths", "8"},
+                        {"Kites", "9"}});
+    auto& link = db->Database()->Link();
+    link.Exec(QStringLiteral("UPDATE Index_70 SET Entry = NULL, Label = 70000 WHERE Record = %1")
+                  .arg(r[2]));
+    link.Exec(QStringLiteral("UPDATE Index_70 SET Page = NULL, Label = 'x' WHERE Record = %1")
+                  .arg(r[3]));
+    link.Exec(QStringLiteral("UPDATE Index_70 SET Entry = X'41', Page = 14.5 WHERE Record = %1")
+                  .arg(r[4]));
+    Grid().Requery();
+    link.Exec(QStringLiteral("DELETE FROM Index_70 WHERE Record = %1").arg(r[5]));
+    const auto show = [](const QString& entry, const QString& page, qint16 label, qint32 recNo) {
+        return QStringLiteral("%1%2|%3%4|%5|%6")
+            .arg(entry.isNull() ? QStringLiteral("null:") : QString(), entry,
+                 page.isNull() ? QStringLiteral("null:") : QString(), page)
+            .arg(label)
+            .arg(recNo);
+    };
+    QStringList alone;
+    for (Grid().MoveFirst(); !Grid().EOF_(); Grid().MoveNext()) {
+        QString entry, page;
+        qint16 label = -1;
+        qint32 recNo = -1;
+        if (Grid().ReadLocatorFields(entry, page, label, recNo))
+            alone << show(entry, page, label, recNo);
+    }
+    std::vector<TNP7Recordset::LocatorFields> rows;
+    ASSERT_TRUE(Grid().ReadAllLocatorFields(rows));
+    QStringList together;
+    for (const auto& row : rows)
+        together << show(row.Entry, row.Page, row.LabelID, row.RecNo);
+    EXPECT_EQ(together, alone);
+    EXPECT_EQ(together.size(), 5);
+}
