@@ -44,8 +44,13 @@ TNP7DB* Database() {
 } // namespace
 
 QString MarkEmptyLevels(const QString& Entry) {
-    // Most headings have no empty level above a filled one: nothing to mark.
-    if (!Entry.startsWith(u'\t') && !Entry.contains(QLatin1String("\t\t"))) return Entry;
+    // Most headings have no empty level above a filled one: nothing to mark. An empty level is
+    // a TAB at the start or right after another.
+    const QStringView entry(Entry);
+    qsizetype tab = entry.indexOf(u'\t');
+    while (tab > 0 && entry[tab - 1] != u'\t')
+        tab = entry.indexOf(u'\t', tab + 1);
+    if (tab < 0) return Entry;
     QStringList levels = Entry.split(u'\t');
     bool deeperFilled = false;
     for (qsizetype i = levels.size() - 1; i >= 0; --i) {

@@ -144,6 +144,7 @@ TEST_F(PaneSource, MarksEmptyLevelsAboveFilledOnes) {
         const char* shown;
     } cases[] = {
         {"Smith\t\tletters", "Smith\t<\?\?\?>\tletters"},
+        {"Smith\tletters\t\tdated", "Smith\tletters\t<\?\?\?>\tdated"},
         {"\tletters", "<\?\?\?>\tletters"},
         {"Smith\t\t", "Smith\t\t"},
         {"\t\tSmith\t", "<\?\?\?>\t<\?\?\?>\tSmith\t"},
