@@ -14,6 +14,8 @@
 #include "platform/runtime/DateSerial.h"
 #include "platform/runtime/Strings.h"
 
+#include <algorithm>
+
 namespace TarnIndex {
 
 namespace {
@@ -183,15 +185,13 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     // The records come in the table's order, and their texts are kept in their stored UTF-8
     // form until all are read; they are then decoded in the view's order, so that a run walking
     // the view meets its texts one after another in memory.
-    struct Text {
-        qsizetype start = 0;
-        qsizetype length = -1; // -1 for a Null text
-    };
     struct Read {
-        Text entry;
-        Text page;
-        qint16 labelID = 0;
+        // Where the record's entry starts in `texts`; its page follows it.
+        qsizetype start = 0;
+        qint32 entryLength = -1; // -1 for a Null text
+        qint32 pageLength = -1;
         qint32 recNo = 0;
+        qint16 labelID = 0;
         bool read = false; // false for a row deleted through another view (left out)
     };
     // By position in the view.
@@ -201,38 +201,43 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     try {
         read.resize(size_t(RS().RecordCount()));
         auto pass = RS().ReadAll(kLocatorColumns);
-        // As TakeLocatorFields takes them.
+        // As TakeLocatorFields takes them: appended to `texts`, with its length.
         const auto keep = [&](size_t i) {
             QByteArrayView stored;
             QByteArray converted;
             if (!pass.StoredText(i, stored)) {
                 const QString text = pass.Text(i);
-                if (text.isNull()) return Text{};
+                if (text.isNull()) return qint32(-1);
                 converted = text.toUtf8();
                 stored = converted;
             }
-            const Text kept{texts.size(), stored.size()};
             texts.append(stored);
-            return kept;
+            return qint32(stored.size());
         };
         while (pass.Next()) {
-            read[size_t(pass.Position())] = {keep(0), keep(1), qint16(pass.Integer(2)),
-                                             qint32(pass.Integer(3)), true};
+            Read& record = read[size_t(pass.Position())];
+            record.start = texts.size();
+            record.entryLength = keep(0);
+            record.pageLength = keep(1);
+            record.labelID = qint16(pass.Integer(2));
+            record.recNo = qint32(pass.Integer(3));
+            record.read = true;
             ++readCount;
         }
     } catch (const platform::Error&) {
         return false;
     }
-    const auto decode = [&](const Text& text) {
-        return text.length < 0 ? QString()
-                               : QString::fromUtf8(texts.constData() + text.start, text.length);
+    const auto decode = [&](qsizetype start, qint32 length) {
+        return length < 0 ? QString() : QString::fromUtf8(texts.constData() + start, length);
     };
     std::vector<LocatorFields> rows;
     rows.reserve(readCount);
     for (const Read& record : read)
         if (record.read)
-            rows.push_back(
-                {decode(record.entry), decode(record.page), record.labelID, record.recNo});
+            rows.push_back({decode(record.start, record.entryLength),
+                            decode(record.start + std::max(record.entryLength, 0),
+                                   record.pageLength),
+                            record.labelID, record.recNo});
     Rows = std::move(rows);
     return true;
 }
