@@ -15,6 +15,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <algorithm>
+#include <string>
 
 namespace TarnIndex {
 
@@ -197,7 +198,7 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     // By position in the view.
     std::vector<Read> read;
     size_t readCount = 0;
-    QByteArray texts;
+    std::string texts;
     try {
         read.resize(size_t(RS().RecordCount()));
         auto pass = RS().ReadAll(kLocatorColumns);
@@ -211,12 +212,12 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
                 converted = text.toUtf8();
                 stored = converted;
             }
-            texts.append(stored);
+            texts.append(stored.data(), size_t(stored.size()));
             return qint32(stored.size());
         };
         while (pass.Next()) {
             Read& record = read[size_t(pass.Position())];
-            record.start = texts.size();
+            record.start = qsizetype(texts.size());
             record.entryLength = keep(0);
             record.pageLength = keep(1);
             record.labelID = qint16(pass.Integer(2));
@@ -228,7 +229,7 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
         return false;
     }
     const auto decode = [&](qsizetype start, qint32 length) {
-        return length < 0 ? QString() : QString::fromUtf8(texts.constData() + start, length);
+        return length < 0 ? QString() : QString::fromUtf8(texts.data() + start, length);
     };
     std::vector<LocatorFields> rows;
     rows.reserve(readCount);
