@@ -235,10 +235,10 @@ bool TNP7Recordset::ReadAllLocatorFields(std::vector<LocatorFields>& Rows) {
     rows.reserve(readCount);
     for (const Read& record : read)
         if (record.read)
-            rows.push_back({decode(record.start, record.entryLength),
-                            decode(record.start + std::max(record.entryLength, 0),
-                                   record.pageLength),
-                            record.labelID, record.recNo});
+            rows.push_back(
+                {decode(record.start, record.entryLength),
+                 decode(record.start + std::max(record.entryLength, 0), record.pageLength),
+                 record.labelID, record.recNo});
     Rows = std::move(rows);
     return true;
 }

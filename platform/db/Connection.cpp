@@ -214,10 +214,9 @@ std::shared_ptr<Connection> Connection::Open(const QString& path, bool readOnly)
     const bool writable = !readOnly && Writable(info.absoluteFilePath()) &&
                           Writable(info.absoluteDir().absolutePath());
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | kOneThread,
-                        JournalVfsName());
+    const int rc = sqlite3_open_v2(
+        QFile::encodeName(path).constData(), &db,
+        (writable ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | kOneThread, JournalVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         RaiseDb(dbErrCannotOpenFile, QStringLiteral("DBEngine"), path);
@@ -236,9 +235,9 @@ std::shared_ptr<Connection> Connection::Create(const QString& path, const QStrin
         RaiseDb(dbErrInvalidPath, QStringLiteral("DBEngine"), path);
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread,
-                                   JournalVfsName());
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kOneThread, JournalVfsName());
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         QFile::remove(path);

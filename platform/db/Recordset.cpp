@@ -1454,10 +1454,11 @@ Recordset::Pass::Pass(const Recordset& set, std::span<const int> indexes,
     m_statement.Bind(2, *highest);
     m_firstKey = *lowest;
     // From the last position back, so that a row id held twice keeps its first position.
-    if (quint64(*highest - *lowest) < 4 * keys.size() + 1024) {
-        m_places.assign(size_t(*highest - *lowest) + 1, -1);
+    // Row ids may be negative: their distances are taken without sign.
+    if (const quint64 span = quint64(*highest) - quint64(*lowest); span < 4 * keys.size() + 1024) {
+        m_places.assign(size_t(span) + 1, -1);
         for (size_t position = keys.size(); position-- > 0;)
-            m_places[size_t(keys[position] - m_firstKey)] = qint64(position);
+            m_places[size_t(quint64(keys[position]) - quint64(m_firstKey))] = qint64(position);
     } else {
         m_sparsePlaces.reserve(qsizetype(keys.size()));
         for (size_t position = keys.size(); position-- > 0;)
@@ -1467,7 +1468,7 @@ Recordset::Pass::Pass(const Recordset& set, std::span<const int> indexes,
 
 qint64 Recordset::Pass::PlaceOf(qint64 rowid) const {
     if (m_places.empty()) return m_sparsePlaces.value(rowid, -1);
-    const quint64 offset = quint64(rowid - m_firstKey);
+    const quint64 offset = quint64(rowid) - quint64(m_firstKey);
     return offset < m_places.size() ? m_places[size_t(offset)] : -1;
 }
 

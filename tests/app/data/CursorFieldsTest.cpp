@@ -300,8 +300,8 @@ TEST_F(CursorFields, AllLocatorFieldsAreEachRecordsInTheViewsOrder) {
     auto& link = db->Database()->Link();
     link.Exec(QStringLiteral("UPDATE Index_70 SET Entry = NULL, Label = 70000 WHERE Record = %1")
                   .arg(r[2]));
-    link.Exec(QStringLiteral("UPDATE Index_70 SET Page = NULL, Label = 'x' WHERE Record = %1")
-                  .arg(r[3]));
+    link.Exec(
+        QStringLiteral("UPDATE Index_70 SET Page = NULL, Label = 'x' WHERE Record = %1").arg(r[3]));
     link.Exec(QStringLiteral("UPDATE Index_70 SET Entry = X'41', Page = 14.5 WHERE Record = %1")
                   .arg(r[4]));
     Grid().Requery();

@@ -349,14 +349,15 @@ TEST_F(DynasetTest, APassReadsTextsAndNumbersAsTheValuesGiveThem) {
     db->Execute(QStringLiteral(
         "CREATE TABLE [Kinds] (B bit, Y byte, S smallint, L integer, F single, D double, "
         "C currency, T datetime, X text(50), M longtext, [Order] integer)"));
-    const char* raw[] = {"7",     "-1",   "70000",    "3000000000", "1.5",  "-2.75", "'abc'",
-                         "'12'",  "''",   "NULL",     "X'41'",      "'Ã©tÃ©'"};
+    const char* raw[] = {"7",     "-1",   "70000", "3000000000", "1.5",   "-2.75",
+                         "'abc'", "'12'", "''",    "NULL",       "X'41'", "'\u00e9t\u00e9'"};
     for (size_t n = 0; n < std::size(raw); ++n) {
-        // Every other row far from the rest, so that the whole set's ids lie far apart. The
-        // values are stored as SQLite takes them in, each field's affinity applied.
+        // Every other row far from the rest, so that the whole set's ids lie far apart; the
+        // others close together, some below zero. The values are stored as SQLite takes them
+        // in, each field's affinity applied.
         QString insert = QStringLiteral("INSERT INTO Kinds (rowid, B, Y, S, L, F, D, C, T, X, M, "
                                         "[Order]) VALUES (%1")
-                             .arg(n % 2 ? qint64(n) << 40 : qint64(n) + 1);
+                             .arg(n % 2 ? qint64(n) << 40 : qint64(n) - 6);
         for (int column = 0; column < 10; ++column)
             insert += QStringLiteral(", ") + QString::fromUtf8(raw[n]);
         db->Link().Exec(insert + QStringLiteral(", %1)").arg(std::size(raw) - n));
