@@ -2,6 +2,7 @@
 
 #include "controls/galley/GalleyState.h"
 #include "core/text/CodeSet.h"
+#include "core/text/StyleDecoder.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/runtime/CodePage.h"
 
@@ -346,31 +347,42 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
 
 namespace {
 
-// Whether the commas rule leaves a text as it is: a text without codes or escaped codes is one
-// run of plain text, which comes back unchanged, and the rule changes it only where a closing
-// quotation mark, a question or an exclamation mark stands right before a comma or a full stop,
-// or where two full stops meet. A slash that begins no code (as in the closing tag of an HTML
+// Whether the commas rule leaves a text as it is. The rule changes the plain text only where a
+// closing quotation mark, a question or an exclamation mark stands right before a comma or a
+// full stop, or where two full stops meet (codes between them do not part them); otherwise the
+// text comes back as its runs are written: unchanged when it has no codes, or when its codes are
+// those the writer would write. A slash that begins no code (as in the closing tag of an HTML
 // link) and a lone backslash (as in the RTF range dash "\endash") are plain text.
 bool NothingForTheCommasRule(const QString& Text) {
-    if (Text.contains(QLatin1String("\\\\")) || Text.contains(QLatin1String(".."))) return false;
+    if (Text.contains(QLatin1String("\\\\"))) return false;
+    bool coded = false;
+    QChar before;
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text[i];
-        if (c == u'/' && TarnTextbox::IsTarnCode(QStringView(Text).mid(i, 3), TarnTextbox::sfAll))
-            return false;
-        if (i + 1 == Text.size() || (Text[i + 1] != u',' && Text[i + 1] != u'.')) continue;
-        switch (c.unicode()) {
-        case u'"':
-        case u'\'':
-        case u'?':
-        case u'!':
-        case 0x201D:
-        case 0x2019:
-            return false;
-        default:
-            break;
+        if (c == u'/' && TarnTextbox::IsTarnCode(QStringView(Text).mid(i, 3), TarnTextbox::sfAll)) {
+            coded = true;
+            i += 2;
+            continue;
         }
+        if (c == u',' || c == u'.') {
+            switch (before.unicode()) {
+            case u'"':
+            case u'\'':
+            case u'?':
+            case u'!':
+            case 0x201D:
+            case 0x2019:
+                return false;
+            case u'.':
+                if (c == u'.') return false;
+                break;
+            default:
+                break;
+            }
+        }
+        before = c;
     }
-    return true;
+    return !coded || TarnTextbox::StyleDecoder::WritesBackUnchanged(Text);
 }
 
 } // namespace
