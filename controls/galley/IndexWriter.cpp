@@ -22,6 +22,14 @@ qint16 IndexWriterPercent(qint64 done, qint64 total) {
     return qint16(platform::RoundHalfEven(double(done) / double(total) * 100.0));
 }
 
+// Tells the host the percentage done when it differs from the one told last.
+void ReportPercent(GalleyHost& host, qint64 done, qint64 total, qint16& told) {
+    const qint16 percent = IndexWriterPercent(done, total);
+    if (percent == told) return;
+    told = percent;
+    host.CMDUpdateProgress(percent);
+}
+
 } // namespace
 
 void IndexWriter::AppendLine(std::vector<LineRecord>& Lines, const QString& Text, int Level,
@@ -67,13 +75,24 @@ void IndexWriter::BuildOutputLines() {
                 }
             }
         }
-        QSet<QString> headings;
-        for (int i = 1; i <= n; ++i)
-            headings.insert(HeadingText::TargetKey(entries[size_t(i)].Text));
-        QSet<QString> anchored;
+        // A target is anchored when a heading has its key. The targets are few beside the
+        // headings: each heading's key is looked for among theirs, until every one is found.
+        std::vector<QString> targetKeys;
+        targetKeys.reserve(size_t(targets.size()));
+        QSet<QString> unmatched;
         for (const QString& target : std::as_const(targets)) {
-            if (headings.contains(HeadingText::TargetKey(target)))
-                anchored.insert(HeadingText::AnchorName(target));
+            targetKeys.push_back(HeadingText::TargetKey(target));
+            unmatched.insert(targetKeys.back());
+        }
+        QSet<QString> matched;
+        for (int i = 1; i <= n && !unmatched.isEmpty(); ++i) {
+            const QString key = HeadingText::TargetKey(entries[size_t(i)].Text);
+            if (unmatched.remove(key)) matched.insert(key);
+        }
+        QSet<QString> anchored;
+        for (qsizetype t = 0; t < targets.size(); ++t) {
+            if (matched.contains(targetKeys[size_t(t)]))
+                anchored.insert(HeadingText::AnchorName(targets[t]));
         }
         m_headings.SetHtmlTargets(targets, anchored);
     }
@@ -133,10 +152,11 @@ void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview,
     };
 
     qint32 lastRecNo = 0;
+    qint16 told = -1;
     if (LinesBeforeLast) *LinesBeforeLast = qint32(Lines.size()) - 1;
     for (int i = 1; i <= n; ++i) {
         if (LinesBeforeLast && i == n) *LinesBeforeLast = qint32(Lines.size()) - 1;
-        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(IndexWriterPercent(i, n));
+        if (m_s.Printing()) ReportPercent(m_s.source.Host(), i, n, told);
         EntryLine& e = entries[size_t(i)];
         const int level = e.Level;
         const qint32 recNo = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
@@ -450,6 +470,15 @@ void IndexWriter::WriteOutputEntry() {
         }
         return *slot;
     };
+    qint16 told = -1;
+    // Each level's heading codes, in the output's form.
+    std::array<std::optional<std::pair<QString, QString>>, kLevels> userCoding;
+    const auto applyUserCoding = [&](const QString& text, int level) {
+        if (level < 0 || size_t(level) >= kLevels) return m_headings.ApplyUserCoding(text, level);
+        auto& coding = userCoding[size_t(level)];
+        if (!coding) coding = m_headings.UserCoding(level);
+        return HeadingText::ApplyCoding(text, *coding);
+    };
     for (int i = 1; i <= n; ++i) {
         LineRecord& line = lines[size_t(i)];
         const int level = line.Level;
@@ -469,7 +498,7 @@ void IndexWriter::WriteOutputEntry() {
         if (level == 0) written = WriteSectionBreak(i, first, level, prevLevel);
         if (!written && prefix) out += *prefix;
 
-        QString t = m_headings.ApplyUserCoding(line.Text, level);
+        QString t = applyUserCoding(line.Text, level);
         line.Text = t;
         if (m_s.mCommasInsideQuotes) t = m_codes.ApplyCommasInsideQuotes(t);
         out += OutputCodes::RestoreRtfTabs(m_codes.ConvertFormatting(t));
@@ -481,7 +510,7 @@ void IndexWriter::WriteOutputEntry() {
             out += suffix.text;
             newLineBefore = suffix.newLine;
         }
-        if (m_s.Printing()) m_s.source.Host().CMDUpdateProgress(IndexWriterPercent(i, n));
+        if (m_s.Printing()) ReportPercent(m_s.source.Host(), i, n, told);
         first = false;
         prevLevel = level;
     }

@@ -8,7 +8,6 @@
 
 #include <QStringEncoder>
 
-#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -284,9 +283,15 @@ QString OutputCodes::RawMarkup(const QString& Text) const {
     if (m_s.RTFFormat()) return RtfEscape(Text, 0);
     if (m_s.mOutputFormat != PresetHTML) return Text;
     QString raw = Text;
-    raw.replace(u'&', kRawAmp);
-    raw.replace(u'<', kRawLt);
-    raw.replace(u'>', kRawGt);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == u'&')
+            raw[i] = kRawAmp;
+        else if (c == u'<')
+            raw[i] = kRawLt;
+        else if (c == u'>')
+            raw[i] = kRawGt;
+    }
     return raw;
 }
 
@@ -304,15 +309,36 @@ QString OutputCodes::TextLineBreak() const {
 }
 
 QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
-    QString text = Text;
-    text.replace(kRawAmp, u'&');
-    text.replace(kRawLt, u'<');
-    text.replace(kRawGt, u'>');
-    text.replace(kLiteralSlash, u'/');
     Utf8 = false;
-    // An RTF file is ASCII throughout once its texts are converted.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
-        return text.toLatin1();
+    // The markers as the characters they stand for.
+    const auto unmarked = [](char16_t c) -> char16_t {
+        switch (c) {
+        case kRawAmp.unicode():
+            return u'&';
+        case kRawLt.unicode():
+            return u'<';
+        case kRawGt.unicode():
+            return u'>';
+        case kLiteralSlash.unicode():
+            return u'/';
+        default:
+            return c;
+        }
+    };
+    // An RTF file is ASCII throughout once its texts are converted: its bytes are its
+    // characters, written in one pass.
+    QByteArray ascii(Text.size(), Qt::Uninitialized);
+    char* byte = ascii.data();
+    const QChar* end = Text.constData() + Text.size();
+    for (const QChar* c = Text.constData(); c != end; ++c, ++byte) {
+        const char16_t u = unmarked(c->unicode());
+        if (u >= 128) break;
+        *byte = char(u);
+    }
+    if (byte == ascii.data() + ascii.size()) return ascii;
+    QString text = Text;
+    for (QChar& c : text)
+        c = unmarked(c.unicode());
     bool lossless = true;
     QByteArray bytes = platform::ToWindows1252(text, &lossless);
     if (lossless) return bytes;

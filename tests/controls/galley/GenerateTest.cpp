@@ -162,6 +162,22 @@ TEST_F(Generation, CharactersBeyondTheCodePage) {
     EXPECT_TRUE(s.engine.Notices().isEmpty());
 }
 
+// A cross-reference links to a heading whose text it names, in any case and with any codes; a
+// target no heading has stays plain text and anchors nothing.
+TEST_F(Generation, HtmlLinksOnlyTargetsThatHaveAHeading) {
+    s.host.Add("Cherries", "see also Nowhere");
+    s.host.Add("Dates", "see /i1BANANAS/i0");
+    s.host.Add("Elderberries", "see also Apples");
+    s.Apply(PresetHTML);
+    const QString html = QString::fromLatin1(s.Generate());
+    for (const char* name : {"apples", "bananas"}) {
+        EXPECT_EQ(html.count(QStringLiteral("<a name=\"%1\">").arg(name)), 1) << name;
+        EXPECT_EQ(html.count(QStringLiteral("<a href=\"#%1\">").arg(name)), 1) << name;
+    }
+    EXPECT_FALSE(html.contains(QRegularExpression("<a [^>]*nowhere"))) << html.toStdString();
+    EXPECT_TRUE(html.contains("Nowhere")) << html.toStdString();
+}
+
 TEST_F(Generation, LeadingNoteOnlyRecordsAreLeftOut) {
     s.host.Add("/y3a note/y0", "1");
     s.index.SetIncludeSectionBreaks(false);

@@ -60,6 +60,9 @@ const ConversionCase kConversions[] = {
     // A code that a dropped code leaves behind is converted too.
     {"HtmlCodeLeftByADroppedCode", PresetHTML, "//c1nlx", "<br>x"},
     {"HtmlBeyondAnsi", PresetHTML, QString::fromUtf8("\u6771"), "&#26481;"},
+    // Markup and escaped codes reach the file as written, beside characters beyond ASCII too.
+    {"HtmlMarkupBesideBeyondAnsi", PresetHTML, QString::fromUtf8("/b1Caf\u00e9/b0 ~/i1 \u6771 &"),
+     QString::fromUtf8("<strong>Caf\u00e9</strong> /i1 &#26481; &amp;")},
     {"TextKeepsItsOwnCodes", PresetText, "/b1x/b0 /k1y/k0 /f2z/f0", "/b1x/b0 /k1y/k0 /f2z/f0"},
     {"TextLineBreak", PresetText, "one/nltwo", "one\r\ntwo"},
     {"ChicagoCodes", PresetChicago, "/i1x/i0 /p1y/p0", "<i>x</i> <sup>y"},
