@@ -69,7 +69,12 @@ QString HeadingText::ApplyUserCoding(const QString& Temp, int Level) const {
 QString HeadingText::ApplyCoding(const QString& Text, const std::pair<QString, QString>& Coding) {
     const auto& [on, off] = Coding;
     if (on.isEmpty() && off.isEmpty()) return Text;
-    return on + Text + off;
+    QString coded;
+    coded.reserve(on.size() + Text.size() + off.size());
+    coded += on;
+    coded += Text;
+    coded += off;
+    return coded;
 }
 
 std::pair<QString, QString> HeadingText::UserCoding(int Level) const {

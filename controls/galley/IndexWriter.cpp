@@ -67,14 +67,19 @@ void IndexWriter::BuildOutputLines() {
     m_s.source.Host().CMDStartProgress(m_s.mPhaseCaptions[1]);
 
     if (m_s.mOutputFormat == PresetHTML) {
+        // The "see also" targets, then the "see" targets, each in the entries' order.
         QStringList targets;
-        for (const gleLocatorTypes kind : {ltSeeAlso, ltSee}) {
-            for (int i = 1; i <= n; ++i) {
-                for (const LocatorItem& item : entries[size_t(i)].Locators) {
-                    if (item.Kind == kind && !item.Text.isEmpty()) targets.append(item.Text);
-                }
+        QStringList seeTargets;
+        for (int i = 1; i <= n; ++i) {
+            for (const LocatorItem& item : entries[size_t(i)].Locators) {
+                if (item.Text.isEmpty()) continue;
+                if (item.Kind == ltSeeAlso)
+                    targets.append(item.Text);
+                else if (item.Kind == ltSee)
+                    seeTargets.append(item.Text);
             }
         }
+        targets += seeTargets;
         // A target is anchored when a heading has its key. The targets are few beside the
         // headings: each heading's key is looked for among theirs, until every one is found.
         std::vector<QString> targetKeys;

@@ -373,15 +373,17 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
 
 namespace {
 
-// Whether the commas rule leaves a text as it is. The rule changes the plain text only where a
-// closing quotation mark, a question or an exclamation mark stands right before a comma or a
-// full stop, or where two full stops meet (codes between them do not part them); otherwise the
-// text comes back as its runs are written: unchanged when it has no codes, or when its codes are
-// those the writer would write. A slash that begins no code (as in the closing tag of an HTML
-// link) and a lone backslash (as in the RTF range dash "\endash") are plain text.
+// Whether the commas rule leaves a text as it is: always when it has no comma or full stop.
+// Otherwise the rule changes the plain text only where a closing quotation mark, a question or
+// an exclamation mark stands right before a comma or a full stop, or where two full stops meet
+// (codes between them do not part them), and the text comes back as its runs are written:
+// unchanged when it has no codes, or when its codes are those the writer would write. A slash
+// that begins no code (as in the closing tag of an HTML link) and a lone backslash (as in the
+// RTF range dash "\endash") are plain text; a doubled backslash is not looked into.
 bool NothingForTheCommasRule(const QString& Text) {
-    if (Text.contains(QLatin1String("\\\\"))) return false;
+    bool marks = false;
     bool coded = false;
+    bool doubledBackslash = false;
     QChar before;
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text[i];
@@ -390,7 +392,9 @@ bool NothingForTheCommasRule(const QString& Text) {
             i += 2;
             continue;
         }
+        if (c == u'\\' && i + 1 < Text.size() && Text[i + 1] == u'\\') doubledBackslash = true;
         if (c == u',' || c == u'.') {
+            marks = true;
             switch (before.unicode()) {
             case u'"':
             case u'\'':
@@ -408,13 +412,13 @@ bool NothingForTheCommasRule(const QString& Text) {
         }
         before = c;
     }
-    return !coded || TarnTextbox::StyleDecoder::WritesBackUnchanged(Text);
+    if (!marks) return true;
+    return !doubledBackslash && (!coded || TarnTextbox::StyleDecoder::WritesBackUnchanged(Text));
 }
 
 } // namespace
 
 QString OutputCodes::ApplyCommasInsideQuotes(const QString& Text) const {
-    if (!Text.contains(u'.') && !Text.contains(u',')) return Text;
     if (NothingForTheCommasRule(Text)) return Text;
     TarnTextbox::TarnText& t = m_s.mText;
     t.SetTarnText(Text, TarnTextbox::soBreakOnWordBoundries);
