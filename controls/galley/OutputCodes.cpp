@@ -26,6 +26,14 @@ bool IsMarker(QChar c) {
     return c >= kRawLt && c <= kLiteralSlash;
 }
 
+// Whether every character of the text is ASCII: their bits together reach no higher.
+bool IsAscii(QStringView text) {
+    char16_t bits = 0;
+    for (const QChar c : text)
+        bits |= c.unicode();
+    return bits < 128;
+}
+
 // "~/b1" and the other escaped codes lose their "~" and keep their code as literal text.
 QString ProtectEscapedCodes(const QString& text) {
     if (!text.contains(u'~')) return text;
@@ -145,21 +153,26 @@ QString OutputCodes::PreviewRendition(QString text) const {
 
 QString OutputCodes::RtfRendition(QString text) const {
     text = Sorting::RemoveSortCodes(ProtectEscapedCodes(text));
-    // Control words the text already holds.
-    text.replace(QStringLiteral("\\endash"), QStringLiteral("/endash"));
-    for (qsizetype on = text.indexOf(QStringLiteral("{\\caps")); on >= 0;
-         on = text.indexOf(QStringLiteral("{\\caps"), on)) {
-        const qsizetype off = text.indexOf(QStringLiteral("\\capsoff}"), on);
-        if (off < 0) break;
-        text.replace(off, 9, QStringLiteral("<caps=off>"));
-        text.replace(on, 6, QStringLiteral("<caps=on>"));
+    // Most lines hold no backslash, no "<" and only ASCII: the steps that change only those
+    // are skipped.
+    const bool backslash = text.contains(u'\\');
+    if (backslash) {
+        // Control words the text already holds.
+        text.replace(QStringLiteral("\\endash"), QStringLiteral("/endash"));
+        for (qsizetype on = text.indexOf(QStringLiteral("{\\caps")); on >= 0;
+             on = text.indexOf(QStringLiteral("{\\caps"), on)) {
+            const qsizetype off = text.indexOf(QStringLiteral("\\capsoff}"), on);
+            if (off < 0) break;
+            text.replace(off, 9, QStringLiteral("<caps=off>"));
+            text.replace(on, 6, QStringLiteral("<caps=on>"));
+        }
+        text.replace(QStringLiteral("\\tab"), QStringLiteral("<tab/>"));
     }
-    text.replace(QStringLiteral("\\tab"), QStringLiteral("<tab/>"));
     // The text's own RTF special characters, then everything beyond ASCII.
     text.replace(u'\\', QStringLiteral("\\\\"));
     text.replace(u'{', QStringLiteral("\\{"));
     text.replace(u'}', QStringLiteral("\\}"));
-    text = EscapeRtfNonAscii(text);
+    if (!IsAscii(text)) text = EscapeRtfNonAscii(text);
 
     if (text.contains(u'/')) {
         struct Pair {
@@ -208,10 +221,12 @@ QString OutputCodes::RtfRendition(QString text) const {
     }
 
     text.replace(QStringLiteral("/endash"), QStringLiteral("\\endash"));
-    text.replace(QStringLiteral("<tab/>"), QStringLiteral("\\tab"));
-    text = RtfEscape(text, 1);
-    text = ReplaceIgnoringCase(text, QStringLiteral("<caps=on>"), QStringLiteral("{\\caps"));
-    text = ReplaceIgnoringCase(text, QStringLiteral("<caps=off>"), QStringLiteral("}"));
+    if (text.contains(u'<')) {
+        text.replace(QStringLiteral("<tab/>"), QStringLiteral("\\tab"));
+        text = RtfEscape(text, 1);
+        text = ReplaceIgnoringCase(text, QStringLiteral("<caps=on>"), QStringLiteral("{\\caps"));
+        text = ReplaceIgnoringCase(text, QStringLiteral("<caps=off>"), QStringLiteral("}"));
+    }
     return UnescapeCodes(text);
 }
 
@@ -325,8 +340,9 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
             return c;
         }
     };
-    // An RTF file is ASCII throughout once its texts are converted: its bytes are its
-    // characters, written in one pass.
+    // An RTF file is ASCII throughout once its texts are converted.
+    if (IsAscii(Text)) return Text.toLatin1();
+    // An HTML file's markup markers stand for ASCII characters: its bytes are made in one pass.
     QByteArray ascii(Text.size(), Qt::Uninitialized);
     char* byte = ascii.data();
     const QChar* end = Text.constData() + Text.size();

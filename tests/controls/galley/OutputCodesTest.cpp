@@ -52,6 +52,10 @@ const ConversionCase kConversions[] = {
     {"RtfRawMarker", PresetRTF, "<rtfBS>b bold", "\\b bold"},
     {"RtfEscapedCode", PresetRTF, "type ~/b1 here", "type /b1 here"},
     {"RtfFourBackslashes", PresetRTF, "\\\\b1", "/b1"},
+    // Backslashes and control words that only the conversion's own steps write, in a text that
+    // holds no backslash of its own.
+    {"RtfFourBackslashesFromMarkers", PresetRTF, "<rtfBS><rtfBS><rtfBS><rtfBS>b1 x", "/b1 x"},
+    {"RtfDashWordFromItsCode", PresetRTF, "12/endash 14", "12\\endash 14"},
     // The text formats take the document's start and stop codes.
     {"HtmlEscapes", PresetHTML, "A & <b> /b1bold/b0", "A &amp; &lt;b&gt; <strong>bold</strong>"},
     {"HtmlLineBreak", PresetHTML, "one/nltwo", "one<br>two"},
