@@ -11,6 +11,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <optional>
 
 namespace Galley {
@@ -28,6 +29,24 @@ void ReportPercent(GalleyHost& host, qint64 done, qint64 total, qint16& told) {
     if (percent == told) return;
     told = percent;
     host.CMDUpdateProgress(percent);
+}
+
+// The first characters of a key, as far as a heading's text shows them without its codes being
+// removed: at most eight, lowered, packed with their count. Removing codes leaves every
+// character before the first "/", and an ASCII character lowers on its own, so a text whose
+// first characters are ASCII and no "/" has a key that starts with them lowered. None when a
+// "/" or a character beyond ASCII comes first.
+std::optional<quint64> KeyLead(QStringView text) {
+    constexpr qsizetype kLead = 8;
+    const qsizetype n = std::min(text.size(), kLead);
+    quint64 packed = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= 0x80 || c == u'/') return std::nullopt;
+        if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+        packed = packed << 7 | c;
+    }
+    return packed << 4 | quint64(n);
 }
 
 } // namespace
@@ -81,17 +100,22 @@ void IndexWriter::BuildOutputLines() {
         }
         targets += seeTargets;
         // A target is anchored when a heading has its key. The targets are few beside the
-        // headings: each heading's key is looked for among theirs, until every one is found.
+        // headings: each heading's key is looked for among theirs, until every one is found,
+        // and is made only when the start of its text can begin a target's key.
         std::vector<QString> targetKeys;
         targetKeys.reserve(size_t(targets.size()));
         QSet<QString> unmatched;
+        QSet<quint64> leads;
         for (const QString& target : std::as_const(targets)) {
             targetKeys.push_back(HeadingText::TargetKey(target));
             unmatched.insert(targetKeys.back());
+            if (const auto lead = KeyLead(targetKeys.back())) leads.insert(*lead);
         }
         QSet<QString> matched;
         for (int i = 1; i <= n && !unmatched.isEmpty(); ++i) {
-            const QString key = HeadingText::TargetKey(entries[size_t(i)].Text);
+            const QString& text = entries[size_t(i)].Text;
+            if (const auto lead = KeyLead(text); lead && !leads.contains(*lead)) continue;
+            const QString key = HeadingText::TargetKey(text);
             if (unmatched.remove(key)) matched.insert(key);
         }
         QSet<QString> anchored;
