@@ -63,15 +63,30 @@ QString HeadingText::ApplyHeadingStyleCodes(const QString& Text, int Level) cons
 }
 
 QString HeadingText::ApplyUserCoding(const QString& Temp, int Level) const {
+    return ApplyCoding(Temp, UserCoding(Level));
+}
+
+QString HeadingText::ApplyCoding(const QString& Text, const std::pair<QString, QString>& Coding) {
+    const auto& [on, off] = Coding;
+    if (on.isEmpty() && off.isEmpty()) return Text;
+    QString coded;
+    coded.reserve(on.size() + Text.size() + off.size());
+    coded += on;
+    coded += Text;
+    coded += off;
+    return coded;
+}
+
+std::pair<QString, QString> HeadingText::UserCoding(int Level) const {
     const iStartStopCodes& c = *m_s.mDocumentInfo->StartStopCodes();
     const QString on = c.HeadingOn(Level);
     const QString off = c.HeadingOff(Level);
-    if (on.isEmpty() && off.isEmpty()) return Temp;
+    if (on.isEmpty() && off.isEmpty()) return {};
     // In the output the codes are markup of the format: the line's one conversion leaves them
     // as written (their inline codes converted), so they are never escaped or converted twice.
-    if (m_s.Printing()) return m_codes.RawMarkup(on) + Temp + m_codes.RawMarkup(off);
-    return m_codes.ConvertFormatting(OutputCodes::ProtectRtfTabs(on)) + Temp +
-           m_codes.ConvertFormatting(OutputCodes::ProtectRtfTabs(off));
+    if (m_s.Printing()) return {m_codes.RawMarkup(on), m_codes.RawMarkup(off)};
+    return {m_codes.ConvertFormatting(OutputCodes::ProtectRtfTabs(on)),
+            m_codes.ConvertFormatting(OutputCodes::ProtectRtfTabs(off))};
 }
 
 QString HeadingText::AlphaSectionLabel(const QString& Text) const {

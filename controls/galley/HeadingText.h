@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace Galley {
 
@@ -21,6 +22,10 @@ public:
     QString ApplyHeadingStyleCodes(const QString& Text, int Level) const;
     // The start and stop codes of a heading level around the text.
     QString ApplyUserCoding(const QString& Temp, int Level) const;
+    // The start and stop codes of a heading level as ApplyUserCoding puts them around a text,
+    // and the text between such codes.
+    std::pair<QString, QString> UserCoding(int Level) const;
+    static QString ApplyCoding(const QString& Text, const std::pair<QString, QString>& Coding);
     // The alphabet section of a main heading, "" when no group matches.
     QString AlphaSectionLabel(const QString& Text) const;
 

@@ -2,12 +2,12 @@
 
 #include "controls/galley/GalleyState.h"
 #include "core/text/CodeSet.h"
+#include "core/text/StyleDecoder.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/runtime/CodePage.h"
 
 #include <QStringEncoder>
 
-#include <algorithm>
 #include <array>
 #include <bitset>
 
@@ -24,6 +24,14 @@ constexpr QChar kLiteralSlash(0xE003);
 
 bool IsMarker(QChar c) {
     return c >= kRawLt && c <= kLiteralSlash;
+}
+
+// Whether every character of the text is ASCII: their bits together reach no higher.
+bool IsAscii(QStringView text) {
+    char16_t bits = 0;
+    for (const QChar c : text)
+        bits |= c.unicode();
+    return bits < 128;
 }
 
 // "~/b1" and the other escaped codes lose their "~" and keep their code as literal text.
@@ -145,21 +153,26 @@ QString OutputCodes::PreviewRendition(QString text) const {
 
 QString OutputCodes::RtfRendition(QString text) const {
     text = Sorting::RemoveSortCodes(ProtectEscapedCodes(text));
-    // Control words the text already holds.
-    text.replace(QStringLiteral("\\endash"), QStringLiteral("/endash"));
-    for (qsizetype on = text.indexOf(QStringLiteral("{\\caps")); on >= 0;
-         on = text.indexOf(QStringLiteral("{\\caps"), on)) {
-        const qsizetype off = text.indexOf(QStringLiteral("\\capsoff}"), on);
-        if (off < 0) break;
-        text.replace(off, 9, QStringLiteral("<caps=off>"));
-        text.replace(on, 6, QStringLiteral("<caps=on>"));
+    // Most lines hold no backslash, no "<" and only ASCII: the steps that change only those
+    // are skipped.
+    const bool backslash = text.contains(u'\\');
+    if (backslash) {
+        // Control words the text already holds.
+        text.replace(QStringLiteral("\\endash"), QStringLiteral("/endash"));
+        for (qsizetype on = text.indexOf(QStringLiteral("{\\caps")); on >= 0;
+             on = text.indexOf(QStringLiteral("{\\caps"), on)) {
+            const qsizetype off = text.indexOf(QStringLiteral("\\capsoff}"), on);
+            if (off < 0) break;
+            text.replace(off, 9, QStringLiteral("<caps=off>"));
+            text.replace(on, 6, QStringLiteral("<caps=on>"));
+        }
+        text.replace(QStringLiteral("\\tab"), QStringLiteral("<tab/>"));
     }
-    text.replace(QStringLiteral("\\tab"), QStringLiteral("<tab/>"));
     // The text's own RTF special characters, then everything beyond ASCII.
     text.replace(u'\\', QStringLiteral("\\\\"));
     text.replace(u'{', QStringLiteral("\\{"));
     text.replace(u'}', QStringLiteral("\\}"));
-    text = EscapeRtfNonAscii(text);
+    if (!IsAscii(text)) text = EscapeRtfNonAscii(text);
 
     if (text.contains(u'/')) {
         struct Pair {
@@ -208,10 +221,12 @@ QString OutputCodes::RtfRendition(QString text) const {
     }
 
     text.replace(QStringLiteral("/endash"), QStringLiteral("\\endash"));
-    text.replace(QStringLiteral("<tab/>"), QStringLiteral("\\tab"));
-    text = RtfEscape(text, 1);
-    text = ReplaceIgnoringCase(text, QStringLiteral("<caps=on>"), QStringLiteral("{\\caps"));
-    text = ReplaceIgnoringCase(text, QStringLiteral("<caps=off>"), QStringLiteral("}"));
+    if (text.contains(u'<')) {
+        text.replace(QStringLiteral("<tab/>"), QStringLiteral("\\tab"));
+        text = RtfEscape(text, 1);
+        text = ReplaceIgnoringCase(text, QStringLiteral("<caps=on>"), QStringLiteral("{\\caps"));
+        text = ReplaceIgnoringCase(text, QStringLiteral("<caps=off>"), QStringLiteral("}"));
+    }
     return UnescapeCodes(text);
 }
 
@@ -283,9 +298,15 @@ QString OutputCodes::RawMarkup(const QString& Text) const {
     if (m_s.RTFFormat()) return RtfEscape(Text, 0);
     if (m_s.mOutputFormat != PresetHTML) return Text;
     QString raw = Text;
-    raw.replace(u'&', kRawAmp);
-    raw.replace(u'<', kRawLt);
-    raw.replace(u'>', kRawGt);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const QChar c = raw.at(i);
+        if (c == u'&')
+            raw[i] = kRawAmp;
+        else if (c == u'<')
+            raw[i] = kRawLt;
+        else if (c == u'>')
+            raw[i] = kRawGt;
+    }
     return raw;
 }
 
@@ -303,15 +324,37 @@ QString OutputCodes::TextLineBreak() const {
 }
 
 QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
-    QString text = Text;
-    text.replace(kRawAmp, u'&');
-    text.replace(kRawLt, u'<');
-    text.replace(kRawGt, u'>');
-    text.replace(kLiteralSlash, u'/');
     Utf8 = false;
+    // The markers as the characters they stand for.
+    const auto unmarked = [](char16_t c) -> char16_t {
+        switch (c) {
+        case kRawAmp.unicode():
+            return u'&';
+        case kRawLt.unicode():
+            return u'<';
+        case kRawGt.unicode():
+            return u'>';
+        case kLiteralSlash.unicode():
+            return u'/';
+        default:
+            return c;
+        }
+    };
     // An RTF file is ASCII throughout once its texts are converted.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; }))
-        return text.toLatin1();
+    if (IsAscii(Text)) return Text.toLatin1();
+    // An HTML file's markup markers stand for ASCII characters: its bytes are made in one pass.
+    QByteArray ascii(Text.size(), Qt::Uninitialized);
+    char* byte = ascii.data();
+    const QChar* end = Text.constData() + Text.size();
+    for (const QChar* c = Text.constData(); c != end; ++c, ++byte) {
+        const char16_t u = unmarked(c->unicode());
+        if (u >= 128) break;
+        *byte = char(u);
+    }
+    if (byte == ascii.data() + ascii.size()) return ascii;
+    QString text = Text;
+    for (QChar& c : text)
+        c = unmarked(c.unicode());
     bool lossless = true;
     QByteArray bytes = platform::ToWindows1252(text, &lossless);
     if (lossless) return bytes;
@@ -346,37 +389,52 @@ QByteArray OutputCodes::EncodeFile(const QString& Text, bool& Utf8) const {
 
 namespace {
 
-// Whether the commas rule leaves a text as it is: a text without codes or escaped codes is one
-// run of plain text, which comes back unchanged, and the rule changes it only where a closing
-// quotation mark, a question or an exclamation mark stands right before a comma or a full stop,
-// or where two full stops meet. A slash that begins no code (as in the closing tag of an HTML
-// link) and a lone backslash (as in the RTF range dash "\endash") are plain text.
+// Whether the commas rule leaves a text as it is: always when it has no comma or full stop.
+// Otherwise the rule changes the plain text only where a closing quotation mark, a question or
+// an exclamation mark stands right before a comma or a full stop, or where two full stops meet
+// (codes between them do not part them), and the text comes back as its runs are written:
+// unchanged when it has no codes, or when its codes are those the writer would write. A slash
+// that begins no code (as in the closing tag of an HTML link) and a lone backslash (as in the
+// RTF range dash "\endash") are plain text; a doubled backslash is not looked into.
 bool NothingForTheCommasRule(const QString& Text) {
-    if (Text.contains(QLatin1String("\\\\")) || Text.contains(QLatin1String(".."))) return false;
+    bool marks = false;
+    bool coded = false;
+    bool doubledBackslash = false;
+    QChar before;
     for (qsizetype i = 0; i < Text.size(); ++i) {
         const QChar c = Text[i];
-        if (c == u'/' && TarnTextbox::IsTarnCode(QStringView(Text).mid(i, 3), TarnTextbox::sfAll))
-            return false;
-        if (i + 1 == Text.size() || (Text[i + 1] != u',' && Text[i + 1] != u'.')) continue;
-        switch (c.unicode()) {
-        case u'"':
-        case u'\'':
-        case u'?':
-        case u'!':
-        case 0x201D:
-        case 0x2019:
-            return false;
-        default:
-            break;
+        if (c == u'/' && TarnTextbox::IsTarnCode(QStringView(Text).mid(i, 3), TarnTextbox::sfAll)) {
+            coded = true;
+            i += 2;
+            continue;
         }
+        if (c == u'\\' && i + 1 < Text.size() && Text[i + 1] == u'\\') doubledBackslash = true;
+        if (c == u',' || c == u'.') {
+            marks = true;
+            switch (before.unicode()) {
+            case u'"':
+            case u'\'':
+            case u'?':
+            case u'!':
+            case 0x201D:
+            case 0x2019:
+                return false;
+            case u'.':
+                if (c == u'.') return false;
+                break;
+            default:
+                break;
+            }
+        }
+        before = c;
     }
-    return true;
+    if (!marks) return true;
+    return !doubledBackslash && (!coded || TarnTextbox::StyleDecoder::WritesBackUnchanged(Text));
 }
 
 } // namespace
 
 QString OutputCodes::ApplyCommasInsideQuotes(const QString& Text) const {
-    if (!Text.contains(u'.') && !Text.contains(u',')) return Text;
     if (NothingForTheCommasRule(Text)) return Text;
     TarnTextbox::TarnText& t = m_s.mText;
     t.SetTarnText(Text, TarnTextbox::soBreakOnWordBoundries);

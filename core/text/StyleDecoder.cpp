@@ -3,6 +3,7 @@
 #include "core/text/StyleAttributes.h"
 #include "platform/runtime/Error.h"
 
+#include <optional>
 #include <utility>
 
 namespace TarnTextbox {
@@ -182,6 +183,47 @@ void StyleDecoder::ScanRuns() {
     }
     if (rest < text.size())
         runs.push_back(std::make_shared<Segment>(text.mid(rest), state.Style(*m_edition)));
+}
+
+bool StyleDecoder::WritesBackUnchanged(const QString& Text) {
+    // Escaped codes and their placeholders change form on the way in and out.
+    if (Text.contains(u'~')) return false;
+    for (qsizetype at = Text.indexOf(u'<'); at >= 0; at = Text.indexOf(u'<', at + 1))
+        if (IsEscapePlaceholder(Text, at)) return false;
+    // The runs as ScanRuns finds them; the codes before each run must be the ones the writer
+    // puts between it and the run before.
+    DecoderState state;
+    std::optional<iStyle> last;
+    qsizetype codesFrom = 0;
+    qsizetype rest = 0;
+    const auto run = [&](qsizetype end) {
+        const iStyle style = state.Style(kProgramEdition);
+        // The writer reopens a coloured run's font after each separator the run is cut at.
+        if (style.ColorID() != 0 && style.FontID() != 0) return false;
+        const QString codes =
+            last ? iStyle::DifferentOffCodes(*last, &style) + iStyle::DifferentOnCodes(style, *last)
+                 : iStyle::OnCodes(style);
+        if (QStringView(Text).sliced(codesFrom, rest - codesFrom) != codes) return false;
+        last = style;
+        codesFrom = end;
+        return true;
+    };
+    qsizetype slash = Text.indexOf(u'/');
+    while (slash >= 0) {
+        const QStringView candidate = QStringView(Text).mid(slash, 3);
+        if (!IsTarnCode(candidate, sfAll)) {
+            slash = Text.indexOf(u'/', slash + 1);
+            continue;
+        }
+        if (slash > rest && !run(slash)) return false;
+        state.Apply(candidate);
+        rest = slash + 3;
+        slash = Text.indexOf(u'/', rest);
+    }
+    if (rest < Text.size() && !run(Text.size())) return false;
+    // Text without runs is written as "".
+    if (!last) return Text.isEmpty();
+    return QStringView(Text).sliced(codesFrom) == iStyle::OffCodes(*last);
 }
 
 void StyleDecoder::SplitAtSeparators() {

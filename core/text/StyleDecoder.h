@@ -72,6 +72,11 @@ public:
     // Loads a coded text, replacing every run and word, and divides it as Options says (the
     // one-argument form divides it into words).
     void SetTarnText(const QString& Text, eSetOptions Options = soBreakOnWordBoundries);
+    // Whether loading Text and writing it back in the current form (SetTarnText, then TarnText)
+    // gives Text as it is, found without building runs: its codes are those the writer would
+    // put between its runs. False for every text holding an escaped code, an escape
+    // placeholder or a run both coloured and in another font, whatever the round trip gives.
+    static bool WritesBackUnchanged(const QString& Text);
 
     // RemoveDoubleSpaces and RemoveLeadingAndTrailingSpaces change the runs and words too.
     QString GetTarnText(eDecoderFlags Flags, bool RemoveLeadingAndTrailingSpaces = false,

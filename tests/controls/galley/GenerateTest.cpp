@@ -1,6 +1,7 @@
 // The generation driver: the file, the run's events and how it reports a failure.
 #include "GalleyFixture.h"
 
+#include "platform/runtime/CodePage.h"
 #include "platform/runtime/Error.h"
 
 #include <QFile>
@@ -160,6 +161,60 @@ TEST_F(Generation, CharactersBeyondTheCodePage) {
     s.Apply(PresetRTF);
     EXPECT_TRUE(s.Generate().contains("\\u26481?\\u20140?, 50"));
     EXPECT_TRUE(s.engine.Notices().isEmpty());
+}
+
+// A cross-reference links to a heading whose text it names, in any case and with any codes; a
+// target no heading has stays plain text and anchors nothing.
+TEST_F(Generation, HtmlLinksOnlyTargetsThatHaveAHeading) {
+    s.host.Add("Cherries", "see also Nowhere");
+    s.host.Add("Dates", "see /i1BANANAS/i0");
+    s.host.Add("Elderberries", "see also Apples");
+    s.Apply(PresetHTML);
+    const QString html = QString::fromLatin1(s.Generate());
+    for (const char* name : {"apples", "bananas"}) {
+        EXPECT_EQ(html.count(QStringLiteral("<a name=\"%1\">").arg(name)), 1) << name;
+        EXPECT_EQ(html.count(QStringLiteral("<a href=\"#%1\">").arg(name)), 1) << name;
+    }
+    EXPECT_FALSE(html.contains(QRegularExpression("<a [^>]*nowhere"))) << html.toStdString();
+    EXPECT_TRUE(html.contains("Nowhere")) << html.toStdString();
+}
+
+struct TargetCase {
+    const char* heading;
+    const char* target;
+    bool linked;
+};
+
+// Headings are matched to targets by their text without codes in lower case, however the
+// heading's text starts: with codes, with a character beyond ASCII, shorter or longer than the
+// target.
+TEST_F(Generation, HtmlLinksTargetsByTheirKey) {
+    const TargetCase cases[] = {
+        {"Apricots", "APRICOTS", true},
+        {"Blackcurrants", "blackcurrants", true},
+        {"Blackberryish", "Blackberry", false},
+        {"/b1Damsons/b0", "damsons", true},
+        {"Elder/i1flower/i0", "elderflower", true},
+        {"Fig", "fig", true},
+        {"Gooseberry", "Goose", false},
+        {"Hawthorn", "Hawthorns", false},
+        {"\u00celex berries", "\u00eelex berries", true},
+        {"Juniper /y2hidden/y0berries", "juniper berries", true},
+        {"Kiwi", "Kiwi/b1", true},
+    };
+    int holder = 0;
+    for (const TargetCase& c : cases) {
+        s.host.Add(QString::fromUtf8(c.heading), "5");
+        s.host.Add(QStringLiteral("zz holder %1").arg(++holder),
+                   "see also " + QString::fromUtf8(c.target));
+    }
+    s.Apply(PresetHTML);
+    const QString html = platform::FromWindows1252(s.Generate());
+    for (const TargetCase& c : cases) {
+        const QString link = QStringLiteral("<a href=\"#%1\">")
+                                 .arg(HeadingText::AnchorName(QString::fromUtf8(c.target)));
+        EXPECT_EQ(html.contains(link), c.linked) << c.heading << " " << c.target;
+    }
 }
 
 TEST_F(Generation, LeadingNoteOnlyRecordsAreLeftOut) {

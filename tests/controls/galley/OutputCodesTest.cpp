@@ -52,6 +52,10 @@ const ConversionCase kConversions[] = {
     {"RtfRawMarker", PresetRTF, "<rtfBS>b bold", "\\b bold"},
     {"RtfEscapedCode", PresetRTF, "type ~/b1 here", "type /b1 here"},
     {"RtfFourBackslashes", PresetRTF, "\\\\b1", "/b1"},
+    // Backslashes and control words that only the conversion's own steps write, in a text that
+    // holds no backslash of its own.
+    {"RtfFourBackslashesFromMarkers", PresetRTF, "<rtfBS><rtfBS><rtfBS><rtfBS>b1 x", "/b1 x"},
+    {"RtfDashWordFromItsCode", PresetRTF, "12/endash 14", "12\\endash 14"},
     // The text formats take the document's start and stop codes.
     {"HtmlEscapes", PresetHTML, "A & <b> /b1bold/b0", "A &amp; &lt;b&gt; <strong>bold</strong>"},
     {"HtmlLineBreak", PresetHTML, "one/nltwo", "one<br>two"},
@@ -60,6 +64,9 @@ const ConversionCase kConversions[] = {
     // A code that a dropped code leaves behind is converted too.
     {"HtmlCodeLeftByADroppedCode", PresetHTML, "//c1nlx", "<br>x"},
     {"HtmlBeyondAnsi", PresetHTML, QString::fromUtf8("\u6771"), "&#26481;"},
+    // Markup and escaped codes reach the file as written, beside characters beyond ASCII too.
+    {"HtmlMarkupBesideBeyondAnsi", PresetHTML, QString::fromUtf8("/b1Caf\u00e9/b0 ~/i1 \u6771 &"),
+     QString::fromUtf8("<strong>Caf\u00e9</strong> /i1 &#26481; &amp;")},
     {"TextKeepsItsOwnCodes", PresetText, "/b1x/b0 /k1y/k0 /f2z/f0", "/b1x/b0 /k1y/k0 /f2z/f0"},
     {"TextLineBreak", PresetText, "one/nltwo", "one\r\ntwo"},
     {"ChicagoCodes", PresetChicago, "/i1x/i0 /p1y/p0", "<i>x</i> <sup>y"},
@@ -161,6 +168,27 @@ const QuotesCase kQuotes[] = {
      QChar(0xE000) + QString("a href=\"#figs\"") + QChar(0xE001) + "Figs" + QChar(0xE000) + "/a" +
          QChar(0xE001) + ", 12. x"},
     {"StopAfterQuoteInPlainText", "\"x\". y, z", "\"x.\" y, z"},
+    // Coded lines: those whose codes the runs' writer would write come back as they are; the
+    // others as the writer writes them, also where the rule moves nothing.
+    {"CodedLineUntouched", "/b1statistics/b0, 465", "/b1statistics/b0, 465"},
+    {"CodedSeeAlsoUntouched", "x, 9. /i1see also/i0 y", "x, 9. /i1see also/i0 y"},
+    {"HtmlLineWithMarkup",
+     QString(QChar(0xE002)) + "nbsp;/b1statistics/b0, 465" + QChar(0xE000) + "br" + QChar(0xE001),
+     QString(QChar(0xE002)) + "nbsp;/b1statistics/b0, 465" + QChar(0xE000) + "br" + QChar(0xE001)},
+    {"ColourUntouched", "/y4a, b/y0", "/y4a, b/y0"},
+    {"NestedCodesReordered", "/i1/b1x/b0/i0, y", "/b1/i1x/i0/b0, y"},
+    {"SameCodesMerged", "/b1a/b0/b1b/b0, c", "/b1ab/b0, c"},
+    {"LineCodeDropped", "/b1x/b0/nl, y", "/b1x/b0, y"},
+    {"UnclosedCodeClosed", "/b1x, y", "/b1x, y/b0"},
+    {"TrailingCodeDropped", "x, y/b1", "x, y"},
+    {"ColouredFontReopened", "/y4/f2a, b/f0/y0", "/y4/f2a/f0/f2,/f0/f2 /f0/f2b/f0/y0"},
+    {"EscapedCodeInCodedLine", "/b1x/b0 ~/i1, y", "/b1x/b0 ~/i1, y"},
+    {"PlaceholderInCodedLine", "/b1x/b0 <i1], y", "/b1x/b0 ~/i1, y"},
+    // The rule sees through codes between the marks.
+    {"QuoteCodeComma", "/b1\"x\"/b0, y", "/b1\"x,\"/b0 y"},
+    {"QuestionCodeStop", "/i1a?/i0. b", "/i1a?/i0 b"},
+    {"StopsAcrossCode", "/i1x./i0. y", "/i1x/i0. y"},
+    {"EllipsisAcrossCodes", "/i1x./i0../b1y/b0", "/i1x./i0../b1y/b0"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, CommasInsideQuotes, testing::ValuesIn(kQuotes),

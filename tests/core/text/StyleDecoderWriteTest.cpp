@@ -67,6 +67,50 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"/f2a~/c0/f0/f3b/f0", "/f2a~/c0/f0/f3b/f0", "/f2a~/c0/f0/f3b/f0", "a~b"},
         RoundTripCase{"a~/c1b/c0", "a~/c1b/c0", "a~/c1b/c0", "a~b"}));
 
+struct WritesBackCase {
+    const char* coded;
+    bool unchanged; // WritesBackUnchanged
+    // The round trip gives the text back although WritesBackUnchanged does not say so.
+    bool keptAnyway;
+};
+
+class WritesBackTest : public testing::TestWithParam<WritesBackCase> {};
+
+// The answer agrees with the round trip itself: true only when the text comes back as it is.
+TEST_P(WritesBackTest, AgreesWithTheRoundTrip) {
+    const WritesBackCase& c = GetParam();
+    const QString coded = QString::fromUtf8(c.coded);
+    EXPECT_EQ(StyleDecoder::WritesBackUnchanged(coded), c.unchanged);
+    EXPECT_EQ(Reencoded(coded) == coded, c.unchanged || c.keptAnyway) << Reencoded(coded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WritesBackTest,
+    testing::Values(
+        WritesBackCase{"", true, false}, WritesBackCase{"a, b", true, false},
+        WritesBackCase{"/b1statistics/b0, 465", true, false},
+        WritesBackCase{"a, /i1see also/i0 b", true, false},
+        WritesBackCase{"/b1a/i1b/i0/b0c", true, false},
+        WritesBackCase{"/u1/c1/k1/s1/p1x/p0/s0/k0/c0/u0", true, false},
+        WritesBackCase{"/f4a/f0/f2b/f0", true, false}, WritesBackCase{"/y4a, b/y0", true, false},
+        WritesBackCase{"/f2a, b/f0", true, false},
+        // A slash that begins no code is text, also right before a code.
+        WritesBackCase{"a//b1b/b0 c/d", true, false},
+        // Codes the writer puts in another order, merges or drops.
+        WritesBackCase{"/i1/b1x/b0/i0", false, false},
+        WritesBackCase{"/b1a/b0/b1b/b0", false, false}, WritesBackCase{"a/b1/b0b", false, false},
+        WritesBackCase{"/b1/b1x/b0y", false, false}, WritesBackCase{"/b1x", false, false},
+        WritesBackCase{"x/b1", false, false}, WritesBackCase{"/b1/b0", false, false},
+        WritesBackCase{"/b1x/b0/i1/i0", false, false}, WritesBackCase{"a/nlb", false, false},
+        WritesBackCase{"/t1x/t0", false, false}, WritesBackCase{"/f3/y2a/y0b/f0", false, false},
+        WritesBackCase{"/f2a/f0/f0", false, false},
+        // A coloured run in another font has its font reopened after each separator.
+        WritesBackCase{"/y4/f2a b/f0/y0", false, false},
+        WritesBackCase{"/y4/f2ab/f0/y0", false, true},
+        // Escaped codes and their placeholders.
+        WritesBackCase{"a~/b1b", false, true}, WritesBackCase{"x<i0]y", false, false},
+        WritesBackCase{"/b1x<rtfLB>/b0", true, false}));
+
 // Ignored, hidden and note runs, separated by plain spaces.
 const char* const kColoured = "/y1ign/y0 /y2hid/y0 /y3note/y0";
 
