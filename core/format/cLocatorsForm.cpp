@@ -109,7 +109,9 @@ QString cLocators::FormSectionLabels(bool firstPage) {
     // Most locators have no labels: nothing is written, and the memory holds none.
     if (std::all_of(m_labels.begin() + 1, m_labels.end(),
                     [](const QString& label) { return label.isEmpty(); })) {
-        if (firstPage) std::fill(m_labelMemory.begin() + 1, m_labelMemory.end(), QString());
+        if (firstPage)
+            for (QString& label : m_labelMemory)
+                label.clear();
         return QString();
     }
     SectionLabels copies;

@@ -68,6 +68,9 @@ TEST_F(CrossRefs, WordCodesLeaveSpacesAndPunctuationOutside) {
     mainSeeAlso.SetFormat(XRefBold);
     mainSeeAlso.SetSmallCaps(true);
     EXPECT_EQ(h.FormatCrossRefWord(" see also ", 0, true, false), " /c1/b1see also/b0/c0 ");
+    EXPECT_EQ(h.FormatCrossRefWord("(see).", 0, true, false), "(/c1/b1see/b0/c0).");
+    // A word of punctuation only is all lead: its codes wrap nothing after it.
+    EXPECT_EQ(h.FormatCrossRefWord(" - ", 0, true, false), " - /c1/b1/b0/c0");
     locators.SetRemoveTargetFmt(true);
     EXPECT_EQ(h.FormatCrossRefWord("see also ", 0, true, true), "see also ");
 }
