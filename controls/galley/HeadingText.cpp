@@ -148,9 +148,15 @@ int HeadingText::XrefLeadLength(const QString& Text, bool& General) const {
     int count = 0;
     QString work = Text;
     const auto strip = [&](const QString& list, bool general) {
-        QStringList words = list.split(QStringLiteral(", "));
-        for (QString& w : words)
-            w += u' ';
+        // The lists are settings: they are split again only when they change.
+        XrefWordList& cache = m_xrefWords[general];
+        if (cache.list.isNull() || cache.list != list) {
+            cache.list = list;
+            cache.words = list.split(QStringLiteral(", "));
+            for (QString& w : cache.words)
+                w += u' ';
+        }
+        const QStringList& words = cache.words;
         for (bool removed = true; removed;) {
             removed = false;
             for (const QString& w : words) {
@@ -316,6 +322,8 @@ void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>
 }
 
 QString HeadingText::TargetKey(const QString& Text) {
+    // Every code starts with "/": a text without one has none to remove.
+    if (!Text.contains(u'/')) return platform::LowerCaseKey(Text);
     return platform::LowerCaseKey(Sorting::RemoveAllCodes(Text));
 }
 

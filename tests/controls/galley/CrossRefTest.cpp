@@ -116,6 +116,23 @@ TEST_F(CrossRefs, OrphansRunIntoTheirHeading) {
     EXPECT_EQ(h.AppendOrphanCrossRef("Grapes", ", 60", 7, "Fruit"), "Grapes");
 }
 
+// A text with codes and the same text without them match alike; only the first has codes to
+// remove.
+TEST(CrossRefTargets, KeysIgnoreCodesAndCase) {
+    const std::pair<QString, QString> cases[] = {
+        {"/b1Fruit/b0", "Fruit"},
+        {"/i1Caf\u00c9/i0 au lait", "CAF\u00c9 au lait"},
+        {"Pears/y2 hidden/y0", "pears"},
+        {"/y1The /y0Pears", "the pears"},
+        {"y1b1", "Y1B1"},
+    };
+    for (const auto& [coded, plain] : cases) {
+        SCOPED_TRACE(coded.toStdString());
+        EXPECT_EQ(HeadingText::TargetKey(coded), HeadingText::TargetKey(plain));
+        EXPECT_EQ(HeadingText::TargetKey(plain), plain.toLower());
+    }
+}
+
 TEST_F(CrossRefs, HtmlLinksOnlyToAnchorsThatExist) {
     engine.State().mOutputMode = omPrint;
     engine.SetOutputFormat(PresetHTML);
