@@ -98,11 +98,14 @@ QString LocatorText::BuildXrefText(std::vector<LocatorItem>& Items, bool& Flag, 
     Flag = false;
     bool first = true;
     if (m_s.mLocatorInfo->IgnoreDuplicates()) {
+        // An item equal to the one before it is cleared; the next is compared with the text
+        // it had, which the one before it still holds.
         QString prev = QStringLiteral("___");
         for (LocatorItem& item : Items) {
-            const QString before = item.Text;
-            if (item.Text == prev) item.Text.clear();
-            prev = before;
+            if (item.Text == prev)
+                item.Text.clear();
+            else
+                prev = item.Text;
         }
     }
     for (const LocatorItem& item : Items) {
