@@ -13,10 +13,6 @@ QString LocatorText::ProcessLocators(std::vector<LocatorItem>& Items, bool Orpha
     cLocators& locs = *m_s.mLocators;
     const iLocatorInfo& info = *m_s.mLocatorInfo;
     list.Clear();
-    // The texts were read long before and are rarely still cached: loading them all at once
-    // overlaps the waits for them.
-    for (const LocatorItem& item : Items)
-        __builtin_prefetch(item.Text.constData());
     for (const LocatorItem& item : Items) {
         if (item.Kind != ltpage || item.Text.isEmpty()) continue;
         try {
