@@ -5,6 +5,10 @@
 #include "core/format/TextCase.h"
 #include "platform/runtime/Strings.h"
 
+#include <QStringBuilder>
+#include <array>
+#include <iterator>
+
 namespace Galley {
 
 namespace {
@@ -120,7 +124,7 @@ QString HeadingText::FormatXrefWord(const QString& Text, bool IsSub, bool IsSeeA
 
 QString HeadingText::FormatCodes(const QString& Text, int Format, bool Target) {
     // The on codes of each format; the off codes close them in the reverse order. A word opens
-    // bold, italic, underline; a target puts bold innermost.
+    // bold, italic, underline; a target puts bold innermost. Both are made once.
     struct Codes {
         const char16_t* word;
         const char16_t* target;
@@ -129,16 +133,26 @@ QString HeadingText::FormatCodes(const QString& Text, int Format, bool Target) {
         {u"", u""},     {u"b", u"b"},   {u"i", u"i"},     {u"u", u"u"},
         {u"bi", u"ib"}, {u"bu", u"ub"}, {u"biu", u"iub"}, {u"iu", u"iu"},
     };
+    struct Wrapping {
+        QString on, off;
+    };
+    static const auto kWrappings = [] {
+        std::array<std::array<Wrapping, 2>, std::size(kCodes)> wrappings;
+        for (size_t format = 0; format < std::size(kCodes); ++format) {
+            for (const bool target : {false, true}) {
+                Wrapping& wrapping = wrappings[format][target];
+                for (const QChar letter :
+                     QStringView(target ? kCodes[format].target : kCodes[format].word)) {
+                    wrapping.on += u'/' + letter + u'1';
+                    wrapping.off.prepend(u'/' + letter + u'0');
+                }
+            }
+        }
+        return wrappings;
+    }();
     if (Format < XRefBold || Format > XrefItalicUnderline) return Text;
-    const QString letters =
-        QString::fromUtf16(Target ? kCodes[Format].target : kCodes[Format].word);
-    QString on;
-    QString off;
-    for (const QChar letter : letters) {
-        on += u'/' + letter + u'1';
-        off.prepend(u'/' + letter + u'0');
-    }
-    return on + Text + off;
+    const Wrapping& wrapping = kWrappings[size_t(Format)][Target];
+    return wrapping.on % Text % wrapping.off;
 }
 
 int HeadingText::XrefLeadLength(const QString& Text, bool& General) const {
@@ -149,9 +163,15 @@ int HeadingText::XrefLeadLength(const QString& Text, bool& General) const {
     int count = 0;
     QString work = Text;
     const auto strip = [&](const QString& list, bool general) {
-        QStringList words = list.split(QStringLiteral(", "));
-        for (QString& w : words)
-            w += u' ';
+        // The lists are settings: they are split again only when they change.
+        XrefWordList& cache = m_xrefWords[general];
+        if (cache.list.isNull() || cache.list != list) {
+            cache.list = list;
+            cache.words = list.split(QStringLiteral(", "));
+            for (QString& w : cache.words)
+                w += u' ';
+        }
+        const QStringList& words = cache.words;
         for (bool removed = true; removed;) {
             removed = false;
             for (const QString& w : words) {
@@ -215,23 +235,19 @@ QString HeadingText::FormatCrossRefWord(const QString& Word, int Level, bool IsS
                                         bool TargetsFormatted) const {
     if (Word.isEmpty()) return QString();
     static const QString kPunctuation = QStringLiteral(" .:;-)(*&^%$#@!{}[]|\\/?<>~`");
-    QString word = Word;
-    QString lead;
-    QString trail;
-    while (!word.isEmpty() && kPunctuation.contains(word.front())) {
-        lead += word.front();
-        word.remove(0, 1);
-    }
-    while (!word.isEmpty() && kPunctuation.contains(word.back())) {
-        trail.prepend(word.back());
-        word.chop(1);
-    }
+    qsizetype from = 0;
+    qsizetype to = Word.size();
+    while (from < to && kPunctuation.contains(Word[from]))
+        ++from;
+    while (to > from && kPunctuation.contains(Word[to - 1]))
+        --to;
+    QString word = Word.sliced(from, to - from);
     iCrossRefInfo* s = m_s.XrefSettings(Level, IsSeeAlso);
     if (s && !(m_s.mLocatorInfo->RemoveTargetFmt() && TargetsFormatted)) {
         word = XrefFormatCodes(word, Level > 0, IsSeeAlso);
-        if (s->SmallCaps()) word = "/c1" + word + "/c0";
+        if (s->SmallCaps()) word = u"/c1" % word % u"/c0";
     }
-    return lead + word + trail;
+    return QStringView(Word).first(from) % word % QStringView(Word).sliced(to);
 }
 
 void HeadingText::AppendRunInCrossRefs(QString& Text, const QString& Locators, int Level,
@@ -321,6 +337,8 @@ void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>
 }
 
 QString HeadingText::TargetKey(const QString& Text) {
+    // Every code starts with "/": a text without one has none to remove.
+    if (!Text.contains(u'/')) return platform::LowerCaseKey(Text);
     return platform::LowerCaseKey(Sorting::RemoveAllCodes(Text));
 }
 

@@ -79,6 +79,12 @@ private:
     mutable QString m_labelText[2];
     mutable QString m_label[2];
     mutable int m_labelNext = 0;
+    // The ignored cross-reference words and the general identifiers, each as last split.
+    struct XrefWordList {
+        QString list;
+        QStringList words;
+    };
+    mutable XrefWordList m_xrefWords[2];
 };
 
 } // namespace Galley

@@ -30,12 +30,13 @@ QString LocatorText::ProcessLocators(std::vector<LocatorItem>& Items, bool Orpha
     if (n == 0) return QString();
     locs.ResetSectionLabelMemory();
     for (int i = 1; i <= n; ++i) {
-        const auto item = list.Item(i);
+        const Locator& item = list.At(i);
         if (i > 1) {
-            const auto prev = list.Item(i - 1);
-            if (item->Section(1) != prev->Section(1))
+            const SectionLabels& labels = item.SectionsArray();
+            const SectionLabels& prev = list.At(i - 1).SectionsArray();
+            if (labels[1] != prev[1])
                 result += FormatSeparator(result, info.SectionInfo(1)->Separator());
-            else if (item->Section(2) != prev->Section(2))
+            else if (labels[2] != prev[2])
                 result += FormatSeparator(result, info.SectionInfo(2)->Separator());
             else
                 result += FormatSeparator(result, info.Separator());
@@ -45,24 +46,24 @@ QString LocatorText::ProcessLocators(std::vector<LocatorItem>& Items, bool Orpha
             else
                 result += info.Leader();
         }
-        switch (item->Run()) {
+        switch (item.Run()) {
         case NotARange:
-            locs.SetLocator(item->Page(), item->Head(), item->Tail(), item->SectionsArray());
-            result += locs.FormLocator(false, false);
-            if (!info.IgnoreDuplicates() && item->Count() >= 2)
-                result += QStringLiteral("(%1)").arg(item->Count());
+            locs.SetLocator(item.Page(), item.Head(), item.Tail(), item.SectionsArray());
+            locs.AppendLocator(result);
+            if (!info.IgnoreDuplicates() && item.Count() >= 2)
+                result += QStringLiteral("(%1)").arg(item.Count());
             break;
         case StartOfRange: {
-            const auto start = item;
+            const Locator& start = item;
             int j = i;
-            while (j < n && list.Item(j)->Run() != EndOfRange)
+            while (j < n && list.At(j).Run() != EndOfRange)
                 ++j;
-            const auto end = list.Item(j);
+            const Locator& end = list.At(j);
             i = j;
-            locs.SetLocator(start->Page(), start->Head(), start->Tail(), start->SectionsArray());
-            locs.SetLocator2(end->Page(), end->Head(), end->Tail(), end->DashStyle());
-            if (!start->IsRoman()) locs.ConflatePageRange();
-            result += locs.FormLocator(false, false);
+            locs.SetLocator(start.Page(), start.Head(), start.Tail(), start.SectionsArray());
+            locs.SetLocator2(end.Page(), end.Head(), end.Tail(), end.DashStyle());
+            if (!start.IsRoman()) locs.ConflatePageRange();
+            locs.AppendLocator(result);
             break;
         }
         case EndOfRange:
@@ -93,11 +94,14 @@ QString LocatorText::BuildXrefText(std::vector<LocatorItem>& Items, bool& Flag, 
     Flag = false;
     bool first = true;
     if (m_s.mLocatorInfo->IgnoreDuplicates()) {
+        // An item equal to the one before it is cleared; the next is compared with the text
+        // it had, which the one before it still holds.
         QString prev = QStringLiteral("___");
         for (LocatorItem& item : Items) {
-            const QString before = item.Text;
-            if (item.Text == prev) item.Text.clear();
-            prev = before;
+            if (item.Text == prev)
+                item.Text.clear();
+            else
+                prev = item.Text;
         }
     }
     for (const LocatorItem& item : Items) {

@@ -41,7 +41,7 @@ public:
     const QString& DashStyle() const { return m_dashStyle; }
     void SetDashStyle(const QString& value) { m_dashStyle = value; }
 
-    SectionLabels SectionsArray() const { return m_sections; }
+    const SectionLabels& SectionsArray() const { return m_sections; }
     // Label 1 to 9; outside that the getter gives "" and the setter does nothing.
     QString Section(qint16 Index) const;
     void SetSection(qint16 Index, const QString& value);

@@ -42,6 +42,8 @@ public:
                                           const QString& Head, const QString& Tail, qint32 Value,
                                           bool IsRoman, qint32 Count, LocatorRange Run);
     std::shared_ptr<Locator> Item(qint32 Index) const;
+    // The locator at Index without sharing it; valid until the list changes.
+    const Locator& At(qint32 Index) const { return *m_items[CheckedPosition(Index)]; }
 
     // Merges one parsed locator; returns the locator added last, or none.
     std::shared_ptr<Locator> Add(const QString& All, const SectionLabels& Sections,

@@ -53,6 +53,23 @@ bool IsNumericPageText(const QString& text) {
     return true;
 }
 
+// Whether the text starts with "see ", in any case.
+bool StartsWithSee(QStringView text) {
+    return text.size() >= 4 && platform::LCaseChar(text[0]) == u's' &&
+           platform::LCaseChar(text[1]) == u'e' && platform::LCaseChar(text[2]) == u'e' &&
+           platform::LCaseChar(text[3]) == u' ';
+}
+
+// The length of the number at `from`: its digits, or 0 where none starts there or the first is
+// a zero (a leading zero belongs to the prefix).
+qsizetype NumberLength(QStringView text, qsizetype from) {
+    if (from >= text.size() || text[from] == u'0') return 0;
+    qsizetype end = from;
+    while (end < text.size() && TarnTextbox::IsDigit(text[end]))
+        ++end;
+    return end - from;
+}
+
 } // namespace
 
 cLocators::cLocators() {
@@ -196,23 +213,21 @@ void cLocators::SeparateLocator(const QString& Text) {
     m_page1Suffix.clear();
     m_page2Prefix.clear();
     m_page2Suffix.clear();
-    m_labels = {};
+    for (QString& label : m_labels)
+        label.clear();
     m_page1Val = 0;
     m_page2Val = 0;
     m_isRomanPage = false;
     m_isCrossReference = false;
-    QString text = Text;
-    if (text.isEmpty()) return;
-    // Only the start of the text can name a cross-reference.
-    const QString lower = platform::LCase(QStringView(text).left(9));
-    if (text.size() >= 4 && (lower.startsWith(u"see also ") || lower.startsWith(u"see "))) {
-        m_isCrossReference = true;
-        text.clear();
-    }
+    if (Text.isEmpty()) return;
+    // Only the start of the text can name a cross-reference ("see " also starts "see also ").
+    m_isCrossReference = StartsWithSee(Text);
     DashStyleObject().Initialize();
-    if (text.isEmpty()) return;
+    if (m_isCrossReference) return;
     SortingObject();
+    if (SeparatePlainNumbers(Text)) return;
 
+    QString text = Text;
     const qsizetype notes = text.indexOf(u"nn");
     const qsizetype lastHyphen = text.lastIndexOf(u'-');
     const bool noteRange = notes >= 0 && notes < lastHyphen;
@@ -255,11 +270,35 @@ void cLocators::SeparateLocator(const QString& Text) {
     ComputeValues();
 }
 
-void cLocators::SplitSectionLabels() {
-    bool anyEnabled = false;
+bool cLocators::SeparatePlainNumbers(const QString& text) {
+    const qsizetype first = NumberLength(text, 0);
+    if (first == 0) return false;
+    qsizetype second = 0;
+    if (first < text.size()) {
+        if (text[first] != u'-') return false;
+        second = NumberLength(text, first + 1);
+        if (second == 0 || first + 1 + second != text.size()) return false;
+    }
+    if (AnySectionEnabled()) return false;
+    if (second == 0) {
+        m_page1 = text;
+    } else {
+        m_page1 = text.first(first);
+        m_page2 = text.sliced(first + 1);
+    }
+    m_page1Val = PageNumberValue(m_page1);
+    m_page2Val = PageNumberValue(m_page2);
+    return true;
+}
+
+bool cLocators::AnySectionEnabled() {
     for (int i = 1; i <= 9; ++i)
-        anyEnabled = anyEnabled || SectionRef(i).Enabled();
-    if (!anyEnabled) return;
+        if (SectionRef(i).Enabled()) return true;
+    return false;
+}
+
+void cLocators::SplitSectionLabels() {
+    if (!AnySectionEnabled()) return;
     StyleDecoder D;
     D.SetTarnText(m_page1);
     TarnTextbox::SegmentCollection& runs = *D.Segments();

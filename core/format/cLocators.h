@@ -114,6 +114,8 @@ public:
     // The coded text of the held locator: the printed form, or with InputMode the form typed
     // into a locator field.
     QString FormLocator(bool InputMode, bool DontFormatDash);
+    // Appends the printed form of the held locator, as FormLocator(false, false) gives it.
+    void AppendLocator(QString& Out);
     // Section label 1 to 9; any other Index is errSubscriptOutOfRange.
     QString SectionLabel1(qint32 Index) const;
     // The section labels of the held locator, positions 1 to 9.
@@ -152,6 +154,12 @@ private:
     iSectionInfo& SectionRef(int Index);
     TarnTextbox::iStyle& DelimiterStyle(int section);
     TarnTextbox::iStyle& DashStyleObject();
+    // Parses a plain page number or range of them ("123", "123-125"), each number without a
+    // leading zero, while no section is enabled: the numbers are the pages, with no codes,
+    // affixes, labels or notes. False, with nothing changed, for any other text.
+    bool SeparatePlainNumbers(const QString& text);
+    bool AnySectionEnabled();
+    void FormLocatorInto(QString& out, bool InputMode, bool DontFormatDash);
     void SplitSectionLabels();
     QString DropPage2SectionLabels(const QString& page);
     void SplitPage(QString& page, QString& prefix, QString& suffix) const;

@@ -49,6 +49,16 @@ QString Capitalised(const QString& label, iTextCases capitalization) {
 } // namespace
 
 QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
+    QString result;
+    FormLocatorInto(result, InputMode, DontFormatDash);
+    return result;
+}
+
+void cLocators::AppendLocator(QString& Out) {
+    FormLocatorInto(Out, false, false);
+}
+
+void cLocators::FormLocatorInto(QString& out, bool InputMode, bool DontFormatDash) {
     QString dash;
     if (InputMode) {
         ResetSectionLabelMemory();
@@ -69,7 +79,8 @@ QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
     } else {
         labels = FormSectionLabels(true);
     }
-    QString result = m_prefix + labels + m_page1Prefix + m_page1 + m_page1Suffix + m_suffix;
+    const auto append = [&out](const auto&... parts) { ((out += parts), ...); };
+    append(m_prefix, labels, m_page1Prefix, m_page1, m_page1Suffix, m_suffix);
     if (!m_page2.isEmpty() || !m_page2Prefix.isEmpty()) {
         // Only a range writes the dash, in the style of the hyphen it was typed with.
         if (!DontFormatDash) {
@@ -86,9 +97,8 @@ QString cLocators::FormLocator(bool InputMode, bool DontFormatDash) {
             dash = m_formedDash;
         }
         const QString labels2 = InputMode ? QString() : FormSectionLabels(false);
-        result += dash + m_prefix + labels2 + m_page2Prefix + m_page2 + m_page2Suffix + m_suffix;
+        append(dash, m_prefix, labels2, m_page2Prefix, m_page2, m_page2Suffix, m_suffix);
     }
-    return result;
 }
 
 // The printed labels: capitalised and formatted by their sections, a label hidden where its
@@ -99,7 +109,9 @@ QString cLocators::FormSectionLabels(bool firstPage) {
     // Most locators have no labels: nothing is written, and the memory holds none.
     if (std::all_of(m_labels.begin() + 1, m_labels.end(),
                     [](const QString& label) { return label.isEmpty(); })) {
-        if (firstPage) std::fill(m_labelMemory.begin() + 1, m_labelMemory.end(), QString());
+        if (firstPage)
+            for (QString& label : m_labelMemory)
+                label.clear();
         return QString();
     }
     SectionLabels copies;

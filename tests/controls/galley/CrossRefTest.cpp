@@ -68,6 +68,9 @@ TEST_F(CrossRefs, WordCodesLeaveSpacesAndPunctuationOutside) {
     mainSeeAlso.SetFormat(XRefBold);
     mainSeeAlso.SetSmallCaps(true);
     EXPECT_EQ(h.FormatCrossRefWord(" see also ", 0, true, false), " /c1/b1see also/b0/c0 ");
+    EXPECT_EQ(h.FormatCrossRefWord("(see).", 0, true, false), "(/c1/b1see/b0/c0).");
+    // A word of punctuation only is all lead: its codes wrap nothing after it.
+    EXPECT_EQ(h.FormatCrossRefWord(" - ", 0, true, false), " - /c1/b1/b0/c0");
     locators.SetRemoveTargetFmt(true);
     EXPECT_EQ(h.FormatCrossRefWord("see also ", 0, true, true), "see also ");
 }
@@ -111,6 +114,23 @@ TEST_F(CrossRefs, OrphansRunIntoTheirHeading) {
     mainSeeAlso.SetOrphanPlacement(XrefOrphansFirst);
     EXPECT_EQ(h.AppendOrphanCrossRef("Grapes", ", 60", 0, "Fruit"), "Grapes. see also Fruit, 60");
     EXPECT_EQ(h.AppendOrphanCrossRef("Grapes", ", 60", 7, "Fruit"), "Grapes");
+}
+
+// A text with codes and the same text without them match alike; only the first has codes to
+// remove.
+TEST(CrossRefTargets, KeysIgnoreCodesAndCase) {
+    const std::pair<QString, QString> cases[] = {
+        {"/b1Fruit/b0", "Fruit"},
+        {"/i1Caf\u00c9/i0 au lait", "CAF\u00c9 au lait"},
+        {"Pears/y2 hidden/y0", "pears"},
+        {"/y1The /y0Pears", "the pears"},
+        {"y1b1", "Y1B1"},
+    };
+    for (const auto& [coded, plain] : cases) {
+        SCOPED_TRACE(coded.toStdString());
+        EXPECT_EQ(HeadingText::TargetKey(coded), HeadingText::TargetKey(plain));
+        EXPECT_EQ(HeadingText::TargetKey(plain), plain.toLower());
+    }
 }
 
 TEST_F(CrossRefs, HtmlLinksOnlyToAnchorsThatExist) {

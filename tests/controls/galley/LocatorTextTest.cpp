@@ -68,6 +68,21 @@ TEST_F(Locators_, SeeTargetsJoinedOnceEach) {
     bool flag = true;
     EXPECT_EQ(engine.LocatorTexts().BuildSeeText(items, flag, 0), "Fruit; Pears");
     EXPECT_FALSE(flag);
+    // Only a repeat of the item just before goes, however long the run; a page between two
+    // equal targets keeps the second.
+    engine.State().XrefInfo(1).SetTargetFormat(XrefNone);
+    items = Items({{ltSee, "Fruit"},
+                   {ltSee, "Fruit"},
+                   {ltSee, "Fruit"},
+                   {ltpage, "12"},
+                   {ltSee, "Fruit"},
+                   {ltSeeAlso, "Food"},
+                   {ltSeeAlso, "Food"}});
+    EXPECT_EQ(engine.LocatorTexts().BuildSeeText(items, flag, 0), "Fruit; Fruit");
+    EXPECT_EQ(engine.LocatorTexts().BuildSeeAlsoText(items, flag, 0), "Food");
+    EXPECT_TRUE(items[1].Text.isEmpty());
+    EXPECT_TRUE(items[2].Text.isEmpty());
+    EXPECT_EQ(items[4].Text, "Fruit");
 }
 
 } // namespace

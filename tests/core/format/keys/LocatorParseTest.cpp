@@ -63,6 +63,44 @@ INSTANTIATE_TEST_SUITE_P(
         Parsed{u"/b11/b02"_s, {}, u"/b112/b0"_s, {}, {}, {}, {}, 12, 0},
         Parsed{u"/i1p. 12/i0a"_s, u"/i1p. /i0"_s, u"/i112/i0"_s, u"a"_s, {}, {}, {}, 12, 0}));
 
+// Plain page numbers and ranges of them take a shorter way through the parser than other texts;
+// an enabled section whose delimiter none of these texts holds sends every text the general way,
+// which must cut the same parts.
+TEST(SeparateLocatorMore, PlainNumbersCutAsTheGeneralParserCutsThem) {
+    const QString texts[] = {
+        u"7"_s, u"12"_s, u"1000"_s, u"123-125"_s, u"5-3"_s, u"12-12"_s, u"99999999999"_s,
+        u"2147483648-2147483649"_s,
+        // Near misses: zeros, missing or extra ends, spaces, letters, other dashes and digits.
+        u"0"_s, u"012"_s, u"10-012"_s, u"12-0"_s, u"12-"_s, u"-5"_s, u"1-2-"_s, u"12--15"_s,
+        u"12-15-17"_s, u"12 "_s, u" 12"_s, u"12a"_s, u"1e5"_s, u"12\u201315"_s, u"\u0663"_s,
+        u"45nn3-5"_s, u"44-45nn3-5"_s, u"12/b1-/b015"_s, u"see 12"_s, u"See also 3"_s};
+    for (const bool roman : {false, true}) {
+        tests::KeyMaker plain;
+        tests::KeyMaker general;
+        plain.sorter->SetSortRoman(roman);
+        general.sorter->SetSortRoman(roman);
+        general.locs.Section(9)->SetEnabled(true);
+        general.locs.Section(9)->SetInputDelim(u"§"_s);
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString() + (roman ? " (roman)" : ""));
+            const Galley::SeparatedLocator a = plain.locs.Separated(text);
+            const Galley::SeparatedLocator b = general.locs.Separated(text);
+            EXPECT_EQ(a.Labels, b.Labels);
+            EXPECT_EQ(a.Page1Prefix, b.Page1Prefix);
+            EXPECT_EQ(a.Page1, b.Page1);
+            EXPECT_EQ(a.Page1Suffix, b.Page1Suffix);
+            EXPECT_EQ(a.Page2Prefix, b.Page2Prefix);
+            EXPECT_EQ(a.Page2, b.Page2);
+            EXPECT_EQ(a.Page2Suffix, b.Page2Suffix);
+            EXPECT_EQ(a.Page1Val, b.Page1Val);
+            EXPECT_EQ(a.Page2Val, b.Page2Val);
+            EXPECT_EQ(a.IsRomanPage, b.IsRomanPage);
+            EXPECT_EQ(a.IsCrossReference, b.IsCrossReference);
+            EXPECT_EQ(plain.locs.DashStyle()->All(), general.locs.DashStyle()->All());
+        }
+    }
+}
+
 TEST(SeparateLocatorMore, CrossReferences) {
     tests::KeyMaker maker;
     for (const QString& xref : {u"see Indexing"_s, u"See also Sorting"_s, u"see also"_s}) {
