@@ -27,6 +27,13 @@ struct HeadingRecords {
     bool HasChildren = false;
 };
 
+// A heading path as the host answers it (levels joined by TAB) and its levels as
+// GalleyState::EntryLevels gives them.
+struct HeadingPath {
+    QString Entry;
+    std::vector<QString> Levels;
+};
+
 // Reads the host's records in its order and gathers the entry lines: one per heading level
 // that has to appear, each with the locators and cross-references of every record sharing the
 // heading. Also the record-walking routines the editing side shares.
@@ -41,10 +48,10 @@ public:
     // heading, and which; the host's cursor stays on the record.
     bool StartsSection(QString& Label);
     void AddHeadingLine(const QString& Text, int Level, qint32 Limit, qint32 Extra);
-    // The locators of the heading Levels from the current record on; stopping at a record of
-    // another heading, it leaves that record's levels in NextLevels.
-    void CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,
-                                const std::vector<QString>& Levels, qint32& Consumed);
+    // The locators of the heading Current from the current record on; stopping at a record of
+    // another heading, it leaves that record's path in Next.
+    void CollectHeadingLocators(qint32 Limit, HeadingPath& Next, const HeadingPath& Current,
+                                qint32& Consumed);
 
     // LowestLevel and HasChildren over lines 1 to the end.
     static void MarkChildLevels(std::vector<LineRecord>& Lines);

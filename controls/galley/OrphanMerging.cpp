@@ -32,8 +32,7 @@ bool OrphanMerging::IsOrphanOutputLine(const LineRecord* Above, const LineRecord
     return !(Above->HasPages || Above->IsXref);
 }
 
-void OrphanMerging::MergeLines(std::vector<LineRecord>& Lines, Judge Orphan,
-                               const std::function<void(LineRecord&, LineRecord&)>& Join,
+void OrphanMerging::MergeLines(std::vector<LineRecord>& Lines, Judge Orphan, Joiner Join,
                                const std::function<void(qint32, qint32)>& Merged) {
     // Lines[1..kept] are the lines settled so far; the line read next moves up behind them.
     size_t kept = 0;
@@ -64,7 +63,9 @@ void OrphanMerging::MergePreviewOrphans(const std::function<void(qint32, qint32)
     MergeLines(
         m_s.mPreview, &OrphanMerging::IsOrphanLine,
         [](LineRecord& into, LineRecord& line) {
-            into.Text += QStringLiteral("/y4, ") + line.Text + QStringLiteral("/y0");
+            into.Text += u"/y4, ";
+            into.Text += line.Text;
+            into.Text += u"/y0";
             into.Locators.insert(into.Locators.end(),
                                  std::make_move_iterator(line.Locators.begin()),
                                  std::make_move_iterator(line.Locators.end()));
@@ -76,7 +77,10 @@ void OrphanMerging::MergePreviewOrphans(const std::function<void(qint32, qint32)
 void OrphanMerging::MergeOutputOrphans() {
     MergeLines(
         m_s.mOutputLines, &OrphanMerging::IsOrphanOutputLine,
-        [](LineRecord& into, LineRecord& line) { into.Text += QStringLiteral(", ") + line.Text; },
+        [](LineRecord& into, LineRecord& line) {
+            into.Text += u", ";
+            into.Text += line.Text;
+        },
         nullptr);
 }
 
