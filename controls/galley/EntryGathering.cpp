@@ -33,9 +33,9 @@ qint16 EntryGatheringPercent(qint64 done, qint64 total) {
 
 } // namespace
 
-void EntryGathering::AppendEntryLine(const QString& Text, int Level, qint16 LabelID) {
+void EntryGathering::AppendEntryLine(QString Text, int Level, qint16 LabelID) {
     EntryLine line;
-    line.Text = Text;
+    line.Text = std::move(Text);
     line.Level = Level;
     LocatorItem first;
     first.RecNo = m_s.source.QueryRecord();
@@ -60,7 +60,7 @@ void EntryGathering::AddHeadingLine(const QString& Text, int Level, qint32 Limit
     QString text = m_headings.ApplyHeadingStyleCodes(
         m_headings.ApplyHeadingCapitalization(Text, Level), Level);
     if (m_s.Printing()) text = Sorting::RemoveNoteText(text);
-    AppendEntryLine(text, Level, src.QueryLabel());
+    AppendEntryLine(std::move(text), Level, src.QueryLabel());
 }
 
 bool EntryGathering::StartsSection(QString& Label) {
@@ -85,7 +85,8 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, HeadingPath& Next,
     size_t k = 0;
     // A path whose levels are Current's. The records of a heading mostly repeat it: a record
     // that agrees with it on the index's levels belongs to the heading without translating.
-    QString known = Current.Entry;
+    const QString* known = &Current.Entry;
+    QString alike;
     // Each record is read whole once: its entry tells whether it still belongs to the heading,
     // and its locator, label and number then serve as read.
     LocatorRecord record = src.QueryLocatorRecord();
@@ -116,17 +117,24 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, HeadingPath& Next,
         }
         src.MoveNext();
         ++Consumed;
-        if (m_s.Printing())
-            src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
+        if (m_s.Printing()) {
+            // The host hears of each new percentage once.
+            const qint16 percent = EntryGatheringPercent(Consumed, m_s.mRecordCount);
+            if (percent != m_percentShown) src.Host().CMDUpdateProgress(percent);
+            m_percentShown = percent;
+        }
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
         record = src.QueryLocatorRecord();
         const QString& entry = record.Entry;
-        if (FirstDifferingLevel(entry, known, levels) <= levels) {
+        if (FirstDifferingLevel(entry, *known, levels) <= levels) {
             m_s.EntryLevels(entry, Next.Levels, Current.Entry, Current.Levels);
-            Next.Entry = entry;
-            if (!SameHeading(Next.Levels, Current.Levels, levels)) return;
+            if (!SameHeading(Next.Levels, Current.Levels, levels)) {
+                Next.Entry = std::move(record.Entry);
+                return;
+            }
             // Translated to the same levels, the path is one of the heading's too.
-            known = entry;
+            alike = entry;
+            known = &alike;
         }
         ++k;
     }
@@ -135,6 +143,7 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, HeadingPath& Next,
 void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count) {
     RecordSource& src = m_s.source;
     if (m_s.Printing()) m_s.mRecordCount = src.QueryRecordCount();
+    m_percentShown = -1;
     m_s.mLastSectionLabel.clear();
     m_s.mCurPos.LineIndex = 0;
     m_s.mEntryLines.assign(1, EntryLine());

@@ -94,10 +94,12 @@ private:
     bool ClosingLevels(int I, bool LookBeyond, int& Deepest, int& Shallowest);
     // Whether the "see also" references of a heading at Level go to the bottom of its block.
     bool PlacedAtBottom(int Level);
-    void AppendEntryLine(const QString& Text, int Level, qint16 LabelID);
+    void AppendEntryLine(QString Text, int Level, qint16 LabelID);
 
     GalleyState& m_s;
     HeadingText& m_headings;
+    // The last percentage of a gathering told to the host (-1: none yet).
+    qint16 m_percentShown = -1;
 };
 
 } // namespace Galley

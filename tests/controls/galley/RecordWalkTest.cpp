@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <tuple>
 
 using namespace Galley;
@@ -266,6 +267,27 @@ TEST(HeadingPaths, GatheringJoinsRecordsWhosePathsTranslateAlike) {
                                         {"shakers", 1, {6}},
                                         {"Sugar", 0, {7}},
                                         {"shakers", 1, {7}}}));
+}
+
+// A host that logs the percentages a run reports.
+class ProgressHost : public MemoryIndexHost {
+public:
+    std::vector<qint16> reported;
+    void CMDUpdateProgress(qint16 Percentage) override { reported.push_back(Percentage); }
+};
+
+// Gathering the whole index for the file reports every percentage from 0 to 100 once, in order,
+// however many records share one.
+TEST(HeadingPaths, GatheringForTheFileReportsEachPercentageOnce) {
+    ProgressHost host;
+    GalleyEngine engine(&host);
+    for (int i = 0; i < 250; ++i)
+        host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+    engine.State().mOutputMode = omPrint;
+    engine.Gathering().AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
+    std::vector<qint16> every(101);
+    std::iota(every.begin(), every.end(), qint16(0));
+    EXPECT_EQ(host.reported, every);
 }
 
 TEST_F(Walk, RecordLowestLevelAndEntries) {
