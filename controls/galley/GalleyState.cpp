@@ -1,5 +1,7 @@
 #include "controls/galley/GalleyState.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 #include "platform/runtime/Error.h"
@@ -251,19 +253,39 @@ std::vector<QString> GalleyState::EntryLevels(const QString& Entry) {
 
 void GalleyState::EntryLevels(const QString& Entry, std::vector<QString>& Levels,
                               const QString& Known, const std::vector<QString>& KnownLevels) {
-    Levels.resize(size_t(qMax<qint16>(mSubheadingLevels, 0)) + 1);
-    const bool reuse = KnownLevels.size() == Levels.size();
-    LevelReader entry(Entry);
-    LevelReader known(Known);
-    for (size_t i = 0; i < Levels.size(); ++i) {
-        QStringView part;
-        QStringView knownPart;
-        const bool present = entry.Next(part);
-        const bool knownPresent = known.Next(knownPart);
-        if (reuse && present == knownPresent && part == knownPart)
-            Levels[i] = KnownLevels[i];
-        else
-            Levels[i] = ApplyEntryTranslations(present ? part.toString() : QString());
+    const size_t count = size_t(qMax<qint16>(mSubheadingLevels, 0)) + 1;
+    Levels.resize(count);
+    // A level's translation depends on its text and on whether the path holds the level at
+    // all, so a level read alike anywhere in either path translates alike: earlier levels of
+    // Entry, and the levels of Known when KnownLevels gives them.
+    struct Part {
+        QStringView text;
+        bool present = false;
+        bool operator==(const Part& other) const {
+            return present == other.present && text == other.text;
+        }
+    };
+    const auto read = [count](const QString& path) {
+        QVarLengthArray<Part, 8> parts(static_cast<qsizetype>(count));
+        LevelReader reader(path);
+        for (Part& part : parts)
+            part.present = reader.Next(part.text);
+        return parts;
+    };
+    const QVarLengthArray<Part, 8> parts = read(Entry);
+    const QVarLengthArray<Part, 8> known =
+        KnownLevels.size() == count ? read(Known) : QVarLengthArray<Part, 8>();
+    for (size_t i = 0; i < count; ++i) {
+        const Part& part = parts[qsizetype(i)];
+        const auto alike = [&](const Part& other) { return other == part; };
+        if (const auto* k = std::find_if(known.begin(), known.end(), alike); k != known.end()) {
+            Levels[i] = KnownLevels[size_t(k - known.begin())];
+        } else if (const auto* e = std::find_if(parts.begin(), parts.begin() + qsizetype(i), alike);
+                   e != parts.begin() + qsizetype(i)) {
+            Levels[i] = Levels[size_t(e - parts.begin())];
+        } else {
+            Levels[i] = ApplyEntryTranslations(part.present ? part.text.toString() : QString());
+        }
     }
 }
 

@@ -216,9 +216,10 @@ struct GalleyState : private SortingHost {
     std::vector<QString> GetEntryLevels();
     // The same for a heading path as the host answers it (levels joined by TAB).
     std::vector<QString> EntryLevels(const QString& Entry);
-    // The same into Levels, taking each level that Entry holds as the path Known does (present
-    // in both, with the same text) from KnownLevels, the levels of Known, instead of translating
-    // it again; an empty KnownLevels knows none.
+    // The same into Levels (not KnownLevels itself). A level read alike elsewhere, with the same
+    // text and held or lacking alike, is not translated again: it is taken from an earlier level
+    // of Entry or from KnownLevels, the levels of the path Known (an empty KnownLevels knows
+    // none).
     void EntryLevels(const QString& Entry, std::vector<QString>& Levels, const QString& Known,
                      const std::vector<QString>& KnownLevels);
     QString ApplyEntryTranslations(const QString& Text);

@@ -202,8 +202,9 @@ TEST(HeadingPaths, FirstDifferingLevelCountsAMissingLevelAsEmpty) {
     }
 }
 
-// Levels taken over from a known path are the levels the path's own translation gives, text and
-// nullness alike, whichever levels the two paths share.
+// Levels taken over from a known path, or from an earlier level of the same path, are the levels
+// the path's own translation gives, text and nullness alike, whichever levels the paths share
+// and wherever they hold them.
 TEST(HeadingPaths, LevelsTakenFromAKnownPathMatchAFreshTranslation) {
     TranslatingHost host;
     host.marking = true;
@@ -221,6 +222,12 @@ TEST(HeadingPaths, LevelsTakenFromAKnownPathMatchAFreshTranslation) {
         {"A", ""},
         {"Salt & pepper\tmills", "Salt and pepper\tmills"},
         {"Salt and pepper\t&", "Salt & pepper\t&"},
+        {"A\t\t", "B\t"},
+        {"A", "B\t"},
+        {"A\t\t", "B"},
+        {"B\t", "A\tb\t"},
+        {"x\tx\t&", "&\ty"},
+        {"Salt & pepper\tSalt & pepper", "z"},
     };
     for (const auto& [entry, known] : cases) {
         SCOPED_TRACE(testing::Message() << entry << " after " << known);
