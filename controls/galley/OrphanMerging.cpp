@@ -5,6 +5,20 @@
 
 namespace Galley {
 
+namespace {
+
+// The parts appended to Text, which grows once for all of them.
+void AppendRunIn(QString& Text, std::initializer_list<QStringView> Parts) {
+    qsizetype size = Text.size();
+    for (const QStringView part : Parts)
+        size += part.size();
+    Text.reserve(size);
+    for (const QStringView part : Parts)
+        Text += part;
+}
+
+} // namespace
+
 bool OrphanMerging::MergesOrphans() const {
     return m_s.mAutoMergeOrphans && m_s.mMode == vmSlave;
 }
@@ -63,9 +77,7 @@ void OrphanMerging::MergePreviewOrphans(const std::function<void(qint32, qint32)
     MergeLines(
         m_s.mPreview, &OrphanMerging::IsOrphanLine,
         [](LineRecord& into, LineRecord& line) {
-            into.Text += u"/y4, ";
-            into.Text += line.Text;
-            into.Text += u"/y0";
+            AppendRunIn(into.Text, {u"/y4, ", line.Text, u"/y0"});
             into.Locators.insert(into.Locators.end(),
                                  std::make_move_iterator(line.Locators.begin()),
                                  std::make_move_iterator(line.Locators.end()));
@@ -78,8 +90,7 @@ void OrphanMerging::MergeOutputOrphans() {
     MergeLines(
         m_s.mOutputLines, &OrphanMerging::IsOrphanOutputLine,
         [](LineRecord& into, LineRecord& line) {
-            into.Text += u", ";
-            into.Text += line.Text;
+            AppendRunIn(into.Text, {u", ", line.Text});
         },
         nullptr);
 }
