@@ -33,9 +33,9 @@ qint16 EntryGatheringPercent(qint64 done, qint64 total) {
 
 } // namespace
 
-void EntryGathering::AppendEntryLine(const QString& Text, int Level, qint16 LabelID) {
+void EntryGathering::AppendEntryLine(QString Text, int Level, qint16 LabelID) {
     EntryLine line;
-    line.Text = Text;
+    line.Text = std::move(Text);
     line.Level = Level;
     LocatorItem first;
     first.RecNo = m_s.source.QueryRecord();
@@ -60,7 +60,7 @@ void EntryGathering::AddHeadingLine(const QString& Text, int Level, qint32 Limit
     QString text = m_headings.ApplyHeadingStyleCodes(
         m_headings.ApplyHeadingCapitalization(Text, Level), Level);
     if (m_s.Printing()) text = Sorting::RemoveNoteText(text);
-    AppendEntryLine(text, Level, src.QueryLabel());
+    AppendEntryLine(std::move(text), Level, src.QueryLabel());
 }
 
 bool EntryGathering::StartsSection(QString& Label) {
@@ -77,15 +77,16 @@ bool EntryGathering::StartsSection(QString& Label) {
     return Label != m_headings.AlphaSectionLabel(previous) && !main.isEmpty();
 }
 
-void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,
-                                            const std::vector<QString>& Levels, qint32& Consumed) {
+void EntryGathering::CollectHeadingLocators(qint32 Limit, HeadingPath& Next,
+                                            const HeadingPath& Current, qint32& Consumed) {
     RecordSource& src = m_s.source;
     EntryLine& line = m_s.mEntryLines.back();
+    const int levels = m_s.mSubheadingLevels;
     size_t k = 0;
-    // The records of a heading mostly repeat one path exactly: a path seen already is not split
-    // and translated again.
-    QString sameEntry;
-    bool seen = false;
+    // A path whose levels are Current's. The records of a heading mostly repeat it: a record
+    // that agrees with it on the index's levels belongs to the heading without translating.
+    const QString* known = &Current.Entry;
+    QString alike;
     // Each record is read whole once: its entry tells whether it still belongs to the heading,
     // and its locator, label and number then serve as read.
     LocatorRecord record = src.QueryLocatorRecord();
@@ -116,16 +117,24 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
         }
         src.MoveNext();
         ++Consumed;
-        if (m_s.Printing())
-            src.Host().CMDUpdateProgress(EntryGatheringPercent(Consumed, m_s.mRecordCount));
+        if (m_s.Printing()) {
+            // The host hears of each new percentage once.
+            const qint16 percent = EntryGatheringPercent(Consumed, m_s.mRecordCount);
+            if (percent != m_percentShown) src.Host().CMDUpdateProgress(percent);
+            m_percentShown = percent;
+        }
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
         record = src.QueryLocatorRecord();
         const QString& entry = record.Entry;
-        if (!seen || entry != sameEntry) {
-            NextLevels = m_s.EntryLevels(entry);
-            if (!SameHeading(NextLevels, Levels, m_s.mSubheadingLevels)) return;
-            sameEntry = entry;
-            seen = true;
+        if (FirstDifferingLevel(entry, *known, levels) <= levels) {
+            m_s.EntryLevels(entry, Next.Levels, Current.Entry, Current.Levels);
+            if (!SameHeading(Next.Levels, Current.Levels, levels)) {
+                Next.Entry = std::move(record.Entry);
+                return;
+            }
+            // Translated to the same levels, the path is one of the heading's too.
+            alike = entry;
+            known = &alike;
         }
         ++k;
     }
@@ -134,6 +143,7 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, std::vector<QString>& 
 void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count) {
     RecordSource& src = m_s.source;
     if (m_s.Printing()) m_s.mRecordCount = src.QueryRecordCount();
+    m_percentShown = -1;
     m_s.mLastSectionLabel.clear();
     m_s.mCurPos.LineIndex = 0;
     m_s.mEntryLines.assign(1, EntryLine());
@@ -158,18 +168,23 @@ void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count)
             src.MoveNext();
         }
     }
-    std::vector<QString> current = m_s.GetEntryLevels();
+    HeadingPath currentPath;
+    currentPath.Entry = src.QueryEntry();
+    m_s.EntryLevels(currentPath.Entry, currentPath.Levels, QString(), {});
     for (int l = qMax(Start.Level, 0); l <= levels; ++l) {
-        if (current[size_t(l)].isEmpty()) continue;
-        AddHeadingLine(current[size_t(l)], l, Count, 0);
+        const QString& text = currentPath.Levels[size_t(l)];
+        if (text.isEmpty()) continue;
+        AddHeadingLine(text, l, Count, 0);
         if (m_s.mCurPos.LineIndex > Count) return;
     }
     qint32 recordsRead = 0;
-    std::vector<QString> next;
+    HeadingPath nextPath;
     for (;;) {
-        // Past this check the records' heading changed, and next holds the new one.
-        CollectHeadingLocators(Count, next, current, recordsRead);
+        // Past this check the records' heading changed, and nextPath holds the new one.
+        CollectHeadingLocators(Count, nextPath, currentPath, recordsRead);
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Count) return;
+        const std::vector<QString>& current = currentPath.Levels;
+        const std::vector<QString>& next = nextPath.Levels;
         int first = -1;
         for (int l = 0; l <= levels; ++l) {
             if (current[size_t(l)] != next[size_t(l)]) {
@@ -189,7 +204,8 @@ void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count)
                 if (m_s.mCurPos.LineIndex > Count) return;
             }
         }
-        current = next;
+        // The path left behind is overwritten by the next change of heading.
+        std::swap(currentPath, nextPath);
     }
 }
 
@@ -404,32 +420,26 @@ bool EntryGathering::PendingBottomXrefs(int EntryIndex, std::vector<BottomGroup>
 }
 
 qint32 EntryGathering::FirstDistinctLevel(const LineRecord& line) {
-    qint32 result = line.Level;
+    const qint32 result = line.Level;
     const qint32 recNo = line.Locators.empty() ? line.RecNo : line.Locators.front().RecNo;
     RecordSource& src = m_s.source;
-    QStringList c;
-    QStringList p;
-    QStringList n;
     // A walk over the whole index has read the record and its neighbours already. No
     // neighbour (an empty text) compares as an empty heading does.
-    if (QString entry, previous, next; src.Remembered(recNo, entry, previous, next)) {
-        c = entry.split(QLatin1Char('\t'));
-        p = previous.split(QLatin1Char('\t'));
-        n = next.split(QLatin1Char('\t'));
-    } else {
+    QString entry;
+    QString previous;
+    QString next;
+    if (!src.Remembered(recNo, entry, previous, next)) {
         if (!src.FindRecord(recNo)) return result;
-        c = src.QueryEntry().split(QLatin1Char('\t'));
-        if (!src.MovePrevious()) p = src.QueryEntry().split(QLatin1Char('\t'));
-        if (src.FindRecord(recNo) && !src.MoveNext()) n = src.QueryEntry().split(QLatin1Char('\t'));
+        entry = src.QueryEntry();
+        previous = src.MovePrevious() ? QString() : src.QueryEntry();
+        next = src.FindRecord(recNo) && !src.MoveNext() ? src.QueryEntry() : QString();
     }
-    const int u = int(c.size()) - 1;
-    const auto distinct = [&](const QStringList& other) {
-        for (int i = 0; i <= u; ++i) {
-            if (c[i] != (i < other.size() ? other[i] : QString())) return i;
-        }
-        return u;
+    // The record's own levels are compared, its last level when they all agree.
+    const int u = int(QStringView(entry).count(QLatin1Char('\t')));
+    const auto distinct = [&](const QString& other) {
+        return qMin(FirstDifferingLevel(entry, other, u), u);
     };
-    return qMin(result, qMax(distinct(p), distinct(n)) + 1);
+    return qMin(result, qMax(distinct(previous), distinct(next)) + 1);
 }
 
 } // namespace Galley

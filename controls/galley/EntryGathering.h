@@ -27,6 +27,13 @@ struct HeadingRecords {
     bool HasChildren = false;
 };
 
+// A heading path as the host answers it (levels joined by TAB) and its levels as
+// GalleyState::EntryLevels gives them.
+struct HeadingPath {
+    QString Entry;
+    std::vector<QString> Levels;
+};
+
 // Reads the host's records in its order and gathers the entry lines: one per heading level
 // that has to appear, each with the locators and cross-references of every record sharing the
 // heading. Also the record-walking routines the editing side shares.
@@ -41,10 +48,10 @@ public:
     // heading, and which; the host's cursor stays on the record.
     bool StartsSection(QString& Label);
     void AddHeadingLine(const QString& Text, int Level, qint32 Limit, qint32 Extra);
-    // The locators of the heading Levels from the current record on; stopping at a record of
-    // another heading, it leaves that record's levels in NextLevels.
-    void CollectHeadingLocators(qint32 Limit, std::vector<QString>& NextLevels,
-                                const std::vector<QString>& Levels, qint32& Consumed);
+    // The locators of the heading Current from the current record on; stopping at a record of
+    // another heading, it leaves that record's path in Next.
+    void CollectHeadingLocators(qint32 Limit, HeadingPath& Next, const HeadingPath& Current,
+                                qint32& Consumed);
 
     // LowestLevel and HasChildren over lines 1 to the end.
     static void MarkChildLevels(std::vector<LineRecord>& Lines);
@@ -87,10 +94,12 @@ private:
     bool ClosingLevels(int I, bool LookBeyond, int& Deepest, int& Shallowest);
     // Whether the "see also" references of a heading at Level go to the bottom of its block.
     bool PlacedAtBottom(int Level);
-    void AppendEntryLine(const QString& Text, int Level, qint16 LabelID);
+    void AppendEntryLine(QString Text, int Level, qint16 LabelID);
 
     GalleyState& m_s;
     HeadingText& m_headings;
+    // The last percentage of a gathering told to the host (-1: none yet).
+    qint16 m_percentShown = -1;
 };
 
 } // namespace Galley

@@ -1,5 +1,7 @@
 #include "controls/galley/GalleyState.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 #include "platform/runtime/Error.h"
@@ -185,6 +187,36 @@ bool RecordSource::Remembered(qint32 RecNo, QString& Entry, QString& Previous,
     return entryOf(RecNo, Entry) && entryOf(seen.previous, Previous) && entryOf(seen.next, Next);
 }
 
+namespace {
+
+// The levels of a heading path (levels joined by TAB) one after the other, as views of it.
+class LevelReader {
+public:
+    explicit LevelReader(QStringView path) : m_rest(path) {}
+    // The next level; false, with an empty level, once the path has no more.
+    bool Next(QStringView& Level) {
+        if (m_done) {
+            Level = QStringView();
+            return false;
+        }
+        const qsizetype tab = m_rest.indexOf(u'\t');
+        if (tab < 0) {
+            Level = m_rest;
+            m_done = true;
+        } else {
+            Level = m_rest.first(tab);
+            m_rest = m_rest.sliced(tab + 1);
+        }
+        return true;
+    }
+
+private:
+    QStringView m_rest;
+    bool m_done = false;
+};
+
+} // namespace
+
 GalleyState::GalleyState() {
     mPreview[0].LineCount = 1;
     mSorting->SetHost(this);
@@ -214,13 +246,47 @@ std::vector<QString> GalleyState::GetEntryLevels() {
 }
 
 std::vector<QString> GalleyState::EntryLevels(const QString& Entry) {
-    const QStringList parts = Entry.split(QLatin1Char('\t'));
-    std::vector<QString> levels(size_t(qMax<qint16>(mSubheadingLevels, 0)) + 1);
-    for (size_t i = 0; i < levels.size() && i < size_t(parts.size()); ++i)
-        levels[i] = parts[qsizetype(i)];
-    for (QString& level : levels)
-        level = ApplyEntryTranslations(level);
+    std::vector<QString> levels;
+    EntryLevels(Entry, levels, QString(), {});
     return levels;
+}
+
+void GalleyState::EntryLevels(const QString& Entry, std::vector<QString>& Levels,
+                              const QString& Known, const std::vector<QString>& KnownLevels) {
+    const size_t count = size_t(qMax<qint16>(mSubheadingLevels, 0)) + 1;
+    Levels.resize(count);
+    // A level's translation depends on its text and on whether the path holds the level at
+    // all, so a level read alike anywhere in either path translates alike: earlier levels of
+    // Entry, and the levels of Known when KnownLevels gives them.
+    struct Part {
+        QStringView text;
+        bool present = false;
+        bool operator==(const Part& other) const {
+            return present == other.present && text == other.text;
+        }
+    };
+    const auto read = [count](const QString& path) {
+        QVarLengthArray<Part, 8> parts(static_cast<qsizetype>(count));
+        LevelReader reader(path);
+        for (Part& part : parts)
+            part.present = reader.Next(part.text);
+        return parts;
+    };
+    const QVarLengthArray<Part, 8> parts = read(Entry);
+    const QVarLengthArray<Part, 8> known =
+        KnownLevels.size() == count ? read(Known) : QVarLengthArray<Part, 8>();
+    for (size_t i = 0; i < count; ++i) {
+        const Part& part = parts[qsizetype(i)];
+        const auto alike = [&](const Part& other) { return other == part; };
+        if (const auto* k = std::find_if(known.begin(), known.end(), alike); k != known.end()) {
+            Levels[i] = KnownLevels[size_t(k - known.begin())];
+        } else if (const auto* e = std::find_if(parts.begin(), parts.begin() + qsizetype(i), alike);
+                   e != parts.begin() + qsizetype(i)) {
+            Levels[i] = Levels[size_t(e - parts.begin())];
+        } else {
+            Levels[i] = ApplyEntryTranslations(part.present ? part.text.toString() : QString());
+        }
+    }
 }
 
 QString GalleyState::ApplyEntryTranslations(const QString& Text) {
@@ -245,11 +311,24 @@ void GalleyState::ApplyTranslations(QString& Field) {
 
 bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, int UpTo) {
     for (int i = 0; i <= UpTo; ++i) {
-        const QString a = size_t(i) < A.size() ? A[size_t(i)] : QString();
-        const QString b = size_t(i) < B.size() ? B[size_t(i)] : QString();
+        const QStringView a = size_t(i) < A.size() ? QStringView(A[size_t(i)]) : QStringView();
+        const QStringView b = size_t(i) < B.size() ? QStringView(B[size_t(i)]) : QStringView();
         if (a != b) return false;
     }
     return true;
+}
+
+int FirstDifferingLevel(QStringView A, QStringView B, int UpTo) {
+    LevelReader a(A);
+    LevelReader b(B);
+    for (int i = 0; i <= UpTo; ++i) {
+        QStringView x;
+        QStringView y;
+        const bool more = a.Next(x);
+        if (!b.Next(y) && !more) break;
+        if (x != y) return i;
+    }
+    return UpTo + 1;
 }
 
 void GalleyState::SetRangeDash() {

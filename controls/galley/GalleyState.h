@@ -216,6 +216,12 @@ struct GalleyState : private SortingHost {
     std::vector<QString> GetEntryLevels();
     // The same for a heading path as the host answers it (levels joined by TAB).
     std::vector<QString> EntryLevels(const QString& Entry);
+    // The same into Levels (not KnownLevels itself). A level read alike elsewhere, with the same
+    // text and held or lacking alike, is not translated again: it is taken from an earlier level
+    // of Entry or from KnownLevels, the levels of the path Known (an empty KnownLevels knows
+    // none).
+    void EntryLevels(const QString& Entry, std::vector<QString>& Levels, const QString& Known,
+                     const std::vector<QString>& KnownLevels);
     QString ApplyEntryTranslations(const QString& Text);
     QString ApplyLocatorTranslations(const QString& Text);
     // The range dash of the locators: the start and stop codes' dash for the text formats,
@@ -234,5 +240,9 @@ bool ItemsHaveKind(const std::vector<LocatorItem>& Items, gleLocatorTypes Kind);
 
 // Whether the heading paths agree on levels 0 to UpTo (always when UpTo is negative).
 bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, int UpTo);
+
+// The first of levels 0 to UpTo at which two heading paths (levels joined by TAB) differ, a
+// level missing from a path counting as empty; UpTo + 1 when they agree on all of them.
+int FirstDifferingLevel(QStringView A, QStringView B, int UpTo);
 
 } // namespace Galley

@@ -13,8 +13,8 @@ namespace Galley {
 
 namespace {
 
-QString Wrap(const QString& text, bool on, const char16_t* onCode, const char16_t* offCode) {
-    return on ? QString::fromUtf16(onCode) + text + QString::fromUtf16(offCode) : text;
+void Wrap(QString& text, bool on, const char16_t* onCode, const char16_t* offCode) {
+    if (on) text = QString::fromUtf16(onCode) + text + QString::fromUtf16(offCode);
 }
 
 bool BeginsFormatted(const QString& text) {
@@ -59,11 +59,13 @@ QString HeadingText::ApplyHeadingStyleCodes(const QString& Text, int Level) cons
         t = wrap(font.Italic(), c.ItalicOn, c.ItalicOff, t);
         return wrap(font.Underline(), c.UnderlineOn, c.UnderlineOff, t);
     }
-    QString t = Wrap(Text, font.Bold(), u"/b1", u"/b0");
-    t = Wrap(t, font.Italic(), u"/i1", u"/i0");
-    t = Wrap(t, font.Underline(), u"/u1", u"/u0");
-    t = Wrap(t, font.StrikeThru(), u"/k1", u"/k0");
-    return Wrap(t, font.SmallCaps(), u"/c1", u"/c0");
+    QString t = Text;
+    Wrap(t, font.Bold(), u"/b1", u"/b0");
+    Wrap(t, font.Italic(), u"/i1", u"/i0");
+    Wrap(t, font.Underline(), u"/u1", u"/u0");
+    Wrap(t, font.StrikeThru(), u"/k1", u"/k0");
+    Wrap(t, font.SmallCaps(), u"/c1", u"/c0");
+    return t;
 }
 
 QString HeadingText::ApplyUserCoding(const QString& Temp, int Level) const {

@@ -5,6 +5,20 @@
 
 namespace Galley {
 
+namespace {
+
+// The parts appended to Text, which grows once for all of them.
+void AppendRunIn(QString& Text, std::initializer_list<QStringView> Parts) {
+    qsizetype size = Text.size();
+    for (const QStringView part : Parts)
+        size += part.size();
+    Text.reserve(size);
+    for (const QStringView part : Parts)
+        Text += part;
+}
+
+} // namespace
+
 bool OrphanMerging::MergesOrphans() const {
     return m_s.mAutoMergeOrphans && m_s.mMode == vmSlave;
 }
@@ -32,8 +46,7 @@ bool OrphanMerging::IsOrphanOutputLine(const LineRecord* Above, const LineRecord
     return !(Above->HasPages || Above->IsXref);
 }
 
-void OrphanMerging::MergeLines(std::vector<LineRecord>& Lines, Judge Orphan,
-                               const std::function<void(LineRecord&, LineRecord&)>& Join,
+void OrphanMerging::MergeLines(std::vector<LineRecord>& Lines, Judge Orphan, Joiner Join,
                                const std::function<void(qint32, qint32)>& Merged) {
     // Lines[1..kept] are the lines settled so far; the line read next moves up behind them.
     size_t kept = 0;
@@ -64,7 +77,7 @@ void OrphanMerging::MergePreviewOrphans(const std::function<void(qint32, qint32)
     MergeLines(
         m_s.mPreview, &OrphanMerging::IsOrphanLine,
         [](LineRecord& into, LineRecord& line) {
-            into.Text += QStringLiteral("/y4, ") + line.Text + QStringLiteral("/y0");
+            AppendRunIn(into.Text, {u"/y4, ", line.Text, u"/y0"});
             into.Locators.insert(into.Locators.end(),
                                  std::make_move_iterator(line.Locators.begin()),
                                  std::make_move_iterator(line.Locators.end()));
@@ -76,7 +89,9 @@ void OrphanMerging::MergePreviewOrphans(const std::function<void(qint32, qint32)
 void OrphanMerging::MergeOutputOrphans() {
     MergeLines(
         m_s.mOutputLines, &OrphanMerging::IsOrphanOutputLine,
-        [](LineRecord& into, LineRecord& line) { into.Text += QStringLiteral(", ") + line.Text; },
+        [](LineRecord& into, LineRecord& line) {
+            AppendRunIn(into.Text, {u", ", line.Text});
+        },
         nullptr);
 }
 

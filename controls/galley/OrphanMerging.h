@@ -42,11 +42,11 @@ public:
 
 private:
     using Judge = bool (*)(const LineRecord*, const LineRecord&, const LineRecord*);
+    using Joiner = void (*)(LineRecord& Into, LineRecord& Line);
     // Lines[1..] compacted in place: each line that Orphan judges an orphan runs into the lines
     // above it by Join(Above, Line) down to the level where its heading parts from its
     // neighbours'.
-    void MergeLines(std::vector<LineRecord>& Lines, Judge Orphan,
-                    const std::function<void(LineRecord&, LineRecord&)>& Join,
+    void MergeLines(std::vector<LineRecord>& Lines, Judge Orphan, Joiner Join,
                     const std::function<void(qint32, qint32)>& Merged);
 
     GalleyState& m_s;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <tuple>
 
 using namespace Galley;
@@ -127,6 +128,173 @@ TEST_F(Walk, ARememberedWalkKnowsEachRecordsNeighbours) {
     EXPECT_EQ(levels(), asked);
     src.Remember(false);
     EXPECT_FALSE(src.Remembered(2, entry, previous, next));
+}
+
+// Each record's distinct level against both neighbours, asked of the host and from a remembered
+// walk: a trailing TAB is an empty last level, a level a path lacks compares as empty, and a
+// record that agrees with a neighbour on all its levels answers its last level.
+TEST_F(Walk, FirstDistinctLevelCountsEmptyAndMissingLevels) {
+    const std::vector<std::pair<const char*, qint32>> records = {
+        {"A\t", 2}, {"A\tx", 2}, {"A\tx\t", 3}, {"B", 1}, {"", 1}, {"B\t\tz", 3}, {"B\t\tz", 3}};
+    std::vector<qint32> want;
+    for (const auto& [entry, level] : records) {
+        host.Add(entry, "1");
+        want.push_back(level);
+    }
+    const auto levels = [&] {
+        std::vector<qint32> answers;
+        for (qint32 recNo = 1; recNo <= qint32(records.size()); ++recNo) {
+            LineRecord line;
+            line.Level = 3;
+            line.RecNo = recNo;
+            answers.push_back(engine.Gathering().FirstDistinctLevel(line));
+        }
+        return answers;
+    };
+    EXPECT_EQ(levels(), want);
+    RecordSource& src = engine.State().source;
+    src.Remember(true);
+    for (bool end = src.MoveFirst(); !end; end = src.MoveNext())
+        src.QueryLocatorRecord();
+    QString entry, previous, next;
+    ASSERT_TRUE(src.Remembered(5, entry, previous, next));
+    EXPECT_EQ(levels(), want);
+    src.Remember(false);
+}
+
+// A host whose translations turn "&" into "and"; marking, it turns a level the path lacks into
+// a mark of its own, so that a lacking level and an empty one come out apart.
+class TranslatingHost : public MemoryIndexHost {
+public:
+    bool marking = false;
+    void CMDApplyEntryTranslations(QString& Text, bool) override {
+        if (marking && Text.isNull())
+            Text = QStringLiteral("(none)");
+        else
+            Text.replace(QStringLiteral("&"), QStringLiteral("and"));
+    }
+};
+
+TEST(HeadingPaths, FirstDifferingLevelCountsAMissingLevelAsEmpty) {
+    const struct {
+        const char* a;
+        const char* b;
+        int upTo;
+        int level;
+    } cases[] = {
+        {"A\tb", "A\tb", 2, 3},
+        {"A\tb", "A\tc", 2, 1},
+        {"A", "A\t\t", 2, 3},
+        {"A\tb\tc", "A\tb\td", 1, 2},
+        {"A\tb\tc", "A\tb\td", 2, 2},
+        {"A\t\tc", "A\tx", 2, 1},
+        {"", "", 0, 1},
+        {"B", "A", 0, 0},
+        {"", "A", 2, 0},
+        {"A", "B", -1, 0},
+        {"A\tb", "A", 1, 1},
+        {"A\tbc", "A\tb", 1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FirstDifferingLevel(QString(c.a), QString(c.b), c.upTo), c.level)
+            << c.a << " / " << c.b << " to " << c.upTo;
+        EXPECT_EQ(FirstDifferingLevel(QString(c.b), QString(c.a), c.upTo), c.level);
+    }
+}
+
+// Levels taken over from a known path, or from an earlier level of the same path, are the levels
+// the path's own translation gives, text and nullness alike, whichever levels the paths share
+// and wherever they hold them.
+TEST(HeadingPaths, LevelsTakenFromAKnownPathMatchAFreshTranslation) {
+    TranslatingHost host;
+    host.marking = true;
+    GalleyState s;
+    s.source.SetHost(&host);
+    s.mSubheadingLevels = 2;
+    const std::pair<const char*, const char*> cases[] = {
+        {"A\tb", "A\tb"},
+        {"B\tb", "A\tb"},
+        {"A\tb\tc\td", "A\tb\tc\te"},
+        {"A\tb\t", "A\tb"},
+        {"A\tb", "A\tb\t"},
+        {"A", "A\t\t"},
+        {"", "A"},
+        {"A", ""},
+        {"Salt & pepper\tmills", "Salt and pepper\tmills"},
+        {"Salt and pepper\t&", "Salt & pepper\t&"},
+        {"A\t\t", "B\t"},
+        {"A", "B\t"},
+        {"A\t\t", "B"},
+        {"B\t", "A\tb\t"},
+        {"x\tx\t&", "&\ty"},
+        {"Salt & pepper\tSalt & pepper", "z"},
+    };
+    for (const auto& [entry, known] : cases) {
+        SCOPED_TRACE(testing::Message() << entry << " after " << known);
+        const std::vector<QString> fresh = s.EntryLevels(entry);
+        std::vector<QString> levels = {"stale"};
+        s.EntryLevels(entry, levels, known, s.EntryLevels(known));
+        ASSERT_EQ(levels.size(), 3u);
+        EXPECT_EQ(levels, fresh);
+        for (size_t i = 0; i < levels.size(); ++i)
+            EXPECT_EQ(levels[i].isNull(), fresh[i].isNull()) << i;
+    }
+    EXPECT_EQ(s.EntryLevels("Salt & pepper\t"),
+              (std::vector<QString>{"Salt and pepper", "", "(none)"}));
+}
+
+// Records whose paths differ only below the index's levels, or translate to the same levels,
+// share one heading; a change of heading starts lines at the first level that differs.
+TEST(HeadingPaths, GatheringJoinsRecordsWhosePathsTranslateAlike) {
+    TranslatingHost host;
+    GalleyEngine engine(&host);
+    Galley::iIndexInfo index;
+    index.SetSubheadingLevels(2);
+    engine.SetConfig_IndexInfo(index);
+    host.Add("Salt & pepper", "1");
+    host.Add("Salt and pepper", "2");
+    host.Add("Salt and pepper\tmills\tsteel\tdeep", "3");
+    host.Add("Salt & pepper\tmills\tsteel\tdeeper", "4");
+    host.Add("Salt & pepper\tmills\tsteel", "5");
+    host.Add("Salt & pepper\tshakers", "6");
+    host.Add("Sugar\tshakers", "7");
+    engine.Gathering().AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
+    std::vector<std::tuple<QString, int, std::vector<qint32>>> lines;
+    for (size_t i = 1; i < engine.State().mEntryLines.size(); ++i) {
+        const EntryLine& line = engine.State().mEntryLines[i];
+        std::vector<qint32> recNos;
+        for (const LocatorItem& item : line.Locators)
+            recNos.push_back(item.RecNo);
+        lines.emplace_back(line.Text, line.Level, recNos);
+    }
+    using Line = std::tuple<QString, int, std::vector<qint32>>;
+    EXPECT_EQ(lines, (std::vector<Line>{{"Salt and pepper", 0, {1, 2}},
+                                        {"mills", 1, {3}},
+                                        {"steel", 2, {3, 4, 5}},
+                                        {"shakers", 1, {6}},
+                                        {"Sugar", 0, {7}},
+                                        {"shakers", 1, {7}}}));
+}
+
+// A host that logs the percentages a run reports.
+class ProgressHost : public MemoryIndexHost {
+public:
+    std::vector<qint16> reported;
+    void CMDUpdateProgress(qint16 Percentage) override { reported.push_back(Percentage); }
+};
+
+// Gathering the whole index for the file reports every percentage from 0 to 100 once, in order,
+// however many records share one.
+TEST(HeadingPaths, GatheringForTheFileReportsEachPercentageOnce) {
+    ProgressHost host;
+    GalleyEngine engine(&host);
+    for (int i = 0; i < 250; ++i)
+        host.Add(QStringLiteral("Heading %1").arg(i, 3, 10, QLatin1Char('0')), "1");
+    engine.State().mOutputMode = omPrint;
+    engine.Gathering().AppendEntryLines(PositionRecord(), 0x7FFFFFFF);
+    std::vector<qint16> every(101);
+    std::iota(every.begin(), every.end(), qint16(0));
+    EXPECT_EQ(host.reported, every);
 }
 
 TEST_F(Walk, RecordLowestLevelAndEntries) {
