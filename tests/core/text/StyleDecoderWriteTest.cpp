@@ -81,7 +81,8 @@ TEST_P(WritesBackTest, AgreesWithTheRoundTrip) {
     const WritesBackCase& c = GetParam();
     const QString coded = QString::fromUtf8(c.coded);
     EXPECT_EQ(StyleDecoder::WritesBackUnchanged(coded), c.unchanged);
-    EXPECT_EQ(Reencoded(coded) == coded, c.unchanged || c.keptAnyway) << Reencoded(coded);
+    EXPECT_EQ(Reencoded(coded) == coded, c.unchanged || c.keptAnyway)
+        << Reencoded(coded).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
