@@ -2,7 +2,6 @@
 
 #include "controls/galley/GalleyState.h"
 #include "controls/galley/HeadingText.h"
-#include "platform/runtime/Numbers.h"
 
 namespace Galley {
 
@@ -24,11 +23,6 @@ void ClassifyLocator(LocatorItem& item, const QString& field) {
         item.Kind = ltpage;
         item.Text = field;
     }
-}
-
-qint16 EntryGatheringPercent(qint64 done, qint64 total) {
-    if (total <= 0) return 0;
-    return qint16(platform::RoundHalfEven(double(done) / double(total) * 100.0));
 }
 
 } // namespace
@@ -117,12 +111,7 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, HeadingPath& Next,
         }
         src.MoveNext();
         ++Consumed;
-        if (m_s.Printing()) {
-            // The host hears of each new percentage once.
-            const qint16 percent = EntryGatheringPercent(Consumed, m_s.mRecordCount);
-            if (percent != m_percentShown) src.Host().CMDUpdateProgress(percent);
-            m_percentShown = percent;
-        }
+        if (m_s.Printing()) m_progress.Report(src.Host(), Consumed, m_s.mRecordCount);
         if (src.QueryEOF() || src.QueryBOF() || m_s.mCurPos.LineIndex > Limit) return;
         record = src.QueryLocatorRecord();
         const QString& entry = record.Entry;
@@ -143,7 +132,7 @@ void EntryGathering::CollectHeadingLocators(qint32 Limit, HeadingPath& Next,
 void EntryGathering::AppendEntryLines(const PositionRecord& Start, qint32 Count) {
     RecordSource& src = m_s.source;
     if (m_s.Printing()) m_s.mRecordCount = src.QueryRecordCount();
-    m_percentShown = -1;
+    m_progress.Restart();
     m_s.mLastSectionLabel.clear();
     m_s.mCurPos.LineIndex = 0;
     m_s.mEntryLines.assign(1, EntryLine());

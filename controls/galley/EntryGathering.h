@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/galley/GalleyState.h"
 #include "controls/galley/GalleyTypes.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 
 namespace Galley {
 
-struct GalleyState;
 class HeadingText;
 
 // One group of "see also" references collected for the bottom of an entry.
@@ -98,8 +98,7 @@ private:
 
     GalleyState& m_s;
     HeadingText& m_headings;
-    // The last percentage of a gathering told to the host (-1: none yet).
-    qint16 m_percentShown = -1;
+    ProgressPercent m_progress;
 };
 
 } // namespace Galley

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/runtime/Error.h"
+#include "platform/runtime/Numbers.h"
 
 namespace Galley {
 
@@ -316,6 +317,14 @@ bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, i
         if (a != b) return false;
     }
     return true;
+}
+
+void ProgressPercent::Report(GalleyHost& Host, qint64 Done, qint64 Total) {
+    const qint16 percent =
+        Total <= 0 ? 0 : qint16(platform::RoundHalfEven(double(Done) / double(Total) * 100.0));
+    if (percent == m_told) return;
+    m_told = percent;
+    Host.CMDUpdateProgress(percent);
 }
 
 int FirstDifferingLevel(QStringView A, QStringView B, int UpTo) {

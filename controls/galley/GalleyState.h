@@ -238,6 +238,17 @@ private:
 // Whether any of the items is of the kind.
 bool ItemsHaveKind(const std::vector<LocatorItem>& Items, gleLocatorTypes Kind);
 
+// Tells the host how far a run has come, each whole percentage once.
+class ProgressPercent {
+public:
+    // A new run: its first percentage is told whatever it is.
+    void Restart() { m_told = -1; }
+    void Report(GalleyHost& Host, qint64 Done, qint64 Total);
+
+private:
+    qint16 m_told = -1;
+};
+
 // Whether the heading paths agree on levels 0 to UpTo (always when UpTo is negative).
 bool SameHeading(const std::vector<QString>& A, const std::vector<QString>& B, int UpTo);
 

@@ -6,6 +6,7 @@
 #include "platform/runtime/Strings.h"
 
 #include <QStringBuilder>
+#include <algorithm>
 #include <array>
 #include <iterator>
 
@@ -15,6 +16,24 @@ namespace {
 
 void Wrap(QString& text, bool on, const char16_t* onCode, const char16_t* offCode) {
     if (on) text = QString::fromUtf16(onCode) + text + QString::fromUtf16(offCode);
+}
+
+// The first characters of a key, as far as a heading's text shows them without its codes being
+// removed: at most eight, lowered, packed with their count. Removing codes leaves every
+// character before the first "/", and an ASCII character lowers on its own, so a text whose
+// first characters are ASCII and no "/" has a key that starts with them lowered. None when a
+// "/" or a character beyond ASCII comes first.
+std::optional<quint64> KeyLead(QStringView text) {
+    constexpr qsizetype kLead = 8;
+    const qsizetype n = std::min(text.size(), kLead);
+    quint64 packed = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= 0x80 || c == u'/') return std::nullopt;
+        if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
+        packed = packed << 7 | c;
+    }
+    return packed << 4 | quint64(n);
 }
 
 bool BeginsFormatted(const QString& text) {
@@ -328,14 +347,34 @@ QString HeadingText::BottomSeeAlsoText(int Level, const QString& SeeTargets,
            SeeAlsoTargets + s->Suffix();
 }
 
-void HeadingText::SetHtmlTargets(const QStringList& Targets, const QSet<QString>& Anchored) {
+void HeadingText::SetHtmlTargets(const QStringList& Targets,
+                                 const std::vector<EntryLine>& Entries) {
     m_htmlTargets.clear();
-    for (const QString& target : Targets) {
-        const QString plain = TargetKey(target);
-        if (!m_htmlTargets.contains(plain)) m_htmlTargets.insert(plain, target);
-    }
-    m_anchored = Anchored;
+    m_targetLeads.clear();
+    m_anchored.clear();
     m_anchorsWritten.clear();
+    for (const QString& target : Targets) {
+        const QString key = TargetKey(target);
+        if (m_htmlTargets.contains(key)) continue;
+        m_htmlTargets.insert(key, target);
+        if (const auto lead = KeyLead(key)) m_targetLeads.insert(*lead);
+    }
+    // A target is anchored when a heading has its key; the headings are looked through until
+    // every target's key is found. Every target of one key has that key's anchor name.
+    QSet<QString> found;
+    for (size_t i = 1; i < Entries.size() && found.size() < m_htmlTargets.size(); ++i) {
+        const auto key = HeadingTargetKey(Entries[i].Text);
+        if (!key || found.contains(*key)) continue;
+        const auto target = m_htmlTargets.constFind(*key);
+        if (target == m_htmlTargets.cend()) continue;
+        found.insert(*key);
+        m_anchored.insert(AnchorName(*target));
+    }
+}
+
+std::optional<QString> HeadingText::HeadingTargetKey(const QString& Text) const {
+    if (const auto lead = KeyLead(Text); lead && !m_targetLeads.contains(*lead)) return {};
+    return TargetKey(Text);
 }
 
 QString HeadingText::TargetKey(const QString& Text) {
@@ -353,7 +392,9 @@ QString HeadingText::AnchorName(const QString& Target) {
 }
 
 QString HeadingText::HtmlTargetAnchor(const QString& Text) {
-    const auto target = m_htmlTargets.constFind(TargetKey(Text));
+    const auto key = HeadingTargetKey(Text);
+    if (!key) return Text;
+    const auto target = m_htmlTargets.constFind(*key);
     if (target == m_htmlTargets.constEnd()) return Text;
     const QString name = AnchorName(*target);
     if (m_anchorsWritten.contains(name)) return Text;

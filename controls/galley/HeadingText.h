@@ -1,10 +1,14 @@
 #pragma once
 
+#include "controls/galley/GalleyTypes.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace Galley {
 
@@ -50,9 +54,9 @@ public:
     QString BottomSeeAlsoText(int Level, const QString& SeeTargets, const QString& SeeAlsoTargets,
                               bool SeeAlsoFormatted) const;
 
-    // HTML: the targets of every cross-reference of the index. Headings that are targets get an
-    // anchor, and a link is made only to an anchor that exists.
-    void SetHtmlTargets(const QStringList& Targets, const QSet<QString>& Anchored);
+    // HTML: the targets of every cross-reference of the index, and its entry lines (from 1).
+    // Headings that are targets get an anchor, and a link is made only to an anchor that exists.
+    void SetHtmlTargets(const QStringList& Targets, const std::vector<EntryLine>& Entries);
     QString HtmlTargetAnchor(const QString& Text);
     QString HtmlTargetLink(const QString& Text, const QString& Target) const;
     // The anchor name of a target: its plain text, in lower case, with every character that is
@@ -67,11 +71,16 @@ private:
     // The inline codes of an XrefFormats value around a text, in the order of a word or a target.
     static QString FormatCodes(const QString& Text, int Format, bool Target);
     QString ApplyTargetCaps(const QString& Text, int Caps) const;
+    // The TargetKey of a heading that may be a target; none when the start of its text can
+    // begin no target's key.
+    std::optional<QString> HeadingTargetKey(const QString& Text) const;
 
     GalleyState& m_s;
     const OutputCodes& m_codes;
     // The first target of each plain text, by its plain text in lower case.
     QHash<QString, QString> m_htmlTargets;
+    // The leads (KeyLead) of the targets' keys that have one.
+    QSet<quint64> m_targetLeads;
     QSet<QString> m_anchored;
     QSet<QString> m_anchorsWritten;
     // The section labels of the last two main headings asked for: a section's headings follow

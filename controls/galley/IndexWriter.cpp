@@ -7,49 +7,10 @@
 #include "controls/galley/OutputCodes.h"
 #include "core/format/TextCase.h"
 #include "platform/richtext/RtfWriter.h"
-#include "platform/runtime/Numbers.h"
 
-#include <QSet>
-
-#include <algorithm>
 #include <optional>
 
 namespace Galley {
-
-namespace {
-
-qint16 IndexWriterPercent(qint64 done, qint64 total) {
-    if (total <= 0) return 0;
-    return qint16(platform::RoundHalfEven(double(done) / double(total) * 100.0));
-}
-
-// Tells the host the percentage done when it differs from the one told last.
-void ReportPercent(GalleyHost& host, qint64 done, qint64 total, qint16& told) {
-    const qint16 percent = IndexWriterPercent(done, total);
-    if (percent == told) return;
-    told = percent;
-    host.CMDUpdateProgress(percent);
-}
-
-// The first characters of a key, as far as a heading's text shows them without its codes being
-// removed: at most eight, lowered, packed with their count. Removing codes leaves every
-// character before the first "/", and an ASCII character lowers on its own, so a text whose
-// first characters are ASCII and no "/" has a key that starts with them lowered. None when a
-// "/" or a character beyond ASCII comes first.
-std::optional<quint64> KeyLead(QStringView text) {
-    constexpr qsizetype kLead = 8;
-    const qsizetype n = std::min(text.size(), kLead);
-    quint64 packed = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= 0x80 || c == u'/') return std::nullopt;
-        if (c >= u'A' && c <= u'Z') c += u'a' - u'A';
-        packed = packed << 7 | c;
-    }
-    return packed << 4 | quint64(n);
-}
-
-} // namespace
 
 void IndexWriter::AppendLine(std::vector<LineRecord>& Lines, const QString& Text, int Level,
                              bool IsXref, bool HasPages, qint32 RecNo) {
@@ -99,31 +60,7 @@ void IndexWriter::BuildOutputLines() {
             }
         }
         targets += seeTargets;
-        // A target is anchored when a heading has its key. The targets are few beside the
-        // headings: each heading's key is looked for among theirs, until every one is found,
-        // and is made only when the start of its text can begin a target's key.
-        std::vector<QString> targetKeys;
-        targetKeys.reserve(size_t(targets.size()));
-        QSet<QString> unmatched;
-        QSet<quint64> leads;
-        for (const QString& target : std::as_const(targets)) {
-            targetKeys.push_back(HeadingText::TargetKey(target));
-            unmatched.insert(targetKeys.back());
-            if (const auto lead = KeyLead(targetKeys.back())) leads.insert(*lead);
-        }
-        QSet<QString> matched;
-        for (int i = 1; i <= n && !unmatched.isEmpty(); ++i) {
-            const QString& text = entries[size_t(i)].Text;
-            if (const auto lead = KeyLead(text); lead && !leads.contains(*lead)) continue;
-            const QString key = HeadingText::TargetKey(text);
-            if (unmatched.remove(key)) matched.insert(key);
-        }
-        QSet<QString> anchored;
-        for (qsizetype t = 0; t < targets.size(); ++t) {
-            if (matched.contains(targetKeys[size_t(t)]))
-                anchored.insert(HeadingText::AnchorName(targets[t]));
-        }
-        m_headings.SetHtmlTargets(targets, anchored);
+        m_headings.SetHtmlTargets(targets, entries);
     }
     BuildLines(m_s.mOutputLines, false);
 }
@@ -181,11 +118,11 @@ void IndexWriter::BuildLines(std::vector<LineRecord>& Lines, bool Preview,
     };
 
     qint32 lastRecNo = 0;
-    qint16 told = -1;
+    ProgressPercent progress;
     if (LinesBeforeLast) *LinesBeforeLast = qint32(Lines.size()) - 1;
     for (int i = 1; i <= n; ++i) {
         if (LinesBeforeLast && i == n) *LinesBeforeLast = qint32(Lines.size()) - 1;
-        if (m_s.Printing()) ReportPercent(m_s.source.Host(), i, n, told);
+        if (m_s.Printing()) progress.Report(m_s.source.Host(), i, n);
         EntryLine& e = entries[size_t(i)];
         const int level = e.Level;
         const qint32 recNo = e.Locators.empty() ? 0 : e.Locators.front().RecNo;
@@ -499,7 +436,7 @@ void IndexWriter::WriteOutputEntry() {
         }
         return *slot;
     };
-    qint16 told = -1;
+    ProgressPercent progress;
     // Each level's heading codes, in the output's form.
     std::array<std::optional<std::pair<QString, QString>>, kLevels> userCoding;
     const auto applyUserCoding = [&](const QString& text, int level) {
@@ -539,7 +476,7 @@ void IndexWriter::WriteOutputEntry() {
             out += suffix.text;
             newLineBefore = suffix.newLine;
         }
-        if (m_s.Printing()) ReportPercent(m_s.source.Host(), i, n, told);
+        if (m_s.Printing()) progress.Report(m_s.source.Host(), i, n);
         first = false;
         prevLevel = level;
     }

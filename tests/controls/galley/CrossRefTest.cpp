@@ -136,7 +136,9 @@ TEST(CrossRefTargets, KeysIgnoreCodesAndCase) {
 TEST_F(CrossRefs, HtmlLinksOnlyToAnchorsThatExist) {
     engine.State().mOutputMode = omPrint;
     engine.SetOutputFormat(PresetHTML);
-    h.SetHtmlTargets({"Fruit", "Nowhere"}, {HeadingText::AnchorName("Fruit")});
+    std::vector<EntryLine> entries(2);
+    entries[1].Text = QStringLiteral("Fruit");
+    h.SetHtmlTargets({"Fruit", "Nowhere"}, entries);
     EXPECT_EQ(h.HtmlTargetLink("/i1Fruit/i0", "Fruit").contains("/i1Fruit/i0"), true);
     EXPECT_NE(h.HtmlTargetLink("Fruit", "Fruit"), "Fruit");
     EXPECT_EQ(h.HtmlTargetLink("Nowhere", "Nowhere"), "Nowhere");
