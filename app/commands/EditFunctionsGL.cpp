@@ -192,6 +192,9 @@ qint32 EditFunctions_GL::Do_SplitSelectedRecs(qint32 Level, int SelStart, int Se
         const qint32 record = listed[i];
         if (!rs->FindRecord(record)) continue;
         if (i == 0) result = record;
+        // A record whose level cannot be split, or would leave one record without a heading,
+        // is left alone.
+        if (!grid.CanSplit(record, Level, separator, SelStart, SelLength, EditText)) continue;
         const QString entry = rs->Entry();
         const QString page = rs->Page();
         {

@@ -287,7 +287,9 @@ bool EditFunctions_Grid::CanSplit(qint32 CurRecNo, qint32 Level, const QString& 
     QString move;
     DivideForSplit(GetEntryLevels(*rs), Level, Separator, SelStart, SelLength, EditText, keep,
                    move);
-    return !keep.isEmpty();
+    // Both records must keep a heading: a selection of blanks or of the separator alone moves
+    // nothing and would leave the new record without one.
+    return !keep.isEmpty() && !move.isEmpty();
 }
 
 void EditFunctions_Grid::SplitToBuffer(qint32 CurRecNo, qint32 Level, const QString& Separator,

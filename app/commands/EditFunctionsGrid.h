@@ -80,7 +80,7 @@ public:
     // Keeps the first part of the level in the record and prepares the rest as a new record.
     void SplitToBuffer(qint32 CurRecNo, qint32 Level, const QString& Separator, int SelStart,
                        int SelLength, const QString& EditText);
-    // True when a split would leave text at the level.
+    // True when a split would leave text at the level and move text to the new record.
     bool CanSplit(qint32 CurRecNo, qint32 Level, const QString& Separator, int SelStart,
                   int SelLength, const QString& EditText);
     // Marks the listed records in the grid.

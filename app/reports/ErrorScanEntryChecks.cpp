@@ -234,7 +234,7 @@ bool ErrorScan::IsOrphan(size_t index) const {
     for (size_t x = index; x-- > 0;) {
         const QString& before = m_rows[x].entry;
         if (Depth(before) < d) return true;
-        if (!last && LevelText(before, d - 1) != parent) return true;
+        if (LevelText(before, d - 1) != parent) return true;
         if (LevelText(before, d) != own) return false;
     }
     return true;

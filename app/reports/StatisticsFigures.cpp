@@ -9,6 +9,7 @@
 #include "platform/runtime/Error.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace TarnIndex {
 
@@ -161,8 +162,9 @@ qsizetype StatisticsFigures::ScanSection(SectionPages& E, qsizetype Start, const
             }
             if (l.Page1Val > p + 1) E.ArabicSkipped += l.Page1Val - p - 1;
         }
-        p = l.Page1Val;
-        if (l.Page2Val > p) p = l.Page2Val;
+        // The highest page cited so far, so that a page inside an earlier range does not count
+        // the rest of that range as skipped.
+        p = std::max({p, l.Page1Val, l.Page2Val});
     }
     E.RomanCount = IncludeSkippedPages ? E.RomanHighValue : E.RomanHighValue - E.RomanSkipped;
     E.ArabicCount = IncludeSkippedPages ? E.ArabicHighValue : E.ArabicHighValue - E.ArabicSkipped;

@@ -5,6 +5,7 @@
 #include "app/commands/ui/ToolsMenu.h"
 #include "app/commands/ui/UtilitiesMenu.h"
 #include "app/commands/ui/frmSelectField.h"
+#include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/RecordColumns.h"
 #include "app/data/Undo.h"
@@ -395,5 +396,85 @@ TEST_F(KeyedEditCommandsWindow, CtrlNInEditViewStartsANewHeading) {
     Press(Qt::Key_N, Qt::ControlModifier);
     EXPECT_TRUE(pane().Editing());
 }
+
+// A selection in the heading being edited, split off by Utilities > Split in either view.
+struct SplitCase {
+    const char* name;
+    const char* heading;   // the main heading of record 1, page 43
+    const char* separator; // the "Split Separator" preference
+    int caret;             // Right presses after Home; -1 selects the whole heading
+    int selected;          // Shift+Right presses after them
+    const char* after;     // the records afterwards, read back from the index file
+};
+
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SplitSelections : public KeyedEditCommandsWindow,
+                        public ::testing::WithParamInterface<std::tuple<SplitCase, bool>> {
+protected:
+    void SetUp() override {
+        KeyedEditCommandsWindow::SetUp();
+        savedSeparator = ProgramPreferences().SplitSeparator;
+    }
+    void TearDown() override {
+        ProgramPreferences().SplitSeparator = savedSeparator;
+        KeyedEditCommandsWindow::TearDown();
+    }
+    // Every record's number, levels down to the last filled one, and locator field.
+    std::string Headings() {
+        return tests::SqliteDump(path, QStringLiteral("SELECT Record, rtrim(replace(Entry, "
+                                                      "char(9), '/'), '/'), Page FROM Index_70"));
+    }
+    QString savedSeparator;
+};
+
+// Only a selection that leaves text in the record and moves text to the new one splits: a
+// blank or the separator alone, the whole heading without a separator, and the caret at the end
+// leave the index as it was, so no record is left without a main heading and no character of a
+// heading is lost.
+TEST_P(SplitSelections, NoRecordLosesItsHeading) {
+    const auto& [c, editView] = GetParam();
+    StartOn({{c.heading, "43"}, {"Apes", "3"}});
+    ProgramPreferences().SplitSeparator = QString::fromLatin1(c.separator);
+    if (editView) {
+        pane().SetEditInPlace(true);
+        FocusPaneInEditView();
+        Press(Qt::Key_F2);
+        ASSERT_TRUE(pane().Editing());
+    } else {
+        GridOn(1, 0);
+        Focus();
+        bool cancel = false;
+        grid().OpenEditBox(cancel, -1, -1);
+        ASSERT_TRUE(grid().Editing());
+    }
+    Press(Qt::Key_Home);
+    if (c.caret < 0) Press(Qt::Key_End, Qt::ShiftModifier);
+    for (int i = 0; i < c.caret; ++i)
+        Press(Qt::Key_Right);
+    for (int i = 0; i < c.selected; ++i)
+        Press(Qt::Key_Right, Qt::ShiftModifier);
+    Click("miSplit");
+    bool cancel = false;
+    if (grid().Editing()) grid().CloseEditBox(cancel);
+    EXPECT_EQ(Headings(), c.after);
+}
+
+const SplitCase kSplitCases[] = {
+    {"SpaceOnly", "Eggs clutch size", ", ", 4, 1, "1|Eggs clutch size|43\n2|Apes|3\n"},
+    {"SeparatorOnly", "Eggs, clutch size", ",", 4, 1, "1|Eggs, clutch size|43\n2|Apes|3\n"},
+    {"WordAndItsSpace", "Eggs clutch size", ", ", 5, 7, "1|Eggs size|43\n2|Apes|3\n3|clutch|43\n"},
+    {"WholeHeading", "Eggs clutch size", ", ", -1, 0, "1|Eggs clutch size|43\n2|Apes|3\n"},
+    {"NoneCaretAtTheEnd", "Eggs clutch size", ", ", 16, 0, "1|Eggs clutch size|43\n2|Apes|3\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(EditViewAndGrid, SplitSelections,
+                         ::testing::Combine(::testing::ValuesIn(kSplitCases), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<SplitCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "InEditView" : "InTheGrid");
+                         });
 
 } // namespace

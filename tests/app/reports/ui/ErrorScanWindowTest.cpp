@@ -3,6 +3,7 @@
 // a screenshot of the window when run under Xvfb.
 #include "tests/app/main/MainWindowFixture.h"
 
+#include "app/commands/OrphanSubheadings.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <set>
 
 namespace {
 
@@ -262,5 +264,97 @@ TEST_F(ErrorScanWindow, PrintListsEachProblemWithItsMessage) {
     EXPECT_NE(text->find("rhubarb, : Error: No locator or cross-reference."), std::string::npos)
         << *text;
 }
+
+// The orphaned subheadings that the scan lists, that the pane colours as it runs them into their
+// parents, and that the search for the next orphan stops at are the same headings, the view's
+// last record included.
+struct OrphansCase {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> records;
+    std::set<QString> orphans; // "Main / Sub"
+};
+
+void PrintTo(const OrphansCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ErrorScanOrphans : public ErrorScanWindow, public ::testing::WithParamInterface<OrphansCase> {
+protected:
+    // The heading of a record of the index as "Main / Sub".
+    static QString Heading(qint32 record) {
+        const auto& rs = TarnIndex::App::PreviewRS();
+        if (!rs || !rs->FindRecord(record)) return QStringLiteral("no record %1").arg(record);
+        QStringList levels = rs->Entry().split(u'\t');
+        while (!levels.isEmpty() && levels.back().isEmpty())
+            levels.removeLast();
+        return levels.join(QStringLiteral(" / "));
+    }
+    // The headings of the scan's orphaned-subheading results.
+    std::set<QString> Listed() {
+        std::set<QString> found;
+        TarnIndex::ErrorScan& scan = TarnIndex::ErrorScanObj();
+        for (qint32 i = 1; i <= scan.ErrorCount(); ++i)
+            if (scan.ErrorMessageNumber(i) == 10) found.insert(Heading(scan.ErrorRecord(i)));
+        return found;
+    }
+    // The records run into their parent lines in the pane's colour.
+    std::set<QString> Coloured() {
+        std::set<QString> found;
+        const Galley::GalleyState& state = window->Preview()->Engine().State();
+        for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i) {
+            const auto& line = state.mPreview.at(size_t(i));
+            if (line.MergedRecNo != 0 && line.Text.contains(QStringLiteral("/y4, ")))
+                found.insert(Heading(line.MergedRecNo));
+        }
+        return found;
+    }
+    // The orphans that the search for the next one finds from the first record on.
+    static std::set<QString> FoundOneByOne() {
+        std::vector<qint32> records;
+        auto& rs = *TarnIndex::App::PreviewRS();
+        rs.MoveFirst();
+        while (!rs.EOF_()) {
+            QString bookmark;
+            bool next = false;
+            TarnIndex::OrphanSubheadings().FindNextOrphan(rs, 1, bookmark, next);
+            if (!next) break;
+            records.push_back(bookmark.toInt());
+            rs.MoveNext();
+        }
+        std::set<QString> found;
+        for (qint32 record : records)
+            found.insert(Heading(record));
+        return found;
+    }
+};
+
+TEST_P(ErrorScanOrphans, ScanPaneAndSearchAgree) {
+    const OrphansCase& c = GetParam();
+    AddRecords(c.records);
+    Start({path});
+    ASSERT_TRUE(window->mDB()->IsOpen());
+    // With nothing to list the scan says so instead of opening its results.
+    if (c.orphans.empty()) prompts.ExpectMessage();
+    ScanFromTheMenu();
+    EXPECT_EQ(Listed(), c.orphans);
+    EXPECT_EQ(Coloured(), c.orphans);
+    EXPECT_EQ(FoundOneByOne(), c.orphans);
+}
+
+const OrphansCase kOrphansCases[] = {
+    {"OrphanAfterOrphans",
+     {{"Sparrows|house", "45"}, {"Wrens|winter", "12"}, {"Zebras|plains", "80"}},
+     {"Sparrows / house", "Wrens / winter", "Zebras / plains"}},
+    {"SubheadingWithOneSibling",
+     {{"Sparrows|house", "45"}, {"Wrens|song", "3"}, {"Wrens|winter", "12"}},
+     {"Sparrows / house"}},
+    {"TwoSiblings", {{"Wrens|song", "3"}, {"Wrens|winter", "12"}}, {}},
+    {"OneRecord", {{"Wrens|winter", "12"}}, {"Wrens / winter"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(LastRecord, ErrorScanOrphans, ::testing::ValuesIn(kOrphansCases),
+                         [](const ::testing::TestParamInfo<OrphansCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -99,6 +99,17 @@ TEST_F(StatisticsFiguresTest, PagesIndexedCountsPagesAndGaps) {
          "0",
          "94",
          "105 (count includes skipped pages)"},
+        // A page inside the range before it leaves the range's pages cited: only 126 is
+        // skipped after 119.
+        {"a page inside a range",
+         {"120-125", "122", "127"},
+         true,
+         false,
+         "120",
+         "127",
+         "0",
+         "120",
+         "7 (count does not include skipped pages)"},
         // A page that gives no number yet has no pages skipped before it (it used to give -1).
         // clang-format off
         {"no number first", {"Preface", "3"}, true, false, "3", "3", "0", "2",
