@@ -291,4 +291,42 @@ TEST_F(GridKeysWindow, DeleteAndBackspaceInTheCellEditorDeleteOneCharacter) {
               "parrow/house/\n");
 }
 
+// Tab and Shift+Tab move the highlight with the current cell, on a closed cell and out of an open
+// cell editor; the next letter typed goes into the cell that shows as current.
+TEST_F(GridKeysWindow, TabAndShiftTabMoveTheHighlightWithTheCurrentCell) {
+    StartOnBirds();
+    tests::ClickGridCell(grid(), 3, 2);
+    ASSERT_EQ(grid().FieldNo(), 3);
+    EXPECT_EQ(ShownCurrent(), std::vector<int>{3});
+    struct Step {
+        const char* what;
+        bool openEditor;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        int field;
+    };
+    const Step steps[] = {
+        {"Shift+Tab", false, Qt::Key_Backtab, "", Qt::ShiftModifier, 2},
+        {"Tab", false, Qt::Key_Tab, "\t", {}, 3},
+        {"Tab", false, Qt::Key_Tab, "\t", {}, 12},
+        {"Shift+Tab", false, Qt::Key_Backtab, "", Qt::ShiftModifier, 3},
+        {"Shift+Tab in the editor", true, Qt::Key_Backtab, "", Qt::ShiftModifier, 2},
+        {"Tab in the editor", true, Qt::Key_Tab, "\t", {}, 3},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.openEditor) {
+            Press(Qt::Key_F2, "");
+            ASSERT_TRUE(grid().Editing());
+        }
+        Press(step.key, step.text, step.modifiers);
+        EXPECT_EQ(grid().FieldNo(), step.field);
+        EXPECT_EQ(ShownCurrent(), std::vector<int>{step.field});
+    }
+    Press(Qt::Key_Z, "z");
+    EXPECT_EQ(ShownCurrent(), std::vector<int>{3});
+    EXPECT_EQ(grid().EditBox()->Text(), QStringLiteral("z"));
+}
+
 } // namespace
