@@ -774,8 +774,8 @@ bool frmMain::PreviewKeyEvent(QObject* watched, QEvent* event) {
     }
     KeyDown(code, shift);
     if (code == 0) return true;
-    if (!key->text().isEmpty()) {
-        const int typed = key->text().at(0).unicode();
+    if (const QString text = platform::TypedCharacters(key->text()); !text.isEmpty()) {
+        const int typed = text.at(0).unicode();
         int ascii = typed;
         KeyPress(ascii);
         // A cleared character is kept from the control; a control character (Enter, Escape)

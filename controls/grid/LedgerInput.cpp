@@ -277,8 +277,9 @@ void Ledger::KeyPress(int& KeyAscii) {
 
 void Ledger::TypeIntoClosedCell(int& KeyAscii) {
     const Field& field = CurrentField();
+    const bool printable = platform::IsPrintableCharacter(KeyAscii);
     if (!m_allowEdit || field.IsLookup() || !field.AllowEdit()) {
-        if (KeyAscii >= 32) platform::Beep();
+        if (printable) platform::Beep();
         return;
     }
     const qint32 type = field.FieldType();
@@ -298,8 +299,7 @@ void Ledger::TypeIntoClosedCell(int& KeyAscii) {
     }
     const bool text = type == db::dbText || type == db::dbMemo;
     if (!text && !IsNumberOrDate(type)) return;
-    const bool accepted =
-        text ? KeyAscii >= 32 : KeyAscii > 0 && AcceptedCharacters(type).contains(ch);
+    const bool accepted = text ? printable : KeyAscii > 0 && AcceptedCharacters(type).contains(ch);
     if (!accepted) {
         if (!text && KeyAscii >= 32 && KeyAscii <= 127) platform::Beep();
         return;
@@ -418,7 +418,8 @@ void Ledger::SurfaceKey(QKeyEvent& event, bool Press) {
             return;
         }
         KeyDown(keyCode, shift);
-        const QString text = event.text();
+        // Delete, which has just deleted the record, types nothing into the next one.
+        const QString text = platform::TypedCharacters(event.text());
         // A Ctrl or Alt key types no printable character, as in the cell editor: Ctrl+V must
         // not also start an edit with "v".
         const bool commandKey = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier);

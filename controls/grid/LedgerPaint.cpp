@@ -242,6 +242,8 @@ void Ledger::DrawCell(int Row, int Col, int& Highlight, bool IsCurrent) {
             SourceBookmark() == m_rowBookmark)
             DrawLookupButton(Row, Col);
     });
+    // A cell drawn on its own, as a move to the next cell draws two, is put on the screen too.
+    Repaint();
     if (pending != 0) RaiseError(gerrDrawCell, pending, QStringLiteral("DrawCell"));
 }
 

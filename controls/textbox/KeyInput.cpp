@@ -17,7 +17,8 @@ KeyCodes KeyCodesOf(const QKeyEvent& event) {
 
 bool TypeCharacters(QKeyEvent& event, platform::RichTextBox& box,
                     const std::function<int(int)>& press) {
-    const QString text = event.text();
+    // A key that types nothing printable (Delete's DEL) is the box's own editing key.
+    const QString text = platform::TypedCharacters(event.text());
     if (text.isEmpty()) return false;
     if (text.size() == 1 && text[0].unicode() < 32) {
         // Enter, Tab, Backspace, Escape: the box does what the key does unless it is dropped.

@@ -21,7 +21,8 @@ KeyCodes KeyCodesOf(const QKeyEvent& event);
 // The characters a key event types, each offered to `press` (which returns the character to
 // insert, 0 for none) and inserted into the box in its current format. Control characters
 // (Enter, Tab, Backspace, Escape) are offered too but left to the box unless `press` drops
-// them. True when the event is consumed.
+// them; a key whose text is not printable (Delete's DEL) is left to the box. True when the event
+// is consumed.
 bool TypeCharacters(QKeyEvent& event, platform::RichTextBox& box,
                     const std::function<int(int)>& press);
 

@@ -161,6 +161,18 @@ QChar CharacterOfKey(int virtualKey, bool shift, bool capsLock) {
     return shift && found == 2 ? typed[1] : typed[0];
 }
 
+bool IsPrintableCharacter(int code) {
+    return code >= 0x20 && code <= 0xFFFF &&
+           QChar(char16_t(code)).category() != QChar::Other_Control;
+}
+
+QString TypedCharacters(const QString& keyText) {
+    QString typed;
+    for (const QChar c : keyText)
+        if (c.unicode() < 0x20 || IsPrintableCharacter(c.unicode())) typed += c;
+    return typed;
+}
+
 int ShiftMaskFromModifiers(Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::ShiftModifier ? vbShiftMask : 0) |
            (modifiers & Qt::ControlModifier ? vbCtrlMask : 0) |

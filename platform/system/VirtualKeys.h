@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <Qt>
 #include <optional>
 
@@ -64,6 +65,15 @@ std::optional<LayoutKey> KeyOfCharacter(QChar character);
 // Enter, Tab, Backspace and Escape type their control characters, the numeric pad its digits and
 // signs. Null for a key that types nothing.
 QChar CharacterOfKey(int virtualKey, bool shift, bool capsLock);
+
+// Whether a character code types text: from the space on, every character but the control
+// codes (DEL, which the Delete key types under X11, and the C1 codes). A surrogate half counts, as
+// a character beyond the basic plane is typed in two.
+bool IsPrintableCharacter(int code);
+// The characters of a key event's text that the program takes as typed, in order: the control
+// keys' codes below 32 (Enter, Tab, Backspace, Escape, Ctrl with a letter) and the printable
+// characters. The Delete key thus types nothing, as it does where key codes come from Windows.
+QString TypedCharacters(const QString& keyText);
 
 int ShiftMaskFromModifiers(Qt::KeyboardModifiers modifiers);
 Qt::KeyboardModifiers ModifiersFromShiftMask(int shift);
