@@ -301,8 +301,15 @@ void FileMenu::PrintDraft() {
 // ---- Print Setup
 
 void FileMenu::PrintSetup() {
-    const std::optional<QString> chosen = platform::ChoosePrinter({CurrentPrinterName()});
-    if (chosen && !chosen->isEmpty()) SetCurrentPrinterName(*chosen);
+    const std::optional<platform::PrinterChoice> chosen =
+        platform::ChoosePrinter({CurrentPrinterName(), PrintFile()});
+    if (!chosen) return;
+    if (!chosen->outputFile.isEmpty()) {
+        SetPrintFile(chosen->outputFile);
+    } else if (!chosen->printer.isEmpty()) {
+        SetCurrentPrinterName(chosen->printer);
+        SetPrintFile({});
+    }
 }
 
 } // namespace TarnIndex

@@ -64,7 +64,7 @@ public:
         ++m_shown.questions;
         return std::nullopt;
     }
-    std::optional<QString> ChoosePrinter(const platform::PrinterRequest&) override {
+    std::optional<platform::PrinterChoice> ChoosePrinter(const platform::PrinterRequest&) override {
         ++m_shown.questions;
         return std::nullopt;
     }
