@@ -266,10 +266,7 @@ void FileMenu::PrintDraft() {
         const QString command = ProgramPreferences().WordProcessorPrintString;
         if (command.isEmpty()) {
             platform::Beep();
-            platform::MsgBox(QStringLiteral("No word processor has been specified. Select "
-                                            "'Specify Word Processor' from the 'Options' menu to "
-                                            "specify your word processor"),
-                             platform::vbOKOnly, kFileMenuCopiesNotice);
+            platform::MsgBox(NoWordProcessorNotice(), platform::vbOKOnly, kFileMenuCopiesNotice);
             return;
         }
         const QString path = IndexMenu::OutputFilePath();

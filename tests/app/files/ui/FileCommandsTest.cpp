@@ -604,7 +604,9 @@ TEST_F(FilePrintDraft, NoticesWhenNothingCanBePrinted) {
         const char* command;
         const char* notice;
     } cases[] = {
-        {"", "No word processor has been specified."},
+        {"", "No word processor has been specified. Select 'Preferences' from the 'Options' menu "
+             "and choose your word processor under 'Word Processor:' on the 'File Locations' tab "
+             "(its command goes in 'Open Path:')."},
         {"/bin/true \"%1\"", "You have not generated your index yet."},
     };
     window.settings.IndexHasChanged = false;
