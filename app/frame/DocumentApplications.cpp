@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <optional>
 
@@ -115,6 +116,11 @@ private:
     std::vector<DesktopEntry> m_entries;
 };
 
+// A program's path as the first word of a command line.
+QString quotedProgram(const QString& path) {
+    return path.contains(u' ') ? u'"' + path + u'"' : path;
+}
+
 // A print command for the programs known to print from their command line.
 QString printCommand(const QString& exec) {
     const QStringList arguments = QProcess::splitCommand(exec);
@@ -123,11 +129,26 @@ QString printCommand(const QString& exec) {
     static const QStringList printers{QStringLiteral("soffice"), QStringLiteral("libreoffice"),
                                       QStringLiteral("lowriter")};
     if (!printers.contains(program)) return {};
-    return arguments.first() + QStringLiteral(" -p %f");
+    return quotedProgram(arguments.first()) + QStringLiteral(" -p %f");
 }
 
 DocumentApplication applicationOf(const DesktopEntry& entry) {
     return {entry.name, entry.exec, printCommand(entry.exec)};
+}
+
+// An office suite installed without a desktop entry, as an entry of its own: the first of its
+// programs found in the folders.
+std::optional<DesktopEntry> officeSuiteIn(const QStringList& folders) {
+    if (folders.isEmpty()) return std::nullopt;
+    for (const QString& name : {QStringLiteral("soffice"), QStringLiteral("libreoffice")}) {
+        const QString program = QStandardPaths::findExecutable(name, folders);
+        if (program.isEmpty()) continue;
+        return DesktopEntry{name,
+                            QStringLiteral("LibreOffice"),
+                            quotedProgram(program) + QStringLiteral(" %f"),
+                            {}};
+    }
+    return std::nullopt;
 }
 
 QStringList splitPaths(const QByteArray& variable, const QString& fallback) {
@@ -151,6 +172,7 @@ DesktopFolders DesktopFolders::Current() {
         folders.ApplicationFolders << folder + QStringLiteral("/applications");
         folders.MimeAppsLists << folder + QStringLiteral("/applications/mimeapps.list");
     }
+    folders.ProgramFolders = splitPaths("PATH", QString());
     return folders;
 }
 
@@ -167,16 +189,25 @@ void FindDocumentApplications(QStringList& Names, QStringList& OpenCommands,
     const DesktopDatabase database(folders);
     std::vector<const DesktopEntry*> listed;
     const DesktopEntry* wordProcessor = nullptr;
+    const auto list = [&](const DesktopEntry* entry) {
+        listed.push_back(entry);
+        const DocumentApplication application = applicationOf(*entry);
+        Names << application.Name;
+        OpenCommands << application.OpenCommand;
+        PrintCommands << application.PrintCommand;
+    };
     for (const QString& type : documentTypes())
         for (const DesktopEntry* entry : database.handlers(type)) {
             if (!wordProcessor && type.endsWith(QLatin1String("rtf"))) wordProcessor = entry;
-            if (std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
-            listed.push_back(entry);
-            const DocumentApplication application = applicationOf(*entry);
-            Names << application.Name;
-            OpenCommands << application.OpenCommand;
-            PrintCommands << application.PrintCommand;
+            if (std::find(listed.begin(), listed.end(), entry) == listed.end()) list(entry);
         }
+    // No desktop entry opens RTF: an office suite installed without one does.
+    const std::optional<DesktopEntry> suite =
+        wordProcessor ? std::nullopt : officeSuiteIn(folders.ProgramFolders);
+    if (suite) {
+        wordProcessor = &*suite;
+        list(wordProcessor);
+    }
     // The user's own print command stays: only a missing one is filled in.
     if (settings.WordProcessorPrintString.isEmpty())
         for (const QString& command : PrintCommands)
@@ -188,6 +219,17 @@ void FindDocumentApplications(QStringList& Names, QStringList& OpenCommands,
         settings.WordProcessorName = wordProcessor->name;
         settings.WordProcessorOpenString = wordProcessor->exec;
     }
+}
+
+QString WordProcessorSettingPlace() {
+    return QStringLiteral("Select 'Preferences' from the 'Options' menu and choose your word "
+                          "processor under 'Word Processor:' on the 'File Locations' tab (its "
+                          "command goes in 'Open Path:')");
+}
+
+QString NoWordProcessorNotice() {
+    return QStringLiteral("No word processor has been specified. ") + WordProcessorSettingPlace() +
+           u'.';
 }
 
 QStringList DocumentCommandArguments(const QString& command, const QString& file) {

@@ -114,15 +114,19 @@ std::optional<quint32> DialogPrompts::ChooseColor(const ColorRequest& r) {
     return FromQColor(dialog.selectedColor());
 }
 
-std::optional<QString> DialogPrompts::ChoosePrinter(const PrinterRequest& r) {
+std::optional<PrinterChoice> DialogPrompts::ChoosePrinter(const PrinterRequest& r) {
     if (!haveGui()) return std::nullopt;
     const QPrinterInfo start =
         r.printer.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(r.printer);
     QPrinter printer(start);
+    if (!r.outputFile.isEmpty()) printer.setOutputFileName(r.outputFile);
     QPrintDialog dialog(&printer);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return printer.printerName();
+    // "Print to File (PDF)" leaves the printer's name empty and names the file instead.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return PrinterChoice{QString(), printer.outputFileName()};
+    return PrinterChoice{printer.printerName(), QString()};
 }
 
 std::optional<QString> DialogPrompts::ChooseFile(const FileRequest& r, int acceptMode) {

@@ -16,7 +16,7 @@ public:
     std::optional<QString> SaveFile(const FileRequest& request) override;
     std::optional<quint32> ChooseColor(const ColorRequest& request) override;
     // The printer setup dialog over the printers the system lists.
-    std::optional<QString> ChoosePrinter(const PrinterRequest& request) override;
+    std::optional<PrinterChoice> ChoosePrinter(const PrinterRequest& request) override;
 
 private:
     // acceptMode: QFileDialog::AcceptOpen or AcceptSave.

@@ -82,7 +82,7 @@ std::optional<quint32> ChooseColor(const ColorRequest& request) {
     return promptsHandlerSlot()->ChooseColor(request);
 }
 
-std::optional<QString> ChoosePrinter(const PrinterRequest& request) {
+std::optional<PrinterChoice> ChoosePrinter(const PrinterRequest& request) {
     return promptsHandlerSlot()->ChoosePrinter(request);
 }
 

@@ -77,11 +77,16 @@ struct ColorRequest {
     quint32 color = 0;
 };
 
-// A request to choose the printer the program prints on: the printer setup dialog opens on
-// `printer` (empty: the system's default printer).
-struct PrinterRequest {
+// The printer the program prints on: a printer's name, or a PDF file printed to in its place
+// (`outputFile` set, `printer` empty).
+struct PrinterChoice {
     QString printer;
+    QString outputFile;
 };
+
+// A request to choose the printer the program prints on: the printer setup dialog opens on the
+// choice it holds (all empty: the system's default printer).
+using PrinterRequest = PrinterChoice;
 
 // Answers the program's modal prompts. The program installs one that shows real dialogs; tests
 // install one that answers from a queue prepared in advance.
@@ -98,8 +103,10 @@ public:
     virtual std::optional<QString> SaveFile(const FileRequest&) { return std::nullopt; }
     // The colour chosen, or nothing when the dialog was cancelled.
     virtual std::optional<quint32> ChooseColor(const ColorRequest&) { return std::nullopt; }
-    // The name of the printer chosen, or nothing when the dialog was cancelled.
-    virtual std::optional<QString> ChoosePrinter(const PrinterRequest&) { return std::nullopt; }
+    // The printer or PDF file chosen, or nothing when the dialog was cancelled.
+    virtual std::optional<PrinterChoice> ChoosePrinter(const PrinterRequest&) {
+        return std::nullopt;
+    }
 };
 
 // The default handler, for code that runs without a window system: a message box is written to
@@ -126,8 +133,8 @@ QString GetOpenFileName(const FileRequest& request);
 QString GetSaveFileName(const FileRequest& request);
 // The colour chosen (red in the low byte); nothing when cancelled.
 std::optional<quint32> ChooseColor(const ColorRequest& request);
-// The printer chosen in the printer setup dialog; nothing when cancelled.
-std::optional<QString> ChoosePrinter(const PrinterRequest& request);
+// The printer or PDF file chosen in the printer setup dialog; nothing when cancelled.
+std::optional<PrinterChoice> ChoosePrinter(const PrinterRequest& request);
 
 // The buttons of a box of this style, in their order on the box.
 QList<int> ButtonsOf(int buttons);

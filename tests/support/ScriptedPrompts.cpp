@@ -51,7 +51,8 @@ public:
         return answer;
     }
 
-    std::optional<QString> ChoosePrinter(const platform::PrinterRequest& r) override {
+    std::optional<platform::PrinterChoice>
+    ChoosePrinter(const platform::PrinterRequest& r) override {
         printers.push_back(r);
         if (printerAnswers.empty()) {
             ADD_FAILURE() << "Unexpected printer setup dialog";
@@ -82,7 +83,7 @@ public:
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<quint32>> colorAnswers;
     std::vector<platform::ColorRequest> colors;
-    std::deque<std::optional<QString>> printerAnswers;
+    std::deque<std::optional<platform::PrinterChoice>> printerAnswers;
     std::vector<platform::PrinterRequest> printers;
     std::vector<platform::MessageRequest> messages;
     std::vector<platform::InputRequest> inputs;
@@ -120,7 +121,7 @@ void ScriptedPrompts::ExpectSaveFile(std::optional<QString> path) {
 void ScriptedPrompts::ExpectColor(std::optional<quint32> color) {
     m_handler->colorAnswers.push_back(color);
 }
-void ScriptedPrompts::ExpectPrinter(std::optional<QString> printer) {
+void ScriptedPrompts::ExpectPrinter(std::optional<platform::PrinterChoice> printer) {
     m_handler->printerAnswers.push_back(std::move(printer));
 }
 const std::vector<platform::PrinterRequest>& ScriptedPrompts::PrinterRequests() const {

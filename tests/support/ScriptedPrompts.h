@@ -30,8 +30,9 @@ public:
     void ExpectSaveFile(std::optional<QString> path);
     // The next colour dialog is answered with `color`, or cancelled when it is empty.
     void ExpectColor(std::optional<quint32> color);
-    // The next printer setup dialog is answered with `printer`, or cancelled when it is empty.
-    void ExpectPrinter(std::optional<QString> printer);
+    // The next printer setup dialog is answered with `printer` (a printer's name or a PDF file),
+    // or cancelled when it is empty.
+    void ExpectPrinter(std::optional<platform::PrinterChoice> printer);
 
     const std::vector<platform::MessageRequest>& Messages() const;
     const std::vector<platform::InputRequest>& Inputs() const;

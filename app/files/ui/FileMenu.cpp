@@ -261,8 +261,9 @@ void FileMenu::OpenFile(QString FileName, bool SkipResortCheck) {
         if (ReadOpenList().contains(listed)) {
             if (std::exchange(m_openListChecked, true))
                 platform::MsgBox(QStringLiteral("The file '") + FileName +
-                                     QStringLiteral("' is already open. Please use your Windows "
-                                                    "Taskbar to work with this index."),
+                                     QStringLiteral("' is already open. Please use your "
+                                                    "desktop's task bar or window list to work "
+                                                    "with this index."),
                                  platform::vbOKOnly);
             return;
         }

@@ -81,7 +81,8 @@ public:
     // processor's print command, the file one argument.
     void PrintDraft();
     // Print Setup: the printer chosen in the printer setup dialog becomes the printer the program
-    // prints on (Linux has no system default a program may set); Cancel changes nothing.
+    // prints on (Linux has no system default a program may set), and "Print to File (PDF)" makes
+    // every print go to that file until a printer is chosen again; Cancel changes nothing.
     void PrintSetup();
 
     // The states of the File menu's tools and the other tools that need an open index, and the

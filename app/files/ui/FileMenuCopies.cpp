@@ -266,10 +266,7 @@ void FileMenu::PrintDraft() {
         const QString command = ProgramPreferences().WordProcessorPrintString;
         if (command.isEmpty()) {
             platform::Beep();
-            platform::MsgBox(QStringLiteral("No word processor has been specified. Select "
-                                            "'Specify Word Processor' from the 'Options' menu to "
-                                            "specify your word processor"),
-                             platform::vbOKOnly, kFileMenuCopiesNotice);
+            platform::MsgBox(NoWordProcessorNotice(), platform::vbOKOnly, kFileMenuCopiesNotice);
             return;
         }
         const QString path = IndexMenu::OutputFilePath();
@@ -301,8 +298,15 @@ void FileMenu::PrintDraft() {
 // ---- Print Setup
 
 void FileMenu::PrintSetup() {
-    const std::optional<QString> chosen = platform::ChoosePrinter({CurrentPrinterName()});
-    if (chosen && !chosen->isEmpty()) SetCurrentPrinterName(*chosen);
+    const std::optional<platform::PrinterChoice> chosen =
+        platform::ChoosePrinter({CurrentPrinterName(), PrintFile()});
+    if (!chosen) return;
+    if (!chosen->outputFile.isEmpty()) {
+        SetPrintFile(chosen->outputFile);
+    } else if (!chosen->printer.isEmpty()) {
+        SetCurrentPrinterName(chosen->printer);
+        SetPrintFile({});
+    }
 }
 
 } // namespace TarnIndex

@@ -167,9 +167,7 @@ void IndexMenu::GenerateIndex(bool ForceGenerate) {
 void IndexMenu::EditPrint() {
     const QString openString = ProgramPreferences().WordProcessorOpenString;
     if (openString.isEmpty()) {
-        BeepNotice(QStringLiteral("No word processor has been specified. Select 'Specify Word "
-                                  "Processor' from the 'Options' menu to specify your word "
-                                  "processor"));
+        BeepNotice(NoWordProcessorNotice());
         return;
     }
     const QString path = OutputFilePath();

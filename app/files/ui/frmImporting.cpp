@@ -312,9 +312,11 @@ void frmImporting::cmdShowErrors_Click() {
     }
     platform::Beep();
     platform::MsgBox(QStringLiteral("The error log cannot be automatically opened for you "
-                                    "because WordPad could not be located on your computer. The "
-                                    "error log file is 'ImportError.txt'. You can open it "
-                                    "manually from your Tarn Index folder."),
+                                    "because no word processor has been specified. ") +
+                         WordProcessorSettingPlace() +
+                         QStringLiteral(". The error log file is '%1'. You can open it "
+                                        "yourself from there.")
+                             .arg(QDir::toNativeSeparators(ErrorFilePath())),
                      platform::vbOKOnly, QStringLiteral("Notice"));
 }
 

@@ -33,7 +33,7 @@ void showReaderMissing() {
         QStringLiteral("A PDF reader is required to display Tarn Index's Help content.") +
             kHelpDisplayCrLf + kHelpDisplayCrLf +
             QStringLiteral("No program is registered to open PDF files.") + kHelpDisplayCrLf,
-        platform::vbInformation, QStringLiteral("Help Requires Adobe Reader"));
+        platform::vbInformation, QStringLiteral("Help Requires a PDF Reader"));
 }
 
 // The notice for a help page that is missing ("locate") or that no program opened ("open"),

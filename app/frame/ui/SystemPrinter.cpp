@@ -44,27 +44,32 @@ QString& printFile() {
 }
 } // namespace
 
+const QString& PrintFile() {
+    return printFile();
+}
+
 void SetPrintFile(const QString& Path) {
     printFile() = Path;
 }
 
-void RunPrintJob(const std::function<void(PrintRoutines&)>& Job) {
-    std::unique_ptr<QPdfWriter> pdf;
-    std::unique_ptr<platform::PrinterSurface> pdfSurface;
-    std::unique_ptr<SystemPrinter> printer;
-    platform::PrinterSurface* surface = nullptr;
-    if (!printFile().isEmpty()) {
-        pdf = std::make_unique<QPdfWriter>(printFile());
-        pdf->setResolution(600);
-        pdfSurface = std::make_unique<platform::PrinterSurface>(pdf.get());
-        surface = pdfSurface.get();
-    } else {
-        printer = std::make_unique<SystemPrinter>();
-        surface = &printer->Surface();
+void RunPrintJob(const std::function<void(platform::PrinterSurface&)>& Job) {
+    if (printFile().isEmpty()) {
+        SystemPrinter printer;
+        Job(printer.Surface());
+        return;
     }
-    TarnTextbox::TarnText renderer;
-    PrintRoutines routines(*surface, renderer);
-    Job(routines);
+    QPdfWriter pdf(printFile());
+    pdf.setResolution(600);
+    platform::PrinterSurface surface(&pdf);
+    Job(surface);
+}
+
+void RunPrintJob(const std::function<void(PrintRoutines&)>& Job) {
+    RunPrintJob([&Job](platform::PrinterSurface& surface) {
+        TarnTextbox::TarnText renderer;
+        PrintRoutines routines(surface, renderer);
+        Job(routines);
+    });
 }
 
 } // namespace TarnIndex

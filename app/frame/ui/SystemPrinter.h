@@ -35,10 +35,15 @@ private:
     std::unique_ptr<platform::PrinterSurface> m_surface;
 };
 
-// Runs a print job of the print routines on the system printer, with a renderer of its own; while
-// a print file is set (tests), the job is written to that PDF file instead. Failures reach the
-// caller.
-void RunPrintJob(const std::function<void(PrintRoutines&)>& Job);
+// The PDF file the program prints to in place of a printer: "Print to File (PDF)" chosen in Print
+// Setup, until a printer is chosen there again. Empty: the program prints on its printer.
+const QString& PrintFile();
 void SetPrintFile(const QString& Path);
+
+// Runs a print job on the program's printer: the print file while one is set, else the system
+// printer. Failures reach the caller.
+void RunPrintJob(const std::function<void(platform::PrinterSurface&)>& Job);
+// The same for a job of the print routines, with a renderer of its own.
+void RunPrintJob(const std::function<void(PrintRoutines&)>& Job);
 
 } // namespace TarnIndex

@@ -9,6 +9,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7Recordset.h"
 #include "app/files/ui/IndexMenu.h"
+#include "app/frame/DocumentApplications.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/frame/ui/ViewPositioning.h"
 #include "app/reports/ProofingReport.h"
@@ -113,9 +114,7 @@ void frmProofReport::ViewProofingReport(const QString& Path) {
         platform::MsgBox(text, platform::vbOKOnly, QStringLiteral("Notice"));
     };
     if (openString.isEmpty()) {
-        notice(QStringLiteral("No word processor has been specified. Please choose Options | "
-                              "Program Options and click the Word Processor tab to specify your "
-                              "word processor"));
+        notice(NoWordProcessorNotice());
     } else if (!QFileInfo::exists(Path)) {
         notice(QStringLiteral("Your proofing report could not be located and therefore cannot be "
                               "opened in your word processor. "));

@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -430,27 +429,19 @@ void frmStatistics::cmdOK_Click() {
     adjustSize();
 }
 
-void frmStatistics::cmdPrint_Click(QPagedPaintDevice* Device) {
+void frmStatistics::cmdPrint_Click() {
     try {
-        std::unique_ptr<SystemPrinter> system;
-        std::unique_ptr<platform::PrinterSurface> own;
-        platform::PrinterSurface* surface = nullptr;
-        if (Device) {
-            own = std::make_unique<platform::PrinterSurface>(Device);
-            surface = own.get();
-        } else {
-            system = std::make_unique<SystemPrinter>();
-            surface = &system->Surface();
-        }
-        surface->SetFontName(QStringLiteral("Arial"));
-        surface->SetFontSize(12);
-        // The heading, the elapsed time and the database information are taken afresh.
-        RecordedReport printed;
-        WriteSections(printed);
-        const double top = 720;
-        StatisticsPanel::Replay(*surface, printed.Steps(), top, false, top,
-                                surface->PrintableHeight() - top, [&] { surface->NewPage(); });
-        surface->EndDoc();
+        RunPrintJob([this](platform::PrinterSurface& surface) {
+            surface.SetFontName(QStringLiteral("Arial"));
+            surface.SetFontSize(12);
+            // The heading, the elapsed time and the database information are taken afresh.
+            RecordedReport printed;
+            WriteSections(printed);
+            const double top = 720;
+            StatisticsPanel::Replay(surface, printed.Steps(), top, false, top,
+                                    surface.PrintableHeight() - top, [&] { surface.NewPage(); });
+            surface.EndDoc();
+        });
     } catch (const platform::Error& e) {
         platform::MsgBox(e.Description(), platform::vbInformation, QStringLiteral("Notice"));
     }

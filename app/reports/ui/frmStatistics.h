@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QKeyEvent;
-class QPagedPaintDevice;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -80,8 +79,8 @@ public:
     // Builds the report on the panel; a number box without a whole 16-bit number is refused
     // with a notice and the options stay.
     void cmdOK_Click();
-    // Prints the report on a printer or PDF file (the system printer when none is given).
-    void cmdPrint_Click(QPagedPaintDevice* Device = nullptr);
+    // Prints the report on the program's printer.
+    void cmdPrint_Click();
     // The report as built on the panel.
     const RecordedReport& Report() const { return m_report; }
 

@@ -90,6 +90,50 @@ TEST_F(DesktopTest, NoDocumentProgramChoosesNothing) {
     EXPECT_TRUE(settings.WordProcessorPrintString.isEmpty());
 }
 
+// An office suite installed without a desktop entry (found in the program folders, as on PATH)
+// becomes the word processor with its open and print commands only while no desktop entry opens
+// RTF; "soffice" is taken before "libreoffice".
+TEST_F(DesktopTest, AnOfficeSuiteWithoutADesktopEntryIsTheWordProcessor) {
+    const QString bin = home.File(QStringLiteral("my bin"));
+    QDir().mkpath(bin);
+    for (const char* name : {"libreoffice", "soffice"}) {
+        QFile program(bin + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+    }
+    const QString soffice = u'"' + bin + QStringLiteral("/soffice\"");
+    Program("editor.desktop", "Text Editor", "gedit %U", "text/plain;");
+    struct Case {
+        const char* rtfProgram; // a desktop entry for RTF, if any
+        bool onPath;
+        QStringList names;
+        QString wordProcessor, open, print;
+    } cases[] = {
+        {nullptr,
+         true,
+         {"", "Text Editor", "LibreOffice"},
+         "LibreOffice",
+         soffice + QStringLiteral(" %f"),
+         soffice + QStringLiteral(" -p %f")},
+        {nullptr, false, {"", "Text Editor"}, {}, {}, {}},
+        {"abiword %f", true, {"", "AbiWord", "Text Editor"}, "AbiWord", "abiword %f", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.names.join(u',').toStdString());
+        if (c.rtfProgram) Program("abiword.desktop", "AbiWord", c.rtfProgram, "text/rtf;");
+        folders.ProgramFolders =
+            c.onPath ? QStringList{home.File(QStringLiteral("none")), bin} : QStringList{};
+        QStringList names, open, print;
+        ProgramSettings settings;
+        FindDocumentApplications(names, open, print, settings, folders);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(settings.WordProcessorName, c.wordProcessor);
+        EXPECT_EQ(settings.WordProcessorOpenString, c.open);
+        EXPECT_EQ(settings.WordProcessorPrintString, c.print);
+    }
+}
+
 TEST(DocumentCommands, TheFileIsOneArgumentAndNoShellRuns) {
     struct Case {
         const char* command;

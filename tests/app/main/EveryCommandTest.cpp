@@ -3,6 +3,7 @@
 // each command, run on an empty index and on one of three records, in the data-entry and the edit
 // view, answers through the program's prompts, leaves no prompt or undo group open, and shows no
 // box but those the program means to show.
+#include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
@@ -64,7 +65,7 @@ public:
         ++m_shown.questions;
         return std::nullopt;
     }
-    std::optional<QString> ChoosePrinter(const platform::PrinterRequest&) override {
+    std::optional<platform::PrinterChoice> ChoosePrinter(const platform::PrinterRequest&) override {
         ++m_shown.questions;
         return std::nullopt;
     }
@@ -134,7 +135,8 @@ const QStringList kMeantBoxes = {
     Q("require that Tarn Index resort your database."),
     Q("You have changed the number of columns in the grid. Would you like to automatically adjust "
       "the column widths?"),
-    Q("is already open. Please use your Windows Taskbar to work with this index."),
+    Q("is already open. Please use your desktop's task bar or window list to work with this "
+      "index."),
     // What this home lacks: a word processor, the user's guide, a browser and the tips file.
     Q("No word processor has been specified."),
     Q("The User's Guide could not be located."),
@@ -185,6 +187,12 @@ protected:
         if (!window || !window->isVisible()) {
             window.reset();
             StartProgram({});
+            // This home has no word processor: one the window found on the machine is set
+            // aside, so that no command starts it.
+            TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+            settings.WordProcessorName.clear();
+            settings.WordProcessorOpenString.clear();
+            settings.WordProcessorPrintString.clear();
         }
         if (window->mDB()->IsOpen()) window->CloseIndex();
         // A copy of its own each time, so that nothing a command left of the last one is found.

@@ -440,7 +440,10 @@ TEST_F(IndexMenuTest, GenerateWritesOnlyAChangedIndex) {
     prompts.ExpectMessage();
     TheIndexMenu().EditPrint();
     ASSERT_EQ(prompts.Messages().size(), 1u);
-    EXPECT_TRUE(prompts.Messages()[0].prompt.startsWith(Q("No word processor has been specified")));
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              Q("No word processor has been specified. Select 'Preferences' from the 'Options' "
+                "menu and choose your word processor under 'Word Processor:' on the 'File "
+                "Locations' tab (its command goes in 'Open Path:')."));
     EXPECT_EQ(prompts.Beeps(), 1);
 }
 

@@ -604,7 +604,9 @@ TEST_F(FilePrintDraft, NoticesWhenNothingCanBePrinted) {
         const char* command;
         const char* notice;
     } cases[] = {
-        {"", "No word processor has been specified."},
+        {"", "No word processor has been specified. Select 'Preferences' from the 'Options' menu "
+             "and choose your word processor under 'Word Processor:' on the 'File Locations' tab "
+             "(its command goes in 'Open Path:')."},
         {"/bin/true \"%1\"", "You have not generated your index yet."},
     };
     window.settings.IndexHasChanged = false;
@@ -639,26 +641,36 @@ TEST_F(FilePrintDraft, HandsTheGeneratedFileToThePrintCommand) {
 }
 
 // Print Setup: the printer chosen becomes the one the program prints on, and the next setup
-// dialog opens on it; Cancel or an empty choice changes nothing.
+// dialog opens on it; "Print to File (PDF)" makes the PDF file the program's printer until a
+// printer is chosen again; Cancel or an empty choice changes nothing.
 TEST_F(FilePrintDraft, PrintSetupChoosesTheProgramsPrinter) {
     TarnIndex::SetCurrentPrinterName({});
+    const QString pdf = QStringLiteral("/tmp/index.pdf");
     struct Case {
-        std::optional<QString> answer;
+        std::optional<platform::PrinterChoice> answer;
         const char* current;
+        QString file;
     } cases[] = {
-        {QStringLiteral("Office Laser"), "Office Laser"},
-        {std::nullopt, "Office Laser"},
-        {QString(), "Office Laser"},
-        {QStringLiteral("Hall Inkjet"), "Hall Inkjet"},
+        {platform::PrinterChoice{QStringLiteral("Office Laser")}, "Office Laser", {}},
+        {std::nullopt, "Office Laser", {}},
+        {platform::PrinterChoice{}, "Office Laser", {}},
+        {platform::PrinterChoice{QString(), pdf}, "Office Laser", pdf},
+        {std::nullopt, "Office Laser", pdf},
+        {platform::PrinterChoice{QStringLiteral("Hall Inkjet")}, "Hall Inkjet", {}},
     };
     for (const Case& c : cases) {
         prompts.ExpectPrinter(c.answer);
         menu->PrintSetup();
         EXPECT_EQ(TarnIndex::CurrentPrinterName(), QString::fromUtf8(c.current));
+        EXPECT_EQ(TarnIndex::PrintFile(), c.file);
     }
-    ASSERT_EQ(prompts.PrinterRequests().size(), 4u);
+    ASSERT_EQ(prompts.PrinterRequests().size(), 6u);
     EXPECT_EQ(prompts.PrinterRequests()[0].printer, QString());
     EXPECT_EQ(prompts.PrinterRequests()[1].printer, QStringLiteral("Office Laser"));
+    // The dialog opens on the file while the program prints to it.
+    EXPECT_TRUE(prompts.PrinterRequests()[3].outputFile.isEmpty());
+    EXPECT_EQ(prompts.PrinterRequests()[4].outputFile, pdf);
+    EXPECT_EQ(prompts.PrinterRequests()[5].outputFile, pdf);
     TarnIndex::SetCurrentPrinterName({});
 }
 

@@ -362,8 +362,8 @@ TEST_F(FileMenuOpen, TheOpenIndexListKeepsOneIndexFromBeingOpenedTwice) {
     menu->OpenFile(index);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].prompt,
-              QStringLiteral("The file '%1' is already open. Please use your Windows Taskbar to "
-                             "work with this index.")
+              QStringLiteral("The file '%1' is already open. Please use your desktop's task bar "
+                             "or window list to work with this index.")
                   .arg(index));
     EXPECT_FALSE(db->IsOpen());
 

@@ -6,12 +6,18 @@
 #include "app/files/ui/FileMenu.h"
 #include "app/frame/ui/SystemPrinter.h"
 #include "app/frame/ui/Toolbars.h"
+#include "app/reports/ui/frmErrorScan.h"
+#include "app/reports/ui/frmShowErrors.h"
+#include "app/reports/ui/frmStatistics.h"
 #include "app/search/ui/ViewsAndGrouping.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/system/ModalDialogs.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/PdfText.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace {
 
@@ -100,10 +106,66 @@ TEST_F(FileMenuWindow, LoadedOptionsReachTheWindow) {
     EXPECT_TRUE(window->Grid()->isEnabled());
     EXPECT_TRUE(prompts.Messages().empty());
 
-    prompts.ExpectPrinter(QStringLiteral("Office Laser"));
+    prompts.ExpectPrinter(platform::PrinterChoice{QStringLiteral("Office Laser")});
     Click("miPrintSetup");
     EXPECT_EQ(TarnIndex::CurrentPrinterName(), QStringLiteral("Office Laser"));
     TarnIndex::SetCurrentPrinterName({});
+}
+
+// "Print to File (PDF)" chosen in Print Setup is where the program's own prints go: the
+// statistics report and the error scan's list each reach the PDF file, with no printer installed,
+// until a printer is chosen again.
+TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
+    AddRecords({{"kiwi", "see mango"}, {"rhubarb", ""}, {"Apples", "12"}});
+    Start({path});
+    window->ConnectFileMenu();
+    const QString statistics = home.File(QStringLiteral("statistics.pdf"));
+    const QString errors = home.File(QStringLiteral("errors.pdf"));
+    const auto printTo = [&](const QString& pdf) {
+        prompts.ExpectPrinter(platform::PrinterChoice{QString(), pdf});
+        Click("miPrintSetup");
+        EXPECT_EQ(TarnIndex::PrintFile(), pdf);
+    };
+
+    printTo(statistics);
+    const platform::DialogHandler previous = platform::SetDialogHandler([](QDialog& dialog) {
+        auto* report = qobject_cast<TarnIndex::frmStatistics*>(&dialog);
+        EXPECT_NE(report, nullptr) << dialog.windowTitle().toStdString();
+        if (report) {
+            QTest::mouseClick(report->cmdOK(), Qt::LeftButton);
+            QTest::mouseClick(report->cmdPrint(), Qt::LeftButton);
+        }
+        return int(QDialog::Rejected);
+    });
+    Click("miStatistics");
+    platform::SetDialogHandler(previous);
+
+    printTo(errors);
+    Click("miErrorScan");
+    ASSERT_NE(TarnIndex::frmErrorScan::Current(), nullptr);
+    QTest::mouseClick(TarnIndex::frmErrorScan::Current()->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    TarnIndex::frmShowErrors* results = TarnIndex::frmShowErrors::Current();
+    ASSERT_NE(results, nullptr);
+    QTest::mouseClick(results->cmdPrint(), Qt::LeftButton);
+    delete results;
+
+    // A printer chosen again ends printing to the file.
+    prompts.ExpectPrinter(platform::PrinterChoice{QStringLiteral("Office Laser")});
+    Click("miPrintSetup");
+    EXPECT_TRUE(TarnIndex::PrintFile().isEmpty());
+    EXPECT_EQ(TarnIndex::CurrentPrinterName(), QStringLiteral("Office Laser"));
+    TarnIndex::SetCurrentPrinterName({});
+    EXPECT_TRUE(prompts.Messages().empty());
+
+    const auto statisticsText = tests::PdfText(statistics);
+    const auto errorsText = tests::PdfText(errors);
+    if (!statisticsText || !errorsText) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected : {"Statistics for: Birds.tr7", "Number of records: 3"})
+        EXPECT_NE(statisticsText->find(expected), std::string::npos) << *statisticsText;
+    for (const char* expected :
+         {"Errors found in:", "rhubarb, : Error: No locator or cross-reference."})
+        EXPECT_NE(errorsText->find(expected), std::string::npos) << *errorsText;
 }
 
 } // namespace

@@ -334,7 +334,7 @@ TEST_F(ImportRun, NoErrorFileNoImport) {
 }
 
 // Show Errors opens the error file in the word processor, the path one argument; without a
-// word processor it beeps and says where the file is.
+// word processor it beeps, says where the word processor is set and where the file is.
 TEST_F(ImportRun, ShowErrorsOpensTheErrorFile) {
     const QString script = home.File(QStringLiteral("writer.sh"));
     const QString received = home.File(QStringLiteral("received.txt"));
@@ -351,6 +351,14 @@ TEST_F(ImportRun, ShowErrorsOpensTheErrorFile) {
     EXPECT_EQ(prompts.Beeps(), 1);
     ASSERT_EQ(prompts.Messages().size(), 1u);
     EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Notice"));
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("The error log cannot be automatically opened for you because no "
+                             "word processor has been specified. Select 'Preferences' from the "
+                             "'Options' menu and choose your word processor under 'Word "
+                             "Processor:' on the 'File Locations' tab (its command goes in 'Open "
+                             "Path:'). The error log file is '%1'. You can open it yourself from "
+                             "there.")
+                  .arg(frmImporting::ErrorFilePath()));
 }
 
 // The import command over the same index.

@@ -384,7 +384,7 @@ TEST(HelpDisplay, UsersGuideInTheDesktopsPdfProgram) {
         prompts.ExpectMessage();
         platform::ShowPDFHelp(QStringLiteral("frmGoto"));
         ASSERT_EQ(prompts.Messages().size(), 1u);
-        EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Help Requires Adobe Reader"));
+        EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Help Requires a PDF Reader"));
         EXPECT_EQ(prompts.Messages()[0].prompt,
                   QStringLiteral("A PDF reader is required to display Tarn Index's Help "
                                  "content.\r\n\r\nNo program is registered to open PDF "

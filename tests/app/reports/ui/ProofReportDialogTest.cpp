@@ -35,9 +35,10 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QString NoWordProcessor() {
-        return QStringLiteral("No word processor has been specified. Please choose Options | "
-                              "Program Options and click the Word Processor tab to specify your "
-                              "word processor");
+        return QStringLiteral("No word processor has been specified. Select 'Preferences' from the "
+                              "'Options' menu and "
+                              "choose your word processor under 'Word Processor:' on the 'File "
+                              "Locations' tab (its command goes in 'Open Path:').");
     }
 
     TarnIndex::ProgramSettings saved;

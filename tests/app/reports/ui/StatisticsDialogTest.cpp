@@ -5,13 +5,13 @@
 
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/frame/ui/SystemPrinter.h"
 #include "app/reports/ui/frmStatistics.h"
 #include "tests/support/WordProcessor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -104,12 +104,9 @@ TEST_F(StatisticsDialogTest, PdftotextReadsThePrintedReport) {
     frmStatistics dialog;
     dialog.cmdOK_Click();
     const QString pdf = home.File(QStringLiteral("statistics.pdf"));
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        dialog.cmdPrint_Click(&printer);
-    }
+    TarnIndex::SetPrintFile(pdf);
+    dialog.cmdPrint_Click();
+    TarnIndex::SetPrintFile(QString());
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (program.isEmpty()) {
         if (tests::ExternalChecksMaySkip()) GTEST_SKIP() << "pdftotext is not installed";
