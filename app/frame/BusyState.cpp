@@ -8,6 +8,9 @@ namespace TarnIndex::Application {
 namespace {
 int g_busyDepth = 0;
 int g_searchDepth = 0;
+int g_pollPauses = 0;
+// The holds of the poll below this count are set aside.
+int g_pausesSetAside = 0;
 QPointer<QObject> g_cancelControl;
 } // namespace
 
@@ -21,6 +24,26 @@ BusyScope::BusyScope() {
 
 BusyScope::~BusyScope() {
     --g_busyDepth;
+}
+
+CommandPollPause::CommandPollPause() {
+    ++g_pollPauses;
+}
+
+CommandPollPause::~CommandPollPause() {
+    --g_pollPauses;
+}
+
+CommandPollWait::CommandPollWait() : m_setAsideBefore(g_pausesSetAside) {
+    g_pausesSetAside = g_pollPauses;
+}
+
+CommandPollWait::~CommandPollWait() {
+    g_pausesSetAside = m_setAsideBefore;
+}
+
+bool CommandPollHeld() {
+    return g_pollPauses > g_pausesSetAside;
 }
 
 bool SearchRunning() {

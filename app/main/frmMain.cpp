@@ -158,6 +158,9 @@ frmMain::frmMain(const QStringList& arguments, QWidget* parent)
     Form_Load();
     ConnectGridInput();
     ConnectKeyboard();
+    // Last, so that it sees each input event before the window's other filters.
+    m_inputHold = std::make_unique<InputDeliveryHold>();
+    qApp->installEventFilter(m_inputHold.get());
 }
 
 frmMain::~frmMain() {

@@ -15,6 +15,7 @@
 #include "app/files/ui/IndexWindowHost.h"
 #include "app/files/XML_ExchangeWriter.h"
 #include "app/files/ui/frmExportOptions.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/FilesDialogs.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/ModalDialogs.h"
@@ -84,7 +85,11 @@ void Export::Index() {
     m_host.CommitPendingEdits();
 
     frmExportOptions options;
-    platform::ShowModal(options);
+    {
+        // Nothing has been written yet: a client is served while the person chooses.
+        const Application::CommandPollWait waiting;
+        platform::ShowModal(options);
+    }
     if (options.Tag() != QLatin1String("ok")) return;
 
     const ProgramSettings& settings = ProgramPreferences();
