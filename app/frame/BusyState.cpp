@@ -9,6 +9,7 @@ namespace {
 int g_busyDepth = 0;
 int g_searchDepth = 0;
 int g_pollPauses = 0;
+int g_keptPauses = 0;
 // The holds of the poll below this count are set aside.
 int g_pausesSetAside = 0;
 QPointer<QObject> g_cancelControl;
@@ -26,12 +27,12 @@ BusyScope::~BusyScope() {
     --g_busyDepth;
 }
 
-CommandPollPause::CommandPollPause() {
-    ++g_pollPauses;
+CommandPollPause::CommandPollPause(WhileWaiting Prompts) : m_prompts(Prompts) {
+    ++(m_prompts == Kept ? g_keptPauses : g_pollPauses);
 }
 
 CommandPollPause::~CommandPollPause() {
-    --g_pollPauses;
+    --(m_prompts == Kept ? g_keptPauses : g_pollPauses);
 }
 
 CommandPollWait::CommandPollWait() : m_setAsideBefore(g_pausesSetAside) {
@@ -43,7 +44,7 @@ CommandPollWait::~CommandPollWait() {
 }
 
 bool CommandPollHeld() {
-    return g_pollPauses > g_pausesSetAside;
+    return g_keptPauses > 0 || g_pollPauses > g_pausesSetAside;
 }
 
 bool SearchRunning() {

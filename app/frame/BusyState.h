@@ -21,16 +21,21 @@ public:
 // ---- The command-interface poll held
 // While a hold is taken no client command is taken (a client's time-out query is still answered);
 // the commands wait and run afterwards, in order. A window command holds the poll until it
-// returns, and so does the delivery of a key or mouse event; closing an index holds one too.
+// returns, and so does the delivery of a key or mouse event; closing an index holds one that a
+// prompt on the way does not set aside.
 class CommandPollPause {
 public:
-    CommandPollPause();
+    enum WhileWaiting { SetAside, Kept };
+    explicit CommandPollPause(WhileWaiting Prompts = SetAside);
     ~CommandPollPause();
     CommandPollPause(const CommandPollPause&) = delete;
     CommandPollPause& operator=(const CommandPollPause&) = delete;
+
+private:
+    WhileWaiting m_prompts;
 };
 
-// Sets the holds taken so far aside for its lifetime, while a command waits for the person
+// Sets the holds taken so far aside (but those Kept) for its lifetime, while a command waits for the person
 // before or after its work (an options dialog, a file dialog): a client is served meanwhile, as
 // it is during any other prompt. A hold taken within it (the input that then starts the work)
 // holds again. Scopes nest.

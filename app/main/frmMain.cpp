@@ -583,7 +583,7 @@ void frmMain::OpenIndex(const QString& Path) {
 
 void frmMain::CloseIndex() {
     // No client command runs into an index that is closing, and the browse pane closes with it.
-    Application::CommandPollPause closing;
+    const Application::CommandPollPause closing(Application::CommandPollPause::Kept);
     m_browse->HideBrowsePane();
     if (const auto& close = TheMainCommands().CloseFile) {
         close();

@@ -78,8 +78,7 @@ Export::Writer Export::WriterFor(qint32 Code, const DelimitedExportOptions& Opti
 
 void Export::Index() {
     const std::shared_ptr<TNP7DB> db = App::OpenDB();
-    TNP7Recordset* grid = App::GridRS().get();
-    if (!db || !grid) return;
+    if (!db || !App::GridRS()) return;
     QString defaultName = db->NameOnly();
     defaultName.chop(4);
     m_host.CommitPendingEdits();
@@ -117,6 +116,10 @@ void Export::Index() {
         return;
     }
 
+    // Taken once the choices are made: a client served during the dialogs may have made the
+    // views again.
+    TNP7Recordset* grid = App::GridRS().get();
+    if (!grid) return;
     Translations& table = App::TranslationsObj();
     ExchangeContext context = MakeExchangeContext(*grid, App::UndoObject(), db->SubheadingLevels(),
                                                   m_host.Settings().LocatorInfo(), &table);
