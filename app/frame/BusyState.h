@@ -35,10 +35,10 @@ private:
     WhileWaiting m_prompts;
 };
 
-// Sets the holds taken so far aside (but those Kept) for its lifetime, while a command waits for the person
-// before or after its work (an options dialog, a file dialog): a client is served meanwhile, as
-// it is during any other prompt. A hold taken within it (the input that then starts the work)
-// holds again. Scopes nest.
+// Sets the holds taken so far aside (but those Kept) for its lifetime, while a command waits for
+// the person before or after its work (an options dialog, a file dialog): a client is served
+// meanwhile, as it is during any other prompt. A hold taken within it (the input that then starts
+// the work) holds again. Scopes nest.
 class CommandPollWait {
 public:
     CommandPollWait();
