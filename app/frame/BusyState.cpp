@@ -8,6 +8,10 @@ namespace TarnIndex::Application {
 namespace {
 int g_busyDepth = 0;
 int g_searchDepth = 0;
+int g_pollPauses = 0;
+int g_keptPauses = 0;
+// The holds of the poll below this count are set aside.
+int g_pausesSetAside = 0;
 QPointer<QObject> g_cancelControl;
 } // namespace
 
@@ -21,6 +25,26 @@ BusyScope::BusyScope() {
 
 BusyScope::~BusyScope() {
     --g_busyDepth;
+}
+
+CommandPollPause::CommandPollPause(WhileWaiting Prompts) : m_prompts(Prompts) {
+    ++(m_prompts == Kept ? g_keptPauses : g_pollPauses);
+}
+
+CommandPollPause::~CommandPollPause() {
+    --(m_prompts == Kept ? g_keptPauses : g_pollPauses);
+}
+
+CommandPollWait::CommandPollWait() : m_setAsideBefore(g_pausesSetAside) {
+    g_pausesSetAside = g_pollPauses;
+}
+
+CommandPollWait::~CommandPollWait() {
+    g_pausesSetAside = m_setAsideBefore;
+}
+
+bool CommandPollHeld() {
+    return g_keptPauses > 0 || g_pollPauses > g_pausesSetAside;
 }
 
 bool SearchRunning() {

@@ -18,6 +18,41 @@ public:
     BusyScope& operator=(const BusyScope&) = delete;
 };
 
+// ---- The command-interface poll held
+// While a hold is taken no client command is taken (a client's time-out query is still answered);
+// the commands wait and run afterwards, in order. A window command holds the poll until it
+// returns, and so does the delivery of a key or mouse event; closing an index holds one that a
+// prompt on the way does not set aside.
+class CommandPollPause {
+public:
+    enum WhileWaiting { SetAside, Kept };
+    explicit CommandPollPause(WhileWaiting Prompts = SetAside);
+    ~CommandPollPause();
+    CommandPollPause(const CommandPollPause&) = delete;
+    CommandPollPause& operator=(const CommandPollPause&) = delete;
+
+private:
+    WhileWaiting m_prompts;
+};
+
+// Sets the holds taken so far aside (but those Kept) for its lifetime, while a command waits for
+// the person before or after its work (an options dialog, a file dialog): a client is served
+// meanwhile, as it is during any other prompt. A hold taken within it (the input that then starts
+// the work) holds again. Scopes nest.
+class CommandPollWait {
+public:
+    CommandPollWait();
+    ~CommandPollWait();
+    CommandPollWait(const CommandPollWait&) = delete;
+    CommandPollWait& operator=(const CommandPollWait&) = delete;
+
+private:
+    int m_setAsideBefore;
+};
+
+// Whether a hold not set aside is taken.
+bool CommandPollHeld();
+
 // ---- A search, Replace or Replace All running
 // The find engine holds positions in the records and, in Replace All, an open undo step, so
 // while it runs the program takes no command at all: no tool, edit, undo, file command, closing

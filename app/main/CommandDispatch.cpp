@@ -16,8 +16,11 @@
 #include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
+#include <QWindow>
 
 namespace TarnIndex {
 
@@ -67,6 +70,27 @@ private:
     bool m_paneWas = false;
 };
 
+// The events of a person's keys and mouse.
+bool IsPersonInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The input event that the hold below is delivering: the filter lets it pass. Any other input
+// meanwhile (a click in a dialog that the event opened) takes a hold of its own.
+QEvent* g_delivering = nullptr;
+
 } // namespace
 
 CommandDispatch::CommandDispatch(Ledger::Ledger* Grid, Galley::GalleyPane* Pane,
@@ -115,10 +139,37 @@ void CommandDispatch::run(const DispatchEntry& entry) {
         reportBusy();
         return;
     }
+    // The command's progress lets events run; a client's command run there would work inside
+    // this one (a generation emptying the other's output, an edit between the batches of a
+    // resort). It waits until this one returns, its output written and committed.
+    const Application::CommandPollPause hold;
     if (entry.Slot)
         entry.Slot(entry.Arguments);
     else
         ReportMissingService(entry.TargetName());
+}
+
+bool InputDeliveryHold::eventFilter(QObject* watched, QEvent* event) {
+    if (event == g_delivering || !IsPersonInput(event->type())) return false;
+    // A window's events reach it from the system; an event sent straight to a widget (a key
+    // played back, a test's key) is held as well, but not a drop, whose answer the drag's source
+    // reads.
+    const bool window = qobject_cast<QWindow*>(watched) != nullptr;
+    const bool widgetKeyOrButton =
+        watched->isWidgetType() && event->type() != QEvent::Drop && event->type() != QEvent::Wheel;
+    if (!window && !widgetKeyOrButton) return false;
+    // Delivered here, whole, under the hold, through the application's own delivery, which keeps
+    // the event's origin (a click from the system still gives the focus). Sent to a widget, the
+    // delivery has gone up through its parents already: accepted, the event goes no further.
+    const Application::CommandPollPause hold;
+    struct Delivering {
+        QEvent* outer = g_delivering;
+        ~Delivering() { g_delivering = outer; }
+    } delivering;
+    g_delivering = event;
+    QCoreApplication::instance()->notify(watched, event);
+    if (!window) event->accept();
+    return true;
 }
 
 void CommandDispatch::reportBusy() {

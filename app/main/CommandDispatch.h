@@ -2,6 +2,7 @@
 
 #include "app/frame/DispatchTable.h"
 
+#include <QObject>
 #include <QString>
 #include <functional>
 
@@ -36,6 +37,7 @@ public:
     void ToolClick(const QString& ToolName);
 
 private:
+    // Runs a command; no client command runs until it returns.
     void run(const DispatchEntry& entry);
     static void reportBusy();
     void launchAddin(const QString& ToolName);
@@ -45,6 +47,17 @@ private:
     Galley::GalleyPane* m_pane;
     std::function<void()> m_clearRefreshSkip;
     DispatchTable& m_table;
+};
+
+// Holds the command-interface poll while a key or mouse event is delivered to any of the
+// program's windows (the grid, the panes, the modeless dialogs, the buttons of a dialog that then
+// does its work): what the event sets off (a row left, an edit checked, a macro played) finishes
+// before a client's command runs. Installed on the application, after every other filter of the
+// main window, so that it sees the event first.
+class InputDeliveryHold : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace TarnIndex

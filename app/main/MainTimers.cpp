@@ -26,17 +26,7 @@ constexpr int kFollowInterval = 255;
 // Ticks of the clock after the browse pane closed before record dragging comes back, plus one.
 constexpr qint16 kDragTicks = 4;
 
-int g_pollPauses = 0;
-
 } // namespace
-
-Application::CommandPollPause::CommandPollPause() {
-    ++g_pollPauses;
-}
-
-Application::CommandPollPause::~CommandPollPause() {
-    --g_pollPauses;
-}
 
 MainTimers::MainTimers(QTimer& timCMD, QTimer& timElapsedTime, QTimer& timUpdatePreview,
                        Ledger::Ledger& Grid, Galley::GalleyPane& Preview, QWidget& Window)
@@ -88,7 +78,7 @@ void MainTimers::SetCommandServer(Quill_10* Server) {
 
 void MainTimers::timCMD_Timer() {
     if (m_unloaded || !m_server) return;
-    if (g_pollPauses > 0 || Application::IsBusy()) {
+    if (Application::CommandPollHeld() || Application::IsBusy()) {
         m_server->AnswerProbe();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/frame/BusyState.h"
 #include "app/frame/ui/MainWindowServices.h"
 
 #include <QObject>
@@ -20,17 +21,6 @@ class Ledger;
 namespace TarnIndex {
 
 class Quill_10;
-
-namespace Application {
-// Holds the command-interface poll for its lifetime (closing an index holds one); scopes nest.
-class CommandPollPause {
-public:
-    CommandPollPause();
-    ~CommandPollPause();
-    CommandPollPause(const CommandPollPause&) = delete;
-    CommandPollPause& operator=(const CommandPollPause&) = delete;
-};
-} // namespace Application
 
 // The main window's three timers: the command-interface poll, the working-time clock (which
 // also turns the keyboard handler's Escape into the cancel flag and brings record dragging back
@@ -53,8 +43,9 @@ public:
     // Stops all three timers for good: neither a tick nor the server's call polls again.
     void Unload();
 
-    // Polls the command interface. While a long operation runs or an index closes no command is
-    // taken, but a client's time-out query is still answered.
+    // Polls the command interface. While a long operation runs or the poll is held (a window
+    // command, an input event, an index closing) no command is taken, but a client's time-out
+    // query is still answered.
     void timCMD_Timer();
     void timElapsedTime_Timer();
     void timUpdatePreview_Timer();

@@ -158,6 +158,9 @@ frmMain::frmMain(const QStringList& arguments, QWidget* parent)
     Form_Load();
     ConnectGridInput();
     ConnectKeyboard();
+    // Last, so that it sees each input event before the window's other filters.
+    m_inputHold = std::make_unique<InputDeliveryHold>();
+    qApp->installEventFilter(m_inputHold.get());
 }
 
 frmMain::~frmMain() {
@@ -580,7 +583,7 @@ void frmMain::OpenIndex(const QString& Path) {
 
 void frmMain::CloseIndex() {
     // No client command runs into an index that is closing, and the browse pane closes with it.
-    Application::CommandPollPause closing;
+    const Application::CommandPollPause closing(Application::CommandPollPause::Kept);
     m_browse->HideBrowsePane();
     if (const auto& close = TheMainCommands().CloseFile) {
         close();

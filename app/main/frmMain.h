@@ -40,6 +40,7 @@ class PaneWindow;
 class MainGridHost;
 class ToolbarEvents;
 class CommandDispatch;
+class InputDeliveryHold;
 class KeyTargets;
 struct IndexSettings;
 class FileMenu;
@@ -166,6 +167,7 @@ private:
 
     class KeyPreview;
     std::unique_ptr<KeyPreview> m_keyPreview;
+    std::unique_ptr<InputDeliveryHold> m_inputHold;
 
     QStringList m_arguments;
     bool m_loadFailed = false;

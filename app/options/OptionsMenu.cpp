@@ -18,6 +18,7 @@
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
 #include "app/files/ui/IndexMenu.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/MenuChecks.h"
 #include "app/frame/ui/Preferences.h"
@@ -114,7 +115,11 @@ void IndexOptions() {
         Application::CommitPendingEdits();
         dialog = std::make_unique<frmIndexOptions>(Application::Views().Window);
     }
-    platform::ShowModal(*dialog);
+    {
+        // Nothing has changed yet: a client is served while the person chooses.
+        const Application::CommandPollWait waiting;
+        platform::ShowModal(*dialog);
+    }
     dialog.reset();
 
     const platform::WaitCursor wait;
@@ -140,6 +145,7 @@ void DocumentOptions() {
     Application::CommitPendingEdits();
     {
         frmOptionsDocument dialog(Application::Views().Window);
+        const Application::CommandPollWait waiting;
         platform::ShowModal(dialog);
     }
     if (settings->DocumentOptionsChanged) Application::ApplyIndexOptionChanges();
@@ -152,6 +158,7 @@ void DataEntryOptions() {
     Application::CommitPendingEdits();
     {
         frmOptionsDataEntry dialog(*settings, Application::Views().Window);
+        const Application::CommandPollWait waiting;
         platform::ShowModal(dialog);
     }
     Application::ApplyIndexOptionChanges();
@@ -168,6 +175,7 @@ void Preferences() {
     const QString templates = ProgramPreferences().TemplateFolder;
     {
         frmPreferences dialog(Application::Views().Window);
+        const Application::CommandPollWait waiting;
         platform::ShowModal(dialog);
     }
     savePreferences();

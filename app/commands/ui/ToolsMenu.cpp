@@ -6,6 +6,7 @@
 #include "app/commands/ui/frmPrefixSuffix.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/DispatchTable.h"
 #include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/Toolbars.h"
@@ -65,6 +66,9 @@ void ToolsMenu::OpenPrefixDialog(bool Prefix) {
     }
     frmSuffixPrefix dialog(Prefix ? QStringLiteral("prefix") : QStringLiteral("suffix"), *grid,
                            grid->window());
+    // A client is served while the person types the text; the click or key on OK that adds it
+    // holds the client again (the input's own hold) until the records are changed.
+    const Application::CommandPollWait waiting;
     platform::ShowModal(dialog);
 }
 

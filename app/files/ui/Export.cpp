@@ -15,6 +15,7 @@
 #include "app/files/ui/IndexWindowHost.h"
 #include "app/files/XML_ExchangeWriter.h"
 #include "app/files/ui/frmExportOptions.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/FilesDialogs.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/ModalDialogs.h"
@@ -77,14 +78,17 @@ Export::Writer Export::WriterFor(qint32 Code, const DelimitedExportOptions& Opti
 
 void Export::Index() {
     const std::shared_ptr<TNP7DB> db = App::OpenDB();
-    TNP7Recordset* grid = App::GridRS().get();
-    if (!db || !grid) return;
+    if (!db || !App::GridRS()) return;
     QString defaultName = db->NameOnly();
     defaultName.chop(4);
     m_host.CommitPendingEdits();
 
     frmExportOptions options;
-    platform::ShowModal(options);
+    {
+        // Nothing has been written yet: a client is served while the person chooses.
+        const Application::CommandPollWait waiting;
+        platform::ShowModal(options);
+    }
     if (options.Tag() != QLatin1String("ok")) return;
 
     const ProgramSettings& settings = ProgramPreferences();
@@ -112,6 +116,10 @@ void Export::Index() {
         return;
     }
 
+    // Taken once the choices are made: a client served during the dialogs may have made the
+    // views again.
+    TNP7Recordset* grid = App::GridRS().get();
+    if (!grid) return;
     Translations& table = App::TranslationsObj();
     ExchangeContext context = MakeExchangeContext(*grid, App::UndoObject(), db->SubheadingLevels(),
                                                   m_host.Settings().LocatorInfo(), &table);

@@ -2,6 +2,7 @@
 
 #include "app/files/FileDialogModel.h"
 #include "app/files/ui/frmFilesDialog.h"
+#include "app/frame/BusyState.h"
 #include "platform/system/ModalDialogs.h"
 
 #include <QApplication>
@@ -29,6 +30,9 @@ std::optional<QString> FileDialogPrompts::Show(const platform::FileRequest& requ
         m_model->Load();
         m_model->Apply(request, save ? FileDialogModel::SaveStyle : FileDialogModel::OpenStyle);
         frmFilesDialog dialog(*m_model, QApplication::activeWindow());
+        // A file is chosen before the work that uses it: a client is served while the person
+        // chooses, and waits again once the choice is made.
+        const Application::CommandPollWait waiting;
         if (platform::ShowModal(dialog) == QDialog::Accepted) result = m_model->Result();
     }
     // The window is unloaded; its pending events run before the caller goes on.

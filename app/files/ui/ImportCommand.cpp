@@ -11,6 +11,7 @@
 #include "app/files/ImportExport_Text.h"
 #include "app/files/ui/frmImporting.h"
 #include "app/files/ui/IndexMenu.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/FilesDialogs.h"
 #include "app/frame/ui/MainWindowServices.h"
 #include "platform/system/ModalDialogs.h"
@@ -85,7 +86,12 @@ void Import::ImportIndex() {
 bool Import::TransferImportSettings(frmImporting& Run, const QString& Path) {
     DelimitedImportSettings settings;
     settings.Path = Path;
-    const bool completed = MappingDialog() && MappingDialog()(settings);
+    bool completed = false;
+    {
+        // Nothing has been imported yet: a client is served while the person maps the fields.
+        const Application::CommandPollWait waiting;
+        completed = MappingDialog() && MappingDialog()(settings);
+    }
     Run.SetImportFilter(3);
     Run.SetPath(settings.Path);
     Run.SetDelimiter(settings.Delimiter);

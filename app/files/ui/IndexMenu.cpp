@@ -201,7 +201,9 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
                            "index databases, but MUST be performed. This is just a notice for "
                            "your information.\r\n\r\nClick on OK to continue."),
             platform::vbOKOnly, QStringLiteral("Notice"));
-    TNP7Recordset* cursor = App::UndoRS().get();
+    // Kept alive by this routine: the progress lets events run, and a recordset recreated meanwhile
+    // must not leave the cursor dangling.
+    const std::shared_ptr<TNP7Recordset> cursor = App::UndoRS();
     qint64 count = 0;
     if (cursor) IndexMenuSkipping([&] { count = cursor->RecordCount(); });
     IndexMenuSkipping(
@@ -210,7 +212,7 @@ int IndexMenu::ResortIndex(bool ShowNotice) {
     if (cursor && count > 0) {
         IndexMenuSkipping([&] { Application::UpdateProgress(qint32(count)); });
         cursor->StartTransaction();
-        TNP7DB* db = App::DB().get();
+        const std::shared_ptr<TNP7DB> db = App::DB();
         bool keyOrderDropped = false;
         qint64 done = 0, movedInBatch = 0;
         IndexMenuSkipping([&] { cursor->MoveFirst(); });

@@ -1,16 +1,38 @@
 // The main window's command server: start-up, the timer serving a client, undo brackets a
-// client left open, and a client in another language driving the program.
+// client left open, a client's command waiting for the window's command, and a client in another
+// language driving the program.
+#include "app/commands/ui/frmPrefixSuffix.h"
+#include "app/config/IndexSettings.h"
+#include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "app/files/ui/FileDialogPrompts.h"
+#include "app/files/ui/IndexMenu.h"
+#include "app/files/ui/frmExportOptions.h"
+#include "app/files/ui/frmFilesDialog.h"
+#include "app/files/ui/frmImporting.h"
+#include "app/frame/ui/Toolbars.h"
 #include "app/main/MainTimers.h"
 #include "app/main/Quill10.h"
+#include "app/reports/ui/frmErrorScan.h"
+#include "app/reports/ui/frmShowErrors.h"
+#include "app/search/ui/frmFind.h"
+#include "controls/findreplace/TarnFindControl.h"
+#include "controls/findreplace/TarnReplaceCtrl.h"
+#include "platform/commandbars/CommandBars.h"
+#include "platform/db/DBEngine.h"
+#include "platform/db/Database.h"
 #include "platform/system/SpecialFolders.h"
 #include "tests/app/main/CommandMutations.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -155,6 +177,229 @@ TEST_F(QuillWindowTest, DamagedCommandsToTheProgramAreAnsweredOnceAndRefusalsCha
         }
     }
     EXPECT_TRUE(server.Connected());
+}
+
+// A client's command that falls due while a window command works waits until that command has
+// returned, its output written: then it runs, answered as when run alone. Each window command runs
+// twice over the same index: once with the client's command made due just before the click that
+// starts its work, once alone with the client's command sent after it.
+class PeerWaitsWindowTest : public QuillWindowTest {
+protected:
+    using Due = std::function<void()>;
+    struct WindowCommand {
+        const char* name;
+        // Runs the command as the person does, calling the Due just before the click that starts
+        // its work.
+        std::function<void(const Due&)> run;
+        // What the command made, read as it returns.
+        std::function<QByteArray()> result;
+    };
+    struct Outcome {
+        QByteArray result;   // the window command's
+        bool answeredEarly;  // the client's reply was there as the command returned
+        QByteArray reply;    // the client's
+        std::string records; // the index once the window closed
+        QByteArray output;   // the generated index then
+    };
+
+    // Runs a menu item; no event runs after it returns, before its result is read.
+    void Click(const char* tool) {
+        window->Toolbars()->Click(window->Toolbars()->ToolByName(QLatin1String(tool)));
+    }
+    // The records with their sort keys, as the sqlite3 program reads them.
+    std::string Records() {
+        return tests::SqliteDump(path, QStringLiteral("SELECT Record, replace(Entry, char(9), "
+                                                      "'/'), Page, [Sort Key] FROM Index_70"));
+    }
+    // The generated index's file, named as the index's settings name it.
+    QString Output() const { return output; }
+    QString Exported() const { return home.File(QStringLiteral("Birds.txttarn7")); }
+    QString Imported() const { return home.File(QStringLiteral("Wrens.txttarn7")); }
+
+    // The command files written and the poll due at once.
+    void MakeDue(const QByteArray& command) {
+        Write("Command.Quill", command);
+        Write("CommandReady.Quill");
+        window->timCMD()->start(0);
+    }
+
+    Outcome Run(const WindowCommand& command, const QByteArray& peer, bool together) {
+        Outcome outcome{};
+        QFile::remove(path);
+        EXPECT_TRUE(QFile::copy(pristine, path));
+        Start({path});
+        window->ConnectFileMenu();
+        output = TarnIndex::IndexMenu::OutputFilePath();
+        for (const QString& file : {Output(), Exported()})
+            QFile::remove(file);
+        Write("ConnectRequest.Quill", "1.0\r\n");
+        window->Timers().timCMD_Timer();
+        EXPECT_TRUE(window->CommandServer().Connected());
+        command.run(together ? Due([&] { MakeDue(peer); }) : Due([] {}));
+        outcome.result = command.result();
+        outcome.answeredEarly = Exists("ResponseReady.Quill");
+        if (!together) MakeDue(peer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Exists("ResponseReady.Quill"); }, 10000));
+        QFile response(File("Response.Quill"));
+        if (response.open(QIODevice::ReadOnly)) outcome.reply = response.readAll();
+        response.close();
+        QFile::remove(File("Response.Quill"));
+        QFile::remove(File("ResponseReady.Quill"));
+        delete TarnIndex::frmShowErrors::Current();
+        delete TarnIndex::frmErrorScan::Current();
+        window.reset();
+        outcome.records = Records();
+        outcome.output = tests::FileBytes(Output());
+        return outcome;
+    }
+
+    QString pristine;
+    QString output;
+};
+
+TEST_F(PeerWaitsWindowTest, AClientsCommandRunsAfterTheWindowsCommandAsItDoesAlone) {
+    ASSERT_FALSE(platform::MakeTarnUserDataFolder().isEmpty());
+    AddAnimals();
+    // Every stored key is out of date, which a resort mends.
+    {
+        auto file = platform::db::DBEngine::OpenDatabase(path);
+        file->Execute(QStringLiteral("UPDATE Index_70 SET [Sort Key] = 'zzz'"));
+        file->Close();
+    }
+    pristine = home.File(QStringLiteral("Pristine.tr7"));
+    ASSERT_TRUE(QFile::copy(path, pristine));
+    {
+        QFile in(Imported());
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write("Main\tSub1\tPage\r\nWrens\tnests\t4\r\nOwls\t\t9\r\nHerons\t\t2\r\n");
+    }
+    const auto records = [this] { return QByteArray::fromStdString(Records()); };
+    const WindowCommand commands[] = {
+        {"Generate",
+         [this](const Due& due) {
+             window->IndexConfig().IndexHasChanged = true;
+             due();
+             Click("miGenerate");
+         },
+         [this] { return tests::FileBytes(Output()); }},
+        {"Export",
+         [this](const Due& due) {
+             TarnIndex::ProgramPreferences().IndexFolder = home.Path();
+             tests::ScriptedDialogs dialogs;
+             dialogs.Expect([](QDialog& dialog) {
+                 auto& options = dynamic_cast<TarnIndex::frmExportOptions&>(dialog);
+                 options.cboOutputFormat()->setCurrentIndex(0);
+                 emit options.cboOutputFormat()->activated(0);
+                 QTest::mouseClick(options.cmdOK(), Qt::LeftButton);
+             });
+             // The program's own save dialog, whose closing lets events run before the export
+             // is written.
+             dialogs.Expect([&](QDialog& dialog) {
+                 auto& files = dynamic_cast<TarnIndex::frmFilesDialog&>(dialog);
+                 files.txtFilename()->selectAll();
+                 QTest::keyClicks(files.txtFilename(), QStringLiteral("Birds"));
+                 due();
+                 QTest::keyClick(files.txtFilename(), Qt::Key_Return);
+             });
+             const auto scripted =
+                 platform::SetPromptHandler(std::make_shared<TarnIndex::FileDialogPrompts>());
+             Click("miExport");
+             platform::SetPromptHandler(scripted);
+         },
+         [this] { return tests::FileBytes(Exported()); }},
+        {"Import",
+         [this](const Due& due) {
+             tests::ScriptedDialogs dialogs;
+             dialogs.Expect([](QDialog& dialog) {
+                 auto& run = dynamic_cast<TarnIndex::frmImporting&>(dialog);
+                 while (run.cmdCancel()->text() != QStringLiteral("&OK"))
+                     QApplication::processEvents();
+                 QTest::mouseClick(run.cmdCancel(), Qt::LeftButton);
+             });
+             prompts.ExpectOpenFile(Imported());
+             due();
+             Click("miImport");
+         },
+         records},
+        {"Resort",
+         [this](const Due& due) {
+             due();
+             Click("miResort");
+         },
+         records},
+        {"Add Prefix",
+         [this](const Due& due) {
+             Ledger::Ledger& grid = *window->Grid();
+             grid.SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
+             grid.SelectedRecs_Clear();
+             for (qint32 record : {1, 3})
+                 grid.SelectedRecs_Add(record);
+             tests::ScriptedDialogs dialogs;
+             dialogs.Expect([&](QDialog& dialog) {
+                 auto& prefix = dynamic_cast<TarnIndex::frmSuffixPrefix&>(dialog);
+                 QTest::keyClicks(prefix.txtPrefix(), QStringLiteral("Big "));
+                 due();
+                 QTest::mouseClick(prefix.cmdOK(), Qt::LeftButton);
+             });
+             Click("miAddPrefix");
+         },
+         records},
+        {"Replace All",
+         [this](const Due& due) {
+             Click("miReplace");
+             TarnIndex::frmFind& find = window->FindDialog();
+             QTest::keyClicks(find.FindCtrl()->Line(0)->TextBox(), QStringLiteral("Dogs"));
+             QTest::keyClicks(find.ReplaceCtrl()->Line(0)->TextBox(), QStringLiteral("Wolves"));
+             QTest::mouseClick(find.cmdFind(), Qt::LeftButton);
+             prompts.ExpectMessage();
+             due();
+             QTest::mouseClick(find.cmdReplaceAll(), Qt::LeftButton);
+         },
+         records},
+        {"Error Scan",
+         [this](const Due& due) {
+             Click("miErrorScan");
+             TarnIndex::frmErrorScan* options = TarnIndex::frmErrorScan::Current();
+             ASSERT_NE(options, nullptr);
+             due();
+             QTest::mouseClick(options->cmdOK(), Qt::LeftButton);
+         },
+         [] {
+             QByteArray found = "scan:";
+             if (TarnIndex::frmShowErrors* results = TarnIndex::frmShowErrors::Current())
+                 for (int row = 0; row < results->lstErrors()->count(); ++row)
+                     found += results->lstErrors()->item(row)->text().toUtf8() + '\n';
+             return found;
+         }},
+    };
+    const struct {
+        const char* command;
+        const char* written; // what the command writes into the index, as stored
+    } peers[] = {
+        {"GenerateIndex\r\n", nullptr},
+        {"UpdateRecords\r\nClient edit\r\n2\tApes\t\t\t\t\t\t\t30\t1\tFalse\tFalse\tTrue\tTrue"
+         "\tFalse\tFalse\r\n",
+         "|Apes/|30|"},
+        {"AddRow\r\nEagles\r\n14\r\n", "|Eagles/|14|"},
+        {"SetFilter\r\n[CREATOR]=ZZZ\r\n", nullptr},
+    };
+    for (const WindowCommand& command : commands) {
+        for (const auto& peer : peers) {
+            SCOPED_TRACE(std::string(command.name) + " / " + peer.command);
+            const Outcome alone = Run(command, peer.command, false);
+            const Outcome together = Run(command, peer.command, true);
+            EXPECT_FALSE(alone.result.isEmpty());
+            EXPECT_EQ(together.result.toStdString(), alone.result.toStdString());
+            EXPECT_FALSE(together.answeredEarly);
+            EXPECT_FALSE(alone.reply.isEmpty());
+            EXPECT_EQ(together.reply.toStdString(), alone.reply.toStdString());
+            EXPECT_EQ(together.records, alone.records);
+            EXPECT_EQ(together.output.toStdString(), alone.output.toStdString());
+            if (peer.written) {
+                EXPECT_NE(together.records.find(peer.written), std::string::npos);
+            }
+        }
+    }
 }
 
 // A peer in python writes the exchange files itself and drives the program, run offscreen.
