@@ -79,13 +79,17 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
     TarnIndex::IndexSettings& settings = window->IndexConfig();
     QString& extension = settings.DocumentInfo().StartStopCodes()->FileExt;
 
-    // The preferences and two files of the per-user data folder exist; a link leads to that
-    // folder.
+    // The preferences and two files of the per-user data folder exist, and a file in a
+    // subfolder of each (the running copies' lock files, a settings subfolder); a link leads to
+    // the data folder.
     const QString data = home.File(Q("data/Tarn Software/Tarn Index 7.0/"));
     ASSERT_TRUE(QFile::exists(home.File(Q("config/Tarn Software/Tarn Index Pro v7.0.ini"))));
-    ASSERT_TRUE(QDir().mkpath(data));
-    for (const char* name : {"ImportError.txt", "Output Formats.ini"}) {
-        QFile file(data + Q(name));
+    ASSERT_TRUE(QDir().mkpath(data + Q("Instances")));
+    ASSERT_TRUE(QDir().mkpath(home.File(Q("config/Tarn Software/sub"))));
+    for (const QString& name : {data + Q("ImportError.txt"), data + Q("Output Formats.ini"),
+                                data + Q("Instances/probe.txt"),
+                                home.File(Q("config/Tarn Software/sub/probe.ini"))}) {
+        QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept\n");
     }
@@ -140,6 +144,12 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
         {"rtf", HardLink, "data/Tarn Software/Tarn Index 7.0/Output Formats.ini", kOwnFile},
         {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/ConnectRequest.Quill", kOwnFile},
         {"rtf", SymbolicLink, "Data link/ImportError.txt", kOwnFile},
+        // Files in the folders below them, by any path, made or not.
+        {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/Instances/probe.txt", kOwnFile},
+        {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/Instances/new.txt", kOwnFile},
+        {"rtf", SymbolicLink, "Data link/Instances/../Instances/probe.txt", kOwnFile},
+        {"rtf", SymbolicLink, "config/Tarn Software/sub/probe.ini", kOwnFile},
+        {"rtf", SymbolicLink, "config/Tarn Software/sub/new.ini", kOwnFile},
         {"rtf", Free, "", nullptr},
         {"TXT", Free, "", nullptr},
         {"", Free, "", nullptr},
@@ -159,6 +169,8 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
                       0);
         }
         const auto before = Folder();
+        const bool targetMade = c.taken != Free && QFileInfo::exists(target);
+        const QByteArray targetBytes = targetMade ? tests::FileBytes(target) : QByteArray();
         settings.IndexHasChanged = true;
         if (c.reason) {
             for (const char* command : {"miGenerate", "miEdit/Print", "miPrintdraft"}) {
@@ -174,6 +186,12 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
             }
             EXPECT_TRUE(settings.IndexHasChanged);
             EXPECT_EQ(Folder(), before);
+            if (c.taken != Free) {
+                EXPECT_EQ(QFileInfo::exists(target), targetMade);
+                if (targetMade) {
+                    EXPECT_EQ(tests::FileBytes(target), targetBytes);
+                }
+            }
         } else {
             const size_t shown = prompts.Messages().size();
             Click("miGenerate");
