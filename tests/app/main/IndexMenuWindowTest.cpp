@@ -2,7 +2,9 @@
 // Print Draft never write over one of the program's own files nor the open index by any path.
 #include "app/config/IndexSettings.h"
 #include "app/config/ProgramSettings.h"
+#include "app/commands/ui/ConfigPush.h"
 #include "app/data/TNP7DB.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/frame/ui/Toolbars.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iStartStopCodes.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -264,6 +267,72 @@ TEST_F(IndexMenuWindow, ResortFromTheMenuReordersEveryRecordAndKeepsTheKeyOrderI
     }
     window.reset();
     EXPECT_EQ(StoredRecords(), stored);
+}
+
+// Text another tool stored as bytes that are not valid UTF-8 is generated as the grid and the
+// pane read it: the file of every format is byte for byte that of an index holding the text
+// they read, stored as valid UTF-8.
+TEST_F(IndexMenuWindow, GeneratedIndexReadsInvalidStoredBytesAsTheRecordsShowThem) {
+    AddRecords({{"Aardvarks", "1"},
+                {"Quote 1", "2"},
+                {"Quote 2", "3"},
+                {"Quote 3", "4"},
+                {"Quote 4|sub", "5"},
+                {"Zebras", "6"}});
+    // A lone surrogate, Windows-1252 quotes, an overlong form and a sequence cut off, by the
+    // record they replace the heading of.
+    const std::pair<int, QByteArray> stored[] = {
+        {2, "Surrogate \xED\xA0\x80 half"},
+        {3, "Curly \x93quoted\x94 text"},
+        {4, "Overlong \xC0\xAF slash"},
+        {5, "Cut off \xE2\x80\tsub \xE2\x80"},
+    };
+    // Writes each heading as those bytes (a blob cast to text, as another tool may store it),
+    // or as the text the per-record read (SQLite's own conversion) gives for them.
+    const auto write = [&](bool AsRead) {
+        const auto database = platform::db::DBEngine::OpenDatabase(path);
+        platform::db::Connection& link = database->Link();
+        for (const auto& [record, bytes] : stored) {
+            auto read = link.Prepare(Q("SELECT CAST(?1 AS TEXT)"));
+            read.Bind(QVariantList{bytes});
+            ASSERT_TRUE(read.Step());
+            link.Exec(AsRead ? Q("UPDATE Index_70 SET Entry = ?1 WHERE Record = ?2")
+                             : Q("UPDATE Index_70 SET Entry = CAST(?1 AS TEXT) WHERE Record = ?2"),
+                      {AsRead ? read.Column(0) : QVariant(bytes), record});
+            EXPECT_EQ(link.Changes(), 1);
+        }
+        database->Close();
+    };
+    // The generated files of the RTF, text, HTML and tagged formats.
+    const auto generate = [&] {
+        std::vector<QByteArray> files;
+        Start({path});
+        TarnIndex::IndexSettings& settings = window->IndexConfig();
+        for (const Galley::OutputFormats format :
+             {Galley::PresetRTF, Galley::PresetText, Galley::PresetHTML,
+              Galley::PresetQuarkXPress}) {
+            settings.DocumentInfo().LoadPreset(format);
+            settings.DocumentInfo().SetOutputFormat(format);
+            TarnIndex::Initializers::ApplyConfigToViews();
+            settings.IndexHasChanged = true;
+            Click("miGenerate");
+            EXPECT_FALSE(settings.IndexHasChanged) << int(format);
+            files.push_back(tests::FileBytes(TarnIndex::IndexMenu::OutputFilePath()));
+            EXPECT_TRUE(files.back().contains("Surrogate")) << int(format);
+        }
+        window.reset();
+        return files;
+    };
+    write(false);
+    const std::vector<QByteArray> raw = generate();
+    write(true);
+    const std::vector<QByteArray> read = generate();
+    ASSERT_EQ(raw.size(), read.size());
+    // Each format made a file of its own.
+    EXPECT_TRUE(raw[0].startsWith("{\\rtf"));
+    EXPECT_EQ(std::set<QByteArray>(raw.begin(), raw.end()).size(), raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+        EXPECT_EQ(raw[i], read[i]) << i;
 }
 
 } // namespace
