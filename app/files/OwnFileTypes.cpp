@@ -6,8 +6,10 @@
 #include "platform/system/SpecialFolders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <sys/stat.h>
 
 namespace TarnIndex {
 
@@ -42,17 +44,38 @@ bool NamesOwnFile(const QString& Path, QFileInfo& Final) {
 
 // Whether the file at Final (reached through any links) is one of the program's own files of
 // the settings folder (the preferences) or the per-user data folder ("Output Formats.ini", the
-// exchange files, the import error file): it lies in one of those folders, or, a hard link, is
-// one of their files by identity.
+// exchange files, the import error file, the running copies' lock files): one of those folders
+// lies above it, by whatever path it is reached (each folder above it is compared with them by
+// identity), or, a hard link, it is one of the files directly in them by identity.
 bool IsProgramDataFile(const QFileInfo& Final) {
-    for (const QString& folder : {platform::TarnSettingsFolder(), platform::TarnUserDataFolder()}) {
-        if (folder.isEmpty()) continue;
-        if (Files::SameFile(Final.absolutePath(), folder)) return true;
-        const QFileInfoList files =
-            QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QFileInfo& file : files)
-            if (Files::SameFile(Final.absoluteFilePath(), file.absoluteFilePath())) return true;
+    QStringList folders;
+    for (const QString& folder : {platform::TarnSettingsFolder(), platform::TarnUserDataFolder()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) folders << folder;
+    if (folders.isEmpty()) return false;
+    // The nearest folder above the file that exists, with its links and ".." resolved, so
+    // that walking up its path walks up the folders that hold the file.
+    QString above = Final.absolutePath();
+    while (!QFileInfo(above).isDir()) {
+        const QString parent = QFileInfo(above).absolutePath();
+        if (parent == above) return false;
+        above = parent;
     }
+    for (above = QFileInfo(above).canonicalFilePath(); !above.isEmpty();) {
+        for (const QString& own : folders)
+            if (Files::SameFile(above, own)) return true;
+        const QString parent = QFileInfo(above).absolutePath();
+        if (parent == above) break;
+        above = parent;
+    }
+    // Another name of a file there: only a file with more than one name can be one.
+    struct stat names {};
+    if (::stat(QFile::encodeName(Final.absoluteFilePath()).constData(), &names) != 0 ||
+        names.st_nlink < 2)
+        return false;
+    for (const QString& own : folders)
+        for (const QFileInfo& file :
+             QDir(own).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+            if (Files::SameFile(Final.absoluteFilePath(), file.absoluteFilePath())) return true;
     return false;
 }
 

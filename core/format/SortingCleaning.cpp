@@ -14,16 +14,27 @@ const QString kIgnoredOn = QStringLiteral("/y1");
 const QString kHiddenOn = QStringLiteral("/y2");
 const QString kNoteOn = QStringLiteral("/y3");
 
+// The first position at or after `from` of a colour code that is a code: one written with "~"
+// before it is text.
+qsizetype FindColourCode(const QString& text, const QString& code, qsizetype from = 0) {
+    qsizetype p = text.indexOf(code, from);
+    while (p > 0 && text[p - 1] == u'~')
+        p = text.indexOf(code, p + code.size());
+    return p;
+}
+
 // Every stretch from a start code to the first "/y0" after it, codes included. A start code
-// without a "/y0" after it colours the rest of the text, which goes with it.
+// without a "/y0" after it colours the rest of the text, which goes with it. Escaped codes
+// ("~/y3") are text: they start and end no stretch, and stay (outside a stretch) for the
+// output to write as text.
 QString RemoveStretches(const QString& text, const QString& startCode) {
     if (!text.contains(u'/')) return text;
     QString result = text;
-    qsizetype p = result.indexOf(startCode);
+    qsizetype p = FindColourCode(result, startCode);
     while (p >= 0) {
-        const qsizetype q = result.indexOf(kColourOff, p);
+        const qsizetype q = FindColourCode(result, kColourOff, p);
         result.remove(p, q >= 0 ? q + kColourOff.size() - p : result.size() - p);
-        p = result.indexOf(startCode);
+        p = FindColourCode(result, startCode);
     }
     return result;
 }

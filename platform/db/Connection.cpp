@@ -439,6 +439,11 @@ QString Connection::Encoding() {
     return statement.Step() ? statement.Column(0).toString() : QString();
 }
 
+bool Connection::StoresUtf16() {
+    if (!m_storesUtf16) m_storesUtf16 = Encoding().startsWith(QLatin1StringView("UTF-16"));
+    return *m_storesUtf16;
+}
+
 std::optional<QString> Connection::ResolveTable(const QString& name) {
     const auto located = LocateTable(name);
     if (!located) return std::nullopt;
@@ -705,7 +710,28 @@ QStringView Connection::Statement::Text(int index) const {
 }
 
 QString Connection::Statement::Utf8Text(int index) const {
-    return QString::fromUtf8(Utf8(index));
+    if (QByteArrayView text; DecodableUtf8(index, text)) return QString::fromUtf8(text);
+    return Text(index).toString();
+}
+
+bool Connection::Statement::DecodableUtf8(int index, QByteArrayView& text) const {
+    if (m_connection->StoresUtf16()) {
+        // The stored form first, then SQLite's conversion of it.
+        if (!Text(index).isValidUtf16()) return false;
+        text = Utf8(index);
+        return true;
+    }
+    text = Utf8(index);
+    if (text.isEmpty()) return true;
+    if (!text.isValidUtf8()) return false;
+    // U+FFFE and U+FFFF are EF BF BE and EF BF BF; text without an EF byte holds neither.
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while ((at = static_cast<const char*>(std::memchr(at, 0xEF, size_t(end - at))))) {
+        if (end - at >= 3 && at[1] == '\xBF' && (at[2] == '\xBE' || at[2] == '\xBF')) return false;
+        ++at;
+    }
+    return true;
 }
 
 QByteArrayView Connection::Statement::Utf8(int index) const {

@@ -49,6 +49,8 @@ public:
     bool ReadOnly() const;
     // The text encoding of the main file, as SQLite names it.
     QString Encoding();
+    // Whether the file holds its text as UTF-16 (asked once).
+    bool StoresUtf16();
     static std::vector<std::shared_ptr<Connection>> Live();
 
     const QString& Path() const { return m_path; }
@@ -84,10 +86,17 @@ public:
         int Type(int index) const;
         double Double(int index) const;
         QStringView Text(int index) const;
-        // The same text decoded from the UTF-8 form SQLite keeps it in (no copy of its own).
+        // The same text decoded from the UTF-8 form SQLite keeps it in (no copy of its own) when
+        // that form decodes as SQLite decodes it, and from SQLite's own conversion otherwise.
         QString Utf8Text(int index) const;
         // That UTF-8 form itself, valid until the next step.
         QByteArrayView Utf8(int index) const;
+        // The UTF-8 form, when decoding it as UTF-8 gives the text that Text answers. SQLite's
+        // conversions are not lossless for text that is not well formed: in a file of UTF-8 it
+        // turns bytes that are not valid UTF-8, and the noncharacters U+FFFE and U+FFFF, into
+        // other characters; in a file of UTF-16 it pairs a lone surrogate with the unit after
+        // it. False for such text.
+        bool DecodableUtf8(int index, QByteArrayView& text) const;
         qint64 Int64(int index) const;
         bool IsNull(int index) const;
         // The column's value itself, valid until the next step (for BindValue).
@@ -179,6 +188,7 @@ private:
     void InstallCollation(const QString& name, const CollationFunction& compare);
 
     sqlite3* m_db;
+    std::optional<bool> m_storesUtf16;
     QString m_path;
     // One look-up per statement taken: the entries stay where they are when others are added.
     struct SqlHash {

@@ -1500,9 +1500,8 @@ QString Recordset::Pass::Text(size_t i) const {
 
 bool Recordset::Pass::StoredText(size_t i, QByteArrayView& text) const {
     const int column = int(i) + 1;
-    if (m_statement.Type(column) != SQLITE_TEXT || !ShowsTextAsStored(FieldOf(i))) return false;
-    text = m_statement.Utf8(column);
-    return true;
+    return m_statement.Type(column) == SQLITE_TEXT && ShowsTextAsStored(FieldOf(i)) &&
+           m_statement.DecodableUtf8(column, text);
 }
 
 qint64 Recordset::Pass::Integer(size_t i) const {

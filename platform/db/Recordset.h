@@ -133,7 +133,8 @@ public:
         QString Text(size_t i) const;
         qint64 Integer(size_t i) const;
         // The field's text in the UTF-8 form it is stored in (valid until the next step), when
-        // Text answers it decoded as it is: a text in a field of text. False otherwise.
+        // Text answers it decoded as it is: a text in a field of text, stored as UTF-8 that
+        // decodes as the per-record read decodes it. False otherwise.
         bool StoredText(size_t i, QByteArrayView& text) const;
 
     private:

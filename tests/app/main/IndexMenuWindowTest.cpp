@@ -2,7 +2,9 @@
 // Print Draft never write over one of the program's own files nor the open index by any path.
 #include "app/config/IndexSettings.h"
 #include "app/config/ProgramSettings.h"
+#include "app/commands/ui/ConfigPush.h"
 #include "app/data/TNP7DB.h"
+#include "app/files/ui/IndexMenu.h"
 #include "app/frame/ui/Toolbars.h"
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iStartStopCodes.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -79,13 +82,17 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
     TarnIndex::IndexSettings& settings = window->IndexConfig();
     QString& extension = settings.DocumentInfo().StartStopCodes()->FileExt;
 
-    // The preferences and two files of the per-user data folder exist; a link leads to that
-    // folder.
+    // The preferences and two files of the per-user data folder exist, and a file in a
+    // subfolder of each (the running copies' lock files, a settings subfolder); a link leads to
+    // the data folder.
     const QString data = home.File(Q("data/Tarn Software/Tarn Index 7.0/"));
     ASSERT_TRUE(QFile::exists(home.File(Q("config/Tarn Software/Tarn Index Pro v7.0.ini"))));
-    ASSERT_TRUE(QDir().mkpath(data));
-    for (const char* name : {"ImportError.txt", "Output Formats.ini"}) {
-        QFile file(data + Q(name));
+    ASSERT_TRUE(QDir().mkpath(data + Q("Instances")));
+    ASSERT_TRUE(QDir().mkpath(home.File(Q("config/Tarn Software/sub"))));
+    for (const QString& name : {data + Q("ImportError.txt"), data + Q("Output Formats.ini"),
+                                data + Q("Instances/probe.txt"),
+                                home.File(Q("config/Tarn Software/sub/probe.ini"))}) {
+        QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("kept\n");
     }
@@ -140,6 +147,12 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
         {"rtf", HardLink, "data/Tarn Software/Tarn Index 7.0/Output Formats.ini", kOwnFile},
         {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/ConnectRequest.Quill", kOwnFile},
         {"rtf", SymbolicLink, "Data link/ImportError.txt", kOwnFile},
+        // Files in the folders below them, by any path, made or not.
+        {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/Instances/probe.txt", kOwnFile},
+        {"rtf", SymbolicLink, "data/Tarn Software/Tarn Index 7.0/Instances/new.txt", kOwnFile},
+        {"rtf", SymbolicLink, "Data link/Instances/../Instances/probe.txt", kOwnFile},
+        {"rtf", SymbolicLink, "config/Tarn Software/sub/probe.ini", kOwnFile},
+        {"rtf", SymbolicLink, "config/Tarn Software/sub/new.ini", kOwnFile},
         {"rtf", Free, "", nullptr},
         {"TXT", Free, "", nullptr},
         {"", Free, "", nullptr},
@@ -159,6 +172,8 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
                       0);
         }
         const auto before = Folder();
+        const bool targetMade = c.taken != Free && QFileInfo::exists(target);
+        const QByteArray targetBytes = targetMade ? tests::FileBytes(target) : QByteArray();
         settings.IndexHasChanged = true;
         if (c.reason) {
             for (const char* command : {"miGenerate", "miEdit/Print", "miPrintdraft"}) {
@@ -174,6 +189,12 @@ TEST_F(IndexMenuWindow, OutputNeverOverwritesTheProgramsOwnFiles) {
             }
             EXPECT_TRUE(settings.IndexHasChanged);
             EXPECT_EQ(Folder(), before);
+            if (c.taken != Free) {
+                EXPECT_EQ(QFileInfo::exists(target), targetMade);
+                if (targetMade) {
+                    EXPECT_EQ(tests::FileBytes(target), targetBytes);
+                }
+            }
         } else {
             const size_t shown = prompts.Messages().size();
             Click("miGenerate");
@@ -246,6 +267,72 @@ TEST_F(IndexMenuWindow, ResortFromTheMenuReordersEveryRecordAndKeepsTheKeyOrderI
     }
     window.reset();
     EXPECT_EQ(StoredRecords(), stored);
+}
+
+// Text another tool stored as bytes that are not valid UTF-8 is generated as the grid and the
+// pane read it: the file of every format is byte for byte that of an index holding the text
+// they read, stored as valid UTF-8.
+TEST_F(IndexMenuWindow, GeneratedIndexReadsInvalidStoredBytesAsTheRecordsShowThem) {
+    AddRecords({{"Aardvarks", "1"},
+                {"Quote 1", "2"},
+                {"Quote 2", "3"},
+                {"Quote 3", "4"},
+                {"Quote 4|sub", "5"},
+                {"Zebras", "6"}});
+    // A lone surrogate, Windows-1252 quotes, an overlong form and a sequence cut off, by the
+    // record they replace the heading of.
+    const std::pair<int, QByteArray> stored[] = {
+        {2, "Surrogate \xED\xA0\x80 half"},
+        {3, "Curly \x93quoted\x94 text"},
+        {4, "Overlong \xC0\xAF slash"},
+        {5, "Cut off \xE2\x80\tsub \xE2\x80"},
+    };
+    // Writes each heading as those bytes (a blob cast to text, as another tool may store it),
+    // or as the text the per-record read (SQLite's own conversion) gives for them.
+    const auto write = [&](bool AsRead) {
+        const auto database = platform::db::DBEngine::OpenDatabase(path);
+        platform::db::Connection& link = database->Link();
+        for (const auto& [record, bytes] : stored) {
+            auto read = link.Prepare(Q("SELECT CAST(?1 AS TEXT)"));
+            read.Bind(QVariantList{bytes});
+            ASSERT_TRUE(read.Step());
+            link.Exec(AsRead ? Q("UPDATE Index_70 SET Entry = ?1 WHERE Record = ?2")
+                             : Q("UPDATE Index_70 SET Entry = CAST(?1 AS TEXT) WHERE Record = ?2"),
+                      {AsRead ? read.Column(0) : QVariant(bytes), record});
+            EXPECT_EQ(link.Changes(), 1);
+        }
+        database->Close();
+    };
+    // The generated files of the RTF, text, HTML and tagged formats.
+    const auto generate = [&] {
+        std::vector<QByteArray> files;
+        Start({path});
+        TarnIndex::IndexSettings& settings = window->IndexConfig();
+        for (const Galley::OutputFormats format :
+             {Galley::PresetRTF, Galley::PresetText, Galley::PresetHTML,
+              Galley::PresetQuarkXPress}) {
+            settings.DocumentInfo().LoadPreset(format);
+            settings.DocumentInfo().SetOutputFormat(format);
+            TarnIndex::Initializers::ApplyConfigToViews();
+            settings.IndexHasChanged = true;
+            Click("miGenerate");
+            EXPECT_FALSE(settings.IndexHasChanged) << int(format);
+            files.push_back(tests::FileBytes(TarnIndex::IndexMenu::OutputFilePath()));
+            EXPECT_TRUE(files.back().contains("Surrogate")) << int(format);
+        }
+        window.reset();
+        return files;
+    };
+    write(false);
+    const std::vector<QByteArray> raw = generate();
+    write(true);
+    const std::vector<QByteArray> read = generate();
+    ASSERT_EQ(raw.size(), read.size());
+    // Each format made a file of its own.
+    EXPECT_TRUE(raw[0].startsWith("{\\rtf"));
+    EXPECT_EQ(std::set<QByteArray>(raw.begin(), raw.end()).size(), raw.size());
+    for (size_t i = 0; i < raw.size(); ++i)
+        EXPECT_EQ(raw[i], read[i]) << i;
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "core/format/iDocumentInfo.h"
 #include "core/format/iLocatorInfo.h"
 #include "platform/runtime/DateSerial.h"
+#include "platform/system/SpecialFolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -371,6 +373,16 @@ TEST_F(QuillFixture, GenerateIndexWritesBesideTheIndexNeverOverIt) {
             EXPECT_EQ(Dump(), dump);
             EXPECT_EQ(Identity(target), std::make_pair(inode, size));
         }
+    // So is a link to a file not made yet in a folder below the per-user data folder (that of
+    // the running copies' lock files), which stays unmade.
+    const QString instances = platform::TarnUserDataFolder() + QStringLiteral("/Instances");
+    ASSERT_TRUE(QDir().mkpath(instances));
+    const QString probe = instances + QStringLiteral("/probe.txt");
+    QFile::remove(linked);
+    ASSERT_TRUE(QFile::link(probe, linked));
+    EXPECT_EQ(Reply({QStringLiteral("GenerateIndex")}), QString());
+    EXPECT_FALSE(QFileInfo::exists(probe));
+    EXPECT_EQ(Dump(), dump);
     QFile::remove(linked);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <span>
 #include <gtest/gtest.h>
 
 using namespace Galley;
@@ -185,6 +187,24 @@ struct TargetCase {
     bool linked;
 };
 
+// Each case's heading, and a record referring to its target, generated as HTML: the reference
+// links to the target exactly when the case says so.
+void ExpectTargetLinks(tests::GalleySetup& s, std::span<const TargetCase> cases) {
+    int holder = 0;
+    for (const TargetCase& c : cases) {
+        s.host.Add(QString::fromUtf8(c.heading), "5");
+        s.host.Add(QStringLiteral("zz holder %1").arg(++holder),
+                   "see also " + QString::fromUtf8(c.target));
+    }
+    s.Apply(PresetHTML);
+    const QString html = platform::FromWindows1252(s.Generate());
+    for (const TargetCase& c : cases) {
+        const QString link = QStringLiteral("<a href=\"#%1\">")
+                                 .arg(HeadingText::AnchorName(QString::fromUtf8(c.target)));
+        EXPECT_EQ(html.contains(link), c.linked) << c.heading << " " << c.target;
+    }
+}
+
 // Headings are matched to targets by their text without codes in lower case, however the
 // heading's text starts: with codes, with a character beyond ASCII, shorter or longer than the
 // target.
@@ -202,19 +222,64 @@ TEST_F(Generation, HtmlLinksTargetsByTheirKey) {
         {"Juniper /y2hidden/y0berries", "juniper berries", true},
         {"Kiwi", "Kiwi/b1", true},
     };
-    int holder = 0;
-    for (const TargetCase& c : cases) {
-        s.host.Add(QString::fromUtf8(c.heading), "5");
-        s.host.Add(QStringLiteral("zz holder %1").arg(++holder),
-                   "see also " + QString::fromUtf8(c.target));
+    ExpectTargetLinks(s, cases);
+}
+
+// A code written with "~" before it is text, also where note and hidden text are left out: an
+// escaped "/y3" or "/y2" starts no stretch and an escaped "/y0" ends none. The file of every
+// format prints the heading's text, the escaped codes as their characters, and the preview's
+// line keeps what follows them.
+TEST(EscapedColourCodes, StayTextInTheFileAndThePreview) {
+    const struct {
+        const char* stored;
+        const char* printed;
+        const char* shown; // what the preview keeps, at the heading's end
+    } cases[] = {
+        {"Angle ~/y3 and ~/f2, comma", "Angle /y3 and /f2, comma", "comma"},
+        {"Bend ~/y2 and ~/f2, comma", "Bend /y2 and /f2, comma", "comma"},
+        {"Curve/y3 a note/y0 and ~/y3 kept", "Curve and /y3 kept", "kept"},
+        {"Dent/y2 hidden/y0 and ~/y2 kept", "Dent and /y2 kept", "kept"},
+        {"Edge/y3 a note ~/y0 still a note/y0 after", "Edge after", "after"},
+        {"Fold/y2 hidden ~/y0 still hidden/y0 after", "Fold after", "after"},
+    };
+    for (const Galley::OutputFormats format : {PresetRTF, PresetText, PresetHTML,
+                                               PresetQuarkXPress}) {
+        SCOPED_TRACE(int(format));
+        tests::GalleySetup s;
+        for (const auto& c : cases)
+            s.host.Add(QString::fromUtf8(c.stored), "5");
+        s.Apply(format);
+        const QByteArray file = s.Generate();
+        for (const auto& c : cases)
+            EXPECT_TRUE(file.contains(c.printed)) << c.stored << "\n" << file.toStdString();
+        tests::SetPicture(s.engine, 800, 40);
+        PositionRecord start;
+        s.engine.Preview().FillPreviewArray(start, mc_Forward, false);
+        const auto& lines = s.engine.State().mPreview;
+        for (const auto& c : cases) {
+            const QString word = QString::fromUtf8(c.stored).section(u' ', 0, 0).left(4);
+            const auto line = std::find_if(lines.begin() + 1, lines.end(), [&](const auto& l) {
+                return l.Text.contains(word);
+            });
+            ASSERT_NE(line, lines.end()) << c.stored;
+            EXPECT_TRUE(line->Text.contains(QString::fromUtf8(c.shown)))
+                << c.stored << ": " << line->Text;
+            EXPECT_FALSE(line->Text.contains(QStringLiteral("hidden"))) << line->Text;
+        }
     }
-    s.Apply(PresetHTML);
-    const QString html = platform::FromWindows1252(s.Generate());
-    for (const TargetCase& c : cases) {
-        const QString link = QStringLiteral("<a href=\"#%1\">")
-                                 .arg(HeadingText::AnchorName(QString::fromUtf8(c.target)));
-        EXPECT_EQ(html.contains(link), c.linked) << c.heading << " " << c.target;
-    }
+}
+
+// Headings match cross-references by a key that keeps escaped codes as text: a heading and a
+// target that differ only after an escaped "/y2" are not the same, and a hidden stretch ends
+// at its own "/y0", not at an escaped one.
+TEST_F(Generation, HtmlTargetKeysKeepEscapedCodes) {
+    const TargetCase cases[] = {
+        {"Bend ~/y2 left", "Bend ~/y2 left", true},
+        {"Crease ~/y2 left", "Crease ~/y2 right", false},
+        {"Dent/y2 hidden/y0 left ~/y2 kept", "Dent left ~/y2 kept", true},
+        {"Edge/y2 hidden ~/y0 still/y0 left", "Edge left", true},
+    };
+    ExpectTargetLinks(s, cases);
 }
 
 TEST_F(Generation, LeadingNoteOnlyRecordsAreLeftOut) {

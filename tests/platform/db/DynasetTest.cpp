@@ -1,4 +1,6 @@
 #include "platform/db/Bookmark.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbErrors.h"
 #include "platform/db/Field.h"
 #include "platform/db/Transaction.h"
@@ -343,49 +345,68 @@ TEST_F(DynasetTest, ReadAllAnswersAsAWalkReadingEachRecord) {
 
 // A pass reading fields as text and as whole numbers answers what their values give, for every
 // field type over every kind of stored value (numbers out of a field's range, texts that are
-// numbers or not, reals, Null, a blob), in the walk's order: over a set whose row ids lie far
-// apart and over one whose ids lie close together.
+// numbers or not, reals, Null, a blob, texts that are not well formed), in the walk's order:
+// over a set whose row ids lie far apart and over one whose ids lie close together, in a file
+// of UTF-16 text and in one of UTF-8. A text it gives in its stored form decodes to the same
+// text.
 TEST_F(DynasetTest, APassReadsTextsAndNumbersAsTheValuesGiveThem) {
-    db->Execute(QStringLiteral(
-        "CREATE TABLE [Kinds] (B bit, Y byte, S smallint, L integer, F single, D double, "
-        "C currency, T datetime, X text(50), M longtext, [Order] integer)"));
     const char* raw[] = {"7",     "-1",   "70000", "3000000000", "1.5",   "-2.75",
-                         "'abc'", "'12'", "''",    "NULL",       "X'41'", "'\u00e9t\u00e9'"};
-    for (size_t n = 0; n < std::size(raw); ++n) {
-        // Every other row far from the rest, so that the whole set's ids lie far apart; the
-        // others close together, some below zero. The values are stored as SQLite takes them
-        // in, each field's affinity applied.
-        QString insert = QStringLiteral("INSERT INTO Kinds (rowid, B, Y, S, L, F, D, C, T, X, M, "
-                                        "[Order]) VALUES (%1")
-                             .arg(n % 2 ? qint64(n) << 40 : qint64(n) - 6);
-        for (int column = 0; column < 10; ++column)
-            insert += QStringLiteral(", ") + QString::fromUtf8(raw[n]);
-        db->Link().Exec(insert + QStringLiteral(", %1)").arg(std::size(raw) - n));
-    }
-    const std::vector<int> fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    for (const char* sql : {"SELECT * FROM Kinds ORDER BY [Order]",
-                            "SELECT * FROM Kinds WHERE rowid < 100 ORDER BY [Order]"}) {
-        SCOPED_TRACE(sql);
-        const auto set = db->OpenRecordset(QString::fromUtf8(sql), dbOpenDynaset);
-        std::map<qint64, std::vector<QVariant>> read;
-        auto pass = set->ReadAll(fields);
-        while (pass.Next()) {
-            std::vector<QVariant>& values = read[pass.Position()];
-            for (size_t i = 0; i < fields.size(); ++i) {
-                values.push_back(pass.Value(i));
-                EXPECT_EQ(pass.Text(i), values.back().toString()) << i;
-                EXPECT_EQ(pass.Integer(i), values.back().toLongLong()) << i;
+                         "'abc'", "'12'", "''",    "NULL",       "X'41'", "'\u00e9t\u00e9'",
+                         // Bytes stored as text: in UTF-8 a lone surrogate, Windows-1252
+                         // quotes, an overlong form, a sequence cut off, and U+FFFE; in UTF-16
+                         // a lone high surrogate at the end, one before a letter, and a lone
+                         // low surrogate.
+                         "CAST(X'61EDA080' AS TEXT)", "CAST(X'93616294' AS TEXT)",
+                         "CAST(X'C0AF' AS TEXT)", "CAST(X'61E280' AS TEXT)",
+                         "CAST(X'EFBFBE' AS TEXT)", "CAST(X'610000D8' AS TEXT)",
+                         "CAST(X'00D84100' AS TEXT)", "CAST(X'00DC4100' AS TEXT)"};
+    const auto utf8 = Database::Attach(
+        Connection::Create(Path(QStringLiteral("utf8.tr7")), QStringLiteral("UTF-8")));
+    for (const auto& file : {db, utf8}) {
+        SCOPED_TRACE(file->Link().Encoding().toStdString());
+        file->Execute(QStringLiteral(
+            "CREATE TABLE [Kinds] (B bit, Y byte, S smallint, L integer, F single, D double, "
+            "C currency, T datetime, X text(50), M longtext, [Order] integer)"));
+        for (size_t n = 0; n < std::size(raw); ++n) {
+            // Every other row far from the rest, so that the whole set's ids lie far apart;
+            // the others close together, some below zero. The values are stored as SQLite
+            // takes them in, each field's affinity applied.
+            QString insert = QStringLiteral("INSERT INTO Kinds (rowid, B, Y, S, L, F, D, C, T, "
+                                            "X, M, [Order]) VALUES (%1")
+                                 .arg(n % 2 ? qint64(n) << 40 : qint64(n) - 6);
+            for (int column = 0; column < 10; ++column)
+                insert += QStringLiteral(", ") + QString::fromUtf8(raw[n]);
+            file->Link().Exec(insert + QStringLiteral(", %1)").arg(std::size(raw) - n));
+        }
+        const std::vector<int> fields{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        for (const char* sql : {"SELECT * FROM Kinds ORDER BY [Order]",
+                                "SELECT * FROM Kinds WHERE rowid < 100 ORDER BY [Order]"}) {
+            SCOPED_TRACE(sql);
+            const auto set = file->OpenRecordset(QString::fromUtf8(sql), dbOpenDynaset);
+            std::map<qint64, std::vector<QVariant>> read;
+            auto pass = set->ReadAll(fields);
+            while (pass.Next()) {
+                std::vector<QVariant>& values = read[pass.Position()];
+                for (size_t i = 0; i < fields.size(); ++i) {
+                    values.push_back(pass.Value(i));
+                    EXPECT_EQ(pass.Text(i), values.back().toString()) << i;
+                    EXPECT_EQ(pass.Integer(i), values.back().toLongLong()) << i;
+                    if (QByteArrayView stored; pass.StoredText(i, stored)) {
+                        EXPECT_EQ(QString::fromUtf8(stored), values.back().toString()) << i;
+                    }
+                }
             }
+            std::map<qint64, std::vector<QVariant>> walked;
+            for (set->MoveFirst(); !set->EOF_(); set->MoveNext()) {
+                std::vector<QVariant>& values = walked[set->AbsolutePosition()];
+                values.resize(fields.size());
+                set->FieldValues(fields, values.data());
+            }
+            EXPECT_EQ(read, walked);
+            EXPECT_GT(read.size(), 5u);
         }
-        std::map<qint64, std::vector<QVariant>> walked;
-        for (set->MoveFirst(); !set->EOF_(); set->MoveNext()) {
-            std::vector<QVariant>& values = walked[set->AbsolutePosition()];
-            values.resize(fields.size());
-            set->FieldValues(fields, values.data());
-        }
-        EXPECT_EQ(read, walked);
-        EXPECT_GT(read.size(), 5u);
     }
+    utf8->Close();
 }
 
 // An edit reads the fields it has not set from the record and its own values for the rest; a

@@ -53,6 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         Cleaning{"unclosed hidden stretch", Sorting::RemoveHiddenText, u"a/y2b/y2c"_s, u"a"_s},
         Cleaning{"unclosed ignored stretch", Sorting::RemoveIgnoredText, u"ab/y1cd"_s, u"ab"_s},
         Cleaning{"unclosed note after a closed one", Sorting::RemoveNoteText, u"a/y3b/y0c/y3d"_s,
-                 u"ac"_s}));
+                 u"ac"_s},
+        // A code written with "~" before it is text: it starts and ends no stretch and stays.
+        Cleaning{"escaped note code", Sorting::RemoveNoteText, u"angle ~/y3 and ~/f2, comma"_s,
+                 u"angle ~/y3 and ~/f2, comma"_s},
+        Cleaning{"escaped hidden code", Sorting::RemoveHiddenText, u"angle ~/y2 and ~/f2, comma"_s,
+                 u"angle ~/y2 and ~/f2, comma"_s},
+        Cleaning{"note stretch beside an escaped one", Sorting::RemoveNoteText,
+                 u"a~/y3b/y0c/y3d/y0e"_s, u"a~/y3b/y0ce"_s},
+        Cleaning{"hidden stretch beside an escaped one", Sorting::RemoveHiddenText,
+                 u"a/y2b/y0c~/y2d~/y0e"_s, u"ac~/y2d~/y0e"_s},
+        Cleaning{"escaped end inside a note stretch", Sorting::RemoveNoteText,
+                 u"a/y3b~/y0c/y0d"_s, u"ad"_s},
+        Cleaning{"escaped end inside a hidden stretch", Sorting::RemoveHiddenText,
+                 u"a/y2b~/y0c/y0d~/y2"_s, u"ad~/y2"_s},
+        Cleaning{"escaped end of an unclosed stretch", Sorting::RemoveHiddenText,
+                 u"a/y2b~/y0c"_s, u"a"_s}));
 
 } // namespace
