@@ -417,6 +417,8 @@ TEST_F(OptionsMenuTest, EachPickFromAnIndexOptionsListActs) {
     int opened = 0;
     TarnIndex::SubDialogs().CustomPageRangeRules = [&](QWidget*, Galley::iLocatorInfo&) {
         ++opened;
+        // The dialog's own loop runs the events before the list reports the pick.
+        QApplication::processEvents();
         return false;
     };
     for (const Case& c : cases) {
