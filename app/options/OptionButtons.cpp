@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
+#include <memory>
 
 namespace TarnIndex {
 
@@ -50,6 +52,22 @@ QCheckBox* NamedCheckBox(const char* Caption, const char* Name, QWidget* Parent)
     auto* box = new QCheckBox(QString::fromLatin1(Caption), Parent);
     box->setObjectName(QLatin1String(Name));
     return box;
+}
+
+void OnListClick(QComboBox* List, const std::function<void(int)>& Handler) {
+    // The flag that tells the pick after a change from a pick alone lasts until the event loop
+    // runs again after the change's handler: a dialog the handler shows runs the loop before the
+    // list reports the pick.
+    auto changed = std::make_shared<bool>(false);
+    QObject::connect(List, &QComboBox::currentIndexChanged, List, [List, changed, Handler](int p) {
+        const bool first = !*changed;
+        *changed = true;
+        Handler(p);
+        if (first) QTimer::singleShot(0, List, [changed] { *changed = false; });
+    });
+    QObject::connect(List, &QComboBox::activated, List, [changed, Handler](int p) {
+        if (!*changed) Handler(p);
+    });
 }
 
 } // namespace TarnIndex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,11 @@ int CheckedCaseButton(const CaseButtons& Buttons);
 // A list whose position is a stored value: selects Value's entry; a value with no entry shows no
 // selection (and the value is kept, since no entry is chosen).
 void SelectListPosition(QComboBox* List, int Value);
+
+// Connects a list's Click: Handler runs for every change of the choice, in code or by the
+// indexer, and each time the indexer picks an entry, the one already shown included. A pick of
+// another entry signals the change and then the pick at once; it runs Handler once.
+void OnListClick(QComboBox* List, const std::function<void(int)>& Handler);
 
 // A text box and a check box under Parent with the object names the option pages find them by.
 QLineEdit* NamedTextBox(const char* Name, QWidget* Parent);

@@ -8,6 +8,7 @@
 #include "app/frame/FilesDialogs.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/frame/ui/ViewPositioning.h"
+#include "app/options/OptionButtons.h"
 #include "app/options/PreferencesCopy.h"
 #include "app/options/PreferencesSheetParts.h"
 #include "app/options/frmChoosePath.h"
@@ -103,10 +104,10 @@ PreferencesFileLocationsSheet::PreferencesFileLocationsSheet(PreferencesCopy& co
                 [this, value = value](const QString& text) { m_copy.Settings.*value = text; });
         box->installEventFilter(this);
     }
-    connect(cboMainDictionary, &QComboBox::currentIndexChanged, this, [this] {
+    OnListClick(cboMainDictionary, [this](int) {
         if (!m_loading) cboMainDictionary_Click();
     });
-    connect(cboWP, &QComboBox::currentIndexChanged, this, [this] {
+    OnListClick(cboWP, [this](int) {
         if (!m_loading) cboWP_Click();
     });
     for (int i = 0; i < 4; ++i)

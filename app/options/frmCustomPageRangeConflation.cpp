@@ -99,6 +99,8 @@ void frmCustomPageRangeConflation::Grid_Setup() {
     fields.Item(2)->SetDefaultValue(qint32(0));
     fields.Item(3)->SetDefaultValue(qint32(0));
     fields.Item(4)->SetDefaultValue(qint16(1));
+    // The samples are measured in the dialog's font; the headings show in the grid's, bold.
+    Grid->FitHeadings();
 }
 
 void frmCustomPageRangeConflation::cmdOK_Click() {

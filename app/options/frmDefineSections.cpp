@@ -236,6 +236,7 @@ void frmDefineSections::Grid_Setup() {
         field.SetAllowSizing(true);
         field.SetAllowEdit(true);
     }
+    Grid->FitHeadings();
 }
 
 void frmDefineSections::Grid_CellChange(int FieldNo) {

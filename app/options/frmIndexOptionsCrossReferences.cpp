@@ -241,10 +241,8 @@ void frmIndexOptions::BuildCrossReferencesTab() {
         StoreOnToggle(box, [this, seeAlso = seeAlso](bool on) {
             if (iCrossRefInfo* style = ShownXrefStyle(seeAlso)) style->SetSmallCaps(on);
         });
-    connect(cboXrefSeeStyle, &QComboBox::currentIndexChanged, this,
-            [this] { cboXrefStyle_Click(false); });
-    connect(cboXrefSeeAlsoStyle, &QComboBox::currentIndexChanged, this,
-            [this] { cboXrefStyle_Click(true); });
+    OnListClick(cboXrefSeeStyle, [this](int) { cboXrefStyle_Click(false); });
+    OnListClick(cboXrefSeeAlsoStyle, [this](int) { cboXrefStyle_Click(true); });
 
     // The whole-index settings; the word-list setters normalise what is typed. A list shown as
     // stored is not set again, since setting it rebuilds the record's combined word list and an

@@ -6,6 +6,7 @@
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
 #include "app/options/IndexStyles.h"
+#include "app/options/OptionButtons.h"
 #include "app/options/OptionSubDialogs.h"
 #include "app/options/UserIndexStyles.h"
 #include "app/options/frmIndexOptions.h"
@@ -25,13 +26,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <optional>
 #include <utility>
 
@@ -49,24 +48,6 @@ void Choose(QComboBox& list, int position, const std::function<void(int)>& handl
         handler(position);
     else
         list.setCurrentIndex(position);
-}
-
-// Connects a list's Click: it runs for every change of the choice, in code or by the indexer,
-// and when the indexer chooses the entry already shown again (which reapplies a style or
-// variant). The indexer's choice signals a change and then the activation at once; the flag
-// that tells them apart lasts until the event loop runs again.
-void OnListClick(QComboBox* list, const std::function<void(int)>& handler) {
-    auto changed = std::make_shared<bool>(false);
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, changed, handler](int p) {
-        if (!*changed) {
-            *changed = true;
-            QTimer::singleShot(0, list, [changed] { *changed = false; });
-        }
-        handler(p);
-    });
-    QObject::connect(list, &QComboBox::activated, list, [changed, handler](int p) {
-        if (!*changed) handler(p);
-    });
 }
 
 // The number a lines box's text begins with, blanks, tabs and line feeds skipped wherever they

@@ -144,8 +144,7 @@ void frmIndexOptions::BuildLocatorsTab() {
         LocatorConfig().SetRangeSeparator(text);
         RequestPreviewRefresh();
     });
-    connect(cboCombineOptions, &QComboBox::currentIndexChanged, this,
-            [this] { cboCombineOptions_Click(); });
+    OnListClick(cboCombineOptions, [this](int) { cboCombineOptions_Click(); });
     const std::pair<QCheckBox*, void (Galley::iLocatorInfo::*)(bool)> flags[] = {
         {chkRightAligned, &Galley::iLocatorInfo::SetRightAlignLocators},
         {chkRemoveDuplicates, &Galley::iLocatorInfo::SetIgnoreDuplicates},

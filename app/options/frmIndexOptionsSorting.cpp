@@ -134,7 +134,7 @@ void frmIndexOptions::BuildSortingTab() {
         RequestPreviewRefresh();
     });
     connect(chkSortByPage, &QCheckBox::toggled, this, &frmIndexOptions::chkSortByPage_Click);
-    connect(cboSorting, &QComboBox::currentIndexChanged, this, &frmIndexOptions::cboSorting_Click);
+    OnListClick(cboSorting, [this](int) { cboSorting_Click(); });
     connect(cboPageSortLevel, &QComboBox::currentIndexChanged, this, [this](int position) {
         if (position >= 0) SortingConfig->SetSortByPageLevel(Galley::PageSortLevel(position));
     });

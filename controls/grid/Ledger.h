@@ -348,6 +348,9 @@ public:
     qint32 TextWidth(const QString& Text);
     // The width a column needs to show a heading whole, its insets included.
     qint32 HeadingWidth(const QString& Caption);
+    // Widens each column that would cut its heading to the heading's width; a column wide enough
+    // keeps its width. The grids of dialogs call it once their columns are set up.
+    void FitHeadings();
     bool ShowVCR() const { return m_showVCR; }
     void SetShowVCR(bool value);
     // The width of the four navigation buttons.

@@ -1,5 +1,7 @@
 // The grid's look: its font and colour tables, the colours of heads, lines and cells, the border
 // and the text metrics.
+#include "controls/grid/Field.h"
+#include "controls/grid/Fields.h"
 #include "controls/grid/GridErrors.h"
 #include "controls/grid/Ledger.h"
 #include "controls/grid/NavigationStrip.h"
@@ -78,6 +80,14 @@ qint32 Ledger::HeadingWidth(const QString& Caption) {
         qint32(std::ceil(m_measure->TextWidth(Caption) / platform::ScreenTwipsPerPixel));
     m_measure->SetFontBold(bold);
     return width + 2 * HeadingInset;
+}
+
+void Ledger::FitHeadings() {
+    for (int no = 1; no <= m_fields->Count(); ++no) {
+        Field& field = *m_fields->Item(no);
+        const qint32 needed = HeadingWidth(field.Name());
+        if (field.Width() < needed) field.SetWidth(needed);
+    }
 }
 
 void Ledger::SetDefaultColors() {

@@ -110,7 +110,11 @@ AidManager::AidManager(Description description, QWidget* parent)
     connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdMerge, &QPushButton::clicked, this, [this] { cmdMerge_Click(); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    connect(m_grid, &Ledger::Ledger::Setup, this, [this] { Grid_Setup(); });
+    // No manager's column cuts its heading, whatever widths its setup gave.
+    connect(m_grid, &Ledger::Ledger::Setup, this, [this] {
+        Grid_Setup();
+        m_grid->FitHeadings();
+    });
     for (auto signal : {&Ledger::Ledger::AfterAppend, &Ledger::Ledger::AfterCutRecords,
                         &Ledger::Ledger::AfterDeleteRecords})
         connect(m_grid, signal, this, [this] { Grid_Changed(); });
@@ -383,11 +387,6 @@ int AidManager::DialogTextWidth(const QString& text, int pointSize, bool bold) c
 
 Ledger::Field& AidManager::GridField(int FieldNo) const {
     return *m_grid->GetFields().Item(FieldNo);
-}
-
-void AidManager::FitHeading(int FieldNo) const {
-    Ledger::Field& field = GridField(FieldNo);
-    field.SetWidth(std::max(field.Width(), m_grid->HeadingWidth(field.Name())));
 }
 
 void AidManager::Grid_Changed() {

@@ -150,8 +150,6 @@ protected:
     int DialogTextWidth(const QString& text, int pointSize, bool bold) const;
     // Field FieldNo of the grid.
     Ledger::Field& GridField(int FieldNo) const;
-    // Widens field FieldNo, when its width cuts its heading, to show the heading whole.
-    void FitHeading(int FieldNo) const;
 
     void SetChanged(bool value) { m_changed = value; }
     // Cancel of the managers that close without asking: the rows of the moment the dialog

@@ -146,7 +146,8 @@ void frmAcronymManager::Grid_Setup() {
     Grid().HideColumn(1);
     GridField(kAcronymField).SetAllowSizing(false);
     GridField(kAcronymField).SetWidth(Grid().TextWidth(QStringLiteral(" Acronym ")));
-    FitHeading(kAcronymField);
+    // Fitted before the other column shares out the room left.
+    Grid().FitHeadings();
     GridField(kExpansionField).SetAllowRTF(true);
     Grid().EqualizeColumns();
     GridField(kExpansionField).SetAllowSizing(false);

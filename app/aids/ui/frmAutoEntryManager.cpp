@@ -140,8 +140,6 @@ void frmAutoEntryManager::Grid_Setup() {
     promote.AddLookupValue(QStringLiteral(", "), QStringLiteral("[comma+space]"));
     promote.SetLookupRows(2);
     promote.SetDefaultValue(QStringLiteral(", "));
-    for (int field : {kHeadingField, kActionField, kPromoteField})
-        FitHeading(field);
 }
 
 } // namespace TarnIndex

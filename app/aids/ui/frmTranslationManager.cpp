@@ -210,6 +210,8 @@ void frmTranslationManager::Grid_Setup() {
                                                       {kRtfField, " Allow RTF "}};
         for (const auto& [field, sample] : widths)
             GridField(field).SetWidth(Grid().TextWidth(QString::fromLatin1(sample)));
+        // Fitted before the columns share out the room left.
+        Grid().FitHeadings();
         GridField(kTranslationField).SetAllowRTF(true);
         Grid().EqualizeColumns();
         GridField(kTranslationManagerTextField).SetAllowSizing(false);

@@ -288,6 +288,7 @@ void frmSavedSearchManager::Setup() {
     type.AddLookupValue(2, QStringLiteral("Group"));
     type.SetLookupRows(3);
     m_grid->HideColumn(kDataField);
+    m_grid->FitHeadings();
 }
 
 void frmSavedSearchManager::Refresh() {

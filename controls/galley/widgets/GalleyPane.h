@@ -455,8 +455,12 @@ private:
     // built afresh since.
     void SettleLines();
     void HighlightRecord(qint32 RecNo);
+    // Clears the text area and the label strip below the last line: a view of fewer lines
+    // leaves no old line or label mark there.
     void ClearBelowLastLine();
     void ClearSelection();
+    // Gives the label strip's rows Top to Bottom - 1 its face again, its right edge line kept.
+    void ClearLabelStrip(qint32 Top, qint32 Bottom);
     // Clears a line's part of the label strip and marks there, in the labels' colours, each
     // label 1 to 9 that an item of the line carries, framed with cut corners.
     void DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 Top, qint32 Bottom);

@@ -152,10 +152,9 @@ void GalleyPane::DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 To
                         [id](const LocatorItem& item) { return item.LabelID == id; }))
             labels.push_back(id);
     }
+    ClearLabelStrip(Top, Bottom);
     platform::BackingImage& strip = *m_labelImage;
     const quint32 face = ResolveColor(platform::vbButtonFace);
-    // The strip's own right edge line stays.
-    strip.FilledBox(0, Top, strip.Width() - 2, Bottom - 1, face);
     if (!labels.empty()) {
         const qint32 width = platform::CLng(18.0 / double(labels.size()));
         for (qint32 i = 1; i <= qint32(labels.size()); ++i)
@@ -164,6 +163,13 @@ void GalleyPane::DrawLabelMarks(const std::vector<LocatorItem>& Items, qint32 To
         DrawRoundedBox(strip, Top + 1, 1, 21, Bottom - 1, 0x000000, face);
     }
     m_labels->update();
+}
+
+void GalleyPane::ClearLabelStrip(qint32 Top, qint32 Bottom) {
+    platform::BackingImage& strip = *m_labelImage;
+    if (Top >= Bottom || strip.Width() <= 0) return;
+    // The strip's own right edge line stays.
+    strip.FilledBox(0, Top, strip.Width() - 2, Bottom - 1, ResolveColor(platform::vbButtonFace));
 }
 
 void GalleyPane::HighlightCurrentLine(int Mode) {
@@ -220,6 +226,7 @@ void GalleyPane::ClearBelowLastLine() {
     if (y < image.Height())
         image.FilledBox(0, y, image.Width() - 1, image.Height() - 1,
                         ResolveColor(m_backgroundColor));
+    ClearLabelStrip(y, m_labelImage->Height());
     // The line that parts the text from the scroll bar.
     const int x = image.Width() - (m_scroll->width() + 1);
     image.Line(x, 0, x, image.Height(), ScrollBarSeparator);

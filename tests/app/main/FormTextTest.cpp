@@ -16,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -199,6 +201,80 @@ QStringList UntypedControls(QWidget* form) {
         QApplication::processEvents();
     }
     return untyped;
+}
+
+// The ink of a column's heading in a grab of the grid: how many dark pixels its caption puts
+// between the column's frame lines, and how far right of the column's left edge the last of
+// them lies (device pixels).
+struct HeadingInk {
+    int pixels = 0;
+    int reach = 0;
+};
+
+HeadingInk InkOfHeading(Ledger::Ledger& grid, int left, int width) {
+    const QImage shot = grid.picGrid()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    HeadingInk ink;
+    const int x0 = int(std::ceil((left + 1) * ratio));
+    // Not under a control that stands on the grid's headings, such as its scroll bar.
+    int right = left + width - 1;
+    QWidget* surface = grid.picGrid();
+    for (QWidget* child : grid.findChildren<QWidget*>()) {
+        if (child == surface || !child->isVisible() || child->isAncestorOf(surface)) continue;
+        const QRect place(child->mapTo(surface, QPoint(0, 0)), child->size());
+        if (place.top() < grid.HeadHeight() && place.bottom() >= 0 && place.left() > left)
+            right = std::min(right, place.left());
+    }
+    const int x1 = std::min(int(right * ratio), shot.width());
+    const int y0 = int(std::ceil(ratio));
+    const int y1 = std::min(int((grid.HeadHeight() - 1) * ratio), shot.height());
+    for (int x = x0; x < x1; ++x) {
+        int dark = 0;
+        for (int y = y0; y < y1; ++y)
+            if (qGray(shot.pixel(x, y)) < 100) ++dark;
+        if (dark == 0) continue;
+        ink.pixels += dark;
+        ink.reach = x - int(left * ratio);
+    }
+    return ink;
+}
+
+// "form: grid "heading" is cut" for each heading of a shown column of each shown grid of the
+// form that shows less ink than it does with its column widened by far.
+QStringList CutHeadings(QWidget* form) {
+    QStringList cut;
+    for (auto* grid : form->findChildren<Ledger::Ledger*>()) {
+        if (grid->window() != form || !grid->isVisibleTo(form) || !grid->Initialized()) continue;
+        int left = grid->HeadWidth() + 1;
+        for (int column = grid->LeftCol(); column <= grid->RightCol() && column <= grid->GridCols();
+             ++column) {
+            Ledger::Field& field = *grid->GetFields().Item(grid->FieldGivenColumn(column));
+            const qint32 width = field.Width();
+            const HeadingInk shown = InkOfHeading(*grid, left, width);
+            field.SetWidth(width + 400);
+            grid->Refresh(true);
+            const HeadingInk whole = InkOfHeading(*grid, left, width + 400);
+            field.SetWidth(width);
+            grid->Refresh(true);
+            if (shown.pixels < whole.pixels || shown.reach < whole.reach)
+                cut << QStringLiteral("%1: %2 \"%3\" is cut: %4 of %5 ink pixels, %6 of %7 px wide")
+                           .arg(NameOf(form), NameOf(grid), field.Name())
+                           .arg(shown.pixels)
+                           .arg(whole.pixels)
+                           .arg(shown.reach)
+                           .arg(whole.reach);
+            left += width;
+        }
+    }
+    return cut;
+}
+
+// The lines of every form, one form after another.
+QStringList AllLines(const std::map<QString, QStringList>& byForm) {
+    QStringList lines;
+    for (const auto& [form, faults] : byForm)
+        lines << faults;
+    return lines;
 }
 
 // The rectangle of a widget in its window's coordinates.
@@ -557,14 +633,46 @@ TEST_F(FormTextTest, EveryWindowTheProgramOpensTakesTypingInItsFields) {
             if (!untyped[NameOf(&form)].contains(line)) untyped[NameOf(&form)] << line;
     };
     WalkEveryCommand(walker);
-    QStringList lines;
-    for (const auto& [form, faults] : untyped)
-        lines << faults;
+    const QStringList lines = AllLines(untyped);
     EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
     // The walk typed into the grids of the managers and of the sections dialog.
     for (const char* form :
          {"frmAcronymManager", "frmMacroManager", "frmDefineSections", "frmSavedSearchManager"})
         EXPECT_TRUE(walker.Forms.count(QString::fromLatin1(form))) << form;
+}
+
+// Every grid of the windows the program opens shows each of its column headings whole, in the
+// bold the headings are drawn in, probed in the grabbed grid: the aid managers', the saved
+// searches', the alphabet sections' and the custom page-range rules' (which "<Custom>" on the
+// Locators tab of the index options opens). The main window's column widths are the user's.
+TEST_F(FormTextTest, EveryGridShowsItsColumnHeadingsWhole) {
+    StartWalk();
+    FormWalker walker;
+    std::map<QString, QStringList> cut;
+    std::set<QString> grids;
+    bool rulesOpened = false;
+    walker.OnPage = [&](QWidget& form) {
+        if (&form == window.get()) return;
+        for (auto* grid : form.findChildren<Ledger::Ledger*>())
+            if (grid->window() == &form && grid->isVisibleTo(&form))
+                grids.insert(NameOf(&form));
+        for (const QString& line : CutHeadings(&form))
+            if (!cut[NameOf(&form)].contains(line)) cut[NameOf(&form)] << line;
+        auto* combine = form.findChild<QComboBox*>(QStringLiteral("cboCombineOptions"));
+        if (!rulesOpened && combine && combine->isVisibleTo(&form)) {
+            rulesOpened = true;
+            combine->setCurrentIndex(combine->findText(QStringLiteral("<Custom>")));
+            emit combine->activated(combine->currentIndex());
+        }
+    };
+    WalkEveryCommand(walker);
+    const QStringList lines = AllLines(cut);
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(u'\n').toStdString();
+    for (const char* form :
+         {"frmAcronymManager", "frmAutoEntryManager", "frmAutoCompleteManager", "frmMacroManager",
+          "frmTranslationManager", "frmSavedSearchManager", "frmDefineSections",
+          "frmCustomPageRangeConflation"})
+        EXPECT_TRUE(grids.count(QString::fromLatin1(form))) << form;
 }
 
 } // namespace

@@ -6,11 +6,16 @@
 #include "app/data/AppGlobals.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/main/CommandDispatch.h"
+#include "app/options/PreferencesFileLocationsSheet.h"
+#include "app/options/frmPreferences.h"
+#include "controls/tabs/Tarn_TabStrip.h"
 #include "controls/grid/Fields.h"
 #include "core/format/iDocumentInfo.h"
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/options/IndexOptionsFixture.h"
 
+#include <QAbstractItemView>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 
@@ -21,6 +26,37 @@ using TarnIndex::frmIndexOptions;
 using TarnIndex::IndexOptionsProbe;
 
 const QString kResortNotice = QStringLiteral("Notice");
+
+// How the indexer picks an entry of a list.
+enum class PickBy { Mouse, Keys };
+
+// Picks entry `item` of a shown list as the indexer does: with the mouse, a click opens the list
+// and a click on the entry picks it; with the keys, Alt+Down opens it, the arrow keys move to the
+// entry and Enter picks it.
+void Pick(QComboBox* list, int item, PickBy by) {
+    list->window()->activateWindow();
+    list->setFocus();
+    QApplication::processEvents();
+    QAbstractItemView* view = list->view();
+    if (by == PickBy::Mouse) {
+        QTest::mouseClick(list, Qt::LeftButton);
+        ASSERT_TRUE(view->isVisible()) << list->objectName().toStdString();
+        // The open list takes a release within a double click's time for the opening click's.
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        const QRect entry = view->visualRect(view->model()->index(item, list->modelColumn()));
+        QTest::mouseMove(view->viewport(), entry.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, entry.center());
+    } else {
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(view->isVisible()) << list->objectName().toStdString();
+        for (int press = 0; press < list->count() && view->currentIndex().row() != item; ++press)
+            QTest::keyClick(view, view->currentIndex().row() < item ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(view->isVisible()) << list->objectName().toStdString();
+    EXPECT_EQ(list->currentIndex(), item) << list->objectName().toStdString();
+}
 const QString kEditViewNotice = QStringLiteral("Important notice about Edit View");
 
 class OptionsMenuTest : public IndexOptionsFixture {
@@ -360,6 +396,110 @@ TEST_F(OptionsMenuTest, PreferencesAreSavedAndAppliedAfterTheDialog) {
         EXPECT_EQ(window->Grid()->PasteTextOnly(), paste);
         EXPECT_EQ(TarnIndex::App::TemplatesFolder(), templates + u'/');
     }
+}
+
+// Each pick from a list of the index options acts, the entry already shown picked again
+// included, with the mouse or with the keys; a pick of another entry acts once. A list whose
+// pick resets text boxes shows it in its box; "<Custom>" opens the custom page-range rules.
+TEST_F(OptionsMenuTest, EachPickFromAnIndexOptionsListActs) {
+    struct Case {
+        int tab;
+        const char* list;
+        int other; // an entry the list does not show when the dialog opens
+        const char* box; // the text box the pick resets; none for "<Custom>"
+    };
+    const Case cases[] = {
+        {frmIndexOptions::tabSorting, "cboSorting", 2, "txtIgnoredChars"},
+        {frmIndexOptions::tabLocators, "cboCombineOptions", 5, nullptr},
+        {frmIndexOptions::tabCrossReferences, "cboXrefSeeStyle", 3, "txtSeeText"},
+        {frmIndexOptions::tabCrossReferences, "cboXrefSeeAlsoStyle", 3, "txtSeeAlsoText"},
+    };
+    int opened = 0;
+    TarnIndex::SubDialogs().CustomPageRangeRules = [&](QWidget*, Galley::iLocatorInfo&) {
+        ++opened;
+        // The dialog's own loop runs the events before the list reports the pick.
+        QApplication::processEvents();
+        return false;
+    };
+    for (const Case& c : cases) {
+        RunCancelled(QStringLiteral("miIndexOptions"), [&](QDialog& shown) {
+            auto& dialog = static_cast<frmIndexOptions&>(shown);
+            dialog.tabOptions->SetCurrentTab(qint16(c.tab));
+            QApplication::processEvents();
+            auto* list = dialog.findChild<QComboBox*>(QLatin1String(c.list));
+            ASSERT_NE(list, nullptr) << c.list;
+            ASSERT_NE(list->currentIndex(), c.other) << c.list;
+            auto* box = c.box ? dialog.findChild<QLineEdit*>(QLatin1String(c.box)) : nullptr;
+            // Another entry first, then the one it leaves shown, by mouse and by keys.
+            for (const PickBy by : {PickBy::Keys, PickBy::Mouse, PickBy::Keys}) {
+                const std::string trace = std::string(c.list) +
+                                          (by == PickBy::Mouse ? " by mouse" : " by keys");
+                if (box) box->setText(QStringLiteral("zz"));
+                const int before = opened;
+                Pick(list, c.other, by);
+                if (box)
+                    EXPECT_NE(box->text(), QStringLiteral("zz")) << trace;
+                else
+                    EXPECT_EQ(opened, before + 1) << trace;
+            }
+        });
+    }
+    EXPECT_EQ(opened, 3);
+}
+
+// The preferences' lists act on each pick as well: the word processor's gives the open path of
+// its entry again, the one shown included; the main dictionary's names the dictionary picked.
+TEST_F(OptionsMenuTest, EachPickFromAFileLocationsListActs) {
+    const QString dictionaries = home.File(QStringLiteral("hunspell/"));
+    QDir().mkpath(dictionaries);
+    for (const char* name : {"de_DE.dic", "de_DE.aff", "en_US.dic", "en_US.aff"}) {
+        QFile file(dictionaries + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    TarnIndex::PreferencesFileLocationsSheet::SetMainDictionaryFolder(dictionaries);
+    struct Case {
+        const char* list;
+        QString item; // the entry picked
+        PickBy by;
+        const char* expected; // the main dictionary's file after OK; none for the word processor
+    };
+    const Case cases[] = {
+        {"cboWP", QStringLiteral("(custom)"), PickBy::Mouse, nullptr},
+        {"cboWP", QStringLiteral("(custom)"), PickBy::Keys, nullptr},
+        {"cboMainDictionary", QStringLiteral("de_DE.dic"), PickBy::Keys, "de_DE.dic"},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = std::string(c.list) + " " + c.item.toStdString() +
+                                  (c.by == PickBy::Mouse ? " by mouse" : " by keys");
+        TarnIndex::ProgramSettings& prefs = TarnIndex::ProgramPreferences();
+        prefs.MainDictionary = dictionaries + QStringLiteral("en_US.dic");
+        prefs.WordProcessorName = QStringLiteral("(custom)");
+        prefs.WordProcessorOpenString = QString();
+        ScriptedDialogs dialogs;
+        dialogs.Expect([&](QDialog& shown) {
+            auto& dialog = static_cast<TarnIndex::frmPreferences&>(shown);
+            dialog.activateWindow();
+            dialog.tabsOptions->SetCurrentTab(3);
+            QApplication::processEvents();
+            auto* list = dialog.findChild<QComboBox*>(QLatin1String(c.list));
+            ASSERT_NE(list, nullptr) << trace;
+            auto* path = dialog.findChild<QLineEdit*>(QStringLiteral("txtWP_Path"));
+            path->setText(QStringLiteral("/opt/wp %f"));
+            const int item = list->findText(c.item);
+            ASSERT_GE(item, 0) << trace;
+            Pick(list, item, c.by);
+            if (!c.expected) EXPECT_EQ(path->text(), QString()) << trace;
+            dialog.cmdOK->click();
+        });
+        Click(QStringLiteral("miPreferences"));
+        ASSERT_EQ(dialogs.Shown(), 1) << trace;
+        if (c.expected)
+            EXPECT_EQ(prefs.MainDictionary, dictionaries + QLatin1String(c.expected)) << trace;
+        else
+            EXPECT_EQ(prefs.WordProcessorOpenString, QString()) << trace;
+    }
+    TarnIndex::PreferencesFileLocationsSheet::SetMainDictionaryFolder(
+        QStringLiteral("/usr/share/hunspell/"));
 }
 
 } // namespace

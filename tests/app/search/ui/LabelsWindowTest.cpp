@@ -15,7 +15,10 @@
 #include "app/search/ui/frmLabelSelector.h"
 #include "app/search/ui/frmPages.h"
 #include "core/text/TarnIndexColors.h"
+#include "controls/galley/widgets/GalleyPane.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/draw/Conversions.h"
+#include "platform/system/SystemColors.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QCheckBox>
@@ -248,6 +251,39 @@ TEST_F(LabelsWindow, PageList) {
     ASSERT_TRUE(Click(QStringLiteral("miFindAllPages")));
     EXPECT_EQ(prompts.Beeps(), beeps + 1);
     pane.SetMode(Galley::vmSlave);
+}
+
+// The pane's label strip below the last line after a filter leaves fewer lines shows its face
+// alone, no mark of a line the view no longer holds; probed in the grabbed pane.
+TEST_F(LabelsWindow, FilteringClearsTheLabelStripBelowTheLastLine) {
+    AddAnimals();
+    // Cats and Bobcats carry label 3, Dogs and Cattle, last in the pane, label 5.
+    SetLabels({3, 0, 3, 5, 5});
+    Start({path});
+    Galley::GalleyPane& pane = *window->Preview();
+    const Galley::GalleyState& state = pane.Engine().State();
+    const qint32 linesBefore = state.mLineCount;
+    dialogs.Expect([](QDialog& dialog) {
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkFilterOnLabeled"))->setChecked(true);
+        dialog.findChild<QCheckBox*>(QStringLiteral("chkLabel(3)"))->setChecked(true);
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    ASSERT_TRUE(Click(QStringLiteral("miFiltered")));
+    QApplication::processEvents();
+    ASSERT_LT(state.mLineCount, linesBefore);
+    ASSERT_GT(state.mLineCount, 0);
+    const qint32 bottom = state.mPreview.at(size_t(state.mLineCount)).BotY;
+    const QImage shot = pane.grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const quint32 face = platform::ResolveColor(platform::vbButtonFace);
+    int marked = 0;
+    // The strip runs down beside the text area, as far as its scroll bar.
+    const int height = pane.findChild<QWidget*>(QStringLiteral("scrPreview"))->height();
+    for (int y = bottom; y < height; ++y)
+        for (int x = 0; x < 22; ++x)
+            if (platform::FromQColor(shot.pixelColor(int(x * ratio), int(y * ratio))) != face)
+                ++marked;
+    EXPECT_EQ(marked, 0) << "pixels off the strip's face below y " << bottom;
 }
 
 // Label toggling in the data-entry view: one row, or every marked row by the current row's
