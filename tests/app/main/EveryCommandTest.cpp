@@ -3,7 +3,6 @@
 // each command, run on an empty index and on one of three records, in the data-entry and the edit
 // view, answers through the program's prompts, leaves no prompt or undo group open, and shows no
 // box but those the program means to show.
-#include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/TNP7DB.h"
 #include "app/data/Undo.h"
@@ -187,12 +186,6 @@ protected:
         if (!window || !window->isVisible()) {
             window.reset();
             StartProgram({});
-            // This home has no word processor: one the window found on the machine is set
-            // aside, so that no command starts it.
-            TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
-            settings.WordProcessorName.clear();
-            settings.WordProcessorOpenString.clear();
-            settings.WordProcessorPrintString.clear();
         }
         if (window->mDB()->IsOpen()) window->CloseIndex();
         // A copy of its own each time, so that nothing a command left of the last one is found.

@@ -112,9 +112,19 @@ protected:
         platform::SetProgramTitle(QStringLiteral("Tarn Index"));
     }
 
+    // The test home has no word processor: one the window found on the machine (an office suite
+    // on the PATH) is set aside, so that no command starts it.
+    static void SetAsideFoundWordProcessor() {
+        TarnIndex::ProgramSettings& settings = TarnIndex::ProgramPreferences();
+        settings.WordProcessorName.clear();
+        settings.WordProcessorOpenString.clear();
+        settings.WordProcessorPrintString.clear();
+    }
+
     // Makes and shows the window and lets its first activation run.
     void Start(const QStringList& arguments) {
         window = std::make_unique<TarnIndex::frmMain>(arguments);
+        SetAsideFoundWordProcessor();
         window->resize(1000, 700);
         window->show();
         QApplication::processEvents();

@@ -25,6 +25,7 @@ protected:
     void Run(const QStringList& arguments = {}) {
         TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
         window = std::make_unique<TarnIndex::frmMain>(arguments);
+        SetAsideFoundWordProcessor();
         ASSERT_FALSE(window->LoadFailed());
         window->ConnectFileMenu();
         window->resize(1000, 700);

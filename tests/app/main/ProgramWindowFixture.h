@@ -15,6 +15,7 @@ protected:
         ASSERT_TRUE(tests::StoreProgramRevision(path));
         TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
         window = std::make_unique<TarnIndex::frmMain>(arguments);
+        SetAsideFoundWordProcessor();
         window->ConnectFileMenu();
         window->resize(1000, 700);
         window->show();
