@@ -15,6 +15,7 @@
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/PdfText.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -116,7 +117,13 @@ TEST_F(FileMenuWindow, LoadedOptionsReachTheWindow) {
 // statistics report and the error scan's list each reach the PDF file, with no printer installed,
 // until a printer is chosen again.
 TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
-    AddRecords({{"kiwi", "see mango"}, {"rhubarb", ""}, {"Apples", "12"}});
+    // Pages 123 to 125, cited by the range, are no skipped pages although "122" follows it.
+    AddRecords({{"kiwi", "see mango"},
+                {"rhubarb", ""},
+                {"Apples", "12"},
+                {"Birch", "120-125"},
+                {"Cedar", "122"},
+                {"Elm", "127"}});
     Start({path});
     window->ConnectFileMenu();
     const QString statistics = home.File(QStringLiteral("statistics.pdf"));
@@ -132,6 +139,9 @@ TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
         auto* report = qobject_cast<TarnIndex::frmStatistics*>(&dialog);
         EXPECT_NE(report, nullptr) << dialog.windowTitle().toStdString();
         if (report) {
+            auto* pages = report->findChild<QCheckBox*>(QStringLiteral("chkPagesIndexed"));
+            EXPECT_NE(pages, nullptr);
+            if (pages && !pages->isChecked()) QTest::mouseClick(pages, Qt::LeftButton);
             QTest::mouseClick(report->cmdOK(), Qt::LeftButton);
             QTest::mouseClick(report->cmdPrint(), Qt::LeftButton);
         }
@@ -161,7 +171,8 @@ TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
     const auto statisticsText = tests::PdfText(statistics);
     const auto errorsText = tests::PdfText(errors);
     if (!statisticsText || !errorsText) GTEST_SKIP() << "pdftotext is not installed";
-    for (const char* expected : {"Statistics for: Birds.tr7", "Number of records: 3"})
+    for (const char* expected : {"Statistics for: Birds.tr7", "Number of records: 6",
+                                 "Skipped Arabic Pages: 119"})
         EXPECT_NE(statisticsText->find(expected), std::string::npos) << *statisticsText;
     for (const char* expected :
          {"Errors found in:", "rhubarb, : Error: No locator or cross-reference."})
