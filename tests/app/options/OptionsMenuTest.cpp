@@ -30,6 +30,15 @@ const QString kResortNotice = QStringLiteral("Notice");
 // How the indexer picks an entry of a list.
 enum class PickBy { Mouse, Keys };
 
+// The preferences dialog shown on its File Locations sheet.
+TarnIndex::frmPreferences& OnFileLocations(QDialog& shown) {
+    auto& dialog = static_cast<TarnIndex::frmPreferences&>(shown);
+    dialog.activateWindow();
+    dialog.tabsOptions->SetCurrentTab(3);
+    QApplication::processEvents();
+    return dialog;
+}
+
 // Picks entry `item` of a shown list as the indexer does: with the mouse, a click opens the list
 // and a click on the entry picks it; with the keys, Alt+Down opens it, the arrow keys move to the
 // entry and Enter picks it.
@@ -477,10 +486,7 @@ TEST_F(OptionsMenuTest, EachPickFromAFileLocationsListActs) {
         prefs.WordProcessorOpenString = QString();
         ScriptedDialogs dialogs;
         dialogs.Expect([&](QDialog& shown) {
-            auto& dialog = static_cast<TarnIndex::frmPreferences&>(shown);
-            dialog.activateWindow();
-            dialog.tabsOptions->SetCurrentTab(3);
-            QApplication::processEvents();
+            TarnIndex::frmPreferences& dialog = OnFileLocations(shown);
             auto* list = dialog.findChild<QComboBox*>(QLatin1String(c.list));
             ASSERT_NE(list, nullptr) << trace;
             auto* path = dialog.findChild<QLineEdit*>(QStringLiteral("txtWP_Path"));
@@ -500,6 +506,55 @@ TEST_F(OptionsMenuTest, EachPickFromAFileLocationsListActs) {
     }
     TarnIndex::PreferencesFileLocationsSheet::SetMainDictionaryFolder(
         QStringLiteral("/usr/share/hunspell/"));
+}
+
+// An office suite on the program path with no desktop entry for RTF is offered on the File
+// Locations sheet: picking it by mouse gives its open command, its program quoted, and OK keeps
+// it with its print command.
+TEST_F(OptionsMenuTest, AnOfficeSuiteOnThePathIsOfferedAsTheWordProcessor) {
+    const QString folder = home.File(QStringLiteral("office suite/bin"));
+    const QString empty = home.File(QStringLiteral("no desktop"));
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(empty));
+    QFile program(folder + QStringLiteral("/soffice"));
+    ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+    program.write("#!/bin/sh\n");
+    program.close();
+    program.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // The machine's own desktop entries and programs stay out of the test.
+    struct Variable {
+        QByteArray name, previous;
+        bool set;
+    };
+    std::vector<Variable> variables;
+    for (const char* name : {"PATH", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME",
+                             "XDG_CONFIG_DIRS"}) {
+        variables.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, (QByteArrayView(name) == "PATH" ? folder : empty).toUtf8());
+    }
+    const QString quoted = u'"' + folder + QStringLiteral("/soffice\"");
+    TarnIndex::ProgramSettings& prefs = TarnIndex::ProgramPreferences();
+    prefs.WordProcessorName = QStringLiteral("(custom)");
+    prefs.WordProcessorOpenString.clear();
+    prefs.WordProcessorPrintString.clear();
+    ScriptedDialogs dialogs;
+    dialogs.Expect([&](QDialog& shown) {
+        TarnIndex::frmPreferences& dialog = OnFileLocations(shown);
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("cboWP"));
+        auto* path = dialog.findChild<QLineEdit*>(QStringLiteral("txtWP_Path"));
+        ASSERT_TRUE(list && path);
+        const int item = list->findText(QStringLiteral("LibreOffice"));
+        ASSERT_GE(item, 0) << list->count();
+        Pick(list, item, PickBy::Mouse);
+        EXPECT_EQ(path->text(), quoted + QStringLiteral(" %f"));
+        dialog.cmdOK->click();
+    });
+    Click(QStringLiteral("miPreferences"));
+    for (const Variable& variable : variables)
+        variable.set ? qputenv(variable.name, variable.previous) : qunsetenv(variable.name);
+    EXPECT_EQ(dialogs.Shown(), 1);
+    EXPECT_EQ(prefs.WordProcessorName, QStringLiteral("LibreOffice"));
+    EXPECT_EQ(prefs.WordProcessorOpenString, quoted + QStringLiteral(" %f"));
+    EXPECT_EQ(prefs.WordProcessorPrintString, quoted + QStringLiteral(" -p %f"));
 }
 
 } // namespace
