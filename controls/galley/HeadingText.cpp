@@ -43,24 +43,21 @@ bool BeginsFormatted(const QString& text) {
 
 } // namespace
 
+// Every format capitalises the heading's coded text, before its conversion: the RTF escaping
+// that follows sees the text's own braces and backslashes as text, and the letters the case
+// rules change are the ones every format shows.
 QString HeadingText::ApplyHeadingCapitalization(const QString& Text, int Level) const {
     const iHeadingStyleInfo& style = m_s.HeadingStyle(Level);
     const TarnTextbox::TarnText& t = m_s.mText;
-    const bool rtf = m_s.Printing() && m_s.RTFFormat();
     switch (style.Capitalization()) {
     case hsInitialCap:
         if (style.NotInIgnoredWords() && m_s.mSorting->FirstWordIsInIgnoredList(Text)) return Text;
-        if (rtf)
-            return OutputCodes::RtfEscape(t.AutoInitialCapRTF(OutputCodes::RtfEscape(Text, 1)), 0);
         return t.AutoInitialCap(Text);
     case hsAllUppercase:
-        return rtf ? TarnTextbox::TarnText::UpperCaseRTF(Text) : t.UpperCase(Text, 0, -1);
+        return t.UpperCase(Text, 0, -1);
     case hsAllLowercase:
         return t.LowerCase(Text, 0, -1);
     case hsTitleCase:
-        if (rtf)
-            return OutputCodes::RtfEscape(
-                t.AutoTitleCaseRTF(OutputCodes::RtfEscape(Text, 1), style.NotInIgnoredWords()), 0);
         return t.AutoTitleCase(Text, style.NotInIgnoredWords());
     default:
         return Text;

@@ -7,6 +7,8 @@
 #include "app/files/ui/IndexMenu.h"
 #include "app/frame/ui/Toolbars.h"
 #include "core/format/iDocumentInfo.h"
+#include "core/format/iHeadingStyleInfo.h"
+#include "core/format/iIndexInfo.h"
 #include "core/format/iStartStopCodes.h"
 #include "platform/commandbars/CommandBars.h"
 #include "platform/db/Connection.h"
@@ -14,10 +16,13 @@
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/RtfChecker.h"
 #include "tests/support/Utf8Text.h"
+#include "tests/support/WordProcessor.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -333,6 +338,88 @@ TEST_F(IndexMenuWindow, GeneratedIndexReadsInvalidStoredBytesAsTheRecordsShowThe
     EXPECT_EQ(std::set<QByteArray>(raw.begin(), raw.end()).size(), raw.size());
     for (size_t i = 0; i < raw.size(); ++i)
         EXPECT_EQ(raw[i], read[i]) << i;
+}
+
+// The lines a reader shows of a generated index: each paragraph or line with its indent and
+// runs of white space as one space, empty ones left out.
+QStringList ShownLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        const QString shown = line.simplified();
+        if (!shown.isEmpty()) lines << shown;
+    }
+    return lines;
+}
+
+// Every capitalisation of the heading styles, for main headings and subheadings that hold the
+// RTF special characters, codes (an escaped one too), a leading quote and a leading ":": each
+// RTF format, read back by the word processor, shows the lines of the plain-text index made
+// with the same setting, and is a well-formed document.
+TEST_F(IndexMenuWindow, EveryRtfFormatCapitalisesHeadingsAsThePlainTextIndex) {
+    TARN_REQUIRE_WORD_PROCESSOR(soffice);
+    const char* const headings[] = {
+        "back\\slash, here", "a\\b after",      "{braces} kept", "/b1bold/b0 start",
+        "use ~/b1 here",     "\"quoted\" lead", ":colon lead",
+    };
+    std::vector<std::pair<std::string, std::string>> records;
+    for (const char* heading : headings) {
+        records.emplace_back(heading, std::to_string(records.size() + 1));
+        records.emplace_back(std::string("group|") + heading, std::to_string(records.size() + 1));
+    }
+    std::vector<std::pair<const char*, const char*>> added;
+    for (const auto& [entry, page] : records)
+        added.emplace_back(entry.c_str(), page.c_str());
+    AddRecords(added);
+    Start({path});
+    const Galley::hsCapAttrs settings[] = {Galley::hsNone, Galley::hsInitialCap,
+                                           Galley::hsAllUppercase, Galley::hsAllLowercase,
+                                           Galley::hsTitleCase};
+    const Galley::OutputFormats rtfFormats[] = {Galley::PresetRTF, Galley::PresetRTFClean,
+                                                Galley::PresetRTFSpaces, Galley::PresetRTFTabs};
+    TarnIndex::IndexSettings& config = window->IndexConfig();
+    const auto generate = [&](Galley::OutputFormats format) {
+        Galley::iDocumentInfo& document = config.DocumentInfo();
+        document.LoadPreset(format);
+        document.SetOutputFormat(format);
+        // The plain text writes bold as the inline codes themselves: without them it shows the
+        // text a reader of the RTF shows.
+        if (format == Galley::PresetText) {
+            document.StartStopCodes()->BoldOn.clear();
+            document.StartStopCodes()->BoldOff.clear();
+        }
+        TarnIndex::Initializers::ApplyConfigToViews();
+        config.IndexHasChanged = true;
+        Click("miGenerate");
+        return tests::FileBytes(TarnIndex::IndexMenu::OutputFilePath());
+    };
+    QList<QByteArray> rtfs;
+    std::vector<QStringList> texts;
+    for (const Galley::hsCapAttrs setting : settings) {
+        for (const int level : {0, 1})
+            config.IndexInfo().HeadingStyle(level)->SetCapitalization(setting);
+        for (const Galley::OutputFormats format : rtfFormats) {
+            rtfs << generate(format);
+            EXPECT_EQ(tests::CheckRtf(rtfs.back()), QString()) << setting << " " << int(format);
+        }
+        texts.push_back(ShownLines(QString::fromUtf8(generate(Galley::PresetText))));
+    }
+    const std::vector<tests::ReadBack> reads = tests::ReadAllWithWordProcessor(soffice, rtfs);
+    ASSERT_EQ(reads.size(), std::size(settings) * std::size(rtfFormats));
+    for (size_t i = 0; i < reads.size(); ++i) {
+        const size_t setting = i / std::size(rtfFormats);
+        SCOPED_TRACE(testing::Message() << "capitalisation " << settings[setting] << ", format "
+                                        << int(rtfFormats[i % std::size(rtfFormats)]));
+        ASSERT_EQ(reads[i].problem, QString());
+        EXPECT_EQ(ShownLines(reads[i].text).join(u'\n').toStdString(),
+                  texts[setting].join(u'\n').toStdString());
+    }
+    // The settings did change the headings: the plain-text index shows each capitalisation.
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Back\\slash, here, 1")));
+    EXPECT_TRUE(texts[2].contains(QStringLiteral("USE /b1 HERE, 9")));
+    EXPECT_TRUE(texts[4].contains(QStringLiteral("{Braces} Kept, 5")));
+    for (const QStringList& text : texts)
+        EXPECT_EQ(text.filter(QStringLiteral("bold start"), Qt::CaseInsensitive).size(), 2)
+            << text.join(u'\n').toStdString();
 }
 
 } // namespace
