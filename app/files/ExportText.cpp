@@ -5,6 +5,7 @@
 #include "core/format/Sorting.h"
 #include "core/format/cLocators.h"
 #include "core/format/iLocatorInfo.h"
+#include "core/text/EscapedCodes.h"
 #include "core/text/StyleDecoder.h"
 #include "platform/runtime/CodePage.h"
 #include "platform/system/Prompts.h"
@@ -30,6 +31,12 @@ void UseHyphenRanges(ExchangeContext& Context) {
     const QString hyphen = QStringLiteral("-");
     if (Context.LocatorSettings) Context.LocatorSettings->SetRangeSeparator(hyphen);
     if (Context.Locators) Context.Locators->SetDash(hyphen);
+}
+
+// A text without its codes, the escaped ones written as their characters, as the generated
+// plain-text index prints them.
+QString WithoutCodes(const QString& Text) {
+    return TarnTextbox::EscapedCodesAsText(Galley::Sorting::RemoveAllCodes(Text));
 }
 
 QString Quoted(QString Text) {
@@ -81,8 +88,7 @@ bool ExportAsDelimitedText(ExchangeContext& Context, const QString& Path,
             QString& page = fields.last();
             for (qsizetype i = 0; i + 1 < fields.size(); ++i) {
                 fields[i] = ExchangeText(Context, fields[i], false);
-                if (!Options.IncludeFormatting)
-                    fields[i] = Galley::Sorting::RemoveAllCodes(fields[i]);
+                if (!Options.IncludeFormatting) fields[i] = WithoutCodes(fields[i]);
             }
             if (Options.IncludeFormatting && Context.Locators) {
                 Galley::cLocators& locators = *Context.Locators;
@@ -90,7 +96,7 @@ bool ExportAsDelimitedText(ExchangeContext& Context, const QString& Path,
                 if (!locators.IsCrossReference()) page = locators.FormLocator(false, false);
             }
             page = ExchangeText(Context, page, true);
-            if (!Options.IncludeFormatting) page = Galley::Sorting::RemoveAllCodes(page);
+            if (!Options.IncludeFormatting) page = WithoutCodes(page);
             if (!Options.Quotes && !delimiter.isEmpty() &&
                 std::any_of(fields.cbegin(), fields.cend(),
                             [&](const QString& f) { return f.contains(delimiter); }))

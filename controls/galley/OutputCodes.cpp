@@ -2,6 +2,7 @@
 
 #include "controls/galley/GalleyState.h"
 #include "core/text/CodeSet.h"
+#include "core/text/EscapedCodes.h"
 #include "core/text/StyleDecoder.h"
 #include "platform/richtext/RtfWriter.h"
 #include "platform/runtime/CodePage.h"
@@ -36,19 +37,7 @@ bool IsAscii(QStringView text) {
 
 // "~/b1" and the other escaped codes lose their "~" and keep their code as literal text.
 QString ProtectEscapedCodes(const QString& text) {
-    if (!text.contains(u'~')) return text;
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'~' && i + 3 < text.size() && text[i + 1] == u'/' &&
-            TarnTextbox::IsEscapable(text[i + 2], text[i + 3])) {
-            result += kLiteralSlash;
-            ++i;
-            continue;
-        }
-        result += text[i];
-    }
-    return result;
+    return TarnTextbox::EscapedCodesAsText(text, QStringView(&kLiteralSlash, 1));
 }
 
 // Characters above 127 as RTF escapes; the markers stay for the encoding to turn back.

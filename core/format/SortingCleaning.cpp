@@ -1,5 +1,6 @@
 // Removing inline codes from coded text by plain text search, without building runs.
 #include "core/format/Sorting.h"
+#include "core/text/CodeSet.h"
 
 #include <QStringView>
 #include <array>
@@ -14,10 +15,11 @@ const QString kIgnoredOn = QStringLiteral("/y1");
 const QString kHiddenOn = QStringLiteral("/y2");
 const QString kNoteOn = QStringLiteral("/y3");
 
-// The first position at or after `from` of a colour code that is a code: one written with "~"
-// before it is text.
-qsizetype FindColourCode(const QString& text, const QString& code, qsizetype from = 0) {
+// The first position at or after `from` of the code that is a code: one written with "~" before
+// it is text, when the code is one that "~" escapes.
+qsizetype FindCode(const QString& text, const QString& code, qsizetype from = 0) {
     qsizetype p = text.indexOf(code, from);
+    if (!TarnTextbox::IsEscapable(code[1], code[2])) return p;
     while (p > 0 && text[p - 1] == u'~')
         p = text.indexOf(code, p + code.size());
     return p;
@@ -30,25 +32,26 @@ qsizetype FindColourCode(const QString& text, const QString& code, qsizetype fro
 QString RemoveStretches(const QString& text, const QString& startCode) {
     if (!text.contains(u'/')) return text;
     QString result = text;
-    qsizetype p = FindColourCode(result, startCode);
+    qsizetype p = FindCode(result, startCode);
     while (p >= 0) {
-        const qsizetype q = FindColourCode(result, kColourOff, p);
+        const qsizetype q = FindCode(result, kColourOff, p);
         result.remove(p, q >= 0 ? q + kColourOff.size() - p : result.size() - p);
-        p = FindColourCode(result, startCode);
+        p = FindCode(result, startCode);
     }
     return result;
 }
 
 // Each on code with the first off code after it (when there is one); the text between stays.
+// Escaped codes are text: they pair with nothing and stay.
 QString RemoveCodePairs(const QString& text, const QString& onCode, const QString& offCode) {
     if (!text.contains(u'/')) return text;
     QString result = text;
-    qsizetype p = result.indexOf(onCode);
+    qsizetype p = FindCode(result, onCode);
     while (p >= 0) {
-        const qsizetype q = result.indexOf(offCode, p);
+        const qsizetype q = FindCode(result, offCode, p);
         if (q >= 0) result.remove(q, offCode.size());
         result.remove(p, onCode.size());
-        p = result.indexOf(onCode);
+        p = FindCode(result, onCode);
     }
     return result;
 }

@@ -1,4 +1,5 @@
 #include "core/text/CodeSet.h"
+#include "core/text/EscapedCodes.h"
 
 #include "platform/runtime/Strings.h"
 
@@ -92,6 +93,10 @@ QString ProtectEscapes(const QString& text) {
 
 QString RestoreEscapes(const QString& text) {
     return SwapEscapeForm(text, u"<", u"]", u"~/", u"");
+}
+
+QString EscapedCodesAsText(const QString& text, QStringView slash) {
+    return SwapEscapeForm(text, u"~/", u"", slash, u"");
 }
 
 bool IsEscapePlaceholder(QStringView text, qsizetype at) {

@@ -110,6 +110,17 @@ TEST_F(TextExport, DelimitedTextByItsOptions) {
     }
 }
 
+// Without formatting, an escaped code ("~/b1") is text: it is written as the generated index
+// prints it, beside real codes that go, in the headings and the page field alike.
+TEST_F(TextExport, DelimitedTextWithoutFormattingKeepsEscapedCodesAsText) {
+    Add({{"/b1Plain/b0", "3"}, {"Use ~/b1 here|/i1Sub~/i1/i0 ~/f2", "~/y1 /b112/b0"}});
+    context.SubheadingLevels = 1;
+    DelimitedExportOptions options;
+    options.IncludeFormatting = false;
+    EXPECT_EQ(Delimited(options, QStringLiteral("escaped.txt")),
+              "Main\tSub1\tPage\r\nPlain\t\t3\r\nUse /b1 here\tSub/i1 /f2\t/y1 12\r\n");
+}
+
 // Translations: all but "Allow RTF" rows, through the context; levels deeper than the index's
 // are not written, and an empty view writes the header after the notice.
 TEST_F(TextExport, DelimitedTextTranslatesAndCutsDeepLevels) {

@@ -68,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
         Cleaning{"escaped end inside a hidden stretch", Sorting::RemoveHiddenText,
                  u"a/y2b~/y0c/y0d~/y2"_s, u"ad~/y2"_s},
         Cleaning{"escaped end of an unclosed stretch", Sorting::RemoveHiddenText,
-                 u"a/y2b~/y0c"_s, u"a"_s}));
+                 u"a/y2b~/y0c"_s, u"a"_s},
+        // Escaped format codes are text too: they pair with no code and stay beside the real
+        // ones, which go. Small capitals have no escape: "~" before them is text.
+        Cleaning{"escaped bold", Sorting::RemoveAllCodes, u"Use ~/b1 here"_s, u"Use ~/b1 here"_s},
+        Cleaning{"escaped bold beside a real pair", Sorting::RemoveFormatCodes,
+                 u"/b1Use/b0 ~/b1 here~/b0"_s, u"Use ~/b1 here~/b0"_s},
+        Cleaning{"escaped end inside a real pair", Sorting::RemoveFormatCodes, u"/b1a~/b0b/b0c"_s,
+                 u"a~/b0bc"_s},
+        Cleaning{"escaped italic before a real one", Sorting::RemoveFormatCodes, u"~/i1a/i1b/i0"_s,
+                 u"~/i1ab"_s},
+        Cleaning{"escaped font beside a real one", Sorting::RemoveFormatCodes,
+                 u"/f2a/f0 ~/f2b~/f0"_s, u"a ~/f2b~/f0"_s},
+        Cleaning{"escaped ignored-text code", Sorting::RemoveAllCodes,
+                 u"/y1The/y0 ~/y1 and /i1it/i0~/y0"_s, u"The ~/y1 and it~/y0"_s},
+        Cleaning{"small capitals are never escaped", Sorting::RemoveFormatCodes, u"~/c1a/c0"_s,
+                 u"~a"_s}));
 
 } // namespace
