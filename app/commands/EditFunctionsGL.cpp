@@ -192,9 +192,14 @@ qint32 EditFunctions_GL::Do_SplitSelectedRecs(qint32 Level, int SelStart, int Se
         const qint32 record = listed[i];
         if (!rs->FindRecord(record)) continue;
         if (i == 0) result = record;
-        // A record whose level cannot be split, or would leave one record without a heading,
-        // is left alone.
-        if (!grid.CanSplit(record, Level, separator, SelStart, SelLength, EditText)) continue;
+        // A record from whose level nothing would move is left alone. A whole heading moves to
+        // the new record, and its record keeps "<Edit Me>" at the level to be named.
+        QString keep;
+        QString move;
+        if (!EditFunctions_Grid::DivideRecordForSplit(record, Level, separator, SelStart, SelLength,
+                                                      EditText, keep, move) ||
+            move.isEmpty())
+            continue;
         const QString entry = rs->Entry();
         const QString page = rs->Page();
         {

@@ -278,18 +278,27 @@ void EditFunctions_Grid::DivideForSplit(const LevelArray& Levels, qint32 Level,
     if (!Separator.isEmpty() && Move.startsWith(Separator)) Move = Move.mid(Separator.size());
 }
 
-bool EditFunctions_Grid::CanSplit(qint32 CurRecNo, qint32 Level, const QString& Separator,
-                                  int SelStart, int SelLength, const QString& EditText) {
+bool EditFunctions_Grid::DivideRecordForSplit(qint32 CurRecNo, qint32 Level,
+                                              const QString& Separator, int SelStart, int SelLength,
+                                              const QString& EditText, QString& Keep,
+                                              QString& Move) {
     if (Level < 0 || Level > IndexSubheadingLevels()) return false;
     TNP7Recordset* rs = App::PreviewRS().get();
     if (!rs || !rs->FindRecord(CurRecNo)) return false;
+    DivideForSplit(GetEntryLevels(*rs), Level, Separator, SelStart, SelLength, EditText, Keep,
+                   Move);
+    return true;
+}
+
+bool EditFunctions_Grid::CanSplit(qint32 CurRecNo, qint32 Level, const QString& Separator,
+                                  int SelStart, int SelLength, const QString& EditText) {
     QString keep;
     QString move;
-    DivideForSplit(GetEntryLevels(*rs), Level, Separator, SelStart, SelLength, EditText, keep,
-                   move);
     // Both records must keep a heading: a selection of blanks or of the separator alone moves
     // nothing and would leave the new record without one.
-    return !keep.isEmpty() && !move.isEmpty();
+    return DivideRecordForSplit(CurRecNo, Level, Separator, SelStart, SelLength, EditText, keep,
+                                move) &&
+           !keep.isEmpty() && !move.isEmpty();
 }
 
 void EditFunctions_Grid::SplitToBuffer(qint32 CurRecNo, qint32 Level, const QString& Separator,

@@ -83,6 +83,12 @@ public:
     // True when a split would leave text at the level and move text to the new record.
     bool CanSplit(qint32 CurRecNo, qint32 Level, const QString& Separator, int SelStart,
                   int SelLength, const QString& EditText);
+    // The staying and moving texts a split of the level of record CurRecNo on the "Preview" view
+    // would make; false, with nothing divided, when the level is outside the index or the record
+    // is not found.
+    static bool DivideRecordForSplit(qint32 CurRecNo, qint32 Level, const QString& Separator,
+                                     int SelStart, int SelLength, const QString& EditText,
+                                     QString& Keep, QString& Move);
     // Marks the listed records in the grid.
     void UpdateGridSelectedRecs(const RecordList& Records);
 

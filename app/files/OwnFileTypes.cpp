@@ -79,6 +79,28 @@ bool IsProgramDataFile(const QFileInfo& Final) {
     return false;
 }
 
+// Why Writer, named in the sentence that Start opens, may not write at Path: the open index at
+// IndexPath or its undo journal, or one of the program's own files; empty when it may.
+QString OwnFileRefusal(const QString& Path, const QString& IndexPath, const QString& Start,
+                       const QString& Writer) {
+    // By identity first: the open index is never opened a second time, since closing that
+    // descriptor would drop the database's locks on it.
+    if (!IndexPath.isEmpty()) {
+        if (Files::SameFile(Path, IndexPath))
+            return Start + QStringLiteral("that file is the open index.");
+        const QString journal = Undo::JournalPathFor(IndexPath);
+        if (!journal.isEmpty() && Files::SameFile(Path, journal))
+            return Start + QStringLiteral("that file is the undo journal of the open index.");
+    }
+    const QFileInfo target(Path);
+    QFileInfo final;
+    if (NamesOwnFile(Path, final) || IsProgramDataFile(final) ||
+        (target.isFile() && platform::db::DBEngine::MadeByThisEngine(target.absoluteFilePath())))
+        return Start +
+               QStringLiteral("that is a Tarn Index file, which %1 would destroy.").arg(Writer);
+    return {};
+}
+
 } // namespace
 
 bool OutputExtensionRefused(const QString& Extension) {
@@ -93,22 +115,14 @@ QString OutputFileRefusal(const QString& Path, const QString& Extension, const Q
         return start + QStringLiteral("its filename extension \"%1\" may not hold \"/\", \"\\\" "
                                       "or \".\".")
                            .arg(Extension);
-    // By identity first: the open index is never opened a second time, since closing that
-    // descriptor would drop the database's locks on it.
-    if (!IndexPath.isEmpty()) {
-        if (Files::SameFile(Path, IndexPath))
-            return start + QStringLiteral("that file is the open index.");
-        const QString journal = Undo::JournalPathFor(IndexPath);
-        if (!journal.isEmpty() && Files::SameFile(Path, journal))
-            return start + QStringLiteral("that file is the undo journal of the open index.");
-    }
-    const QFileInfo target(Path);
-    QFileInfo final;
-    if (NamesOwnFile(Path, final) || IsProgramDataFile(final) ||
-        (target.isFile() && platform::db::DBEngine::MadeByThisEngine(target.absoluteFilePath())))
-        return start + QStringLiteral("that is a Tarn Index file, which the generated index "
-                                      "would destroy.");
-    return {};
+    return OwnFileRefusal(Path, IndexPath, start, QStringLiteral("the generated index"));
+}
+
+QString PrintFileRefusal(const QString& Path, const QString& IndexPath) {
+    const QString shown = QDir::toNativeSeparators(Path);
+    return OwnFileRefusal(Path, IndexPath,
+                          QStringLiteral("The printout cannot be written into \"%1\": ").arg(shown),
+                          QStringLiteral("the printout"));
 }
 
 } // namespace TarnIndex

@@ -18,4 +18,9 @@ bool OutputExtensionRefused(const QString& Extension);
 // data folder by any path to it.
 QString OutputFileRefusal(const QString& Path, const QString& Extension, const QString& IndexPath);
 
+// Why a printout may not be written into the file at Path while the index at IndexPath is open
+// (none: empty), in a sentence naming the file; empty when it may. Refused as the generated index
+// is, but for the extension, which the person chose with the file.
+QString PrintFileRefusal(const QString& Path, const QString& IndexPath);
+
 } // namespace TarnIndex

@@ -246,6 +246,8 @@ public:
     frmFind& FindDialog() override;
     // The dialog when it has been made, else null.
     frmFind* FindDialogIfMade() const;
+    // The open index, its journal and the program's own files are refused to a printout.
+    QString PrintFileRefusal(const QString& Path) override;
 
 private:
     std::unique_ptr<frmFind> m_findDialog;

@@ -6,6 +6,7 @@
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/config/ProgramSettings.h"
+#include "app/files/OwnFileTypes.h"
 #include "app/files/ui/Export.h"
 #include "app/files/ui/FileManagementMenu.h"
 #include "app/files/ui/FileMenu.h"
@@ -265,6 +266,11 @@ void frmMain::DisconnectFileMenu() {
     TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Import"), {});
     // Exporting the records of the grid's view into another format.
     TheDispatchTable().SetCommand(QStringLiteral("FileMenu"), QStringLiteral("Export"), {});
+}
+
+QString frmMain::PrintFileRefusal(const QString& Path) {
+    const QString index = m_db && m_db->IsOpen() ? m_db->FullPath() : QString();
+    return TarnIndex::PrintFileRefusal(Path, index);
 }
 
 } // namespace TarnIndex

@@ -61,6 +61,9 @@ public:
     virtual void HideBrowsePane() = 0;
     // The program's one find dialog, owned by the window and created on first use.
     virtual frmFind& FindDialog() = 0;
+    // Why a printout may not be written into the file at Path, in a sentence naming it: the open
+    // index, its undo journal or another of the program's own files; empty when it may.
+    virtual QString PrintFileRefusal(const QString& Path) = 0;
 };
 
 namespace Application {

@@ -1,9 +1,11 @@
 #include "app/frame/ui/SystemPrinter.h"
 
 #include "app/frame/PrintRoutines.h"
+#include "app/frame/ui/MainWindowServices.h"
 #include "core/text/TarnText.h"
 #include "platform/draw/PrinterSurface.h"
 #include "platform/runtime/Error.h"
+#include "platform/system/Prompts.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
@@ -57,6 +59,14 @@ void RunPrintJob(const std::function<void(platform::PrinterSurface&)>& Job) {
         SystemPrinter printer;
         Job(printer.Surface());
         return;
+    }
+    // A file the printout would destroy is refused before anything is written.
+    if (MainWindowServices* window = Application::MainWindow()) {
+        const QString refusal = window->PrintFileRefusal(printFile());
+        if (!refusal.isEmpty()) {
+            platform::MsgBox(refusal, platform::vbExclamation, QStringLiteral("Notice"));
+            return;
+        }
     }
     QPdfWriter pdf(printFile());
     pdf.setResolution(600);

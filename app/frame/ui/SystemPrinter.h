@@ -41,7 +41,8 @@ const QString& PrintFile();
 void SetPrintFile(const QString& Path);
 
 // Runs a print job on the program's printer: the print file while one is set, else the system
-// printer. Failures reach the caller.
+// printer. A print file that the main window refuses (the open index, its journal, the program's
+// own files) is left as it is, with the refusal shown in a notice. Failures reach the caller.
 void RunPrintJob(const std::function<void(platform::PrinterSurface&)>& Job);
 // The same for a job of the print routines, with a renderer of its own.
 void RunPrintJob(const std::function<void(PrintRoutines&)>& Job);

@@ -405,6 +405,7 @@ struct SplitCase {
     int caret;             // Right presses after Home; -1 selects the whole heading
     int selected;          // Shift+Right presses after them
     const char* after;     // the records afterwards, read back from the index file
+    const char* inPane;    // the records afterwards in edit view, when they differ
 };
 
 void PrintTo(const SplitCase& c, std::ostream* os) {
@@ -459,16 +460,56 @@ TEST_P(SplitSelections, NoRecordLosesItsHeading) {
     Click("miSplit");
     bool cancel = false;
     if (grid().Editing()) grid().CloseEditBox(cancel);
-    EXPECT_EQ(Headings(), c.after);
+    EXPECT_EQ(Headings(), editView && c.inPane ? c.inPane : c.after);
 }
 
+// The pane's split moves a whole heading, selected or after the caret at its start, to a new
+// record and leaves "<Edit Me>" to be named in its place; the grid's split keeps text in the
+// record or does nothing.
+const char* const kWholeHeadingMoved = "1|<Edit Me>|43\n2|Apes|3\n3|Eggs clutch size|43\n";
+
 const SplitCase kSplitCases[] = {
-    {"SpaceOnly", "Eggs clutch size", ", ", 4, 1, "1|Eggs clutch size|43\n2|Apes|3\n"},
-    {"SeparatorOnly", "Eggs, clutch size", ",", 4, 1, "1|Eggs, clutch size|43\n2|Apes|3\n"},
-    {"WordAndItsSpace", "Eggs clutch size", ", ", 5, 7, "1|Eggs size|43\n2|Apes|3\n3|clutch|43\n"},
-    {"WholeHeading", "Eggs clutch size", ", ", -1, 0, "1|Eggs clutch size|43\n2|Apes|3\n"},
-    {"NoneCaretAtTheEnd", "Eggs clutch size", ", ", 16, 0, "1|Eggs clutch size|43\n2|Apes|3\n"},
+    {"SpaceOnly", "Eggs clutch size", ", ", 4, 1, "1|Eggs clutch size|43\n2|Apes|3\n", nullptr},
+    {"SeparatorOnly", "Eggs, clutch size", ",", 4, 1, "1|Eggs, clutch size|43\n2|Apes|3\n",
+     nullptr},
+    {"WordAndItsSpace", "Eggs clutch size", ", ", 5, 7, "1|Eggs size|43\n2|Apes|3\n3|clutch|43\n",
+     nullptr},
+    {"WholeHeading", "Eggs clutch size", ", ", -1, 0, "1|Eggs clutch size|43\n2|Apes|3\n",
+     kWholeHeadingMoved},
+    {"CaretAtTheStart", "Eggs clutch size", ", ", 0, 0, "1|Eggs clutch size|43\n2|Apes|3\n",
+     kWholeHeadingMoved},
+    {"NoneCaretAtTheEnd", "Eggs clutch size", ", ", 16, 0, "1|Eggs clutch size|43\n2|Apes|3\n",
+     nullptr},
 };
+
+// The whole of a heading split off in edit view: its record keeps its locator under "<Edit Me>",
+// which the in-place editor then offers selected for overtyping, and one Undo restores the file.
+TEST_F(SplitSelections, WholeHeadingInEditViewLeavesEditMeToName) {
+    StartOn({{"Eggs clutch size", "43"}, {"Apes", "3"}});
+    pane().SetEditInPlace(true);
+    FocusPaneInEditView();
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(pane().Editing());
+    Press(Qt::Key_Home);
+    Press(Qt::Key_End, Qt::ShiftModifier);
+    Click("miSplit");
+    EXPECT_EQ(Headings(), kWholeHeadingMoved);
+
+    // F2 opens the in-place editor on the placeholder, selected whole.
+    Press(Qt::Key_F2);
+    ASSERT_TRUE(pane().Editing());
+    ASSERT_NE(pane().ActiveEditBoxObj(), nullptr);
+    EXPECT_EQ(pane().ActiveEditBoxObj()->Text(), QStringLiteral("<Edit Me>"));
+    EXPECT_EQ(pane().EditSelStart(), 0);
+    EXPECT_EQ(pane().EditSelLength(), 9);
+
+    // The split and the new record are one undoable action.
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Undo Split Heading"));
+    Click("miUndo");
+    EXPECT_EQ(Headings(), "1|Eggs clutch size|43\n2|Apes|3\n");
+    EXPECT_EQ(undo().NextUndoActionDescription(), QStringLiteral("Can't Undo"));
+}
 
 INSTANTIATE_TEST_SUITE_P(EditViewAndGrid, SplitSelections,
                          ::testing::Combine(::testing::ValuesIn(kSplitCases), ::testing::Bool()),

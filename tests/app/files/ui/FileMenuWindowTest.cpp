@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -38,6 +39,39 @@ protected:
             grid->MoveNext();
         }
         return records.join(u';');
+    }
+    // Print Setup answered with "Print to File (PDF)" into Pdf.
+    void PrintTo(const QString& pdf) {
+        prompts.ExpectPrinter(platform::PrinterChoice{QString(), pdf});
+        Click("miPrintSetup");
+        EXPECT_EQ(TarnIndex::PrintFile(), pdf);
+    }
+    // Runs around the Print click of the statistics dialog, which it is given to make.
+    using AroundPrint = std::function<void(const std::function<void()>& print)>;
+    // Tools > Statistics: OK makes the figures, with the pages indexed when asked, and Print
+    // prints them.
+    void PrintStatistics(bool pagesIndexed, const AroundPrint& aroundPrint = {}) {
+        const platform::DialogHandler previous = platform::SetDialogHandler([&](QDialog& dialog) {
+            auto* report = qobject_cast<TarnIndex::frmStatistics*>(&dialog);
+            EXPECT_NE(report, nullptr) << dialog.windowTitle().toStdString();
+            if (report) {
+                auto* pages = report->findChild<QCheckBox*>(QStringLiteral("chkPagesIndexed"));
+                EXPECT_NE(pages, nullptr);
+                if (pages && pages->isChecked() != pagesIndexed)
+                    QTest::mouseClick(pages, Qt::LeftButton);
+                QTest::mouseClick(report->cmdOK(), Qt::LeftButton);
+                const auto print = [report] {
+                    QTest::mouseClick(report->cmdPrint(), Qt::LeftButton);
+                };
+                if (aroundPrint)
+                    aroundPrint(print);
+                else
+                    print();
+            }
+            return int(QDialog::Rejected);
+        });
+        Click("miStatistics");
+        platform::SetDialogHandler(previous);
     }
 };
 
@@ -128,29 +162,11 @@ TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
     window->ConnectFileMenu();
     const QString statistics = home.File(QStringLiteral("statistics.pdf"));
     const QString errors = home.File(QStringLiteral("errors.pdf"));
-    const auto printTo = [&](const QString& pdf) {
-        prompts.ExpectPrinter(platform::PrinterChoice{QString(), pdf});
-        Click("miPrintSetup");
-        EXPECT_EQ(TarnIndex::PrintFile(), pdf);
-    };
 
-    printTo(statistics);
-    const platform::DialogHandler previous = platform::SetDialogHandler([](QDialog& dialog) {
-        auto* report = qobject_cast<TarnIndex::frmStatistics*>(&dialog);
-        EXPECT_NE(report, nullptr) << dialog.windowTitle().toStdString();
-        if (report) {
-            auto* pages = report->findChild<QCheckBox*>(QStringLiteral("chkPagesIndexed"));
-            EXPECT_NE(pages, nullptr);
-            if (pages && !pages->isChecked()) QTest::mouseClick(pages, Qt::LeftButton);
-            QTest::mouseClick(report->cmdOK(), Qt::LeftButton);
-            QTest::mouseClick(report->cmdPrint(), Qt::LeftButton);
-        }
-        return int(QDialog::Rejected);
-    });
-    Click("miStatistics");
-    platform::SetDialogHandler(previous);
+    PrintTo(statistics);
+    PrintStatistics(true);
 
-    printTo(errors);
+    PrintTo(errors);
     Click("miErrorScan");
     ASSERT_NE(TarnIndex::frmErrorScan::Current(), nullptr);
     QTest::mouseClick(TarnIndex::frmErrorScan::Current()->cmdOK(), Qt::LeftButton);
@@ -177,6 +193,61 @@ TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
     for (const char* expected :
          {"Errors found in:", "rhubarb, : Error: No locator or cross-reference."})
         EXPECT_NE(errorsText->find(expected), std::string::npos) << *errorsText;
+}
+
+// "Print to File (PDF)" into the open index, its undo journal or the preferences file, or into a
+// link to one of them, is refused with a notice before anything is written: the file keeps its
+// bytes, and the index opens again with its records.
+TEST_F(FileMenuWindow, PrintToFileNeverWritesOverTheIndexOrThePreferences) {
+    AddRecords({{"Apples", "12"}, {"Birch", "120-125"}});
+    Start({path});
+    window->ConnectFileMenu();
+    const QString journal = home.File(QStringLiteral("Birds.undo"));
+    const QString preferences =
+        home.File(QStringLiteral("config/Tarn Software/Tarn Index Pro v7.0.ini"));
+    ASSERT_TRUE(QFileInfo::exists(journal));
+    ASSERT_TRUE(QFileInfo::exists(preferences));
+    const QString link = home.File(QStringLiteral("printout.pdf"));
+    const char* const kOpenIndex = "that file is the open index.";
+    const char* const kJournal = "that file is the undo journal of the open index.";
+    const char* const kOwnFile = "that is a Tarn Index file, which the printout would destroy.";
+    const struct {
+        QString target;
+        bool throughLink; // printed to a symbolic link to the target
+        const char* reason;
+    } cases[] = {
+        {path, false, kOpenIndex}, {path, true, kOpenIndex},       {journal, false, kJournal},
+        {journal, true, kJournal}, {preferences, false, kOwnFile}, {preferences, true, kOwnFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString() + (c.throughLink ? " through a link" : ""));
+        QFile::remove(link);
+        if (c.throughLink) ASSERT_TRUE(QFile::link(c.target, link));
+        const QString printed = c.throughLink ? link : c.target;
+        PrintTo(printed);
+        const size_t shown = prompts.Messages().size();
+        prompts.ExpectMessage();
+        PrintStatistics(false, [&](const std::function<void()>& print) {
+            const QByteArray before = tests::FileBytes(c.target);
+            ASSERT_FALSE(before.isEmpty());
+            print();
+            EXPECT_EQ(tests::FileBytes(c.target), before);
+        });
+        ASSERT_EQ(prompts.Messages().size(), shown + 1);
+        const platform::MessageRequest& box = prompts.Messages().back();
+        EXPECT_EQ(box.title, QStringLiteral("Notice"));
+        EXPECT_EQ(box.prompt, QStringLiteral("The printout cannot be written into \"%1\": %2")
+                                  .arg(printed, QString::fromLatin1(c.reason)));
+        EXPECT_EQ(QFileInfo(link).isSymLink(), c.throughLink);
+    }
+    QFile::remove(link);
+
+    Click("miClose");
+    ASSERT_FALSE(TarnIndex::App::OpenDB());
+    prompts.ExpectOpenFile(path);
+    Click("miOpen");
+    ASSERT_TRUE(TarnIndex::App::OpenDB());
+    EXPECT_EQ(Records(), QStringLiteral("Apples/12;Birch/120-125"));
 }
 
 } // namespace
