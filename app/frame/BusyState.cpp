@@ -12,6 +12,7 @@ int g_pollPauses = 0;
 int g_keptPauses = 0;
 // The holds of the poll below this count are set aside.
 int g_pausesSetAside = 0;
+int g_settingHolds = 0;
 QPointer<QObject> g_cancelControl;
 } // namespace
 
@@ -35,16 +36,23 @@ CommandPollPause::~CommandPollPause() {
     --(m_prompts == Kept ? g_keptPauses : g_pollPauses);
 }
 
-CommandPollWait::CommandPollWait() : m_setAsideBefore(g_pausesSetAside) {
+CommandPollWait::CommandPollWait(Serving Served)
+    : m_setAsideBefore(g_pausesSetAside), m_served(Served) {
     g_pausesSetAside = g_pollPauses;
+    if (m_served == HoldingSettings) ++g_settingHolds;
 }
 
 CommandPollWait::~CommandPollWait() {
     g_pausesSetAside = m_setAsideBefore;
+    if (m_served == HoldingSettings) --g_settingHolds;
 }
 
 bool CommandPollHeld() {
     return g_keptPauses > 0 || g_pollPauses > g_pausesSetAside;
+}
+
+bool SettingCommandsHeld() {
+    return g_settingHolds > 0;
 }
 
 bool SearchRunning() {

@@ -39,19 +39,26 @@ private:
 // the person before or after its work (an options dialog, a file dialog): a client is served
 // meanwhile, as it is during any other prompt. A hold taken within it (the input that then starts
 // the work) holds again. Scopes nest.
+// Over an options dialog (HoldingSettings) a client's command that changes settings still waits,
+// also through the scopes nested in it: the dialog's OK writes back its own copies of the
+// settings, so the command runs afterwards, on what OK stored.
 class CommandPollWait {
 public:
-    CommandPollWait();
+    enum Serving { AnyCommand, HoldingSettings };
+    explicit CommandPollWait(Serving Served = AnyCommand);
     ~CommandPollWait();
     CommandPollWait(const CommandPollWait&) = delete;
     CommandPollWait& operator=(const CommandPollWait&) = delete;
 
 private:
     int m_setAsideBefore;
+    Serving m_served;
 };
 
 // Whether a hold not set aside is taken.
 bool CommandPollHeld();
+// Whether a client's command that changes settings waits (an options dialog is open).
+bool SettingCommandsHeld();
 
 // ---- A search, Replace or Replace All running
 // The find engine holds positions in the records and, in Replace All, an open undo step, so

@@ -149,6 +149,11 @@ QuillHandler QuillCommandTable::Find(const QString& Word) const {
     return nullptr;
 }
 
+bool QuillCommandTable::ChangesSettings(const QString& Word) {
+    return Word == QLatin1StringView("SetConfigForWordEmbed") ||
+           Word == QLatin1StringView("Backup");
+}
+
 // ---- The server
 
 Quill_10::Quill_10(const QString& Folder, QObject* Parent)
@@ -292,21 +297,34 @@ void Quill_10::TakeConnectRequest() {
 void Quill_10::RunPendingCommand(bool& again) {
     // A command whose flag file has not come yet is left for a later poll.
     if (!m_exchange.Exists(ExchangeFile::CommandReady)) return;
+    // While an options dialog is open, a command that changes what the dialog writes back stays
+    // in its file: it runs once the dialog has closed, on what its OK stored.
+    if (Application::SettingCommandsHeld()) {
+        const std::optional<QStringList> pending = CommandFileLines();
+        if (pending && QuillCommandTable::ChangesSettings(pending->value(0))) return;
+    }
     if (!ReadCommand()) return;
     ExecuteCommand();
     again = true;
 }
 
-bool Quill_10::ReadCommand() {
-    m_exchange.Remove(ExchangeFile::CommandReady);
+std::optional<QStringList> Quill_10::CommandFileLines() const {
     const Quill10::ReadResult command = m_exchange.Read(ExchangeFile::Command);
-    m_exchange.Remove(ExchangeFile::Command);
-    if (command.Status == Quill10::ReadStatus::Missing) return false;
+    if (command.Status == Quill10::ReadStatus::Missing) return std::nullopt;
     // A file that could not be read, or holds no line, is still a command the client waits
     // on: it is read as an empty word, which gets the empty reply.
     QStringList lines;
     if (command.Ok()) lines = Quill10::CommandLines(Quill10::DecodeExchangeText(command.Bytes));
-    m_arguments = lines.isEmpty() ? QStringList{QString()} : lines;
+    if (lines.isEmpty()) lines = QStringList{QString()};
+    return lines;
+}
+
+bool Quill_10::ReadCommand() {
+    m_exchange.Remove(ExchangeFile::CommandReady);
+    const std::optional<QStringList> lines = CommandFileLines();
+    m_exchange.Remove(ExchangeFile::Command);
+    if (!lines) return false;
+    m_arguments = *lines;
     return true;
 }
 

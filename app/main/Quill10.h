@@ -9,6 +9,7 @@
 #include <QtGlobal>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QFileSystemWatcher;
 class QTimer;
@@ -34,6 +35,11 @@ public:
     bool Set(QLatin1StringView Word, QuillHandler Handler);
     // The handler of the word (compared exactly, letter case included); null when none.
     QuillHandler Find(const QString& Word) const;
+    // Whether the command word changes settings that an options dialog writes back on OK:
+    // "SetConfigForWordEmbed", and "Backup", which closes the index, reads its configuration again
+    // and keeps the backup's name in the preferences. Such a command waits while an options dialog
+    // is open.
+    static bool ChangesSettings(const QString& Word);
 
 private:
     std::array<QuillHandler, kWordCount> m_handlers{};
@@ -134,6 +140,9 @@ private:
     bool FolderUsable();
     void PollOnce(bool& again);
     void TakeConnectRequest();
+    // The lines of the command file, left in the folder; the empty word for a file that cannot
+    // be read or holds no line, nothing when there is no file.
+    std::optional<QStringList> CommandFileLines() const;
     // Whether the connected client's command or its reply is still in the folder.
     bool ExchangeUnderWay() const;
     void RunPendingCommand(bool& again);

@@ -95,6 +95,14 @@ void savePreferences() {
         TarnIndex::Preferences::SavePreferences({});
 }
 
+// Shows an options dialog. Nothing has changed yet: a client is served while the person chooses,
+// but a client's command that changes settings waits until the dialog has closed, and then runs
+// on what its OK stored.
+void showOptionsDialog(QDialog& dialog) {
+    const Application::CommandPollWait waiting(Application::CommandPollWait::HoldingSettings);
+    platform::ShowModal(dialog);
+}
+
 // Shows an aid manager over the main window after committing the pending edit.
 template <typename Manager> std::unique_ptr<Manager> showManager() {
     Application::CommitPendingEdits();
@@ -115,11 +123,7 @@ void IndexOptions() {
         Application::CommitPendingEdits();
         dialog = std::make_unique<frmIndexOptions>(Application::Views().Window);
     }
-    {
-        // Nothing has changed yet: a client is served while the person chooses.
-        const Application::CommandPollWait waiting;
-        platform::ShowModal(*dialog);
-    }
+    showOptionsDialog(*dialog);
     dialog.reset();
 
     const platform::WaitCursor wait;
@@ -145,8 +149,7 @@ void DocumentOptions() {
     Application::CommitPendingEdits();
     {
         frmOptionsDocument dialog(Application::Views().Window);
-        const Application::CommandPollWait waiting;
-        platform::ShowModal(dialog);
+        showOptionsDialog(dialog);
     }
     if (settings->DocumentOptionsChanged) Application::ApplyIndexOptionChanges();
     Application::SetFocusToActiveView();
@@ -158,8 +161,7 @@ void DataEntryOptions() {
     Application::CommitPendingEdits();
     {
         frmOptionsDataEntry dialog(*settings, Application::Views().Window);
-        const Application::CommandPollWait waiting;
-        platform::ShowModal(dialog);
+        showOptionsDialog(dialog);
     }
     Application::ApplyIndexOptionChanges();
     App::AcronymsObj().CompressAcronyms();
@@ -175,8 +177,7 @@ void Preferences() {
     const QString templates = ProgramPreferences().TemplateFolder;
     {
         frmPreferences dialog(Application::Views().Window);
-        const Application::CommandPollWait waiting;
-        platform::ShowModal(dialog);
+        showOptionsDialog(dialog);
     }
     savePreferences();
     // The aid managers' template dialogs start in the Templates folder of the preferences.

@@ -66,9 +66,9 @@ void ToolsMenu::OpenPrefixDialog(bool Prefix) {
     }
     frmSuffixPrefix dialog(Prefix ? QStringLiteral("prefix") : QStringLiteral("suffix"), *grid,
                            grid->window());
-    // A client is served while the person types the text; the click or key on OK that adds it
-    // holds the client again (the input's own hold) until the records are changed.
-    const Application::CommandPollWait waiting;
+    // The dialog's work acts on the marked records: no client's command runs from the moment it
+    // opens until that work has ended, so none can change the marks the person made.
+    const Application::CommandPollPause hold;
     platform::ShowModal(dialog);
 }
 

@@ -300,6 +300,43 @@ TEST_F(QuillServerTest, APendingCommandIsServedBeforeTheDisconnect) {
     EXPECT_TRUE(Exists("Command.Quill"));
 }
 
+// While an options dialog is open, a command that changes the settings it writes back waits in
+// its file, with its probes answered and a disconnect request behind it, also through a file
+// dialog opened from the options dialog; it runs once the dialog has closed. Other commands are
+// served meanwhile.
+TEST_F(QuillServerTest, ASettingsCommandWaitsWhileAnOptionsDialogIsOpen) {
+    using TarnIndex::Application::CommandPollWait;
+    server.Commands().Set(QLatin1StringView("SetConfigForWordEmbed"), &Echo);
+    server.Commands().Set(QLatin1StringView("Backup"), &Echo);
+    Connect();
+    for (const QByteArray command :
+         {QByteArray("SetConfigForWordEmbed\r\n"), QByteArray("Backup\r\n/tmp/b.tr7\r\n")}) {
+        SCOPED_TRACE(command.toStdString());
+        g_seen.clear();
+        {
+            const CommandPollWait options(CommandPollWait::HoldingSettings);
+            EXPECT_EQ(Send("GotoRecord\r\n4\r\n"), "4\r\n");
+            EXPECT_EQ(Send(command), "<none>");
+            const CommandPollWait fileDialog;
+            Write("TimeOutQuery.Quill");
+            Write("DisconnectRequest.Quill");
+            server.Poll();
+            EXPECT_TRUE(Exists("Command.Quill"));
+            EXPECT_FALSE(Exists("TimeOutQuery.Quill"));
+            EXPECT_TRUE(server.Connected());
+        }
+        EXPECT_EQ(g_seen.size(), 1);
+        server.Poll();
+        EXPECT_EQ(Read("ResponseReady.Quill"), "");
+        EXPECT_EQ(g_seen.value(1),
+                  QString::fromLatin1(command).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+        EXPECT_FALSE(server.Connected());
+        QFile::remove(File("Response.Quill"));
+        QFile::remove(File("ResponseReady.Quill"));
+        Connect();
+    }
+}
+
 // Probes are answered at every poll, also inside a running command.
 TEST_F(QuillServerTest, ProbesAreAnsweredAlsoWhileACommandRuns) {
     Write("TimeOutQuery.Quill");

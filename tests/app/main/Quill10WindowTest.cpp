@@ -11,9 +11,11 @@
 #include "app/files/ui/frmExportOptions.h"
 #include "app/files/ui/frmFilesDialog.h"
 #include "app/files/ui/frmImporting.h"
+#include "app/frame/DispatchTable.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/main/MainTimers.h"
 #include "app/main/Quill10.h"
+#include "app/options/OptionsMenu.h"
 #include "app/reports/ui/frmErrorScan.h"
 #include "app/reports/ui/frmShowErrors.h"
 #include "app/search/ui/frmFind.h"
@@ -25,6 +27,7 @@
 #include "platform/system/SpecialFolders.h"
 #include "tests/app/main/CommandMutations.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/controls/grid/GridTyping.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
@@ -33,6 +36,7 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -182,25 +186,39 @@ TEST_F(QuillWindowTest, DamagedCommandsToTheProgramAreAnsweredOnceAndRefusalsCha
 // A client's command that falls due while a window command works waits until that command has
 // returned, its output written: then it runs, answered as when run alone. Each window command runs
 // twice over the same index: once with the client's command made due just before the click that
-// starts its work, once alone with the client's command sent after it.
+// starts its work, once alone with the client's command sent after it. The options dialogs serve a
+// client's command that leaves the settings alone while the person chooses: such a command run
+// during the dialog is answered as when run alone before the window's command.
 class PeerWaitsWindowTest : public QuillWindowTest {
 protected:
     using Due = std::function<void()>;
+    // The client commands that run with the window's commands, and those that run with the
+    // dialogs made due while they wait.
+    enum PeerRows : unsigned { WindowPeers = 1, DialogPeers = 2 };
     struct WindowCommand {
-        const char* name;
+        std::string name;
         // Runs the command as the person does, calling the Due just before the click that starts
         // its work.
         std::function<void(const Due&)> run;
         // What the command made, read as it returns.
         std::function<QByteArray()> result;
+        // Its dialog serves a client's command that changes no settings.
+        bool servesRecordCommands = false;
+        // The rows of client commands it runs with.
+        unsigned peers = WindowPeers;
+        // What its result holds whenever it runs.
+        const char* made = nullptr;
     };
     struct Outcome {
-        QByteArray result;   // the window command's
-        bool answeredEarly;  // the client's reply was there as the command returned
-        QByteArray reply;    // the client's
-        std::string records; // the index once the window closed
-        QByteArray output;   // the generated index then
+        QByteArray result;    // the window command's
+        bool answeredEarly;   // the client's reply was there as the command returned
+        QByteArray reply;     // the client's
+        std::string records;  // the index once the window closed
+        std::string settings; // its stored configuration then, the working time left out
+        QByteArray output;    // the generated index then
     };
+    // When the client's command is made due.
+    enum class Sent { After, Before, During };
 
     // Runs a menu item; no event runs after it returns, before its result is read.
     void Click(const char* tool) {
@@ -216,6 +234,22 @@ protected:
     QString Exported() const { return home.File(QStringLiteral("Birds.txttarn7")); }
     QString Imported() const { return home.File(QStringLiteral("Wrens.txttarn7")); }
 
+    // The index's stored configuration, without the working time and the grid's layout, which
+    // differ run by run.
+    std::string StoredSettings() {
+        const std::string stored =
+            tests::SqliteDump(path, QStringLiteral("SELECT Data FROM Index_Configuration"));
+        const QStringList lines =
+            QString::fromStdString(stored).split(QRegularExpression(QStringLiteral("[\\r\\n]+")));
+        QString kept;
+        bool skipped = false;
+        for (const QString& line : lines) {
+            if (line.startsWith(u'[')) skipped = line == u"[TimeKeeping]" || line == u"[Grid]";
+            if (!skipped) kept += line + u'\n';
+        }
+        return kept.toStdString();
+    }
+
     // The command files written and the poll due at once.
     void MakeDue(const QByteArray& command) {
         Write("Command.Quill", command);
@@ -223,7 +257,45 @@ protected:
         window->timCMD()->start(0);
     }
 
-    Outcome Run(const WindowCommand& command, const QByteArray& peer, bool together) {
+    // A command whose dialog the person works: Change, then a client's command due and the poll
+    // run while the dialog still waits, then the button closes it.
+    using Change = std::function<void(QDialog&)>;
+    WindowCommand DialogCommand(const std::string& name, const char* tool, Change change,
+                                const char* button, std::function<QByteArray()> result,
+                                bool servesRecordCommands) {
+        return {name,
+                [this, tool, change, button](const Due& due) {
+                    tests::ScriptedDialogs dialogs;
+                    dialogs.Expect([&](QDialog& dialog) {
+                        change(dialog);
+                        due();
+                        window->Timers().timCMD_Timer();
+                        auto* close = dialog.findChild<QPushButton*>(QLatin1String(button));
+                        ASSERT_NE(close, nullptr) << button;
+                        QTest::mouseClick(close, Qt::LeftButton);
+                    });
+                    Click(tool);
+                },
+                std::move(result), servesRecordCommands, DialogPeers};
+    }
+    // Clicks a dialog's check box or option button, found by its name.
+    static Change ClickOn(const char* name) {
+        return [name](QDialog& dialog) {
+            auto* box = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+            ASSERT_NE(box, nullptr) << name;
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(4, box->height() / 2));
+        };
+    }
+    // Records 1 and 3 marked in the grid.
+    void MarkOneAndThree() {
+        Ledger::Ledger& grid = *window->Grid();
+        grid.SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
+        grid.SelectedRecs_Clear();
+        for (qint32 record : {1, 3})
+            grid.SelectedRecs_Add(record);
+    }
+
+    Outcome Run(const WindowCommand& command, const QByteArray& peer, Sent sent) {
         Outcome outcome{};
         QFile::remove(path);
         EXPECT_TRUE(QFile::copy(pristine, path));
@@ -235,10 +307,14 @@ protected:
         Write("ConnectRequest.Quill", "1.0\r\n");
         window->Timers().timCMD_Timer();
         EXPECT_TRUE(window->CommandServer().Connected());
-        command.run(together ? Due([&] { MakeDue(peer); }) : Due([] {}));
+        if (sent == Sent::Before) {
+            MakeDue(peer);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return Exists("ResponseReady.Quill"); }, 10000));
+        }
+        command.run(sent == Sent::During ? Due([&] { MakeDue(peer); }) : Due([] {}));
         outcome.result = command.result();
         outcome.answeredEarly = Exists("ResponseReady.Quill");
-        if (!together) MakeDue(peer);
+        if (sent == Sent::After) MakeDue(peer);
         EXPECT_TRUE(QTest::qWaitFor([&] { return Exists("ResponseReady.Quill"); }, 10000));
         QFile response(File("Response.Quill"));
         if (response.open(QIODevice::ReadOnly)) outcome.reply = response.readAll();
@@ -249,6 +325,7 @@ protected:
         delete TarnIndex::frmErrorScan::Current();
         window.reset();
         outcome.records = Records();
+        outcome.settings = StoredSettings();
         outcome.output = tests::FileBytes(Output());
         return outcome;
     }
@@ -259,6 +336,7 @@ protected:
 
 TEST_F(PeerWaitsWindowTest, AClientsCommandRunsAfterTheWindowsCommandAsItDoesAlone) {
     ASSERT_FALSE(platform::MakeTarnUserDataFolder().isEmpty());
+    TarnIndex::OptionsMenu::FillCommands(TarnIndex::TheDispatchTable());
     AddAnimals();
     // Every stored key is out of date, which a resort mends.
     {
@@ -274,7 +352,11 @@ TEST_F(PeerWaitsWindowTest, AClientsCommandRunsAfterTheWindowsCommandAsItDoesAlo
         in.write("Main\tSub1\tPage\r\nWrens\tnests\t4\r\nOwls\t\t9\r\nHerons\t\t2\r\n");
     }
     const auto records = [this] { return QByteArray::fromStdString(Records()); };
-    const WindowCommand commands[] = {
+    const auto settings = [this] { return QByteArray::fromStdString(StoredSettings()); };
+    const auto marked = [this] { MarkOneAndThree(); };
+    // The person types the text of Add Prefix or Add Suffix after the client's command is due.
+    const auto typeBig = [](QDialog&) { tests::TypeKeys(QStringLiteral("Big ")); };
+    std::vector<WindowCommand> commands = {
         {"Generate",
          [this](const Due& due) {
              window->IndexConfig().IndexHasChanged = true;
@@ -329,11 +411,7 @@ TEST_F(PeerWaitsWindowTest, AClientsCommandRunsAfterTheWindowsCommandAsItDoesAlo
          records},
         {"Add Prefix",
          [this](const Due& due) {
-             Ledger::Ledger& grid = *window->Grid();
-             grid.SetSelectedRecs_SelectType(Ledger::srMarkKeyboard);
-             grid.SelectedRecs_Clear();
-             for (qint32 record : {1, 3})
-                 grid.SelectedRecs_Add(record);
+             MarkOneAndThree();
              tests::ScriptedDialogs dialogs;
              dialogs.Expect([&](QDialog& dialog) {
                  auto& prefix = dynamic_cast<TarnIndex::frmSuffixPrefix&>(dialog);
@@ -372,31 +450,81 @@ TEST_F(PeerWaitsWindowTest, AClientsCommandRunsAfterTheWindowsCommandAsItDoesAlo
              return found;
          }},
     };
+    // Each options dialog with the control the person changes in it, closed with OK and with
+    // Cancel: the change in Index Options asks for a resort, whose notice follows OK, and Data
+    // Entry Options asks whether to abandon the change on Cancel.
+    const struct {
+        const char* name;
+        const char* tool;
+        const char* control;
+        bool resorts;
+        bool confirmsCancel;
+    } options[] = {
+        {"Index Options", "miIndexOptions", "chkNameIndex", true, false},
+        {"Document Options", "miDocumentOptions", "optLandscape", false, false},
+        {"Data Entry Options", "miDataEntryOpts", "chkAdjustCaps", false, true},
+        {"Preferences", "miPreferences", "chkAutoLoadIndex", false, false},
+    };
+    for (const auto& option : options) {
+        for (const bool ok : {true, false}) {
+            const Change change = [this, option, ok](QDialog& dialog) {
+                ClickOn(option.control)(dialog);
+                if (ok && option.resorts) prompts.ExpectMessage();
+                if (!ok && option.confirmsCancel) prompts.ExpectMessage(platform::vbYes);
+            };
+            commands.push_back(DialogCommand(std::string(option.name) + (ok ? " OK" : " Cancel"),
+                                             option.tool, change, ok ? "cmdOK" : "cmdCancel",
+                                             settings, true));
+        }
+    }
+    // Add Prefix and Add Suffix with the records marked before their dialog opens.
+    WindowCommand prefix = DialogCommand("Add Prefix, due in its dialog", "miAddPrefix", typeBig,
+                                         "cmdOK", records, false);
+    prefix.made = "3|Big Bobcats/|";
+    for (WindowCommand command :
+         {prefix, DialogCommand("Add Suffix, due in its dialog, Cancel", "miAddSuffix", typeBig,
+                                "cmdCancel", records, false)}) {
+        command.run = [this, marked, run = command.run](const Due& due) {
+            marked();
+            run(due);
+        };
+        commands.push_back(command);
+    }
     const struct {
         const char* command;
-        const char* written; // what the command writes into the index, as stored
+        const char* written; // what the command writes into the index or its settings, as stored
+        bool changesSettings;
+        unsigned rows;
     } peers[] = {
-        {"GenerateIndex\r\n", nullptr},
+        {"GenerateIndex\r\n", nullptr, false, WindowPeers},
         {"UpdateRecords\r\nClient edit\r\n2\tApes\t\t\t\t\t\t\t30\t1\tFalse\tFalse\tTrue\tTrue"
          "\tFalse\tFalse\r\n",
-         "|Apes/|30|"},
-        {"AddRow\r\nEagles\r\n14\r\n", "|Eagles/|14|"},
-        {"SetFilter\r\n[CREATOR]=ZZZ\r\n", nullptr},
+         "|Apes/|30|", false, WindowPeers | DialogPeers},
+        {"AddRow\r\nEagles\r\n14\r\n", "|Eagles/|14|", false, WindowPeers},
+        {"SetFilter\r\n[CREATOR]=ZZZ\r\n", nullptr, false, WindowPeers},
+        {"SetConfigForWordEmbed\r\n", "Volume<Sect:Rec>X<Sect:Rec>", true, DialogPeers},
     };
     for (const WindowCommand& command : commands) {
         for (const auto& peer : peers) {
-            SCOPED_TRACE(std::string(command.name) + " / " + peer.command);
-            const Outcome alone = Run(command, peer.command, false);
-            const Outcome together = Run(command, peer.command, true);
+            if (!(peer.rows & command.peers)) continue;
+            SCOPED_TRACE(command.name + " / " + peer.command);
+            const bool served = command.servesRecordCommands && !peer.changesSettings;
+            const Outcome alone = Run(command, peer.command, served ? Sent::Before : Sent::After);
+            const Outcome together = Run(command, peer.command, Sent::During);
             EXPECT_FALSE(alone.result.isEmpty());
             EXPECT_EQ(together.result.toStdString(), alone.result.toStdString());
-            EXPECT_FALSE(together.answeredEarly);
+            EXPECT_EQ(together.answeredEarly, served);
             EXPECT_FALSE(alone.reply.isEmpty());
             EXPECT_EQ(together.reply.toStdString(), alone.reply.toStdString());
             EXPECT_EQ(together.records, alone.records);
+            EXPECT_EQ(together.settings, alone.settings);
             EXPECT_EQ(together.output.toStdString(), alone.output.toStdString());
             if (peer.written) {
-                EXPECT_NE(together.records.find(peer.written), std::string::npos);
+                EXPECT_NE((together.records + together.settings).find(peer.written),
+                          std::string::npos);
+            }
+            if (command.made) {
+                EXPECT_NE(together.result.toStdString().find(command.made), std::string::npos);
             }
         }
     }
