@@ -40,41 +40,38 @@ void ToolDialog::FinishLayout() {
     layout->addLayout(m_fields, 1, 0, 1, 2);
     layout->addLayout(buttons, 2, 0, 1, 2);
     setFixedSize(sizeHint());
+    // OK and Cancel are made before the fields, so Tab goes from Cancel to the fields and from
+    // the last field to OK; the dialog opens on the first field that can take the focus.
+    for (QWidget* field = m_cmdCancel->nextInFocusChain(); field != m_cmdOK;
+         field = field->nextInFocusChain())
+        if ((field->focusPolicy() & Qt::TabFocus) && field->isEnabled() &&
+            field->isVisibleTo(this)) {
+            field->setFocus();
+            return;
+        }
 }
 
-QLineEdit* ToolDialog::AddTextField(const QString& Name, const QString& Text,
-                                    bool SwallowEnterEscape) {
+QLineEdit* ToolDialog::AddTextField(const QString& Name, const QString& Text) {
     auto* field = new QLineEdit(Text, this);
     field->setObjectName(Name);
-    field->setProperty("swallowEnterEscape", SwallowEnterEscape);
-    field->installEventFilter(this);
     SelectWholeTextOnFocus(*field);
     return field;
 }
 
 QLabel* ToolDialog::AddCaptionedField(const QString& Name, const QString& Caption, QWidget* Field,
-                                      int Row) {
+                                      int Row, QGridLayout* Grid) {
     auto* label = new QLabel(Caption, this);
     label->setObjectName(Name);
     label->setBuddy(Field);
-    m_fields->addWidget(label, Row, 0);
-    m_fields->addWidget(Field, Row, 1);
+    QGridLayout& grid = Grid ? *Grid : *m_fields;
+    grid.addWidget(label, Row, 0);
+    grid.addWidget(Field, Row, 1);
     return label;
 }
 
 void ToolDialog::HideForWork() {
     hide();
     QApplication::processEvents();
-}
-
-bool ToolDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched->property("swallowEnterEscape").toBool() &&
-            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape))
-            return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 namespace {

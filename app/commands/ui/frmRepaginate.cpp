@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,11 +15,11 @@ namespace TarnIndex {
 
 frmRepaginate::frmRepaginate(QWidget* parent)
     : ToolDialog(QStringLiteral("frmRepaginate"), QStringLiteral("Repaginate"), parent),
-      m_txtStartingPage(AddTextField(QStringLiteral("txtStartingPage"), QStringLiteral("1"), true)),
+      m_txtStartingPage(AddTextField(QStringLiteral("txtStartingPage"), QStringLiteral("1"))),
       m_chkOneSided(new QCheckBox(QStringLiteral("&One Sided Document:"), this)),
-      m_optOneSection(new QRadioButton(QStringLiteral("&One Section"))),
-      m_txtSection(AddTextField(QStringLiteral("txtSection"), QStringLiteral("1"), true)),
-      m_optWholeIndex(new QRadioButton(QStringLiteral("&Whole Index"))) {
+      m_optOneSection(new QRadioButton(QStringLiteral("&One Section"), this)),
+      m_txtSection(AddTextField(QStringLiteral("txtSection"), QStringLiteral("1"))),
+      m_optWholeIndex(new QRadioButton(QStringLiteral("&Whole Index"), this)) {
     m_chkOneSided->setObjectName(QStringLiteral("chkOneSided"));
     m_optOneSection->setObjectName(QStringLiteral("optOneSection"));
     m_optWholeIndex->setObjectName(QStringLiteral("optWholeIndex"));
@@ -29,13 +28,12 @@ frmRepaginate::frmRepaginate(QWidget* parent)
     auto* options = new QGroupBox(QStringLiteral("Options"), this);
     auto* optionsLayout = new QGridLayout(options);
     optionsLayout->addWidget(m_optOneSection, 0, 0);
-    m_txtSection->setParent(options);
     optionsLayout->addWidget(m_txtSection, 0, 1);
     optionsLayout->addWidget(m_optWholeIndex, 1, 0);
 
     QGridLayout& fields = Fields();
-    fields.addWidget(new QLabel(QStringLiteral("&Starting Page:"), this), 0, 0);
-    fields.addWidget(m_txtStartingPage, 0, 1);
+    AddCaptionedField(QStringLiteral("lblStartingPage"), QStringLiteral("&Starting Page:"),
+                      m_txtStartingPage, 0);
     fields.addWidget(m_chkOneSided, 1, 0, 1, 2);
     fields.addWidget(options, 2, 0, 1, 2);
     FinishLayout();

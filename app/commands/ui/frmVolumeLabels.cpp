@@ -41,7 +41,7 @@ frmVolumeLabels::frmVolumeLabels(QWidget* parent)
                  parent),
       m_pnlMain(new QWidget(this)), m_pnlCancel(new QWidget(this)),
       m_lblCancel(new QLabel(m_pnlCancel)),
-      m_txtLabel(AddTextField(QStringLiteral("txtLabel"), QString(), true)),
+      m_txtLabel(AddTextField(QStringLiteral("txtLabel"), QString())),
       m_optAdd(Option("optAdd", "&Add")), m_optRemove(Option("optRemove", "&Remove")),
       m_optActOnVolume(Option("optActOnVolume", "&Volume")),
       m_optActOnChapter(Option("optActOnChapter", "&Chapter")) {
@@ -52,9 +52,7 @@ frmVolumeLabels::frmVolumeLabels(QWidget* parent)
     m_optActOnVolume->setChecked(true);
 
     auto* main = new QGridLayout(m_pnlMain);
-    m_txtLabel->setParent(m_pnlMain);
-    main->addWidget(new QLabel(QStringLiteral("&Label:"), m_pnlMain), 0, 0);
-    main->addWidget(m_txtLabel, 0, 1);
+    AddCaptionedField(QStringLiteral("lblLabel"), QStringLiteral("&Label:"), m_txtLabel, 0, main);
     main->addWidget(Frame(QStringLiteral("Action"), m_optAdd, m_optRemove, m_pnlMain), 1, 0);
     main->addWidget(
         Frame(QStringLiteral("Act Upon"), m_optActOnVolume, m_optActOnChapter, m_pnlMain), 1, 1);

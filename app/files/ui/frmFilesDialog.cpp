@@ -132,6 +132,10 @@ frmFilesDialog::frmFilesDialog(FileDialogModel& model, QWidget* parent)
         connect(list, &QListWidget::itemDoubleClicked, this, &frmFilesDialog::cmdOK_Click);
         m_lstFiles[i] = list;
     }
+    // The tab order follows the controls from the drive list down to the file type, then OK and
+    // Cancel; the file lists are made after the buttons.
+    setTabOrder(m_lstFolder, m_lstFiles[0]);
+    setTabOrder(m_lstFiles[0], m_lstFiles[1]);
     auto* help = Help::MakeHelpButton(this);
 
     auto* layout = new QGridLayout(this);
@@ -225,6 +229,8 @@ void frmFilesDialog::showEvent(QShowEvent* event) {
     m_activated = true;
     const bool notice = m_model.Activate();
     Refresh();
+    // A name to save under is typed at once; in open style the name box is disabled.
+    if (m_txtFilename->isEnabled()) m_txtFilename->setFocus();
     if (notice) QTimer::singleShot(0, this, &frmFilesDialog::ShowVersion6Notice);
 }
 
