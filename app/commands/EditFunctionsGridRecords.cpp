@@ -121,6 +121,7 @@ qint32 EditFunctions_Grid::Duplicate(bool Group, const RecordList& Marked, bool 
             host.GridSelectedRecsAdd(copy);
         host.GridRefresh(false);
     }
+    host.UpdateRecordCountPanel();
     if (Group && !copies.empty()) {
         if (Services().GroupOnSelected)
             Services().GroupOnSelected(copies);

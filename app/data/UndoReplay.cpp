@@ -241,6 +241,13 @@ void Undo::ReplayRecords(const Step& step, std::vector<Item>& items, bool undo) 
     if (const auto& db = App::DB(); db && db->IsOpen()) {
         qint32 databaseLevel = level;
         db->RequeryRecordsets(true, record, level, databaseLevel);
+        // In data-entry view the refresh moves the grid, which the pane would follow only after
+        // a pause: the pane is put on the grid's record at once, so both show it when the replay
+        // ends (the grid stays where it was when the record is gone).
+        const qint32 row = host.PaneMode() == vmSlave ? host.GridRowBookmark() : 0;
+        if (row != 0)
+            host.PaneGotoRecord(row,
+                                row == record && level >= hlMainLevel ? level : hlUnknownLevel);
     }
 
     if (readds && step.selected && host.PaneMode() == vmSlave) {

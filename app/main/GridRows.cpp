@@ -202,6 +202,8 @@ void MainGridHost::CheckSeeAndFormatting(bool& Cancel) {
         while (!path.isEmpty() && path.last().isEmpty())
             path.removeLast();
         if (path.isEmpty()) return;
+        // The heading is looked up among the records as saved, the row just left with them.
+        RequeryPreview();
         if (CurrentEntryHasSubheadingsOrLocators(path.join(u'\t'), m_grid.RowBookmark(),
                                                  qint32(path.size() - 1))) {
             Cancel = true;

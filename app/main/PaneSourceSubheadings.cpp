@@ -19,8 +19,10 @@ bool CurrentEntryHasSubheadingsOrLocators(const QString& Entry, const QVariant& 
         const LevelArray record = rs->EntryAsArray(smTenLevels);
         if (!RecordsMatch(heading, record, Level)) return false;
         if (Level + 1 < record.size() && !record.at(Level + 1).isEmpty()) return true;
+        // A "see" or "see also" reference in any letter case is no locator of the heading.
         const QString page = rs->Page();
-        if (!page.isEmpty() && !page.startsWith(QLatin1String("see "))) return true;
+        if (!page.isEmpty() && !page.startsWith(QLatin1String("see "), Qt::CaseInsensitive))
+            return true;
         rs->MoveNext();
     }
     return false;

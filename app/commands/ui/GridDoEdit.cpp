@@ -43,10 +43,7 @@ GridEditRequest ReadGrid(Ledger::Ledger& grid) {
         request.SelLength = grid.SelLength();
         request.EditText = grid.EditBox()->TextTarn();
     }
-    if (grid.RowModified()) {
-        grid.CommitAll();
-        if (const auto& check = Services().CheckPageRange) check(QString());
-    }
+    SaveEditedRow(grid);
     request.CurrentRecNo = qint32(grid.RowBookmark());
     if (grid.SelectedRecs_SelectType() != Ledger::srMarkNone) {
         request.Marked = GridMarkedRecords(grid);

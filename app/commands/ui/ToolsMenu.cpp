@@ -37,6 +37,12 @@ RecordList GridMarkedRecords(const Ledger::Ledger& Grid) {
     return records;
 }
 
+void SaveEditedRow(Ledger::Ledger& Grid) {
+    if (!Grid.RowModified()) return;
+    Grid.CommitAll();
+    if (const auto& check = Services().CheckPageRange) check(QString());
+}
+
 void MarkGridRecords(Ledger::Ledger& Grid, const RecordList& Records) {
     Grid.InitRowBuffer(0);
     Grid.SetSelectedRecs_Direction(Ledger::srForward);

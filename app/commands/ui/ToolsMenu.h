@@ -13,6 +13,9 @@ RecordList GridMarkedRecords(const Ledger::Ledger& Grid);
 // Marks exactly the records (forward, by keyboard) after a command that can move them in the
 // view, and redraws the grid once.
 void MarkGridRecords(Ledger::Ledger& Grid, const RecordList& Records);
+// Saves the grid's edited row into its record and gives it the data-entry page check, so that a
+// command reads the record as the indexer left it.
+void SaveEditedRow(Ledger::Ledger& Grid);
 
 class DispatchTable;
 

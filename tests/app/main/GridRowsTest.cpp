@@ -537,6 +537,64 @@ TEST_F(GridRowsWindowTest, SeeOnAHeadingWithLocatorsShowsTheTip) {
     EXPECT_EQ(StoredRecords(), "1|Cats/|12\n2|Cats/|see Felines\n");
 }
 
+// A "see" reference in any letter case is no locator of its own heading. Typed as Main, Tab, Sub1,
+// Tab, the reference, Down: a heading alone, or with only a "see" reference besides, takes it
+// without the tip, and the row typed next is stored whole; a heading with a locator or a
+// subheading gets the tip. A "see" reference typed over the locator of a heading's only record
+// passes too.
+TEST_F(GridRowsWindowTest, SeeInAnyCaseIsNoLocatorOfItsOwnHeading) {
+    Start({path});
+    FocusGrid();
+    // Types a new row at the end of the grid and leaves it with Down.
+    const auto typeRow = [](const char* main, const char* sub, const char* page) {
+        PressKey(Qt::Key_End, {}, Qt::ControlModifier);
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Home);
+        TypeKeys(Q(main));
+        PressKey(Qt::Key_Tab);
+        TypeKeys(Q(sub));
+        PressKey(Qt::Key_Tab);
+        TypeKeys(Q(page));
+        PressKey(Qt::Key_Down);
+    };
+    for (const auto& [main, sub, page] : {std::tuple{"Bass", "", "12"},
+                                          {"Perch", "fillets", "3"},
+                                          {"Saithe", "", "See Pollock"},
+                                          {"Wrasse", "", "14"}})
+        typeRow(main, sub, page);
+    ASSERT_EQ(StoredRecords(),
+              "1|Bass/|12\n2|Perch/fillets/|3\n3|Saithe/|See Pollock\n4|Wrasse/|14\n");
+
+    struct Case {
+        const char* main;
+        const char* page;
+        bool tip;
+    };
+    const Case cases[] = {{"Pollock", "See Cod", false}, {"Ling", "see Cod", false},
+                          {"Tusk", "SEE Cod", false},    {"Saithe", "See Cod", false},
+                          {"Perch", "See Cod", true},    {"Bass", "See Cod", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.main) + " " + c.page);
+        tips.Captions.clear();
+        typeRow(c.main, "", c.page);
+        EXPECT_EQ(tips.Captions, c.tip ? QStringList{Q("Invalid Cross-reference")} : QStringList{});
+        // The indexer goes on typing: after the tip, back in the grid.
+        if (c.tip) FocusGrid();
+        typeRow("Hake", "", "4");
+    }
+    tips.Captions.clear();
+    window->Grid()->SetRowBookmark(4);
+    PressKey(Qt::Key_End);
+    TypeKeys(Q("See Perch"));
+    PressKey(Qt::Key_Down);
+    EXPECT_EQ(tips.Captions, QStringList{});
+    EXPECT_EQ(StoredRecords(), "1|Bass/|12\n2|Perch/fillets/|3\n3|Saithe/|See Pollock\n"
+                               "4|Wrasse/|See Perch\n5|Pollock/|See Cod\n6|Hake/|4\n"
+                               "7|Ling/|see Cod\n8|Hake/|4\n9|Tusk/|SEE Cod\n10|Hake/|4\n"
+                               "11|Saithe/|See Cod\n12|Hake/|4\n13|Perch/|See Cod\n14|Hake/|4\n"
+                               "15|Bass/|See Cod\n16|Hake/|4\n");
+}
+
 // With the main heading and the page repeating, the row after "Cats 12" starts with "Cats" and
 // "12".
 TEST_F(GridRowsWindowTest, NewRowRepeatsTheHeadingAndPage) {

@@ -30,22 +30,6 @@ protected:
         MainWindowFixture::TearDown();
     }
 
-    // Clicks the menu bar's title `title`, then its item `item`.
-    void ChooseMenuItem(const QString& title, const QString& item) {
-        QMenuBar* bar = window->menuBar();
-        QAction* heading = nullptr;
-        for (QAction* action : bar->actions())
-            if (action->text() == title) heading = action;
-        ASSERT_NE(heading, nullptr) << title.toStdString();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(heading).center());
-        QMenu* menu = heading->menu();
-        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-        QAction* chosen = menu->findChild<QAction*>(item);
-        ASSERT_NE(chosen, nullptr) << item.toStdString();
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
-        QApplication::processEvents();
-    }
-
     std::shared_ptr<platform::HelpHandler> previous;
 };
 

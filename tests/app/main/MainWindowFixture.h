@@ -21,6 +21,8 @@
 #include "tests/support/TempHome.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -96,6 +98,51 @@ protected:
         QTest::keyClick(editor, Qt::Key_Tab);
         QTest::keyClicks(grid->picGrid(), QStringLiteral("1"));
         QTest::keyClicks(editor, QStringLiteral("2"));
+    }
+
+    // Clicks the menu bar's title `title`, then its item `item` (the tool's name).
+    void ChooseMenuItem(const QString& title, const QString& item) {
+        QMenuBar* bar = window->menuBar();
+        QAction* heading = nullptr;
+        for (QAction* action : bar->actions())
+            if (action->text() == title) heading = action;
+        ASSERT_NE(heading, nullptr) << title.toStdString();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(heading).center());
+        QMenu* menu = heading->menu();
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        QAction* chosen = menu->findChild<QAction*>(item);
+        ASSERT_NE(chosen, nullptr) << item.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(chosen).center());
+        QApplication::processEvents();
+    }
+
+    // A key pressed and released on the control that has the focus, typing `text`, as an X11
+    // keyboard sends it.
+    static void PressKey(Qt::Key key, const QString& text = {},
+                         Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
+        QApplication::processEvents();
+    }
+    // Each character of a text in turn, to the control that has the focus when it is typed; a
+    // capital letter with Shift held.
+    static void TypeKeys(const QString& text) {
+        for (const QChar ch : text)
+            PressKey(QTest::asciiToKey(ch.toLatin1()), QString(ch),
+                     ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    // The window made active again, its focus where it was, as after a menu or a dialog closes.
+    void ActivateWindow() {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QApplication::processEvents();
+    }
+    // The window made active with the focus in its grid, as after a click into it.
+    void FocusGrid() {
+        ActivateWindow();
+        window->Grid()->picGrid()->setFocus();
+        QApplication::processEvents();
     }
 
     // The records of the index file as the sqlite3 program reads them.

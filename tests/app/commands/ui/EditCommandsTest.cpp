@@ -12,15 +12,25 @@
 #include "app/frame/ui/MainWindowServices.h"
 #include "app/frame/ui/Toolbars.h"
 #include "app/main/CommandDispatch.h"
+#include "app/search/ui/frmFind.h"
+#include "controls/findreplace/TarnFindControl.h"
+#include "controls/findreplace/TarnReplaceCtrl.h"
+#include "controls/tabs/Tarn_TabStrip.h"
 #include "platform/commandbars/CommandBars.h"
+#include "platform/draw/Conversions.h"
 #include "platform/runtime/Error.h"
 #include "platform/system/ModalDialogs.h"
+#include "platform/system/SystemColors.h"
 #include "tests/app/commands/UndoCheck.h"
 #include "tests/app/main/MainWindowFixture.h"
 #include "tests/support/RecordingPrompts.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 
 namespace {
@@ -314,12 +324,7 @@ TEST_F(EditCommandsWindow, EveryToolIsOneUndoableActionInEveryView) {
 // The same commands from their keys, pressed into the focused window as an indexer presses them.
 class KeyedEditCommandsWindow : public EditCommandsWindow {
 protected:
-    void Focus() {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        grid().picGrid()->setFocus();
-        QApplication::processEvents();
-    }
+    void Focus() { FocusGrid(); }
     // Edit view on record 1, with the pane focused.
     void FocusPaneInEditView() {
         pane().SetMode(Galley::vmMaster);
@@ -386,6 +391,123 @@ TEST_F(KeyedEditCommandsWindow, CommaInThePageCellOpensAnEmptyPageCellOnACopy) {
     EXPECT_EQ(grid().ColValue(gfMain + 1).toString(), QStringLiteral("diseases"));
     EXPECT_NE(grid().ColValue(gfRecord).toInt(), 1);
     EXPECT_EQ(StoredRecords().substr(0, 19), "1|cats/diseases/|12");
+}
+
+// A row edited and not yet left, then Duplicate from the Edit menu or with Ctrl+D, with no row
+// marked or every row marked (Edit > Select All): each copy equals its record as read back from
+// the file, the pending edit included, and the status bar counts the records of the file.
+TEST_F(KeyedEditCommandsWindow, DuplicateCopiesTheRecordsWithTheRowsPendingEdit) {
+    StartOn({{"Herring", "5"}, {"Mackerel", "7"}, {"Sprat", "9"}});
+    // The records of the file in the order they were made, "Main/Sub1/|Page" each.
+    const auto stored = [this] {
+        return QString::fromStdString(
+                   tests::SqliteDump(path, QStringLiteral("SELECT replace(Entry, char(9), '/') || "
+                                                          "'|' || Page FROM Index_70 ORDER BY "
+                                                          "Record")))
+            .split(u'\n', Qt::SkipEmptyParts);
+    };
+    const auto sorted = [](QStringList list) {
+        list.sort();
+        return list;
+    };
+    struct Case {
+        const char* edit;
+        bool key;
+        bool marked;
+    };
+    const Case cases[] = {{", red", false, false},
+                          {", smoked", true, false},
+                          {", salted", false, true},
+                          {", kippered", true, true}};
+    QString herring = QStringLiteral("Herring");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + (c.key ? " Ctrl+D" : " Edit > Duplicate") +
+                     (c.marked ? " marked" : ""));
+        const qsizetype before = stored().size();
+        GridOn(1, 0);
+        Focus();
+        PressKey(Qt::Key_F2);
+        PressKey(Qt::Key_End);
+        TypeKeys(QString::fromLatin1(c.edit));
+        PressKey(Qt::Key_Tab);
+        if (c.marked) {
+            ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miSelectAll"));
+            ActivateWindow();
+        }
+        if (c.key)
+            PressKey(Qt::Key_D, QStringLiteral("\x04"), Qt::ControlModifier);
+        else
+            ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miDuplicate"));
+        herring += QString::fromLatin1(c.edit);
+        const QStringList after = stored();
+        ASSERT_EQ(after.size(), c.marked ? 2 * before : before + 1);
+        EXPECT_EQ(after.front(), herring + QStringLiteral("/|5"));
+        const QStringList sources = c.marked ? after.mid(0, before) : after.mid(0, 1);
+        EXPECT_EQ(sorted(after.mid(before)), sorted(sources));
+        const auto* count = window->statusBar()->findChild<QLabel*>(QStringLiteral("lblRecords"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->text().trimmed(), QString::number(after.size()));
+    }
+}
+
+// Replace All from the grid's second row; then, with the grid and the pane moved on, Edit > Undo
+// and Edit > Redo each end with the grid and the formatted index on the record the replacements
+// started from, the pane's highlight drawn on that record's line.
+TEST_F(KeyedEditCommandsWindow, UndoOfReplaceAllShowsTheRestoredRecordInBothPanes) {
+    StartOn(
+        {{"Cats|wild", "12"}, {"Apes", "3"}, {"Bobcats", "7"}, {"Dogs", "9"}, {"Cattle", "20"}});
+    const std::string before = StoredRecords();
+    GridOn(2, 0);
+    Focus();
+    frmFind& dialog = window->FindDialog();
+    dialog.tabsFind()->SetStartupTab(2);
+    dialog.SetMode(1);
+    dialog.show();
+    QApplication::processEvents();
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {dialog.FindCtrl()->Line(0)->TextBox(), "cat"},
+        {dialog.ReplaceCtrl()->Line(0)->TextBox(), "dog"}};
+    for (const auto& [box, text] : boxes) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        TypeKeys(QString::fromLatin1(text));
+    }
+    QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
+    prompts.ExpectMessage();
+    QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+    const std::string replaced = StoredRecords();
+    ASSERT_EQ(replaced, "1|Dogs/wild/|12\n2|Apes/|3\n3|Bobdogs/|7\n4|Dogs/|9\n5|Dogtle/|20\n");
+    QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+    ActivateWindow();
+
+    // The records of the pane's lines drawn on the highlight colour.
+    const auto lit = [this] {
+        const Galley::GalleyState& state = pane().Engine().State();
+        const QImage& picture = pane().PreviewImage();
+        const qreal ratio = picture.devicePixelRatio();
+        std::vector<qint32> records;
+        for (qint32 i = 1; i <= state.mLineCount && i < qint32(state.mPreview.size()); ++i) {
+            const Galley::LineRecord& line = state.mPreview.at(size_t(i));
+            const QPoint probe(int(2 * ratio), int((line.TextTop + line.TextBottom) / 2 * ratio));
+            if (platform::FromQColor(picture.pixelColor(probe)) ==
+                platform::ResolveColor(platform::vbHighlight))
+                records.push_back(line.RecNo);
+        }
+        return records;
+    };
+    for (const auto& [tool, stored] : {std::pair{"miUndo", before}, {"miRedo", replaced}}) {
+        SCOPED_TRACE(tool);
+        // The indexer moves on two rows, and the pane follows.
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Down);
+        const qint32 row = qint32(grid().RowBookmark());
+        ASSERT_NE(row, 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return lit() == std::vector<qint32>{row}; }));
+        ChooseMenuItem(QStringLiteral("&Edit"), QString::fromLatin1(tool));
+        ActivateWindow();
+        EXPECT_EQ(StoredRecords(), stored);
+        EXPECT_EQ(grid().RowBookmark(), 1);
+        EXPECT_EQ(lit(), std::vector<qint32>{1});
+    }
 }
 
 // In edit view Ctrl+N starts a new heading in the pane.
