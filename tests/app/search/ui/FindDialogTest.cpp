@@ -492,7 +492,8 @@ TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
     frmFind& dialog = Open(0);
     dialog.UpdateButtonStates(1);
     EXPECT_FALSE(dialog.cmdFind()->isEnabled());
-    EXPECT_FALSE(dialog.FindCtrl()->isEnabled());
+    // The criteria stay enabled, so the box with the focus keeps it through the search.
+    EXPECT_TRUE(dialog.FindCtrl()->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(TarnIndex::Application::EscapePressed());
     EXPECT_TRUE(dialog.isVisible());
