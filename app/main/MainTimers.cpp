@@ -22,7 +22,6 @@ namespace TarnIndex {
 namespace {
 
 constexpr int kClockInterval = 1000;
-constexpr int kFollowInterval = 255;
 // Ticks of the clock after the browse pane closed before record dragging comes back, plus one.
 constexpr qint16 kDragTicks = 4;
 
@@ -34,7 +33,7 @@ MainTimers::MainTimers(QTimer& timCMD, QTimer& timElapsedTime, QTimer& timUpdate
       m_grid(Grid), m_preview(Preview), m_window(Window) {
     m_timElapsedTime.setInterval(kClockInterval);
     m_timUpdatePreview.setSingleShot(true);
-    m_timUpdatePreview.setInterval(kFollowInterval);
+    m_timUpdatePreview.setInterval(m_followInterval);
     // A failure in a handler is reported and the timers go on.
     const auto handle = [this](QTimer& timer, void (MainTimers::*handler)(), const char* name) {
         connect(&timer, &QTimer::timeout, this, [this, handler, name] {
@@ -114,14 +113,14 @@ void MainTimers::timElapsedTime_Timer() {
 void MainTimers::RestartUpdatePreview() {
     if (m_unloaded) return;
     m_timUpdatePreview.stop();
-    m_timUpdatePreview.setInterval(kFollowInterval);
+    m_timUpdatePreview.setInterval(m_followInterval);
     m_timUpdatePreview.start();
 }
 
 void MainTimers::timUpdatePreview_Timer() {
     if (!Application::IndexIsOpen()) return;
     m_timUpdatePreview.stop();
-    m_timUpdatePreview.setInterval(kFollowInterval);
+    m_timUpdatePreview.setInterval(m_followInterval);
     TNP7Recordset* grid = App::GridRS().get();
     const qint32 record = qint32(m_grid.RowBookmark());
     if (!grid || !grid->GotoBookmark(record)) return;

@@ -51,6 +51,8 @@ public:
     void timUpdatePreview_Timer();
     // After a row change of the grid: the pane follows 255 ms after the last change.
     void RestartUpdatePreview();
+    // The pane's delay after a row change, in milliseconds.
+    void SetFollowInterval(int Milliseconds) { m_followInterval = Milliseconds; }
 
 private:
     QTimer& m_timCMD;
@@ -63,6 +65,7 @@ private:
     std::function<bool()> m_escapePressed;
     std::function<void()> m_clearEscape;
     bool m_unloaded = false;
+    int m_followInterval = 255;
     // Ticks until record dragging comes back; -1 once it has.
     qint16 m_dragCountdown = 0;
 };

@@ -17,6 +17,7 @@
 #include "core/text/cReplaceData.h"
 #include "core/text/iStyle.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/Error.h"
 #include "platform/system/Prompts.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ namespace TarnIndex {
 using namespace TarnFindReplace;
 
 namespace {
-
-constexpr qint64 kSliceMs = 50;
 
 int LineCount(const iSearchData& search) {
     return std::clamp<int>(search.FindDataCount(), 0, MaxFindLines);
@@ -127,9 +126,8 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
         m_shownField = -3;
         m_shownBegin = 0;
     }
-    const qint64 count = m_editView ? qint64(m_order.size()) : m_cursor->RecordCount();
-    host.ReportProgress(grouping ? QStringLiteral("Grouping...") : QStringLiteral("Searching..."),
-                        0, -1, qint32(std::min<qint64>(count, INT32_MAX)));
+    // A replace-all keeps one display from its first search to its end.
+    if (!m_replaceAllRunning || !m_progressShown) StartProgress(grouping);
     m_progress =
         m_editView ? m_orderIndex : (EndOfSearchReached() ? 0 : m_cursor->AbsolutePosition());
     m_slice.start();
@@ -166,8 +164,53 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
         YieldSlice();
     }
     if (!m_cancelled) Finish(grouping);
-    host.ClearStatus();
+    if (!m_replaceAllRunning || !m_hitFound || m_cancelled) ClearProgress();
     return m_hitFound && !m_cancelled;
+}
+
+void FindReplace::StartProgress(bool grouping) {
+    const qint64 count = m_editView ? qint64(m_order.size()) : m_cursor->RecordCount();
+    KeepingPlace([&] {
+        App::ViewHost().ReportProgress(grouping ? QStringLiteral("Grouping...")
+                                                : QStringLiteral("Searching..."),
+                                       0, -1, qint32(std::min<qint64>(count, INT32_MAX)));
+    });
+    m_progressShown = true;
+}
+
+void FindReplace::ClearProgress() {
+    if (!m_progressShown) return;
+    m_progressShown = false;
+    KeepingPlace([] { App::ViewHost().ClearStatus(); });
+}
+
+void FindReplace::KeepingPlace(const std::function<void()>& events) {
+    if (m_editView) {
+        events();
+        // The edit view's walk stands on its place in the order taken for this search.
+        if (!EndOfSearchReached()) GotoPlace(m_orderIndex);
+        return;
+    }
+    const bool before = m_cursor->BOF();
+    const bool after = m_cursor->EOF_();
+    QByteArray mark;
+    if (!before && !after) {
+        try {
+            mark = m_cursor->RecordsetObject()->Bookmark();
+        } catch (const platform::Error&) {
+            // No current record (deleted under the search): there is no place to keep.
+        }
+    }
+    events();
+    if (!mark.isEmpty()) {
+        m_cursor->GotoBookmark(QVariant(mark));
+    } else if (after && !before) {
+        m_cursor->MoveLast();
+        m_cursor->MoveNext();
+    } else if (before && !after) {
+        m_cursor->MoveFirst();
+        m_cursor->MovePrevious();
+    }
 }
 
 void FindReplace::PositionCursor(bool Continue, qint32 Direction, qint32 StartRecNo) {
@@ -183,7 +226,9 @@ void FindReplace::PositionCursor(bool Continue, qint32 Direction, qint32 StartRe
             m_cursor->MoveFirst();
         }
         placed = true;
-    } else if (Direction == 0) {
+    } else if (Direction == 0 || m_replaceAllRunning) {
+        // A replace-all shows none of its hits, so the views stay where it began: it goes on
+        // from the hit it has just replaced.
         placed = GotoRecord(m_lastFoundRecNo);
     } else {
         placed = GotoRecord(current);
@@ -446,8 +491,8 @@ bool FindReplace::EscapeNow() {
 }
 
 void FindReplace::YieldSlice() {
-    if (m_slice.elapsed() < kSliceMs) return;
-    App::ViewHost().YieldToEvents();
+    if (m_slice.elapsed() < m_yieldInterval) return;
+    KeepingPlace([] { App::ViewHost().YieldToEvents(); });
     m_slice.restart();
 }
 
@@ -860,6 +905,22 @@ void FindReplace::ReplaceAll() {
     const qint32 start = m_hitField == PageFieldIndex ? -2 : m_hitField;
     UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace All"), m_lastFoundRecNo, start,
                    false);
+    try {
+        ReplaceEachHit();
+    } catch (...) {
+        // The display of a failed run goes too: while it shows, the user's input is held.
+        ClearProgress();
+        throw;
+    }
+    ClearProgress();
+    step.End();
+    m_replaceAllRunning = false;
+    platform::MsgBox(QString::number(m_replaceCount) + QStringLiteral(" replacements were made."),
+                     platform::vbOKOnly, QStringLiteral("Replace All"));
+    RefreshViews();
+}
+
+void FindReplace::ReplaceEachHit() {
     while (m_hitFound) {
         WriteReplacement();
         const qint32 record = m_lastFoundRecNo;
@@ -876,11 +937,6 @@ void FindReplace::ReplaceAll() {
         // A Not search's hits are whole records, with nothing to replace: the run ends.
         if (m_hitFound && (m_wholeRecordHit || !HitStillThere())) m_hitFound = false;
     }
-    step.End();
-    m_replaceAllRunning = false;
-    platform::MsgBox(QString::number(m_replaceCount) + QStringLiteral(" replacements were made."),
-                     platform::vbOKOnly, QStringLiteral("Replace All"));
-    RefreshViews();
 }
 
 } // namespace TarnIndex

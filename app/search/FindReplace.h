@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     const LineResults& Snapshot() const { return m_snapshot; }
     // Whether the last run was ended by Escape.
     bool Cancelled() const { return m_cancelled; }
+    // How long a search works between two turns of the message loop; 0 lets the loop run after
+    // every record.
+    void SetYieldInterval(qint64 Milliseconds) { m_yieldInterval = Milliseconds; }
 
     // The new coded text of the field that holds the current hit, from the search's replace
     // lines; FieldNo is that field's number in the record cursor, FoundText the hit's plain
@@ -109,6 +113,8 @@ private:
     void RefreshViews();
     bool HitStillThere();
     void WriteReplacement();
+    // Replace All's walk: writes the current hit and finds the next, until none is left.
+    void ReplaceEachHit();
     QString CombinedReplaceText() const;
     QString FieldPlainText(qint32 fieldIndex);
     bool SearchRecords(bool Continue);
@@ -127,6 +133,11 @@ private:
     bool Backward() const;
     bool EscapeNow();
     void YieldSlice();
+    // Runs `events`, which lets the message loop run, with the searched cursor's place kept:
+    // a timer or a view that reads its records meanwhile may move that cursor.
+    void KeepingPlace(const std::function<void()>& events);
+    void StartProgress(bool grouping);
+    void ClearProgress();
 
     bool m_searchDefined = false;
     bool m_fromMenu = false;
@@ -168,6 +179,8 @@ private:
     bool m_skipRecord = false;
     std::unique_ptr<TarnTextbox::TarnText> m_text;
     QElapsedTimer m_slice;
+    qint64 m_yieldInterval = 50;
+    bool m_progressShown = false;
 };
 
 // The text's TAB-separated fields 0 up to the field of `fieldIndex` joined by TAB (missing

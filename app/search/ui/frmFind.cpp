@@ -7,8 +7,8 @@
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/HelpButton.h"
 #include "app/data/ApplicationErrors.h"
-#include "app/frame/ui/DialogLayout.h"
 #include "app/frame/EscapeFlag.h"
+#include "app/frame/ui/DialogLayout.h"
 #include "app/frame/ui/HelpDisplay.h"
 #include "app/frame/ui/MainWindowServices.h"
 #include "app/search/FindReplace.h"
@@ -58,9 +58,10 @@ public:
         SubheadingLevels = m_dialog.m_main.IndexConfig().IndexInfo().SubheadingLevels();
     }
     void TabToReplace(bool& Cancel) override {
-        Q_UNUSED(Cancel);
-        if (m_dialog.m_replaceCtrl->isVisible())
-            m_dialog.m_replaceCtrl->SetControlIndex(m_dialog.m_replaceCtrl->ControlIndex());
+        if (!m_dialog.m_replaceCtrl->isVisible()) return;
+        m_dialog.m_replaceCtrl->SetControlIndex(m_dialog.m_replaceCtrl->ControlIndex());
+        // The Tab has done its move: let through, it would move the focus on past the box.
+        Cancel = false;
     }
 
 private:
@@ -111,7 +112,7 @@ void frmFind::Run(const char* procedure, const std::function<void()>& action) {
     } catch (const platform::Error& e) {
         Errors::ShowUnexpectedError(e, QStringLiteral("frmFind"), QString::fromLatin1(procedure));
         // A run that failed is over: the dialog does not stay with only Cancel.
-        if (m_cmdClose->text() == QStringLiteral("Cancel")) UpdateButtonStates(0);
+        if (SearchRunning()) UpdateButtonStates(0);
     }
 }
 
@@ -539,9 +540,23 @@ void frmFind::UpdateButtonStates(qint32 State) {
     default:
         return;
     }
-    // While a search runs only Cancel and Esc act in the dialog.
-    m_picTabContainer->setEnabled(State != 1);
-    m_tabsFind->setEnabled(State != 1);
+    // During a search the program holds the dialog's input but Cancel and Esc; no control is
+    // disabled for it, so the box with the focus keeps it.
+}
+
+bool frmFind::SearchRunning() const {
+    return m_cmdClose->text() == QStringLiteral("Cancel");
+}
+
+void frmFind::TakeFocus() {
+    activateWindow();
+    if (m_focusArea == 2) {
+        m_tabsFind->setFocus();
+    } else if (m_focusArea == 1 && m_replaceCtrl->isVisible()) {
+        m_replaceCtrl->SetControlIndex(m_replaceCtrl->ControlIndex());
+    } else {
+        m_findCtrl->SetControlIndex(m_findCtrl->ControlIndex());
+    }
 }
 
 bool frmFind::CheckPatternGroups() {
@@ -585,12 +600,12 @@ void frmFind::cmdFind_Click() {
                 m_main.pnlGridPreviewContainer_Resize();
                 m_main.SetFocusToActiveView();
             } else {
-                activateWindow();
+                TakeFocus();
             }
         } else {
             UpdateButtonStates(1);
             found = engine.Find(CurrentSearch(), true, false, -1, 0);
-            activateWindow();
+            TakeFocus();
         }
         if (found) UpdateButtonStates(2);
     });
@@ -600,7 +615,7 @@ void frmFind::cmdReplace_Click() {
     Run("cmdReplace_Click", [this] {
         FindReplaceObject().Replace();
         cmdFind_Click();
-        activateWindow();
+        TakeFocus();
         UpdateButtonStates(2);
     });
 }
@@ -611,6 +626,7 @@ void frmFind::cmdReplaceAll_Click() {
         FindReplaceObject().ReplaceAll();
         // The engine's own searches during the run leave the buttons alone: the run is over.
         UpdateButtonStates(0);
+        TakeFocus();
     });
 }
 
@@ -649,7 +665,7 @@ void frmFind::cmdSave_Click() {
 }
 
 void frmFind::cmdClose_Click() {
-    if (m_cmdClose->text() == QStringLiteral("Cancel")) {
+    if (SearchRunning()) {
         Application::SetEscapePressed();
         return;
     }
@@ -710,7 +726,7 @@ bool frmFind::HandleKey(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     // While a search runs only Esc acts.
-    if (!m_tabsFind->isEnabled()) {
+    if (SearchRunning()) {
         if (event->key() == Qt::Key_Escape) cmdClose_Click();
         return true;
     }
@@ -767,7 +783,7 @@ void frmFind::LeaveSearchState() {
 void frmFind::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (!m_cmdClose->isEnabled()) return;
-    const bool running = m_cmdClose->text() == QStringLiteral("Cancel");
+    const bool running = SearchRunning();
     cmdClose_Click();
     if (running) return;
     // The window is discarded and loaded afresh at its next use; the dialog's own state stays.

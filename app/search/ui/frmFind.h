@@ -178,6 +178,10 @@ private:
     void OnSearchChanged();
     void OptionClicked();
     void ReturnToMainWindow();
+    // Button state 1: Cancel stands where Close does.
+    bool SearchRunning() const;
+    // The dialog takes the focus, on the part that had it last (the focus area).
+    void TakeFocus();
 
     MainWindowServices& m_main;
     std::unique_ptr<FindHost> m_findHost;

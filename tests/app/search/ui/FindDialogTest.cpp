@@ -8,7 +8,10 @@
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
 #include "app/frame/EscapeFlag.h"
+#include "app/main/MainTimers.h"
+#include "app/search/FindReplace.h"
 #include "app/search/SearchObjects.h"
+#include "app/search/ui/ViewsAndGrouping.h"
 #include "app/search/ui/frmFind.h"
 #include "app/search/ui/frmFindOptions.h"
 #include "controls/findreplace/TarnFindControl.h"
@@ -489,7 +492,8 @@ TEST_F(FindDialog, EscapeHidesWhenIdleAndCancelsWhenRunning) {
     frmFind& dialog = Open(0);
     dialog.UpdateButtonStates(1);
     EXPECT_FALSE(dialog.cmdFind()->isEnabled());
-    EXPECT_FALSE(dialog.FindCtrl()->isEnabled());
+    // The criteria stay enabled, so the box with the focus keeps it through the search.
+    EXPECT_TRUE(dialog.FindCtrl()->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_TRUE(TarnIndex::Application::EscapePressed());
     EXPECT_TRUE(dialog.isVisible());
@@ -724,6 +728,211 @@ TEST_F(FindDialog, OnlyTheFocusedBoxShowsACaret) {
         }
         EXPECT_TRUE(shown);
     }
+}
+
+// The Replace dialog worked as a person works it: opened from the toolbar, keys sent to whatever
+// has the focus with the text an X11 keyboard types with them.
+class ReplaceWindow : public FindDialog {
+protected:
+    void TearDown() override {
+        TarnIndex::FindReplaceObject().SetYieldInterval(50);
+        FindDialog::TearDown();
+        TarnIndex::TheViewsAndGrouping().InitCurrentViewMode(TarnIndex::vmAsEntered);
+    }
+    bool Tool(const char* name) {
+        platform::CommandBars& bars = *window->Toolbars();
+        const bool clicked = bars.Click(bars.ToolByName(QString::fromLatin1(name)));
+        QApplication::processEvents();
+        return clicked;
+    }
+    // The Replace command clicked in the main window, which the click makes active.
+    frmFind& OpenReplace() {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(Tool("miReplace"));
+        frmFind& dialog = window->FindDialog();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        return dialog;
+    }
+    // A key pressed and released on the control that has the focus; `run` false leaves the
+    // event loop alone afterwards.
+    static void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {},
+                      bool run = true) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "no control has the focus";
+        QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
+        if (run) QApplication::processEvents();
+    }
+    // Letters and spaces, each to the control that has the focus when it is typed.
+    static void Type(const QString& text) {
+        for (const QChar c : text) {
+            const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+            Press(key, QString(c));
+        }
+    }
+    static void SelectAllAndType(const QString& text) {
+        Press(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        Type(text);
+    }
+    // The text box of the dialog that has the focus, or null.
+    static QLineEdit* FocusedBox(frmFind& dialog) {
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return box && dialog.isAncestorOf(box) ? box : nullptr;
+    }
+    QLineEdit* ReplaceBox(frmFind& dialog) { return dialog.ReplaceCtrl()->Line(0)->TextBox(); }
+};
+
+// Each bird's main heading: "ing" in none, one or two places.
+QString BirdHeading(int i) {
+    static const char* const words[] = {"Nesting", "Robins", "Wings", "Sparrow",
+                                        "Singing", "Owls",   "Swing"};
+    return QStringLiteral("%1 %2").arg(QLatin1String(words[i % 7])).arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// The birds' records as the sqlite3 program reads them, with "ing" written as `with`.
+std::string BirdRecords(int count, const QString& with) {
+    QString records;
+    for (int i = 1; i <= count; ++i)
+        records += QStringLiteral("%1|%2/|%1\n")
+                       .arg(i)
+                       .arg(BirdHeading(i).replace(QStringLiteral("ing"), with));
+    return records.toStdString();
+}
+
+// Replace All started before the pane has followed the hit Find showed, with the message loop
+// run after every record: each hit is replaced once, the count is the number of replacements,
+// and one Undo restores every record; in the data-entry view (sorted and as entered) and in the
+// edit view, over the whole index and forward from the first record.
+TEST_F(ReplaceWindow, ReplaceAllReplacesEachHitOnce) {
+    constexpr int kBirds = 300;
+    WriteIndex([](TarnIndex::TNP7Recordset& grid) {
+        for (int i = 1; i <= kBirds; ++i)
+            grid.AddEntry(BirdHeading(i), QString::number(i));
+    });
+    int hits = 0;
+    for (int i = 1; i <= kBirds; ++i)
+        hits += int(BirdHeading(i).count(QStringLiteral("ing")));
+    Start({path});
+    window->Timers().SetFollowInterval(0);
+    TarnIndex::FindReplaceObject().SetYieldInterval(0);
+    const std::string before = StoredRecords();
+    ASSERT_EQ(before, BirdRecords(kBirds, QStringLiteral("ing")));
+
+    struct Case {
+        const char* view;
+        const char* with;
+        bool forward;
+    };
+    const Case cases[] = {
+        {nullptr, "ingX", false},   {nullptr, "ING", false},       {"miSorted", "ingX", false},
+        {"miSorted", "ING", false}, {"miAsEntered", "ingX", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view ? c.view : "edit view") + " -> " + c.with +
+                     (c.forward ? " forward" : ""));
+        // No view order: the edit view, as the existing edit-view case sets it.
+        if (c.view)
+            ASSERT_TRUE(Tool(c.view));
+        else
+            window->Preview()->SetMode(Galley::vmMaster);
+        if (c.forward) window->Grid()->FirstRow(false);
+        frmFind& dialog = OpenReplace();
+        Type(QStringLiteral("ing"));
+        Press(Qt::Key_Tab, QStringLiteral("\t"));
+        Type(QString::fromLatin1(c.with));
+        ASSERT_EQ(ReplaceBox(dialog)->text(), QString::fromLatin1(c.with));
+        if (c.forward) dialog.SetDirection(1);
+        // Find, and Replace All at once, before the pane has followed the hit.
+        Press(Qt::Key_Return, QStringLiteral("\r"), {}, false);
+        ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+        const size_t told = prompts.Messages().size();
+        prompts.ExpectMessage();
+        QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+        ASSERT_EQ(prompts.Messages().size(), told + 1);
+        EXPECT_EQ(prompts.Messages().back().prompt,
+                  QStringLiteral("%1 replacements were made.").arg(hits));
+        EXPECT_EQ(StoredRecords(), BirdRecords(kBirds, QString::fromLatin1(c.with)));
+        ASSERT_TRUE(Tool("miUndo"));
+        EXPECT_EQ(StoredRecords(), before);
+        QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+        window->Preview()->SetMode(Galley::vmSlave);
+    }
+}
+
+// Find Next with the message loop run after every record and the pane following at once shows
+// each hit in turn, none twice and none skipped.
+TEST_F(ReplaceWindow, FindNextShowsEachHitOnce) {
+    constexpr int kBirds = 120;
+    WriteIndex([](TarnIndex::TNP7Recordset& grid) {
+        for (int i = 1; i <= kBirds; ++i)
+            grid.AddEntry(BirdHeading(i), QString::number(i));
+    });
+    std::vector<qint32> expected;
+    for (int i = 1; i <= kBirds; ++i)
+        for (qsizetype n = BirdHeading(i).count(QStringLiteral("ing")); n > 0; --n)
+            expected.push_back(i);
+    Start({path});
+    window->Timers().SetFollowInterval(0);
+    TarnIndex::FindReplaceObject().SetYieldInterval(0);
+    OpenReplace();
+    Type(QStringLiteral("ing"));
+    std::vector<qint32> shown;
+    prompts.ExpectMessage();
+    while (prompts.Messages().empty() && shown.size() <= expected.size()) {
+        Press(Qt::Key_Return, QStringLiteral("\r"));
+        if (prompts.Messages().empty()) shown.push_back(GridRecord());
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Notice"));
+}
+
+// After each run of the Replace dialog the focus is back in a box of the dialog, so what a
+// person types shows there, and Replace writes what was typed.
+TEST_F(ReplaceWindow, TypingReachesTheDialogAfterEachRun) {
+    AddAnimals();
+    Start({path});
+    frmFind& dialog = OpenReplace();
+    ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
+    Type(QStringLiteral("cat"));
+    Press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(GridRecord(), 1);
+    // After Enter in Find: Tab goes on to the replacement, which takes the typing.
+    ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
+    Press(Qt::Key_Tab, QStringLiteral("\t"));
+    ASSERT_EQ(FocusedBox(dialog), ReplaceBox(dialog));
+    Type(QStringLiteral("dog"));
+    EXPECT_EQ(ReplaceBox(dialog)->text(), QStringLiteral("dog"));
+
+    // After a click on Find.
+    QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(GridRecord(), 1);
+    ASSERT_EQ(FocusedBox(dialog), ReplaceBox(dialog));
+    SelectAllAndType(QStringLiteral("emu"));
+    EXPECT_EQ(ReplaceBox(dialog)->text(), QStringLiteral("emu"));
+
+    // After Find Next.
+    Press(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+    Press(Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(GridRecord(), 3);
+    ASSERT_EQ(FocusedBox(dialog), ReplaceBox(dialog));
+
+    // After Replace: the typed replacement is written and the next hit shown.
+    QTest::mouseClick(dialog.cmdReplace(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(StoredRecords(),
+              "1|Cats/wild/|12\n2|Apes/|3\n3|Bobemus/|7\n4|Dogs/|9\n5|Cattle/|20\n");
+    EXPECT_EQ(GridRecord(), 5);
+    ASSERT_NE(FocusedBox(dialog), nullptr);
+    // Ctrl+Tab to the tab strip and back to the find line, which takes the typing.
+    Press(Qt::Key_Tab, QStringLiteral("\t"), Qt::ControlModifier);
+    Press(Qt::Key_Tab, QStringLiteral("\t"), Qt::ControlModifier);
+    ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
+    SelectAllAndType(QStringLiteral("ape"));
+    EXPECT_EQ(FindBox(dialog)->text(), QStringLiteral("ape"));
 }
 
 } // namespace
