@@ -55,6 +55,26 @@ TEST_F(SpellCheckWindow, TheWordAskedAboutIsShownInItsRecordAndCorrected) {
     EXPECT_EQ(StoredRecords(), "1|Raptors/Birds of prey/|12\n2|Sharks/|see Fish\n");
 }
 
+// The grid stays on the row it was on while that record is corrected: the pane shows the new text
+// all the same, with no move of the person's.
+TEST_F(SpellCheckWindow, ThePaneShowsTheCorrectionOfTheRowTheGridStaysOn) {
+    AddRecords({{"Raptors|Brids of prey", "12"}});
+    Start({path});
+    const auto paneShows = [&](const char* text) {
+        return QTest::qWaitFor(
+            [&] { return PaneLines().join(u'|').contains(QLatin1String(text)); }, 2000);
+    };
+    ASSERT_TRUE(paneShows("Brids of prey")) << PaneLines().join(u'|').toStdString();
+    Corrector corrector(*window);
+    corrector.replacements = {QStringLiteral("Birds")};
+    TarnIndex::SetSpellCheckHandler(&corrector);
+    prompts.ExpectMessage();
+    Click("miSpellCheck");
+    EXPECT_EQ(StoredRecords(), "1|Raptors/Birds of prey/|12\n");
+    EXPECT_TRUE(paneShows("Birds of prey")) << PaneLines().join(u'|').toStdString();
+    EXPECT_FALSE(PaneLines().join(u'|').contains(QLatin1String("Brids")));
+}
+
 TEST_F(SpellCheckWindow, AMissingMainDictionaryIsSaidBeforeAnyWordIsAsked) {
     AddRecords({{"Brids", "1"}});
     Start({path});
