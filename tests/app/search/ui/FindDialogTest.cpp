@@ -2,6 +2,7 @@
 // finds, replaces, groups, reuses recent searches and saves searches.
 #include "app/aids/SavedSearches.h"
 #include "app/config/IndexSettings.h"
+#include "app/config/ProgramSettings.h"
 #include "app/config/iSearchData.h"
 #include "app/controls/FoundTextCtrl.h"
 #include "app/controls/HelpButton.h"
@@ -826,24 +827,29 @@ TEST_F(ReplaceWindow, ReplaceAllReplacesEachHitOnce) {
         bool forward;
     };
     const Case cases[] = {
-        {nullptr, "ingX", false},   {nullptr, "ING", false},       {"miSorted", "ingX", false},
-        {"miSorted", "ING", false}, {"miAsEntered", "ingX", true},
+        {"miSorted", "ingX", false}, {"miSorted", "ING", false}, {"miAsEntered", "ingX", true},
+        {nullptr, "ingX", false},    {nullptr, "ING", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.view ? c.view : "edit view") + " -> " + c.with +
                      (c.forward ? " forward" : ""));
-        // No view order: the edit view, as the existing edit-view case sets it.
-        if (c.view)
+        // No view order: the edit view, reached from the sorted view through its command.
+        if (c.view) {
             ASSERT_TRUE(Tool(c.view));
-        else
-            window->Preview()->SetMode(Galley::vmMaster);
+        } else {
+            TarnIndex::ProgramPreferences().MustPressF2 = false;
+            ASSERT_TRUE(Tool("miSorted"));
+            ASSERT_TRUE(Tool("miMode"));
+            ASSERT_EQ(window->Preview()->Mode(), Galley::vmMaster);
+        }
         if (c.forward) window->Grid()->FirstRow(false);
         frmFind& dialog = OpenReplace();
         Type(QStringLiteral("ing"));
         Press(Qt::Key_Tab, QStringLiteral("\t"));
         Type(QString::fromLatin1(c.with));
         ASSERT_EQ(ReplaceBox(dialog)->text(), QString::fromLatin1(c.with));
-        if (c.forward) dialog.SetDirection(1);
+        // The dialog keeps the direction of its last search.
+        dialog.SetDirection(c.forward ? 1 : 0);
         // Find, and Replace All at once, before the pane has followed the hit.
         Press(Qt::Key_Return, QStringLiteral("\r"), {}, false);
         ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
@@ -857,7 +863,7 @@ TEST_F(ReplaceWindow, ReplaceAllReplacesEachHitOnce) {
         ASSERT_TRUE(Tool("miUndo"));
         EXPECT_EQ(StoredRecords(), before);
         QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
-        window->Preview()->SetMode(Galley::vmSlave);
+        if (!c.view) ASSERT_TRUE(Tool("miMode"));
     }
 }
 
