@@ -22,15 +22,17 @@ inline QWidget* PrepareNewRow(Ledger::Ledger& grid) {
     return &grid.EditBox()->CurrentRichTextBox();
 }
 
-// Types "Cats", Tab, "12" into the new row and leaves it with Down; the calls the keys queued
-// for the event loop are run before it returns.
-inline void TypeRecordAndLeaveRow(Ledger::Ledger& grid, QWidget* editor) {
+// Types a heading ("Cats"), Tab, a locator ("12") into the new row and leaves it with Down; the
+// calls the keys queued for the event loop are run before it returns.
+inline void TypeRecordAndLeaveRow(Ledger::Ledger& grid, QWidget* editor,
+                                  const QString& heading = QStringLiteral("Cats"),
+                                  const QString& page = QStringLiteral("12")) {
     grid.FirstCell();
-    QTest::keyClicks(grid.picGrid(), QStringLiteral("C"));
-    QTest::keyClicks(editor, QStringLiteral("ats"));
+    QTest::keyClicks(grid.picGrid(), heading.left(1));
+    QTest::keyClicks(editor, heading.mid(1));
     QTest::keyClick(editor, Qt::Key_Tab);
-    QTest::keyClicks(grid.picGrid(), QStringLiteral("1"));
-    QTest::keyClicks(editor, QStringLiteral("2"));
+    QTest::keyClicks(grid.picGrid(), page.left(1));
+    QTest::keyClicks(editor, page.mid(1));
     QTest::keyClick(editor, Qt::Key_Down);
     // The work the keys left for the event loop runs too, without paint events.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);

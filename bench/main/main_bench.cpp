@@ -1,9 +1,9 @@
 // The main window over a generated index of 100,000 records: opening the index until the window
 // has painted it (beside opening it with its views and no window), and one record typed into the
-// grid's new row ("Cats", Tab, "12") and the row left with Down, without paint events (the grid's
-// own drawing into its picture is counted), an edited row left with the data-entry checks on and
-// off, and one key typed into the grid's cell editor and into the formatted-index pane's heading
-// box in its edit view until the box has repainted.
+// grid's new row ("Cats", Tab, "12", or a "see" reference) and the row left with Down, without
+// paint events (the grid's own drawing into its picture is counted), an edited row left with the
+// data-entry checks on and off, and one key typed into the grid's cell editor and into the
+// formatted-index pane's heading box in its edit view until the box has repainted.
 #include "app/config/IndexSettings.h"
 #include "app/config/PreferenceStore.h"
 #include "app/data/TNP7DB.h"
@@ -61,15 +61,28 @@ void BM_TypeRecordAndLeaveRow(benchmark::State& state) {
     // The generated records were keyed without the index's section groups; resorting keys them
     // as the window keys a typed record, so the typed heading lands among its neighbours.
     TarnIndex::TheIndexMenu().ResortIndex(false);
+    // Arg 1 types a "see" reference to the index's first heading under a heading of its own, which
+    // the row's check looks up among the saved records.
+    QString heading = QStringLiteral("Cats");
+    QString page = QStringLiteral("12");
+    if (state.range(1) != 0) {
+        TarnIndex::TNP7Recordset& cursor = *bench.window->mDB()->GridRS();
+        cursor.MoveFirst();
+        heading = QStringLiteral("Zebu");
+        page = QStringLiteral("see ") + cursor.Main();
+    }
     Ledger::Ledger& grid = *bench.window->Grid();
     QWidget* editor = bench::PrepareNewRow(grid);
     if (!editor) state.SkipWithError("the new row is not current");
     for (auto _ : state) {
-        bench::TypeRecordAndLeaveRow(grid, editor);
+        bench::TypeRecordAndLeaveRow(grid, editor, heading, page);
     }
     bench.window->CloseIndex();
 }
-BENCHMARK(BM_TypeRecordAndLeaveRow)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeRecordAndLeaveRow)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // An edited record's row left with every data-entry check on: its page changed to a "see also"
 // reference to the index's first heading (the target check finds it), with the next-page
