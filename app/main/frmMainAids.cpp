@@ -113,11 +113,9 @@ void frmMain::SpellCheckIndex() {
         SpellCheckRecords(*m_db->GridRS(), checker, box, *m_fonts, *m_colors,
                           [this](qint32 Record) { m_grid->SetRowBookmark(Record); });
     // A record is corrected while the grid stays on its row, and the pane follows only a change
-    // of row: it reads the records again and is put on the grid's record.
-    if (const auto preview = m_db->PreviewRS()) preview->Requery();
-    m_preview->RedrawGalley(true, false);
+    // of row: it shows the grid's record again as now stored.
     if (const qint32 row = qint32(m_grid->RowBookmark()); row > 0)
-        m_preview->UpdateNow(row, Galley::hlMainLevel);
+        m_preview->RedisplayRecord(row, Galley::hlMainLevel);
     SetFocusToActiveView();
     platform::MsgBox(action == SpellChecking::kCancelled
                          ? QStringLiteral("Spell check has been cancelled.")

@@ -60,7 +60,8 @@ public:
     void TabToReplace(bool& Cancel) override {
         if (!m_dialog.m_replaceCtrl->isVisible()) return;
         m_dialog.m_replaceCtrl->SetControlIndex(m_dialog.m_replaceCtrl->ControlIndex());
-        // The Tab has done its move: let through, it would move the focus on past the box.
+        // The Tab has made its move and is taken here: Qt's own Tab handling would move the
+        // focus on past the box.
         Cancel = false;
     }
 

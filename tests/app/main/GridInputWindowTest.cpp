@@ -166,7 +166,7 @@ protected:
 
     // A key pressed and released on the control that has the focus, typing `text`.
     static void Press(Qt::Key key, const char* text, Qt::KeyboardModifiers modifiers = {}) {
-        PressKey(key, QString::fromLatin1(text), modifiers);
+        tests::PressKey(key, QString::fromLatin1(text), modifiers);
     }
     // A click on the record selector of a view row.
     void ClickSelector(int row, Qt::KeyboardModifiers modifiers = {}) {

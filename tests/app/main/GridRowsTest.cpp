@@ -547,15 +547,15 @@ TEST_F(GridRowsWindowTest, SeeInAnyCaseIsNoLocatorOfItsOwnHeading) {
     FocusGrid();
     // Types a new row at the end of the grid and leaves it with Down.
     const auto typeRow = [](const char* main, const char* sub, const char* page) {
-        PressKey(Qt::Key_End, {}, Qt::ControlModifier);
-        PressKey(Qt::Key_Down);
-        PressKey(Qt::Key_Home);
-        TypeKeys(Q(main));
-        PressKey(Qt::Key_Tab);
-        TypeKeys(Q(sub));
-        PressKey(Qt::Key_Tab);
-        TypeKeys(Q(page));
-        PressKey(Qt::Key_Down);
+        tests::PressKey(Qt::Key_End, Qt::ControlModifier);
+        tests::PressKey(Qt::Key_Down);
+        tests::PressKey(Qt::Key_Home);
+        tests::TypeKeys(Q(main));
+        tests::PressKey(Qt::Key_Tab);
+        tests::TypeKeys(Q(sub));
+        tests::PressKey(Qt::Key_Tab);
+        tests::TypeKeys(Q(page));
+        tests::PressKey(Qt::Key_Down);
     };
     for (const auto& [main, sub, page] : {std::tuple{"Bass", "", "12"},
                                           {"Perch", "fillets", "3"},
@@ -584,9 +584,9 @@ TEST_F(GridRowsWindowTest, SeeInAnyCaseIsNoLocatorOfItsOwnHeading) {
     }
     tips.Captions.clear();
     window->Grid()->SetRowBookmark(4);
-    PressKey(Qt::Key_End);
-    TypeKeys(Q("See Perch"));
-    PressKey(Qt::Key_Down);
+    tests::PressKey(Qt::Key_End);
+    tests::TypeKeys(Q("See Perch"));
+    tests::PressKey(Qt::Key_Down);
     EXPECT_EQ(tips.Captions, QStringList{});
     EXPECT_EQ(StoredRecords(), "1|Bass/|12\n2|Perch/fillets/|3\n3|Saithe/|See Pollock\n"
                                "4|Wrasse/|See Perch\n5|Pollock/|See Cod\n6|Hake/|4\n"

@@ -17,6 +17,7 @@
 #include "platform/system/Prompts.h"
 #include "tests/app/aids/AidFixture.h"
 #include "tests/app/main/SeededIndex.h"
+#include "tests/controls/grid/GridTyping.h"
 #include "tests/support/ScriptedPrompts.h"
 #include "tests/support/TempHome.h"
 
@@ -116,22 +117,6 @@ protected:
         QApplication::processEvents();
     }
 
-    // A key pressed and released on the control that has the focus, typing `text`, as an X11
-    // keyboard sends it.
-    static void PressKey(Qt::Key key, const QString& text = {},
-                         Qt::KeyboardModifiers modifiers = {}) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
-        QApplication::processEvents();
-    }
-    // Each character of a text in turn, to the control that has the focus when it is typed; a
-    // capital letter with Shift held.
-    static void TypeKeys(const QString& text) {
-        for (const QChar ch : text)
-            PressKey(QTest::asciiToKey(ch.toLatin1()), QString(ch),
-                     ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-    }
     // The window made active again, its focus where it was, as after a menu or a dialog closes.
     void ActivateWindow() {
         window->activateWindow();

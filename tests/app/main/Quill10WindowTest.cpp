@@ -354,8 +354,12 @@ TEST_F(PeerWaitsWindowTest, AClientsCommandRunsAfterTheWindowsCommandAsItDoesAlo
     const auto records = [this] { return QByteArray::fromStdString(Records()); };
     const auto settings = [this] { return QByteArray::fromStdString(StoredSettings()); };
     const auto marked = [this] { MarkOneAndThree(); };
-    // The person types the text of Add Prefix or Add Suffix after the client's command is due.
-    const auto typeBig = [](QDialog&) { tests::TypeKeys(QStringLiteral("Big ")); };
+    // The person types the text of Add Prefix or Add Suffix after the client's command is due,
+    // once the dialog has settled (its box selects its text after the focus has come).
+    const auto typeBig = [](QDialog&) {
+        QApplication::processEvents();
+        tests::TypeKeys(QStringLiteral("Big "));
+    };
     std::vector<WindowCommand> commands = {
         {"Generate",
          [this](const Due& due) {

@@ -32,14 +32,22 @@ inline void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QApplication::processEvents();
 }
 
-// Each character of a text in turn, to the control that has the focus when it is typed.
-inline void TypeKeys(const QString& text) {
-    for (QChar ch : text) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr);
-        QTest::keyClick(focus, ch.toLatin1());
-    }
+// A key pressed and released on the control that has the focus, typing `text`, as an X11
+// keyboard sends it ("\x7f" with Delete, "\x04" with Ctrl+D, none with an arrow).
+inline void PressKey(Qt::Key key, const QString& text,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "no control has the focus";
+    QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
     QApplication::processEvents();
+}
+
+// Each character of a text in turn, to the control that has the focus when it is typed; a
+// capital letter with Shift held.
+inline void TypeKeys(const QString& text) {
+    for (QChar ch : text)
+        PressKey(QTest::asciiToKey(ch.toLatin1()), QString(ch),
+                 ch.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
 // The fields from the current cell on, Tab after each but the last.

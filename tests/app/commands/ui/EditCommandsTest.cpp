@@ -426,16 +426,16 @@ TEST_F(KeyedEditCommandsWindow, DuplicateCopiesTheRecordsWithTheRowsPendingEdit)
         const qsizetype before = stored().size();
         GridOn(1, 0);
         Focus();
-        PressKey(Qt::Key_F2);
-        PressKey(Qt::Key_End);
-        TypeKeys(QString::fromLatin1(c.edit));
-        PressKey(Qt::Key_Tab);
+        tests::PressKey(Qt::Key_F2);
+        tests::PressKey(Qt::Key_End);
+        tests::TypeKeys(QString::fromLatin1(c.edit));
+        tests::PressKey(Qt::Key_Tab);
         if (c.marked) {
             ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miSelectAll"));
             ActivateWindow();
         }
         if (c.key)
-            PressKey(Qt::Key_D, QStringLiteral("\x04"), Qt::ControlModifier);
+            tests::PressKey(Qt::Key_D, QStringLiteral("\x04"), Qt::ControlModifier);
         else
             ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miDuplicate"));
         herring += QString::fromLatin1(c.edit);
@@ -469,7 +469,7 @@ TEST_F(KeyedEditCommandsWindow, UndoOfReplaceAllShowsTheRestoredRecordInBothPane
         {dialog.ReplaceCtrl()->Line(0)->TextBox(), "dog"}};
     for (const auto& [box, text] : boxes) {
         QTest::mouseClick(box, Qt::LeftButton);
-        TypeKeys(QString::fromLatin1(text));
+        tests::TypeKeys(QString::fromLatin1(text));
     }
     QTest::mouseClick(dialog.cmdFind(), Qt::LeftButton);
     prompts.ExpectMessage();
@@ -497,8 +497,8 @@ TEST_F(KeyedEditCommandsWindow, UndoOfReplaceAllShowsTheRestoredRecordInBothPane
     for (const auto& [tool, stored] : {std::pair{"miUndo", before}, {"miRedo", replaced}}) {
         SCOPED_TRACE(tool);
         // The indexer moves on two rows, and the pane follows.
-        PressKey(Qt::Key_Down);
-        PressKey(Qt::Key_Down);
+        tests::PressKey(Qt::Key_Down);
+        tests::PressKey(Qt::Key_Down);
         const qint32 row = qint32(grid().RowBookmark());
         ASSERT_NE(row, 1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return lit() == std::vector<qint32>{row}; }));

@@ -757,25 +757,9 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         return dialog;
     }
-    // A key pressed and released on the control that has the focus; `run` false leaves the
-    // event loop alone afterwards.
-    static void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = {},
-                      bool run = true) {
-        QWidget* focus = QApplication::focusWidget();
-        ASSERT_NE(focus, nullptr) << "no control has the focus";
-        QTest::sendKeyEvent(QTest::Click, focus, key, text, modifiers);
-        if (run) QApplication::processEvents();
-    }
-    // Letters and spaces, each to the control that has the focus when it is typed.
-    static void Type(const QString& text) {
-        for (const QChar c : text) {
-            const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
-            Press(key, QString(c));
-        }
-    }
     static void SelectAllAndType(const QString& text) {
-        Press(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
-        Type(text);
+        tests::PressKey(Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
+        tests::TypeKeys(text);
     }
     // The text box of the dialog that has the focus, or null.
     static QLineEdit* FocusedBox(frmFind& dialog) {
@@ -844,14 +828,16 @@ TEST_F(ReplaceWindow, ReplaceAllReplacesEachHitOnce) {
         }
         if (c.forward) window->Grid()->FirstRow(false);
         frmFind& dialog = OpenReplace();
-        Type(QStringLiteral("ing"));
-        Press(Qt::Key_Tab, QStringLiteral("\t"));
-        Type(QString::fromLatin1(c.with));
+        tests::TypeKeys(QStringLiteral("ing"));
+        tests::PressKey(Qt::Key_Tab, QStringLiteral("\t"));
+        tests::TypeKeys(QString::fromLatin1(c.with));
         ASSERT_EQ(ReplaceBox(dialog)->text(), QString::fromLatin1(c.with));
         // The dialog keeps the direction of its last search.
         dialog.SetDirection(c.forward ? 1 : 0);
         // Find, and Replace All at once, before the pane has followed the hit.
-        Press(Qt::Key_Return, QStringLiteral("\r"), {}, false);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_Return, QStringLiteral("\r"), {});
         ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
         const size_t told = prompts.Messages().size();
         prompts.ExpectMessage();
@@ -883,11 +869,11 @@ TEST_F(ReplaceWindow, FindNextShowsEachHitOnce) {
     window->Timers().SetFollowInterval(0);
     TarnIndex::FindReplaceObject().SetYieldInterval(0);
     OpenReplace();
-    Type(QStringLiteral("ing"));
+    tests::TypeKeys(QStringLiteral("ing"));
     std::vector<qint32> shown;
     prompts.ExpectMessage();
     while (prompts.Messages().empty() && shown.size() <= expected.size()) {
-        Press(Qt::Key_Return, QStringLiteral("\r"));
+        tests::PressKey(Qt::Key_Return, QStringLiteral("\r"));
         if (prompts.Messages().empty()) shown.push_back(GridRecord());
     }
     EXPECT_EQ(shown, expected);
@@ -901,14 +887,14 @@ TEST_F(ReplaceWindow, TypingReachesTheDialogAfterEachRun) {
     Start({path});
     frmFind& dialog = OpenReplace();
     ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
-    Type(QStringLiteral("cat"));
-    Press(Qt::Key_Return, QStringLiteral("\r"));
+    tests::TypeKeys(QStringLiteral("cat"));
+    tests::PressKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(GridRecord(), 1);
     // After Enter in Find: Tab goes on to the replacement, which takes the typing.
     ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
-    Press(Qt::Key_Tab, QStringLiteral("\t"));
+    tests::PressKey(Qt::Key_Tab, QStringLiteral("\t"));
     ASSERT_EQ(FocusedBox(dialog), ReplaceBox(dialog));
-    Type(QStringLiteral("dog"));
+    tests::TypeKeys(QStringLiteral("dog"));
     EXPECT_EQ(ReplaceBox(dialog)->text(), QStringLiteral("dog"));
 
     // After a click on Find.
@@ -920,9 +906,9 @@ TEST_F(ReplaceWindow, TypingReachesTheDialogAfterEachRun) {
     EXPECT_EQ(ReplaceBox(dialog)->text(), QStringLiteral("emu"));
 
     // After Find Next.
-    Press(Qt::Key_Return, QStringLiteral("\r"));
+    tests::PressKey(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
-    Press(Qt::Key_Return, QStringLiteral("\r"));
+    tests::PressKey(Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(GridRecord(), 3);
     ASSERT_EQ(FocusedBox(dialog), ReplaceBox(dialog));
 
@@ -934,8 +920,8 @@ TEST_F(ReplaceWindow, TypingReachesTheDialogAfterEachRun) {
     EXPECT_EQ(GridRecord(), 5);
     ASSERT_NE(FocusedBox(dialog), nullptr);
     // Ctrl+Tab to the tab strip and back to the find line, which takes the typing.
-    Press(Qt::Key_Tab, QStringLiteral("\t"), Qt::ControlModifier);
-    Press(Qt::Key_Tab, QStringLiteral("\t"), Qt::ControlModifier);
+    tests::PressKey(Qt::Key_Tab, QStringLiteral("\t"), Qt::ControlModifier);
+    tests::PressKey(Qt::Key_Tab, QStringLiteral("\t"), Qt::ControlModifier);
     ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
     SelectAllAndType(QStringLiteral("ape"));
     EXPECT_EQ(FindBox(dialog)->text(), QStringLiteral("ape"));
