@@ -87,9 +87,31 @@ constexpr std::array<QLatin1StringView, QuillCommandTable::kWordCount> kWords = 
     QLatin1StringView("TimeoutTest"),
 };
 
-// When this process started, in nanoseconds of the wall clock that file stamps use: its start in
-// clock ticks after boot, as the system keeps it, carried over from the boot clock; the tick's
-// fraction is dropped, so the time is never later than the start.
+// How long before this process started a connect request may be stamped and still be kept. A
+// file's stamp comes from the kernel's coarse clock, which lags the time by up to one of its
+// ticks, so a request written just after the start can be stamped a little before it. A request
+// written in the second before the start is kept too: its client still waits for an answer (one
+// that gives up withdraws its request), and a request kept in error is at worst answered.
+constexpr qint64 kStampSlackNs = 1000000000;
+
+// Whether the file at Path may have been written since this process started (a client writes
+// its file under another name and renames it into place, which keeps the time of the writing).
+bool WrittenSinceProcessStart(const QString& Path) {
+    static const std::optional<qint64> started = ProcessStartNs();
+    struct stat info {};
+    if (!started || ::lstat(QFile::encodeName(Path).constData(), &info) != 0) return false;
+    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec >=
+           *started - kStampSlackNs;
+}
+
+void RunTimeoutTest(Quill_10& Server) {
+    Server.TimeoutTest();
+}
+
+} // namespace
+
+// The start in clock ticks after boot, as the system keeps it, carried over from the boot clock;
+// the tick's fraction is dropped.
 std::optional<qint64> ProcessStartNs() {
     QFile stat(QStringLiteral("/proc/self/stat"));
     if (!stat.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -111,21 +133,6 @@ std::optional<qint64> ProcessStartNs() {
         (qint64(wall.tv_sec) - boot.tv_sec) * kNs + wall.tv_nsec - boot.tv_nsec;
     return bootStart + ticks / perSecond * kNs + ticks % perSecond * kNs / perSecond;
 }
-
-// Whether the file at Path was written since this process started (a client writes its file
-// under another name and renames it into place, which keeps the time of the writing).
-bool WrittenSinceProcessStart(const QString& Path) {
-    static const std::optional<qint64> started = ProcessStartNs();
-    struct stat info {};
-    if (!started || ::lstat(QFile::encodeName(Path).constData(), &info) != 0) return false;
-    return qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec >= *started;
-}
-
-void RunTimeoutTest(Quill_10& Server) {
-    Server.TimeoutTest();
-}
-
-} // namespace
 
 // ---- The table of command words
 

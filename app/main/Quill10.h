@@ -53,6 +53,10 @@ void AddBulkCommands(QuillCommandTable& Table);
 // path or "" (Quill10Commands.cpp). Until the window sets it, "Backup" makes no backup.
 void SetQuillBackup(std::function<QString(const QString& Path)> Backup);
 
+// When this process started, in nanoseconds of the wall clock that file stamps use; never later
+// than the start. None when the system does not say.
+std::optional<qint64> ProcessStartNs();
+
 // The server of the command interface. A client connects with a request naming version "1.0",
 // then sends one command at a time, each answered with exactly one reply; the server answers
 // time-out queries (probes) also while a command runs or the program is busy. Everything runs
@@ -64,8 +68,9 @@ public:
     explicit Quill_10(const QString& Folder = {}, QObject* Parent = nullptr);
     ~Quill_10() override;
 
-    // Deletes the eight exchange files; a missing file, or one that cannot be deleted, is
-    // skipped.
+    // Deletes the eight exchange files left by an earlier run; a missing file, or one that cannot
+    // be deleted, is skipped. A connect request that may have been written since this process
+    // started is a client waiting for it, and stays.
     void DeleteCommandFiles();
     // Reads the pending command into the argument array; true when a command was read. A
     // command file that cannot be read (a link, FIFO, oversize or foreign file) is deleted and

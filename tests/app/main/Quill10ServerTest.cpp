@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using TarnIndex::Quill_10;
@@ -500,6 +501,19 @@ TEST_F(QuillServerTest, DeleteCommandFilesRemovesAllEightAndNoOtherFile) {
     server.DeleteCommandFiles();
     EXPECT_EQ(QDir(home.Path()).entryList(QDir::Files),
               (QStringList{"ConnectRequest.Quill", "Output Formats.ini"}));
+
+    // A request written just after the start can carry a stamp a little before it, since file
+    // stamps come from the kernel's coarse clock: it stays too.
+    const std::optional<qint64> started = TarnIndex::ProcessStartNs();
+    ASSERT_TRUE(started);
+    const qint64 stamp = *started - 5000000;
+    const timespec times[2] = {{stamp / 1000000000, stamp % 1000000000},
+                               {stamp / 1000000000, stamp % 1000000000}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(File("ConnectRequest.Quill")).constData(),
+                          times, 0),
+              0);
+    server.DeleteCommandFiles();
+    EXPECT_TRUE(Exists("ConnectRequest.Quill"));
 }
 
 // The command reader against damaged command files: bit flips, cuts, inserted CR, LF and TAB,
