@@ -1,15 +1,16 @@
 #include "app/search/LocatorMatch.h"
 
-#include "app/data/HeadingPaths.h"
+#include "core/format/Sorting.h"
 #include "core/text/RomanNumerals.h"
 
 namespace TarnIndex {
 
 namespace {
 
-// The value of a roman-numeral prefix; false when the prefix is not one ("" reads as 0).
+// The value of a roman-numeral prefix; false when the prefix is not one ("" reads as 0). Prefixes
+// and labels lose their codes as Goto Locator's labels do: an escaped code ("~/b1") is text.
 bool RomanValue(const QString& prefix, qint64& value) {
-    const QString arabic = TarnTextbox::RomanToArabic(RemoveAllCodes(prefix));
+    const QString arabic = TarnTextbox::RomanToArabic(Galley::Sorting::RemoveAllCodes(prefix));
     if (arabic.isEmpty()) return false;
     value = arabic.toLongLong();
     return true;
@@ -47,7 +48,7 @@ bool PagePasses(const LocatorRequest& r, const LocatorParts& record) {
 LocatorParts ReadLocatorParts(Galley::cLocators& Locators, const QString& Text) {
     LocatorParts parts{Locators.Separated(Text), {}};
     for (int i = 0; i < 9; ++i)
-        parts.Sections[size_t(i)] = RemoveAllCodes(parts.Labels[size_t(i + 1)]);
+        parts.Sections[size_t(i)] = Galley::Sorting::RemoveAllCodes(parts.Labels[size_t(i + 1)]);
     return parts;
 }
 

@@ -1,6 +1,7 @@
 #include "core/format/Locators.h"
 
 #include "core/format/Numerals.h"
+#include "core/text/CodeSet.h"
 #include "platform/runtime/Error.h"
 
 #include <limits>
@@ -12,9 +13,11 @@ namespace {
 const QString kLocatorsSource = QStringLiteral("Locators");
 
 // Deletes the character-format codes: "/" with one of b, i, u, s, p, c and "1" or "0", and the
-// font codes "/f0" to "/f3". Other codes stay.
-QString RemoveCharacterFormatCodes(const QString& text) {
-    if (!text.contains(u'/')) return text;
+// font codes "/f0" to "/f3". Other codes stay, and so do escaped codes ("~/b1"), which are text
+// as the locator parser reads them.
+QString RemoveCharacterFormatCodes(const QString& coded) {
+    if (!coded.contains(u'/')) return coded;
+    const QString text = TarnTextbox::ProtectEscapes(coded);
     QString result;
     result.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -31,7 +34,7 @@ QString RemoveCharacterFormatCodes(const QString& text) {
         }
         result += text[i];
     }
-    return result;
+    return TarnTextbox::RestoreEscapes(result);
 }
 
 // The value of a page: its number, or for a page held in its prefix, the prefix's roman value.

@@ -5,6 +5,7 @@
 #include "core/format/Numerals.h"
 #include "core/format/RunSteps.h"
 #include "core/format/cLocators.h"
+#include "core/text/EscapedCodes.h"
 #include "core/text/StyleDecoder.h"
 #include "platform/runtime/Error.h"
 #include "platform/runtime/Numbers.h"
@@ -105,13 +106,13 @@ QString Sorting::GeneralXrefs(qint16 Index) const {
 
 QString Sorting::MakePageKey(const QString& Field, cLocators& Locs, bool& SeekSort) {
     // A cross-reference is known by its words in any case and formatting; its key never holds
-    // the codes. Only a locator keeps them, for its format priorities.
+    // the codes. Only a locator keeps them, for its format priorities. An escaped code keys as
+    // its "~" alone: a locator keys as the same locator with "~" in place of the code.
     const QString plain = platform::LCase(RemoveFormatCodes(Field));
-    const QString key =
-        plain.startsWith(u"see ")
-            ? CrossReferenceKey(plain, SeekSort)
-            : LocatorKey(m_useLocatorFormatPriority ? Field : plain, Locs, SeekSort);
-    return key.left(kPageKeySize);
+    if (plain.startsWith(u"see ")) return CrossReferenceKey(plain, SeekSort).left(kPageKeySize);
+    const QString locator =
+        TarnTextbox::EscapedCodesAsMarks(m_useLocatorFormatPriority ? Field : plain);
+    return LocatorKey(locator, Locs, SeekSort).left(kPageKeySize);
 }
 
 QString Sorting::CrossReferenceKey(const QString& f, bool seekSort) {

@@ -364,10 +364,16 @@ void cLocators::SplitPage(QString& page, QString& prefix, QString& suffix) const
     }
     StyleDecoder D;
     D.SetTarnText(page, TarnTextbox::soBreakOnWordAndNumberBoundriesSegsOnly);
+    // Runs hold an escaped code as its placeholder ("~/b1" as "<b1]"), which the number split
+    // cuts into pieces: its digit is text of the prefix or suffix, never the page number.
+    QString runTexts;
+    for (const SegmentPtr& run : *D.Segments())
+        runTexts += run->Text();
     qsizetype before = 0;
     bool found = false;
     for (const SegmentPtr& run : *D.Segments()) {
-        if (IsDigits(run->Text()) && !run->Style()->Hidden() && !run->Style()->Ignored()) {
+        if (IsDigits(run->Text()) && !run->Style()->Hidden() && !run->Style()->Ignored() &&
+            !TarnTextbox::IsEscapePlaceholder(runTexts, before - 2)) {
             found = true;
             break;
         }

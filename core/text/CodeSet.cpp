@@ -12,10 +12,11 @@ bool IsNumberedLetter(QChar letter) {
 }
 
 // Replaces every `from` + letter + digit + `fromEnd` by `to` + letter + digit + `toEnd` for the
-// escapable codes. The patterns of all codes cannot overlap and no replacement forms a new
-// match, so one pass gives the result of replacing code by code.
+// escapable codes (by `to` + `toEnd` alone without `keepCode`). The patterns of all codes cannot
+// overlap and no replacement forms a new match, so one pass gives the result of replacing code
+// by code.
 QString SwapEscapeForm(const QString& text, QStringView from, QStringView fromEnd, QStringView to,
-                       QStringView toEnd) {
+                       QStringView toEnd, bool keepCode = true) {
     const qsizetype patternLength = from.size() + 2 + fromEnd.size();
     qsizetype at = text.indexOf(from);
     if (at < 0) return text;
@@ -28,7 +29,7 @@ QString SwapEscapeForm(const QString& text, QStringView from, QStringView fromEn
             QStringView(text).sliced(codeAt + 2, fromEnd.size()) == fromEnd) {
             result += QStringView(text).sliced(copied, at - copied);
             result += to;
-            result += QStringView(text).sliced(codeAt, 2);
+            if (keepCode) result += QStringView(text).sliced(codeAt, 2);
             result += toEnd;
             copied = at + patternLength;
             at = text.indexOf(from, copied);
@@ -97,6 +98,10 @@ QString RestoreEscapes(const QString& text) {
 
 QString EscapedCodesAsText(const QString& text, QStringView slash) {
     return SwapEscapeForm(text, u"~/", u"", slash, u"");
+}
+
+QString EscapedCodesAsMarks(const QString& text) {
+    return SwapEscapeForm(text, u"~/", u"", u"~", u"", false);
 }
 
 bool IsEscapePlaceholder(QStringView text, qsizetype at) {

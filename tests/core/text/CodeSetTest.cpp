@@ -1,4 +1,5 @@
 #include "core/text/CodeSet.h"
+#include "core/text/EscapedCodes.h"
 #include "core/text/StyleDecoder.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, IsTarnCodeTest,
 struct EscapeCase {
     const char* text;
     const char* held;
+    const char* marked; // each escaped code as its "~" alone, as a locator's page key reads it
 };
 
 class EscapeTest : public testing::TestWithParam<EscapeCase> {};
@@ -60,16 +62,17 @@ TEST_P(EscapeTest, ProtectAndRestore) {
     const QString held = QString::fromUtf8(GetParam().held);
     EXPECT_EQ(ProtectEscapes(text), held);
     EXPECT_EQ(RestoreEscapes(held), text);
+    EXPECT_EQ(EscapedCodesAsMarks(text), QString::fromUtf8(GetParam().marked));
 }
 
-INSTANTIATE_TEST_SUITE_P(Escapes, EscapeTest,
-                         testing::Values(EscapeCase{"a~/b1b", "a<b1]b"},
-                                         EscapeCase{"~/f7~/y0~/t1~/k0", "<f7]<y0]<t1]<k0]"},
-                                         EscapeCase{"~/c1x",
-                                                    "~/c1x"}, // small capitals cannot be escaped
-                                         EscapeCase{"~/nl~/b2~/B1", "~/nl~/b2~/B1"},
-                                         EscapeCase{"~~/i0/", "~<i0]/"}, EscapeCase{"~/", "~/"},
-                                         EscapeCase{"~/b", "~/b"}, EscapeCase{"plain", "plain"}));
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, EscapeTest,
+    testing::Values(EscapeCase{"a~/b1b", "a<b1]b", "a~b"},
+                    EscapeCase{"~/f7~/y0~/t1~/k0", "<f7]<y0]<t1]<k0]", "~~~~"},
+                    EscapeCase{"~/c1x", "~/c1x", "~/c1x"}, // small capitals cannot be escaped
+                    EscapeCase{"~/nl~/b2~/B1", "~/nl~/b2~/B1", "~/nl~/b2~/B1"},
+                    EscapeCase{"~~/i0/", "~<i0]/", "~~/"}, EscapeCase{"~/", "~/", "~/"},
+                    EscapeCase{"~/b", "~/b", "~/b"}, EscapeCase{"plain", "plain", "plain"}));
 
 TEST(EscapeTest, TypedPlaceholderComesBackEscaped) {
     EXPECT_EQ(RestoreEscapes(QStringLiteral("a<i0]b<c1]")), QStringLiteral("a~/i0b<c1]"));

@@ -257,6 +257,9 @@ TEST_F(ErrorScanTest, LocatorListsGiveTheirFindings) {
         {"1|2|3|4|5", false, false, false, false},
         {"5-9|12|7", true, false, false, false},
         {"5-3|5-9|7", false, false, true, false}, // one finding of a run at most
+        // an escaped code is text before the page
+        {"4-9|~/b1 5", true, false, false, false},
+        {"~/b1 7-3|8", false, false, true, false},
     };
     for (const Case& c : cases) {
         const QString list = QString::fromUtf8(c.locators).replace(u'|', u'\t');

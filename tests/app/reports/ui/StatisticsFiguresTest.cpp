@@ -115,6 +115,11 @@ TEST_F(StatisticsFiguresTest, PagesIndexedCountsPagesAndGaps) {
         {"no number first", {"Preface", "3"}, true, false, "3", "3", "0", "2",
          "1 (count does not include skipped pages)"},
         // clang-format on
+        // An escaped code is text before the page: "~/b1 5" is page 5, not page 1.
+        // clang-format off
+        {"an escaped code", {"3", "~/b1 5"}, true, false, "3", "~/b1 5", "0", "3",
+         "2 (count does not include skipped pages)"},
+        // clang-format on
         // The first record's cross-reference used to become the lowest page.
         {"only cross-references",
          {"see Apples", "see also Pears"},

@@ -477,6 +477,30 @@ TEST_F(LabelsWindow, GotoLocatorSwitchesTheOrder) {
     EXPECT_EQ(GridRecord(), 1);
 }
 
+// An escaped code in a locator is text before its page: Goto Locator 5 lands on "~/b1 5", and the
+// Page Ordered view shows it between 3 and 7, and "~/f2 12" after 7.
+TEST_F(LabelsWindow, GotoLocatorAndPageOrderReadAnEscapedCodeAsText) {
+    AddRecords({{"Loc", "3"}, {"Loc", "~/b1 5"}, {"Loc", "~/f2 12"}, {"Loc", "7"}});
+    Start({path});
+    dialogs.Expect([](QDialog& d) {
+        auto& dialog = dynamic_cast<TarnIndex::frmGotoLocator&>(d);
+        dialog.txtPage()->setFocus();
+        tests::TypeKeys(QStringLiteral("5"));
+        EXPECT_EQ(dialog.txtPage()->text(), QStringLiteral("5"));
+        dialog.cmdOK()->click();
+    });
+    ASSERT_TRUE(Click(QStringLiteral("miGotoLocator")));
+    EXPECT_EQ(GridRecord(), 2);
+
+    ASSERT_TRUE(Click(QStringLiteral("miPageOrdered")));
+    QApplication::processEvents();
+    Ledger::Ledger& grid = *window->Grid();
+    std::vector<qint32> shown;
+    for (int row = 1; row <= 4; ++row)
+        shown.push_back(qint32(grid.RowBookmarkGivenRowNumber(row)));
+    EXPECT_EQ(shown, (std::vector<qint32>{1, 2, 4, 3}));
+}
+
 // End to end: three rows marked, palette bar 4 pressed, grouped on the active label (4), then
 // ungrouped; two undos bring back the labels and the grouping as they were.
 TEST_F(LabelsWindow, PaletteGroupUngroupAndUndoTwice) {
