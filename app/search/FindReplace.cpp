@@ -68,6 +68,9 @@ bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32
     m_cursor = m_editView ? App::DB()->PreviewRS() : App::DB()->GridRS();
     if (!Continue) InitializeFind();
     if (Direction == -1) Direction = Search.Direction();
+    // A replace-all's searches share its slice: however close its hits lie, the message loop
+    // turns at least once a slice.
+    if (!m_replaceAllRunning) m_slice.start();
     const bool found = RunSearch(Continue, Direction, StartRecNo);
     if (!FromMenu && (!found || m_cancelled || !m_lastStepReplace))
         host.UpdateFindButtonStates(!found || m_cancelled ? 0 : 2);
@@ -131,7 +134,6 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
     if (!m_replaceAllRunning || !m_progressShown) StartProgress(grouping);
     m_progress =
         m_editView ? m_orderIndex : (EndOfSearchReached() ? 0 : m_cursor->AbsolutePosition());
-    m_slice.start();
 
     LoadRecordText();
     if (Continue) {
@@ -889,6 +891,9 @@ void FindReplace::WriteReplacement() {
         if (!m_cursor->GotoBookmark(each)) continue;
         m_cursor->SaveField(fieldNo, text);
         ++m_replaceCount;
+        // A heading that many records share takes a while: events run meanwhile, the group is
+        // written whole.
+        if (m_replaceAllRunning) YieldSlice();
     }
     m_cursor->GotoBookmark(record);
     LoadRecordText();
@@ -928,6 +933,7 @@ void FindReplace::ReplaceAll() {
     const qint32 start = m_hitField == PageFieldIndex ? -2 : m_hitField;
     UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace All"), m_lastFoundRecNo, start,
                    false);
+    m_slice.start();
     try {
         ReplaceEachHit();
     } catch (...) {
@@ -938,8 +944,11 @@ void FindReplace::ReplaceAll() {
     ClearProgress();
     step.End();
     m_replaceAllRunning = false;
-    platform::MsgBox(QString::number(m_replaceCount) + QStringLiteral(" replacements were made."),
-                     platform::vbOKOnly, QStringLiteral("Replace All"));
+    // A run stopped with Escape or Cancel keeps what it wrote, without a report.
+    if (!m_cancelled)
+        platform::MsgBox(QString::number(m_replaceCount) +
+                             QStringLiteral(" replacements were made."),
+                         platform::vbOKOnly, QStringLiteral("Replace All"));
     RefreshViews();
 }
 

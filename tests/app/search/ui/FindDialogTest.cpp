@@ -8,6 +8,7 @@
 #include "app/controls/HelpButton.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/main/MainTimers.h"
 #include "app/search/FindReplace.h"
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -1084,6 +1087,80 @@ TEST_F(ReplaceWindow, EditViewFindNextShowsEachHitOnceInEachDirection) {
             << prompts.Messages().back().prompt.toStdString();
         QTest::mouseClick(window->FindDialog().cmdClose(), Qt::LeftButton);
         ActivateWindow();
+    }
+}
+
+// A Replace All over thousands of hits a record apart, at the program's own slice of work between
+// two turns of the message loop: a 10 ms timer keeps firing through the run; Cancel clicked, or
+// Escape pressed, by a timer mid-run stops it with the records written so far, which one Undo
+// takes back, and no count is reported for the stopped run.
+TEST_F(ReplaceWindow, LongReplaceAllLetsEventsRunAndStopsOnCancel) {
+    constexpr int kRings = 2000;
+    WriteIndex([](TarnIndex::TNP7Recordset& grid) {
+        for (int i = 1; i <= kRings; ++i)
+            grid.AddEntry(QStringLiteral("Ring %1").arg(i, 4, 10, QLatin1Char('0')),
+                          QString::number(i));
+    });
+    Start({path});
+    const std::string before = StoredRecords();
+    // The records whose heading holds the replacement, as the sqlite3 program reads them.
+    const auto changed = [&] {
+        const QStringList rows =
+            QString::fromStdString(StoredRecords()).split(u'\n', Qt::SkipEmptyParts);
+        std::vector<int> records;
+        for (const QString& row : rows)
+            if (row.contains(QStringLiteral("ingX")))
+                records.push_back(row.section(u'|', 0, 0).toInt());
+        return records;
+    };
+
+    struct Case {
+        const char* name;
+        // How the run is stopped at the fifth tick; none: it runs to the end.
+        std::function<void(frmFind&)> stop;
+    };
+    const Case cases[] = {
+        {"to the end", nullptr},
+        {"Cancel", [](frmFind& dialog) { QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton); }},
+        {"Escape", [](frmFind&) { tests::PressKey(Qt::Key_Escape, QStringLiteral("\x1b")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmFind& dialog = TypeReplacement(QStringLiteral("ing"), QStringLiteral("ingX"), 0);
+        PressEnter();
+        ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+        int ticks = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (!TarnIndex::Application::SearchRunning()) return;
+            if (++ticks == 5 && c.stop) c.stop(dialog);
+        });
+        tick.start();
+        const size_t told = prompts.Messages().size();
+        if (!c.stop) prompts.ExpectMessage();
+        QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+        tick.stop();
+        const std::vector<int> records = changed();
+        if (!c.stop) {
+            EXPECT_GE(ticks, 10);
+            ASSERT_EQ(prompts.Messages().size(), told + 1);
+            EXPECT_EQ(prompts.Messages().back().prompt,
+                      QStringLiteral("%1 replacements were made.").arg(kRings));
+            EXPECT_EQ(records.size(), size_t(kRings));
+        } else {
+            EXPECT_EQ(prompts.Messages().size(), told);
+            // The records of the hits replaced before the stop, in the order of the walk.
+            ASSERT_GT(records.size(), 0u);
+            ASSERT_LT(records.size(), size_t(kRings));
+            for (size_t i = 0; i < records.size(); ++i)
+                ASSERT_EQ(records[i], int(i) + 1);
+            EXPECT_EQ(TarnIndex::FindReplaceObject().ReplaceCount(), int(records.size()));
+        }
+        EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+        ASSERT_TRUE(Tool("miUndo"));
+        EXPECT_EQ(StoredRecords(), before);
+        QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
     }
 }
 
