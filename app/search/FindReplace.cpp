@@ -68,6 +68,9 @@ bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32
     m_cursor = m_editView ? App::DB()->PreviewRS() : App::DB()->GridRS();
     if (!Continue) InitializeFind();
     if (Direction == -1) Direction = Search.Direction();
+    // A replace-all's searches share its slice: however close its hits lie, the message loop
+    // turns at least once a slice.
+    if (!m_replaceAllRunning) m_slice.start();
     const bool found = RunSearch(Continue, Direction, StartRecNo);
     if (!FromMenu && (!found || m_cancelled || !m_lastStepReplace))
         host.UpdateFindButtonStates(!found || m_cancelled ? 0 : 2);
@@ -78,6 +81,7 @@ bool FindReplace::Find(iSearchData& Search, bool Continue, bool FromMenu, qint32
 
 void FindReplace::InitializeFind() {
     ResetLastHit();
+    m_paneRecordAtHit = 0;
     m_replaceCount = 0;
     m_lastStepReplace = false;
     m_wholeRecordHit = false;
@@ -130,7 +134,6 @@ bool FindReplace::RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo) 
     if (!m_replaceAllRunning || !m_progressShown) StartProgress(grouping);
     m_progress =
         m_editView ? m_orderIndex : (EndOfSearchReached() ? 0 : m_cursor->AbsolutePosition());
-    m_slice.start();
 
     LoadRecordText();
     if (Continue) {
@@ -215,7 +218,8 @@ void FindReplace::KeepingPlace(const std::function<void()>& events) {
 
 void FindReplace::PositionCursor(bool Continue, qint32 Direction, qint32 StartRecNo) {
     DataViewHost& host = App::ViewHost();
-    const qint32 current = m_editView ? host.PaneCurBookmark() : host.GridRowBookmark();
+    const qint32 current =
+        HitRecordIfShown(Continue, m_editView ? host.PaneCurBookmark() : host.GridRowBookmark());
     bool placed = false;
     if (Direction == 0 && !Continue) {
         // All: from the first record of the view.
@@ -233,7 +237,7 @@ void FindReplace::PositionCursor(bool Continue, qint32 Direction, qint32 StartRe
     } else {
         placed = GotoRecord(current);
     }
-    if (StartRecNo != 0) placed = GotoRecord(StartRecNo) || placed;
+    if (StartRecNo != 0) placed = GotoRecord(HitRecordIfShown(Continue, StartRecNo)) || placed;
     if (placed) return;
     // No usable start: from the end the direction starts at.
     if (m_editView) {
@@ -244,6 +248,15 @@ void FindReplace::PositionCursor(bool Continue, qint32 Direction, qint32 StartRe
     } else {
         m_cursor->MoveFirst();
     }
+}
+
+qint32 FindReplace::HitRecordIfShown(bool Continue, qint32 current) const {
+    // The pane stands on the line that prints the hit, and a line that records share belongs to
+    // the first of them: while the pane stays there, the search goes on after the hit in the
+    // hit's own record.
+    if (m_editView && Continue && current != 0 && current == m_paneRecordAtHit)
+        return m_lastFoundRecNo;
+    return current;
 }
 
 bool FindReplace::GotoRecord(qint32 RecordNumber) {
@@ -446,6 +459,7 @@ void FindReplace::ShowHit() {
     else if (field > PageFieldIndex && field <= LastFieldIndex)
         level = field - 1;
     host.PaneGotoRecord(m_lastFoundRecNo, level);
+    m_paneRecordAtHit = host.PaneCurBookmark();
 }
 
 QString FindReplace::StuffFormattedTextWithStyleData(const QString& Text, int Offset,
@@ -681,7 +695,7 @@ bool FindReplace::MatchFindLine(int line, bool Continue, bool Chained) {
                 retry = 0;
             } else if (Continue && replacing && m_lastStepReplace) {
                 // After a replacement: right after the text written in place of the hit.
-                start = int(CombinedReplaceText().size()) +
+                start = m_writtenLength +
                         FieldOffsetToRecordOffset(m_plainFields, m_lastHitField, m_lastHitBegin);
             } else if (Continue) {
                 start = FieldOffsetToRecordOffset(m_plainFields, m_lastHitField, m_lastHitEnd) + 1;
@@ -706,8 +720,8 @@ bool FindReplace::MatchFindLine(int line, bool Continue, bool Chained) {
                 start = retry + 1;
                 retry = 0;
             } else if (Continue && replacing && m_lastStepReplace) {
-                const int written = int(CombinedReplaceText().size());
-                start = written == 0 ? m_lastHitBegin + 1 : written + m_lastHitBegin;
+                start =
+                    m_writtenLength == 0 ? m_lastHitBegin + 1 : m_writtenLength + m_lastHitBegin;
             } else if (Continue) {
                 start = m_lastHitEnd + 1;
             }
@@ -863,6 +877,8 @@ void FindReplace::WriteReplacement() {
     qint16 fieldNo = 0;
     QString foundText;
     const QString text = GetReplacementText(first, last, fieldNo, foundText, false);
+    // Taken while the field still holds the hit, which "{0}" stands for.
+    m_writtenLength = int(CombinedReplaceText().size());
     const qint32 record = m_lastFoundRecNo;
     const qint32 level = Undo::RestoreLevelGivenFieldNo(fieldNo);
     RecordList records{record};
@@ -875,10 +891,19 @@ void FindReplace::WriteReplacement() {
         if (!m_cursor->GotoBookmark(each)) continue;
         m_cursor->SaveField(fieldNo, text);
         ++m_replaceCount;
+        // A heading that many records share takes a while: events run meanwhile, the group is
+        // written whole.
+        if (m_replaceAllRunning) YieldSlice();
     }
     m_cursor->GotoBookmark(record);
     LoadRecordText();
     m_shownText = m_recordText;
+    if (m_editView) {
+        // The records that share the heading hold the written text now: the place shown covers
+        // it, so that in them only hits after it are found, each once.
+        m_shownField = m_hitField;
+        m_shownBegin = m_hitBegin + m_writtenLength - 1;
+    }
     m_lastStepReplace = true;
 }
 
@@ -891,6 +916,9 @@ bool FindReplace::Replace() {
     WriteReplacement();
     step.End();
     RefreshViews();
+    // The redraw may stand the pane on another record of the hit's line: Find Next goes on
+    // after the replacement all the same.
+    if (m_editView) m_paneRecordAtHit = App::ViewHost().PaneCurBookmark();
     return true;
 }
 
@@ -905,6 +933,7 @@ void FindReplace::ReplaceAll() {
     const qint32 start = m_hitField == PageFieldIndex ? -2 : m_hitField;
     UndoScope step(App::UndoObject(), 2, QStringLiteral("Replace All"), m_lastFoundRecNo, start,
                    false);
+    m_slice.start();
     try {
         ReplaceEachHit();
     } catch (...) {
@@ -915,8 +944,11 @@ void FindReplace::ReplaceAll() {
     ClearProgress();
     step.End();
     m_replaceAllRunning = false;
-    platform::MsgBox(QString::number(m_replaceCount) + QStringLiteral(" replacements were made."),
-                     platform::vbOKOnly, QStringLiteral("Replace All"));
+    // A run stopped with Escape or Cancel keeps what it wrote, without a report.
+    if (!m_cancelled)
+        platform::MsgBox(QString::number(m_replaceCount) +
+                             QStringLiteral(" replacements were made."),
+                         platform::vbOKOnly, QStringLiteral("Replace All"));
     RefreshViews();
 }
 
@@ -925,7 +957,7 @@ void FindReplace::ReplaceEachHit() {
         WriteReplacement();
         const qint32 record = m_lastFoundRecNo;
         const qint32 field = m_hitField;
-        const int writtenEnd = m_hitBegin + int(CombinedReplaceText().size());
+        const int writtenEnd = m_hitBegin + m_writtenLength;
         m_hitFound = Find(*m_search, true, true);
         // A hit inside or before the text just written would be replaced again and again: the
         // search goes on in the next record instead.

@@ -98,6 +98,8 @@ private:
     void InitializeFind();
     bool RunSearch(bool Continue, qint32 Direction, qint32 StartRecNo);
     void PositionCursor(bool Continue, qint32 Direction, qint32 StartRecNo);
+    // The record a search starts from for the view's current record `current`.
+    qint32 HitRecordIfShown(bool Continue, qint32 current) const;
     bool GotoRecord(qint32 RecordNumber);
     bool GotoPlace(qint64 place);
     void ShowHit();
@@ -163,6 +165,8 @@ private:
     QString m_shownText;
     qint32 m_shownField = -3;
     int m_shownBegin = 0;
+    // The pane's current record after it showed the last hit.
+    qint32 m_paneRecordAtHit = 0;
     // The edit view's order for this search, and each record's place in it.
     std::vector<qint32> m_order;
     std::vector<QByteArray> m_marks;
@@ -173,6 +177,8 @@ private:
     qint32 m_hitField = -1;
     int m_hitBegin = 0;
     QString m_hitText;
+    // The plain length of the text the last replacement wrote in place of its hit.
+    int m_writtenLength = 0;
     qint32 m_replaceCount = 0;
     bool m_replaceAllRunning = false;
     bool m_lastStepReplace = false;

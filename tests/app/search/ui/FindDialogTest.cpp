@@ -8,6 +8,7 @@
 #include "app/controls/HelpButton.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/Undo.h"
+#include "app/frame/BusyState.h"
 #include "app/frame/EscapeFlag.h"
 #include "app/main/MainTimers.h"
 #include "app/search/FindReplace.h"
@@ -32,6 +33,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleHints>
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -41,6 +44,12 @@ using TarnIndex::frmFind;
 
 class FindDialog : public MainWindowFixture {
 protected:
+    void TearDown() override {
+        // The dialog's mode is the program's: left open, the dialog would keep the next test's
+        // window out of its edit view.
+        TarnIndex::SetFindDialogMode(0);
+        MainWindowFixture::TearDown();
+    }
     // Cats, dogs and birds; "cat" is in records 1, 3 and 5.
     void StartOnAnimals() {
         AddAnimals();
@@ -767,6 +776,43 @@ protected:
         return box && dialog.isAncestorOf(box) ? box : nullptr;
     }
     QLineEdit* ReplaceBox(frmFind& dialog) { return dialog.ReplaceCtrl()->Line(0)->TextBox(); }
+    // Shift+F10 from the grid: the edit view, its pane with the focus.
+    void ToEditView() {
+        TarnIndex::ProgramPreferences().MustPressF2 = false;
+        FocusGrid();
+        tests::PressKey(Qt::Key_F10, QString(), Qt::ShiftModifier);
+        ASSERT_EQ(window->Preview()->Mode(), Galley::vmMaster);
+    }
+    // The Replace dialog with `find` and `with` typed into its boxes and the direction chosen.
+    frmFind& TypeReplacement(const QString& find, const QString& with, qint32 direction) {
+        frmFind& dialog = OpenReplace();
+        tests::TypeKeys(find);
+        tests::PressKey(Qt::Key_Tab, QStringLiteral("\t"));
+        tests::TypeKeys(with);
+        EXPECT_EQ(FindBox(dialog)->text(), find);
+        EXPECT_EQ(ReplaceBox(dialog)->text(), with);
+        // The dialog keeps the direction of its last search.
+        dialog.SetDirection(direction);
+        return dialog;
+    }
+    static void PressEnter() { tests::PressKey(Qt::Key_Return, QStringLiteral("\r")); }
+    // Records that share headings in the edit view: "Owls" over four records, two of which
+    // share the subheading "barn"; the subheading "Owls" under "Birds" over two records; "Owls
+    // and Owls", with the search text twice, over two records; "Route 1" over two.
+    void AddOwls() {
+        AddRecords({{"Bats", "5"},
+                    {"Birds|Owls", "12"},
+                    {"Birds|Owls", "14"},
+                    {"Owls", "29"},
+                    {"Owls|barn", "30"},
+                    {"Owls|barn", "31"},
+                    {"Owls|snowy", "32"},
+                    {"Owls and Owls", "60"},
+                    {"Owls and Owls|young", "61"},
+                    {"Wrens", "40"},
+                    {"Route 1", "8"},
+                    {"Route 1|north", "9"}});
+    }
 };
 
 // Each bird's main heading: "ing" in none, one or two places.
@@ -925,6 +971,197 @@ TEST_F(ReplaceWindow, TypingReachesTheDialogAfterEachRun) {
     ASSERT_EQ(FocusedBox(dialog), FindBox(dialog));
     SelectAllAndType(QStringLiteral("ape"));
     EXPECT_EQ(FindBox(dialog)->text(), QStringLiteral("ape"));
+}
+
+// Replacing in the edit view writes the replacement into every record that shares the heading,
+// once for each hit of the heading, by Replace All and by Replace with the next hit shown after
+// each: a replacement that holds the search text (after, around or before other text, twice, or
+// moving the heading elsewhere in the order) is not found again in the records that share it,
+// and the second real hit of "Owls and Owls" is replaced once too. The count is the records
+// written; one Undo takes back Replace All, and each Replace its own step.
+TEST_F(ReplaceWindow, EditViewReplacesEachSharedHeadingOncePerHit) {
+    AddOwls();
+    Start({path});
+    const std::string before = StoredRecords();
+    // Every record written once for each hit of its own fields.
+    const int written = int(QString::fromStdString(before).count(QStringLiteral("Owls")));
+    ASSERT_EQ(written, 10);
+    // The hits shown one by one: "Birds / Owls", "Owls" and the two of "Owls and Owls".
+    constexpr int kShownHits = 4;
+    ToEditView();
+
+    const char* const replacements[] = {"Snowy Owls", "Big Owls bird", "Aardvark Owls", "Owlets",
+                                        "Owls, Owls"};
+    for (const char* with : replacements) {
+        for (const bool all : {true, false}) {
+            SCOPED_TRACE(std::string(with) + (all ? ", Replace All" : ", Replace"));
+            const QString replacement = QString::fromLatin1(with);
+            const std::string expected = QString::fromStdString(before)
+                                             .replace(QStringLiteral("Owls"), replacement)
+                                             .toStdString();
+            frmFind& dialog = TypeReplacement(QStringLiteral("Owls"), replacement, 0);
+            PressEnter();
+            ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+            const size_t told = prompts.Messages().size();
+            prompts.ExpectMessage();
+            int steps = 1;
+            if (all) {
+                QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+                ASSERT_EQ(prompts.Messages().size(), told + 1);
+                EXPECT_EQ(prompts.Messages().back().prompt,
+                          QStringLiteral("%1 replacements were made.").arg(written));
+            } else {
+                // Replace, then the next hit: until the end of the index is reported.
+                for (steps = 0; prompts.Messages().size() == told && steps <= 2 * kShownHits;
+                     ++steps)
+                    QTest::mouseClick(dialog.cmdReplace(), Qt::LeftButton);
+                ASSERT_EQ(prompts.Messages().size(), told + 1);
+                EXPECT_EQ(prompts.Messages().back().prompt,
+                          QStringLiteral("The end of the index has been reached and %1 "
+                                         "replacements were made.")
+                              .arg(written));
+                EXPECT_EQ(steps, kShownHits);
+            }
+            EXPECT_EQ(StoredRecords(), expected);
+            for (int i = 0; i < steps; ++i)
+                ASSERT_TRUE(Tool("miUndo"));
+            EXPECT_EQ(StoredRecords(), before);
+            QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+        }
+    }
+}
+
+// Find Next in the edit view shows each hit once and then tells the end (or the beginning) of
+// the index, in each direction, from the dialog and by the Search menu's Find Next and Find
+// Previous after the dialog's first hit: also a locator printed on the line of another record
+// that shares the heading, and a heading two records share (shown once, at the first of them
+// that the walk reaches). A hit is told by its record and the found-text panel, whose "/y4"
+// colours it.
+TEST_F(ReplaceWindow, EditViewFindNextShowsEachHitOnceInEachDirection) {
+    AddOwls();
+    Start({path});
+    ToEditView();
+    using Hit = std::pair<qint32, std::string>;
+    const std::vector<Hit> forward = {
+        {2, "/y41/y02"}, {3, "/y41/y04"}, {6, "3/y41/y0"}, {9, "6/y41/y0"}, {11, "Route /y41/y0"}};
+    const std::vector<Hit> backward = {
+        {12, "Route /y41/y0"}, {9, "6/y41/y0"}, {6, "3/y41/y0"}, {3, "/y41/y04"}, {2, "/y41/y02"}};
+    struct Case {
+        const char* name;
+        qint32 direction;
+        Qt::Key start; // with Ctrl in the pane
+        const std::vector<Hit>& hits;
+        const char* notice;
+        const char* command; // after the first hit; none: Enter in the dialog
+    };
+    const Case cases[] = {
+        {"Forward", 1, Qt::Key_Home, forward, "The end of the index", nullptr},
+        {"Backward", 2, Qt::Key_End, backward, "The beginning of the index", nullptr},
+        {"All", 0, Qt::Key_End, forward, "The end of the index", nullptr},
+        {"Find Next", 1, Qt::Key_Home, forward, "The end of the index", "miFindNext"},
+        {"Find Previous", 2, Qt::Key_End, backward, "The beginning of the index", "miFindPrevious"},
+    };
+    const TarnIndex::FindReplace& engine = TarnIndex::FindReplaceObject();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus == window->Preview() || window->Preview()->isAncestorOf(focus));
+        tests::PressKey(c.start, QString(), Qt::ControlModifier);
+        OpenReplace().SetDirection(c.direction);
+        tests::TypeKeys(QStringLiteral("1"));
+        std::vector<Hit> shown;
+        const size_t told = prompts.Messages().size();
+        prompts.ExpectMessage();
+        while (prompts.Messages().size() == told && shown.size() <= c.hits.size() + 2) {
+            if (c.command && !shown.empty())
+                ASSERT_TRUE(Tool(c.command));
+            else
+                PressEnter();
+            if (prompts.Messages().size() == told)
+                shown.emplace_back(engine.LastFoundRecNo(),
+                                   window->picReplace()->FoundText().toStdString());
+        }
+        EXPECT_EQ(shown, c.hits);
+        ASSERT_EQ(prompts.Messages().size(), told + 1);
+        EXPECT_TRUE(prompts.Messages().back().prompt.startsWith(QString::fromLatin1(c.notice)))
+            << prompts.Messages().back().prompt.toStdString();
+        QTest::mouseClick(window->FindDialog().cmdClose(), Qt::LeftButton);
+        ActivateWindow();
+    }
+}
+
+// A Replace All over thousands of hits a record apart, at the program's own slice of work between
+// two turns of the message loop: a 10 ms timer keeps firing through the run; Cancel clicked, or
+// Escape pressed, by a timer mid-run stops it with the records written so far, which one Undo
+// takes back, and no count is reported for the stopped run.
+TEST_F(ReplaceWindow, LongReplaceAllLetsEventsRunAndStopsOnCancel) {
+    constexpr int kRings = 2000;
+    WriteIndex([](TarnIndex::TNP7Recordset& grid) {
+        for (int i = 1; i <= kRings; ++i)
+            grid.AddEntry(QStringLiteral("Ring %1").arg(i, 4, 10, QLatin1Char('0')),
+                          QString::number(i));
+    });
+    Start({path});
+    const std::string before = StoredRecords();
+    // The records whose heading holds the replacement, as the sqlite3 program reads them.
+    const auto changed = [&] {
+        const QStringList rows =
+            QString::fromStdString(StoredRecords()).split(u'\n', Qt::SkipEmptyParts);
+        std::vector<int> records;
+        for (const QString& row : rows)
+            if (row.contains(QStringLiteral("ingX")))
+                records.push_back(row.section(u'|', 0, 0).toInt());
+        return records;
+    };
+
+    struct Case {
+        const char* name;
+        // How the run is stopped at the fifth tick; none: it runs to the end.
+        std::function<void(frmFind&)> stop;
+    };
+    const Case cases[] = {
+        {"to the end", nullptr},
+        {"Cancel", [](frmFind& dialog) { QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton); }},
+        {"Escape", [](frmFind&) { tests::PressKey(Qt::Key_Escape, QStringLiteral("\x1b")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmFind& dialog = TypeReplacement(QStringLiteral("ing"), QStringLiteral("ingX"), 0);
+        PressEnter();
+        ASSERT_EQ(dialog.cmdFind()->text(), QStringLiteral("Find Next"));
+        int ticks = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (!TarnIndex::Application::SearchRunning()) return;
+            if (++ticks == 5 && c.stop) c.stop(dialog);
+        });
+        tick.start();
+        const size_t told = prompts.Messages().size();
+        if (!c.stop) prompts.ExpectMessage();
+        QTest::mouseClick(dialog.cmdReplaceAll(), Qt::LeftButton);
+        tick.stop();
+        const std::vector<int> records = changed();
+        if (!c.stop) {
+            EXPECT_GE(ticks, 10);
+            ASSERT_EQ(prompts.Messages().size(), told + 1);
+            EXPECT_EQ(prompts.Messages().back().prompt,
+                      QStringLiteral("%1 replacements were made.").arg(kRings));
+            EXPECT_EQ(records.size(), size_t(kRings));
+        } else {
+            EXPECT_EQ(prompts.Messages().size(), told);
+            // The records of the hits replaced before the stop, in the order of the walk.
+            ASSERT_GT(records.size(), 0u);
+            ASSERT_LT(records.size(), size_t(kRings));
+            for (size_t i = 0; i < records.size(); ++i)
+                ASSERT_EQ(records[i], int(i) + 1);
+            EXPECT_EQ(TarnIndex::FindReplaceObject().ReplaceCount(), int(records.size()));
+        }
+        EXPECT_EQ(dialog.cmdClose()->text(), QStringLiteral("Close"));
+        ASSERT_TRUE(Tool("miUndo"));
+        EXPECT_EQ(StoredRecords(), before);
+        QTest::mouseClick(dialog.cmdClose(), Qt::LeftButton);
+    }
 }
 
 } // namespace
