@@ -167,6 +167,9 @@ const std::vector<PreferenceKey>& PreferenceKeys() {
         add("Show Tips", &S::ShowTips);
         section = kEditingOptions;
         add("Last View Mode", &S::LastViewMode);
+        section = QStringLiteral("Print Setup");
+        add("Printer", &S::PrinterName);
+        add("Print File", &S::PrintFile);
         return k;
     }();
     return keys;

@@ -133,6 +133,11 @@ struct ProgramSettings {
     qint16 LastTip = 0;
     bool ShowTips = false;
 
+    // "Print Setup": the printer the program prints on ("" for the system's default printer), and
+    // the PDF file that "Print to File (PDF)" prints into in its place ("" for the printer).
+    QString PrinterName; // "Printer"
+    QString PrintFile;   // "Print File"
+
     bool operator==(const ProgramSettings&) const = default;
 };
 

@@ -13,6 +13,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 QString CodeText(qint16 code) {
     static const std::pair<qint16, const char*> texts[] = {
+        {aeNoPrinter, "No printer is set up. To print into a PDF file instead, choose Print to "
+                      "File (PDF) in Print Setup on the File menu."},
         {aeInvalidCharacterCode, "Invalid 3 digit character code encountered.\r\n\r\nCharacter "
                                  "codes must have three digits."},
         {aeAcronymsOpenIndex, "(Acronyms) Unable to open index database."},

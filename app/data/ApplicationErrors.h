@@ -10,6 +10,8 @@ namespace TarnIndex {
 // The application error codes. Raisers use the code as the error number and its ErrorText as
 // the description (the acronym table adds the component-error base).
 enum ApplicationError : qint16 {
+    // No printer to print on (the number of the run-time printer error).
+    aeNoPrinter = 482,
     aeInvalidCharacterCode = 1000,
     aeAcronymsOpenIndex = 1001,
     aeAcronymsDuplicate = 1002,

@@ -41,27 +41,93 @@ bool BeginsFormatted(const QString& text) {
            text.startsWith(QStringLiteral("/u1"));
 }
 
+// Stands for one RTF control word while a heading is capitalised: a noncharacter, neither letter
+// nor digit, so the case rules take it as a word break of its own and change no letter of it.
+constexpr char16_t kControlWordStandIn = 0xFDD0;
+
+// The RTF control words of a heading that the RTF formats pass through as RTF, found as their
+// conversion finds them: every range dash "\endash" and tab "\tab", and each "{\caps" that a
+// "\capsoff}" closes. Each, and each stand-in character the text already holds, with where it
+// starts, in the order they stand.
+std::vector<std::pair<qsizetype, QStringView>> PassedControlWords(const QString& text) {
+    std::vector<std::pair<qsizetype, QStringView>> words;
+    const auto every = [&](QStringView word) {
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size()))
+            words.emplace_back(at, QStringView(text).sliced(at, word.size()));
+    };
+    every(u"\\endash");
+    static constexpr QStringView kCapsOn = u"{\\caps";
+    static constexpr QStringView kCapsOff = u"\\capsoff}";
+    for (qsizetype on = text.indexOf(kCapsOn); on >= 0;) {
+        const qsizetype off = text.indexOf(kCapsOff, on + kCapsOn.size());
+        if (off < 0) break;
+        words.emplace_back(on, QStringView(text).sliced(on, kCapsOn.size()));
+        words.emplace_back(off, QStringView(text).sliced(off, kCapsOff.size()));
+        on = text.indexOf(kCapsOn, off + kCapsOff.size());
+    }
+    every(u"\\tab");
+    every(QStringView(&kControlWordStandIn, 1));
+    std::sort(words.begin(), words.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return words;
+}
+
+// Capitalises a heading of an RTF format around the control words it passes through: each
+// stands as one stand-in character while the case rules run, and is put back as it was.
+template <typename Capitalise>
+QString AroundPassedControlWords(const QString& text, Capitalise capitalise) {
+    if (!text.contains(u'\\')) return capitalise(text);
+    const auto words = PassedControlWords(text);
+    if (words.empty()) return capitalise(text);
+    QString marked;
+    qsizetype from = 0;
+    for (const auto& [at, word] : words) {
+        marked += QStringView(text).sliced(from, at - from);
+        marked += QChar(kControlWordStandIn);
+        from = at + word.size();
+    }
+    marked += QStringView(text).sliced(from);
+    const QString changed = capitalise(marked);
+    QString result;
+    result.reserve(text.size() + 8);
+    auto word = words.begin();
+    for (const QChar c : changed) {
+        if (c == kControlWordStandIn && word != words.end())
+            result += (word++)->second;
+        else
+            result += c;
+    }
+    return result;
+}
+
 } // namespace
 
 // Every format capitalises the heading's coded text, before its conversion: the RTF escaping
 // that follows sees the text's own braces and backslashes as text, and the letters the case
-// rules change are the ones every format shows.
+// rules change are the ones every format shows. The RTF control words the RTF formats pass
+// through are no text there: they keep their letters.
 QString HeadingText::ApplyHeadingCapitalization(const QString& Text, int Level) const {
     const iHeadingStyleInfo& style = m_s.HeadingStyle(Level);
     const TarnTextbox::TarnText& t = m_s.mText;
-    switch (style.Capitalization()) {
-    case hsInitialCap:
-        if (style.NotInIgnoredWords() && m_s.mSorting->FirstWordIsInIgnoredList(Text)) return Text;
-        return t.AutoInitialCap(Text);
-    case hsAllUppercase:
-        return t.UpperCase(Text, 0, -1);
-    case hsAllLowercase:
-        return t.LowerCase(Text, 0, -1);
-    case hsTitleCase:
-        return t.AutoTitleCase(Text, style.NotInIgnoredWords());
-    default:
-        return Text;
-    }
+    const auto capitalise = [&](const QString& text) {
+        switch (style.Capitalization()) {
+        case hsInitialCap:
+            if (style.NotInIgnoredWords() && m_s.mSorting->FirstWordIsInIgnoredList(text))
+                return text;
+            return t.AutoInitialCap(text);
+        case hsAllUppercase:
+            return t.UpperCase(text, 0, -1);
+        case hsAllLowercase:
+            return t.LowerCase(text, 0, -1);
+        case hsTitleCase:
+            return t.AutoTitleCase(text, style.NotInIgnoredWords());
+        default:
+            return text;
+        }
+    };
+    if (style.Capitalization() == hsNone || !(m_s.Printing() && m_s.RTFFormat()))
+        return capitalise(Text);
+    return AroundPassedControlWords(Text, capitalise);
 }
 
 QString HeadingText::ApplyHeadingStyleCodes(const QString& Text, int Level) const {

@@ -58,6 +58,8 @@ TarnTextbox::TarnTextbox(QWidget* parent)
     m_parser->SetRecognizeTabs(false);
     m_parser->SetConvertNLToSpace(true);
     m_parser->SetConvertTabsToSpace(true);
+    // A box a host builds in code gets its theme border at once, as a loaded one does.
+    UpdateBorderColor();
 }
 
 TarnTextbox::~TarnTextbox() = default;

@@ -82,7 +82,8 @@ public:
     void PrintDraft();
     // Print Setup: the printer chosen in the printer setup dialog becomes the printer the program
     // prints on (Linux has no system default a program may set), and "Print to File (PDF)" makes
-    // every print go to that file until a printer is chosen again; Cancel changes nothing.
+    // every print go to that file until a printer is chosen again; Cancel changes nothing. The
+    // choice is stored in the preferences at once, so it outlives the program.
     void PrintSetup();
 
     // The states of the File menu's tools and the other tools that need an open index, and the

@@ -306,7 +306,11 @@ void FileMenu::PrintSetup() {
     } else if (!chosen->printer.isEmpty()) {
         SetCurrentPrinterName(chosen->printer);
         SetPrintFile({});
+    } else {
+        return;
     }
+    // The choice outlives the program, as a system's default printer would.
+    SaveProgramSettings(ProgramPreferences());
 }
 
 } // namespace TarnIndex

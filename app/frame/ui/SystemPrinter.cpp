@@ -1,5 +1,7 @@
 #include "app/frame/ui/SystemPrinter.h"
 
+#include "app/config/PreferenceStore.h"
+#include "app/data/ApplicationErrors.h"
 #include "app/frame/PrintRoutines.h"
 #include "app/frame/ui/MainWindowServices.h"
 #include "core/text/TarnText.h"
@@ -13,62 +15,49 @@
 
 namespace TarnIndex {
 
-namespace {
-QString& currentPrinterName() {
-    static QString name;
-    return name;
-}
-} // namespace
-
 const QString& CurrentPrinterName() {
-    return currentPrinterName();
+    return ProgramPreferences().PrinterName;
 }
 
 void SetCurrentPrinterName(const QString& Name) {
-    currentPrinterName() = Name;
+    ProgramPreferences().PrinterName = Name;
 }
 
 SystemPrinter::SystemPrinter() {
     QPrinterInfo info = QPrinterInfo::printerInfo(CurrentPrinterName());
     if (info.isNull()) info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        platform::Raise(482, QStringLiteral("Printer"), QStringLiteral("Printer error"));
+    if (info.isNull()) Errors::RaiseApplicationError(aeNoPrinter, QStringLiteral("Printer"));
     m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     m_surface = std::make_unique<platform::PrinterSurface>(m_printer.get());
 }
 
 SystemPrinter::~SystemPrinter() = default;
 
-namespace {
-QString& printFile() {
-    static QString path;
-    return path;
-}
-} // namespace
-
 const QString& PrintFile() {
-    return printFile();
+    return ProgramPreferences().PrintFile;
 }
 
 void SetPrintFile(const QString& Path) {
-    printFile() = Path;
+    ProgramPreferences().PrintFile = Path;
 }
 
 void RunPrintJob(const std::function<void(platform::PrinterSurface&)>& Job) {
-    if (printFile().isEmpty()) {
+    const QString file = PrintFile();
+    if (file.isEmpty()) {
         SystemPrinter printer;
         Job(printer.Surface());
         return;
     }
-    // A file the printout would destroy is refused before anything is written.
+    // A file the printout would destroy is refused before anything is written: the choice may
+    // have been kept from an earlier run, made before the file became one of the program's own.
     if (MainWindowServices* window = Application::MainWindow()) {
-        const QString refusal = window->PrintFileRefusal(printFile());
+        const QString refusal = window->PrintFileRefusal(file);
         if (!refusal.isEmpty()) {
             platform::MsgBox(refusal, platform::vbExclamation, QStringLiteral("Notice"));
             return;
         }
     }
-    QPdfWriter pdf(printFile());
+    QPdfWriter pdf(file);
     pdf.setResolution(600);
     platform::PrinterSurface surface(&pdf);
     Job(surface);

@@ -15,12 +15,12 @@ namespace TarnIndex {
 class PrintRoutines;
 
 // The printer the program prints on: the one chosen in Print Setup while the system still lists
-// it, else the system's default printer. Empty: none chosen.
+// it, else the system's default printer. Empty: none chosen. Kept in the preferences.
 const QString& CurrentPrinterName();
 void SetCurrentPrinterName(const QString& Name);
 
-// The program's current printer as a drawing surface for the print routines. Error 482 when no
-// printer is installed.
+// The program's current printer as a drawing surface for the print routines. Error 482
+// (aeNoPrinter) when no printer is installed.
 class SystemPrinter {
 public:
     SystemPrinter();
@@ -36,7 +36,8 @@ private:
 };
 
 // The PDF file the program prints to in place of a printer: "Print to File (PDF)" chosen in Print
-// Setup, until a printer is chosen there again. Empty: the program prints on its printer.
+// Setup, until a printer is chosen there again. Empty: the program prints on its printer. Kept in
+// the preferences.
 const QString& PrintFile();
 void SetPrintFile(const QString& Path);
 

@@ -9,6 +9,8 @@ using namespace TarnIndex;
 
 TEST(ErrorText, EveryCodeHasItsText) {
     const std::pair<int, const char*> texts[] = {
+        {482, "No printer is set up. To print into a PDF file instead, choose Print to File "
+              "(PDF) in Print Setup on the File menu."},
         {1000, "Invalid 3 digit character code encountered.\r\n\r\nCharacter codes must have "
                "three digits."},
         {1001, "(Acronyms) Unable to open index database."},

@@ -351,21 +351,64 @@ QStringList ShownLines(const QString& text) {
     return lines;
 }
 
+// The lines of a read-back that show the headings holding RTF control words (their locators
+// are 101 to 103), or the other lines.
+QStringList ControlWordLines(const QStringList& lines, bool Wanted) {
+    static const QRegularExpression kLocator(QStringLiteral(", 10[1-3]$"));
+    QStringList chosen;
+    for (const QString& line : lines)
+        if (line.contains(kLocator) == Wanted) chosen << line;
+    return chosen;
+}
+
+// A line a reader shows with a capitalisation applied to its letters: a word begins the line or
+// follows a space.
+QString Capitalised(const QString& line, Galley::hsCapAttrs setting) {
+    QString changed = line;
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        const bool wordStart = i == 0 || changed[i - 1] == u' ';
+        switch (setting) {
+        case Galley::hsInitialCap:
+            if (i == 0) changed[i] = changed[i].toUpper();
+            break;
+        case Galley::hsAllUppercase:
+            changed[i] = changed[i].toUpper();
+            break;
+        case Galley::hsAllLowercase:
+            changed[i] = changed[i].toLower();
+            break;
+        case Galley::hsTitleCase:
+            if (wordStart) changed[i] = changed[i].toUpper();
+            break;
+        default:
+            break;
+        }
+    }
+    return changed;
+}
+
 // Every capitalisation of the heading styles, for main headings and subheadings that hold the
 // RTF special characters, codes (an escaped one too), a leading quote and a leading ":": each
 // RTF format, read back by the word processor, shows the lines of the plain-text index made
-// with the same setting, and is a well-formed document.
+// with the same setting, and is a well-formed document. Headings that hold the RTF control words
+// the RTF formats pass through (a range dash, a tab, a group in capitals), which the plain text
+// prints as typed, read back as without capitalisation with its letters capitalised: the control
+// words keep theirs and never show.
 TEST_F(IndexMenuWindow, EveryRtfFormatCapitalisesHeadingsAsThePlainTextIndex) {
     TARN_REQUIRE_WORD_PROCESSOR(soffice);
     const char* const headings[] = {
         "back\\slash, here", "a\\b after",      "{braces} kept", "/b1bold/b0 start",
         "use ~/b1 here",     "\"quoted\" lead", ":colon lead",
     };
+    const char* const controlWords[] = {"range 1990\\endash 2000", "tab\\tab word",
+                                        "caps {\\caps small\\capsoff} word"};
     std::vector<std::pair<std::string, std::string>> records;
     for (const char* heading : headings) {
         records.emplace_back(heading, std::to_string(records.size() + 1));
         records.emplace_back(std::string("group|") + heading, std::to_string(records.size() + 1));
     }
+    for (size_t i = 0; i < std::size(controlWords); ++i)
+        records.emplace_back(controlWords[i], std::to_string(101 + i));
     std::vector<std::pair<const char*, const char*>> added;
     for (const auto& [entry, page] : records)
         added.emplace_back(entry.c_str(), page.c_str());
@@ -410,8 +453,24 @@ TEST_F(IndexMenuWindow, EveryRtfFormatCapitalisesHeadingsAsThePlainTextIndex) {
         SCOPED_TRACE(testing::Message() << "capitalisation " << settings[setting] << ", format "
                                         << int(rtfFormats[i % std::size(rtfFormats)]));
         ASSERT_EQ(reads[i].problem, QString());
-        EXPECT_EQ(ShownLines(reads[i].text).join(u'\n').toStdString(),
-                  texts[setting].join(u'\n').toStdString());
+        const QStringList shown = ShownLines(reads[i].text);
+        EXPECT_EQ(ControlWordLines(shown, false).join(u'\n').toStdString(),
+                  ControlWordLines(texts[setting], false).join(u'\n').toStdString());
+        // The same format without capitalisation.
+        const QStringList plain =
+            ControlWordLines(ShownLines(reads[i % std::size(rtfFormats)].text), true);
+        ASSERT_EQ(plain.size(), 3) << plain.join(u'\n').toStdString();
+        QStringList expected;
+        for (const QString& line : plain)
+            expected << Capitalised(line, settings[setting]);
+        const QStringList controlLines = ControlWordLines(shown, true);
+        EXPECT_EQ(controlLines.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+        EXPECT_FALSE(controlLines.join(u'\n').contains(u'\\'))
+            << controlLines.join(u'\n').toStdString();
+        if (settings[setting] == Galley::hsAllUppercase) {
+            EXPECT_TRUE(controlLines.contains(QStringLiteral("RANGE 1990\u20132000, 101")))
+                << controlLines.join(u'\n').toStdString();
+        }
     }
     // The settings did change the headings: the plain-text index shows each capitalisation.
     EXPECT_TRUE(texts[1].contains(QStringLiteral("Back\\slash, here, 1")));

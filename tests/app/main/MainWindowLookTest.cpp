@@ -2,6 +2,7 @@
 // what its toolbars show.
 #include "platform/commandbars/CommandBars.h"
 #include "tests/app/main/MainWindowFixture.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QImage>
 #include <QMenu>
@@ -45,6 +46,33 @@ TEST_F(MainWindowLook, EveryAreaOfTheWindowIsPainted) {
         const QRect place(area->mapTo(window.get(), QPoint(0, 0)), area->size());
         EXPECT_LT(LongestBlackBand(image, place), 3) << area->objectName().toStdString();
     }
+}
+
+// The Enter Locator box, which "," opens over rows of the grid marked with Shift+Down, draws the
+// theme's border: its dialog builds the box in code and sets up nothing of its look.
+TEST_F(MainWindowLook, EnterLocatorBoxDrawsTheThemeBorder) {
+    AddAnimals();
+    Start({path});
+    FocusGrid();
+    tests::PressKey(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_EQ(window->Grid()->SelectedRecs_Count(), 2);
+    tests::ScriptedDialogs dialogs;
+    QStringList border;
+    dialogs.Expect([&](QDialog& dialog) {
+        auto* box = dialog.findChild<TarnTextbox::TarnTextbox*>(QStringLiteral("txtLocator"));
+        ASSERT_NE(box, nullptr);
+        const QImage image = box->grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        for (const QPoint edge : {QPoint(0, 0), QPoint(box->width() / 2, box->height() - 1),
+                                  QPoint(box->width() - 1, box->height() / 2)})
+            border << image.pixelColor(int(edge.x() * ratio), int(edge.y() * ratio)).name();
+        dialog.reject();
+    });
+    tests::TypeKeys(QStringLiteral(","));
+    EXPECT_EQ(dialogs.Shown(), 1);
+    const QString blue = QColor(127, 157, 185).name();
+    EXPECT_EQ(border.join(u' ').toStdString(),
+              QStringList({blue, blue, blue}).join(u' ').toStdString());
 }
 
 // The caption as a toolbar button shows it: without its access-key marks and its "...".

@@ -2,6 +2,9 @@
 
 #include "platform/system/PropertyBag.h"
 
+#include <QApplication>
+#include <QImage>
+
 namespace tests {
 namespace {
 
@@ -24,6 +27,31 @@ TEST_F(TextboxTest, BorderColourFollowsThemeAndEnabled) {
         EXPECT_EQ(box->BorderColor(), c.expected) << int(c.theme) << c.enabled;
     }
     EXPECT_EQ(box->XPThemeColor(), "Blue");
+}
+
+// A box a host builds in code and shows, with no call that sets its properties up or loads
+// them, draws the theme's border all round; disabled by its one call, the disabled border.
+TEST(TextboxBuiltInCode, DrawsTheThemeBorder) {
+    const struct {
+        bool enabled;
+        QColor border;
+    } cases[] = {{true, QColor(127, 157, 185)}, {false, QColor(201, 199, 186)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.enabled ? "enabled" : "disabled");
+        TarnTextbox::TarnTextbox box;
+        if (!c.enabled) box.SetEnabled(false);
+        box.resize(120, 30);
+        box.show();
+        QApplication::processEvents();
+        const QImage image = box.grab().toImage();
+        const double ratio = image.devicePixelRatio();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(60, 0), QPoint(0, 15), QPoint(119, 15),
+                                    QPoint(60, 29), QPoint(119, 29)}) {
+            const QPoint pixel(int(corner.x() * ratio), int(corner.y() * ratio));
+            EXPECT_EQ(image.pixelColor(pixel).name(), c.border.name())
+                << corner.x() << "," << corner.y();
+        }
+    }
 }
 
 TEST_F(TextboxTest, DefaultsAreNotWritten) {

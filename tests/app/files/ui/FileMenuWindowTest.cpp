@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <functional>
 
@@ -45,6 +46,17 @@ protected:
         prompts.ExpectPrinter(platform::PrinterChoice{QString(), pdf});
         Click("miPrintSetup");
         EXPECT_EQ(TarnIndex::PrintFile(), pdf);
+    }
+    // Tools > Error Scan, OK, and Print in the list of the problems found.
+    void PrintErrorList() {
+        Click("miErrorScan");
+        ASSERT_NE(TarnIndex::frmErrorScan::Current(), nullptr);
+        QTest::mouseClick(TarnIndex::frmErrorScan::Current()->cmdOK(), Qt::LeftButton);
+        QApplication::processEvents();
+        TarnIndex::frmShowErrors* results = TarnIndex::frmShowErrors::Current();
+        ASSERT_NE(results, nullptr);
+        QTest::mouseClick(results->cmdPrint(), Qt::LeftButton);
+        delete results;
     }
     // Runs around the Print click of the statistics dialog, which it is given to make.
     using AroundPrint = std::function<void(const std::function<void()>& print)>;
@@ -167,14 +179,7 @@ TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
     PrintStatistics(true);
 
     PrintTo(errors);
-    Click("miErrorScan");
-    ASSERT_NE(TarnIndex::frmErrorScan::Current(), nullptr);
-    QTest::mouseClick(TarnIndex::frmErrorScan::Current()->cmdOK(), Qt::LeftButton);
-    QApplication::processEvents();
-    TarnIndex::frmShowErrors* results = TarnIndex::frmShowErrors::Current();
-    ASSERT_NE(results, nullptr);
-    QTest::mouseClick(results->cmdPrint(), Qt::LeftButton);
-    delete results;
+    PrintErrorList();
 
     // A printer chosen again ends printing to the file.
     prompts.ExpectPrinter(platform::PrinterChoice{QStringLiteral("Office Laser")});
@@ -193,6 +198,58 @@ TEST_F(FileMenuWindow, PrintToFileInPrintSetupTakesEveryPrint) {
     for (const char* expected :
          {"Errors found in:", "rhubarb, : Error: No locator or cross-reference."})
         EXPECT_NE(errorsText->find(expected), std::string::npos) << *errorsText;
+}
+
+// With no printer installed and none chosen, Print in the list of errors says in its notice that
+// no printer is set up and that Print Setup offers "Print to File (PDF)". That choice is kept in
+// the preferences: the main window made anew over them, as by the next run of the program,
+// prints into the PDF file; and a kept file that is the open index is still refused.
+TEST_F(FileMenuWindow, PrintSetupsChoiceIsKeptForTheNextRun) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is installed";
+    AddRecords({{"kiwi", "see mango"}, {"rhubarb", ""}});
+    // The window made anew, with nothing of Print Setup's choice in memory.
+    const auto restart = [&] {
+        window.reset();
+        TarnIndex::SetCurrentPrinterName({});
+        TarnIndex::SetPrintFile({});
+        Start({path});
+        window->ConnectFileMenu();
+    };
+    Start({path});
+    window->ConnectFileMenu();
+    prompts.ExpectMessage();
+    PrintErrorList();
+    ASSERT_EQ(prompts.Messages().size(), 1u);
+    EXPECT_EQ(prompts.Messages()[0].title, QStringLiteral("Notice"));
+    EXPECT_EQ(prompts.Messages()[0].prompt,
+              QStringLiteral("482: No printer is set up. To print into a PDF file instead, choose "
+                             "Print to File (PDF) in Print Setup on the File menu."));
+
+    const QString pdf = home.File(QStringLiteral("errors.pdf"));
+    PrintTo(pdf);
+    restart();
+    EXPECT_EQ(TarnIndex::PrintFile(), pdf);
+    PrintErrorList();
+    EXPECT_EQ(prompts.Messages().size(), 1u);
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    PrintTo(path);
+    restart();
+    const std::string records = StoredRecords();
+    prompts.ExpectMessage();
+    PrintErrorList();
+    ASSERT_EQ(prompts.Messages().size(), 2u);
+    EXPECT_EQ(prompts.Messages()[1].prompt,
+              QStringLiteral("The printout cannot be written into \"%1\": that file is the open "
+                             "index.")
+                  .arg(path));
+    EXPECT_EQ(StoredRecords(), records);
+
+    const auto printed = tests::PdfText(pdf);
+    if (!printed) GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected :
+         {"Errors found in:", "rhubarb, : Error: No locator or cross-reference."})
+        EXPECT_NE(printed->find(expected), std::string::npos) << *printed;
 }
 
 // "Print to File (PDF)" into the open index, its undo journal or the preferences file, or into a
