@@ -46,26 +46,25 @@ bool BeginsFormatted(const QString& text) {
 constexpr char16_t kControlWordStandIn = 0xFDD0;
 
 // The RTF control words of a heading that the RTF formats pass through as RTF, found as their
-// conversion finds them: every range dash "\endash" and tab "\tab", and each "{\caps" that a
-// "\capsoff}" closes. Each, and each stand-in character the text already holds, with where it
-// starts, in the order they stand.
+// conversion finds them: every range dash and tab, and each capitals group that is closed. Each,
+// and each stand-in character the text already holds, with where it starts, in the order they
+// stand.
 std::vector<std::pair<qsizetype, QStringView>> PassedControlWords(const QString& text) {
     std::vector<std::pair<qsizetype, QStringView>> words;
     const auto every = [&](QStringView word) {
         for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + word.size()))
             words.emplace_back(at, QStringView(text).sliced(at, word.size()));
     };
-    every(u"\\endash");
-    static constexpr QStringView kCapsOn = u"{\\caps";
-    static constexpr QStringView kCapsOff = u"\\capsoff}";
-    for (qsizetype on = text.indexOf(kCapsOn); on >= 0;) {
-        const qsizetype off = text.indexOf(kCapsOff, on + kCapsOn.size());
-        if (off < 0) break;
-        words.emplace_back(on, QStringView(text).sliced(on, kCapsOn.size()));
-        words.emplace_back(off, QStringView(text).sliced(off, kCapsOff.size()));
-        on = text.indexOf(kCapsOn, off + kCapsOff.size());
+    every(OutputCodes::kRtfDash);
+    constexpr QStringView on = OutputCodes::kRtfCapsOn, off = OutputCodes::kRtfCapsOff;
+    for (qsizetype opened = text.indexOf(on); opened >= 0;) {
+        const qsizetype closed = text.indexOf(off, opened + on.size());
+        if (closed < 0) break;
+        words.emplace_back(opened, QStringView(text).sliced(opened, on.size()));
+        words.emplace_back(closed, QStringView(text).sliced(closed, off.size()));
+        opened = text.indexOf(on, closed + off.size());
     }
-    every(u"\\tab");
+    every(OutputCodes::kRtfTab);
     every(QStringView(&kControlWordStandIn, 1));
     std::sort(words.begin(), words.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -147,15 +147,14 @@ QString OutputCodes::RtfRendition(QString text) const {
     const bool backslash = text.contains(u'\\');
     if (backslash) {
         // Control words the text already holds.
-        text.replace(QStringLiteral("\\endash"), QStringLiteral("/endash"));
-        for (qsizetype on = text.indexOf(QStringLiteral("{\\caps")); on >= 0;
-             on = text.indexOf(QStringLiteral("{\\caps"), on)) {
-            const qsizetype off = text.indexOf(QStringLiteral("\\capsoff}"), on);
+        text.replace(kRtfDash.toString(), QStringLiteral("/endash"));
+        for (qsizetype on = text.indexOf(kRtfCapsOn); on >= 0; on = text.indexOf(kRtfCapsOn, on)) {
+            const qsizetype off = text.indexOf(kRtfCapsOff, on);
             if (off < 0) break;
-            text.replace(off, 9, QStringLiteral("<caps=off>"));
-            text.replace(on, 6, QStringLiteral("<caps=on>"));
+            text.replace(off, kRtfCapsOff.size(), QStringLiteral("<caps=off>"));
+            text.replace(on, kRtfCapsOn.size(), QStringLiteral("<caps=on>"));
         }
-        text.replace(QStringLiteral("\\tab"), QStringLiteral("<tab/>"));
+        text.replace(kRtfTab.toString(), QStringLiteral("<tab/>"));
     }
     // The text's own RTF special characters, then everything beyond ASCII.
     text.replace(u'\\', QStringLiteral("\\\\"));

@@ -38,6 +38,12 @@ public:
     // Mode 0 hides "{", "}" and "\" behind markers, mode 1 turns the markers back; any other
     // mode gives "".
     static QString RtfEscape(const QString& Text, int Mode);
+    // The RTF control words a text may hold that the RTF rendition passes through as RTF: the
+    // range dash, the tab, and a capitals group "{\caps" that a "\capsoff}" closes.
+    static constexpr QStringView kRtfDash = u"\\endash";
+    static constexpr QStringView kRtfTab = u"\\tab";
+    static constexpr QStringView kRtfCapsOn = u"{\\caps";
+    static constexpr QStringView kRtfCapsOff = u"\\capsoff}";
     static QString ProtectRtfTabs(const QString& Text);
     static QString RestoreRtfTabs(const QString& Text);
     // The text without its HTML anchor tags; the anchors' inner text stays, between LabelOn and
