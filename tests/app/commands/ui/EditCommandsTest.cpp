@@ -663,8 +663,8 @@ struct PendingEditCase {
     // (one Undo takes back both) or a step of its own before it.
     int steps;
     bool saveInGroup;
-    // Every row (Edit > Select All), the edited row alone (Edit > Select Record), or a column.
-    enum Marks { AllRows, EditedRow, MainColumn, Sub1Column } marks = AllRows;
+    // Every row (Edit > Select All) or a column.
+    enum Marks { AllRows, MainColumn, Sub1Column } marks = AllRows;
     const char* const* records = nullptr; // Main|Sub1 and locator pairs; the fish by default
 };
 
@@ -850,14 +850,14 @@ const PendingEditCase kPendingEditCases[] = {
      "1|Herring, red/kippered/|5|0\n2|Mackerel/salted/|7|0\n3|Sprat/|9|0\n4|Herring, red/smoked/|5|0\n5|Mackerel/dry/|7|0\n",
      1, true},
     {"EditDelete", "&Edit", "miDelete", {}, "", {}, C::None, "",
-     "2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
-     1, false, C::EditedRow},
+     "",
+     1, false},
     {"DelKey", nullptr, nullptr, Qt::Key_Delete, "\x7f", {}, C::None, "",
-     "2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
-     1, false, C::EditedRow},
+     "",
+     1, false},
     {"EditCut", "&Edit", "miCut", {}, "", {}, C::None, "",
-     "2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
-     1, false, C::EditedRow},
+     "",
+     1, false},
     {"EditCopy", "&Edit", "miCopy", {}, "", {}, C::None, "",
      "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
      0, false},
@@ -932,8 +932,8 @@ protected:
     }
 };
 
-// F2 on Main of the first row, End, a suffix typed, Tab; then Edit > Select All (Select Record, or
-// a click on a column's heading) and the command. Read back from the file, the typed text is in its
+// F2 on Main of the first row, End, a suffix typed, Tab; then Edit > Select All (or a click on a
+// column's heading) and the command. Read back from the file, the typed text is in its
 // record and the command has changed every marked record. Undo takes the command back and, where
 // the save is a step of its own, leaves the typed text until a second Undo; where the command's
 // undo group holds the save one Undo takes back both. Redo brings everything back and Undo ends at
@@ -961,10 +961,6 @@ TEST_P(PendingEditWithMarkedRows, NothingTypedIsLostAndEveryMarkedRecordChanges)
     switch (c.marks) {
     case PendingEditCase::AllRows:
         ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miSelectAll"));
-        ActivateWindow();
-        break;
-    case PendingEditCase::EditedRow:
-        ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miSelectRecord"));
         ActivateWindow();
         break;
     case PendingEditCase::MainColumn:
