@@ -148,6 +148,7 @@ public:
     void SetTransferTargets(Galley::GalleyPane* Preview, ToolbarEvents* Toolbar,
                             std::function<void()> SetIndexHasChanged);
     void BeforeCutRecords(QList<Ledger::Bookmark>& SelectedRecs, bool& Cancel) override;
+    void BeforeMarkedRecordsKey(bool& Cancel) override;
     void BeforeDeleteSelectedRecords(QList<Ledger::Bookmark>& SelectedRecs, bool& Cancel) override;
     void BeforePasteRecords(bool& Cancel, qint64& PasteRecordCount) override;
     void AfterPasteRecords(QList<Ledger::Bookmark>& Bookmarks) override;

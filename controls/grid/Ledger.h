@@ -198,6 +198,10 @@ public:
         if (m_initialized) m_rowModified = value;
     }
     void CommitAll();
+    // Commits the row as CommitAll does, and the rows or the column that were marked stay marked
+    // (CommitAll alone ends the marking), so that a command given to them acts on all of them.
+    // False when a field of the row is left unsaved (the host refused the new row).
+    bool CommitAllKeepingMarks();
     void CommitNewRow(bool& Cancel);
     // The new record's bookmark; 0 when the host refused or failed to add one.
     Bookmark AppendBlank();

@@ -5,6 +5,7 @@
 #include "controls/grid/GridSurface.h"
 #include "controls/grid/Ledger.h"
 #include "controls/grid/ScopeGuards.h"
+#include "controls/grid/SelectedRecords.h"
 
 #include "controls/textbox/TarnTextbox.h"
 #include "core/text/TarnIndexFonts.h"
@@ -403,6 +404,31 @@ void Ledger::CommitAll() {
         DrawRow(m_gridRow, m_rowBookmark, false);
         ShowCurrentCell();
     });
+}
+
+bool Ledger::CommitAllKeepingMarks() {
+    const srSelectTypes type = m_selected->SelType();
+    const srDirection direction = m_selected->SelDirection();
+    const QList<Bookmark> marked = m_selected->SelectedRecs();
+    const int column = type == srMarkColumn ? SelectedField() : 0;
+    CommitAll();
+    if (type != srMarkNone) {
+        m_selected->SetSelType(type);
+        m_selected->SetSelDirection(direction);
+        m_selected->SelectedRecs() = marked;
+        if (column > 0) {
+            m_fields->Item(column)->SetSelected(true);
+            DrawColumnHeads();
+        }
+        if (m_initialized) {
+            DrawGrid(m_topRowBookmark);
+            ShowCurrentCell();
+        }
+    }
+    // The row's flag alone does not say it: the host's stamp of a save sets it again.
+    for (int i = 1; i <= m_fieldCount; ++i)
+        if (m_fields->Item(i)->Modified()) return false;
+    return true;
 }
 
 void Ledger::CommitCurrentRow(bool& Cancel) {

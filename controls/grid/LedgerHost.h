@@ -58,6 +58,10 @@ public:
     virtual void AfterRefresh(bool& /*Canceled*/) {}
     virtual void BeforeAppend(bool& /*Cancel*/) {}
     virtual void BeforeCopyRecords(bool& /*Cancel*/) {}
+    // Before Copy, Cut or Delete of the marked records, or Delete of the marked column's
+    // contents, from the keys or the host's menu: the host may save the edited row first, the
+    // marks staying as they are.
+    virtual void BeforeMarkedRecordsKey(bool& /*Cancel*/) {}
     virtual void BeforeCutRecords(QList<Bookmark>& /*SelectedRecs*/, bool& /*Cancel*/) {}
     virtual void BeforeDeleteSelectedRecords(QList<Bookmark>& /*SelectedRecs*/, bool& /*Cancel*/) {}
     virtual void BeforePasteRecords(bool& /*Cancel*/, qint64& /*PasteRecordCount*/) {}

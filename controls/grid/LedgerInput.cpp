@@ -64,6 +64,12 @@ void Ledger::RecordKey(int& KeyCode) {
     const srSelectTypes type = m_selected->SelType();
     const bool rows = type == srMarkKeyboard || type == srMarkMouse;
     const bool column = type == srMarkColumn;
+    // The host saves the edited row before a record command reads the marked records.
+    const auto hostAgrees = [this] {
+        bool cancel = false;
+        if (m_host) m_host->BeforeMarkedRecordsKey(cancel);
+        return !cancel;
+    };
     bool swallow = false;
     switch (KeyCode) {
     case 'C':
@@ -73,6 +79,8 @@ void Ledger::RecordKey(int& KeyCode) {
             if (column)
                 MsgBox(QStringLiteral("You cannot '%1' a column")
                            .arg(copy ? QStringLiteral("Copy") : QStringLiteral("Cut")));
+            else if (!hostAgrees())
+                swallow = true;
             else if (copy)
                 CopySelectedRecords();
             else
@@ -90,10 +98,12 @@ void Ledger::RecordKey(int& KeyCode) {
     case vbKeyDelete:
         if ((rows || column) && m_handleDelRec) {
             bool currentRow = false;
-            if (rows)
-                DeleteSelectedRecords(currentRow);
-            else
-                DeleteSelectedColumnContents();
+            if (hostAgrees()) {
+                if (rows)
+                    DeleteSelectedRecords(currentRow);
+                else
+                    DeleteSelectedColumnContents();
+            }
             swallow = true;
         } else {
             if (type == srMarkNone) ClearCurrentCell();

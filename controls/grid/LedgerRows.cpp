@@ -391,8 +391,12 @@ void Ledger::RedrawAfterRecordsetChange(Bookmark NewCurrentRec) {
 }
 
 void Ledger::ResetForEmptySource() {
-    for (int i = 1; i <= m_fields->Count(); ++i)
+    // The new row starts empty and unchanged: nothing of a row that was there is saved with it.
+    for (int i = 1; i <= m_fields->Count(); ++i) {
         m_fields->Item(i)->SetBuffer(QString());
+        m_fields->Item(i)->SetModified(false);
+    }
+    m_rowModified = false;
     m_rowBookmark = m_firstRowBookmark = m_lastRowBookmark = m_topRowBookmark = 0;
     FlagGuard updating(m_scrollUpdating);
     m_scrVert->setMaximum(0);

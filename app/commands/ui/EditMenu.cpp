@@ -150,12 +150,10 @@ void EditMenu::Duplicate(bool Group, qint32& NewRecNo) {
         Galley::gleHeadingLevel level = EditMenuViews::PaneLevel();
         EditMenuViews::Pane()->DuplicateHeading(level, Group);
     } else if (Ledger::Ledger* grid = EditMenuViews::Grid()) {
-        // The marks are read first: saving the edited row ends the grid's marking.
-        const RecordList marked = GridMarkedRecords(*grid);
-        const bool forward = grid->SelectedRecs_Direction() == Ledger::srForward;
-        SaveEditedRow(*grid);
-        NewRecNo = App::EditFunctionsGridObj().Duplicate(Group, marked, forward,
-                                                         qint32(grid->RowBookmark()));
+        if (SaveEditedRow(*grid))
+            NewRecNo = App::EditFunctionsGridObj().Duplicate(
+                Group, GridMarkedRecords(*grid),
+                grid->SelectedRecs_Direction() == Ledger::srForward, qint32(grid->RowBookmark()));
     }
     group.End();
 }

@@ -202,6 +202,7 @@ void FormatMenu::ToggleAltFont(qint32 FontNo) {
 }
 
 void FormatMenu::ToggleAttrsForSelectedRecs(Ledger::Ledger& Grid, qint32 Attr, qint32 FieldNo) {
+    if (!SaveEditedRow(Grid)) return;
     RecordList records;
     if (FieldNo == 0) {
         // A cancelled choice changes nothing and journals nothing.

@@ -34,22 +34,22 @@ bool AcceptColumnSelection(Ledger::Ledger& grid) {
     return true;
 }
 
-// The grid as the dispatcher reads it; the row being edited is saved into its record first.
-GridEditRequest ReadGrid(Ledger::Ledger& grid) {
-    GridEditRequest request;
+// The grid as the dispatcher reads it; the row being edited is saved into its record first and
+// the marks stay. False when the row could not be saved.
+bool ReadGrid(Ledger::Ledger& grid, GridEditRequest& request) {
     request.FieldNo = grid.FieldNo();
     if (grid.Editing() && grid.EditBox()) {
         request.SelStart = grid.SelStart();
         request.SelLength = grid.SelLength();
         request.EditText = grid.EditBox()->TextTarn();
     }
-    SaveEditedRow(grid);
+    if (!SaveEditedRow(grid)) return false;
     request.CurrentRecNo = qint32(grid.RowBookmark());
     if (grid.SelectedRecs_SelectType() != Ledger::srMarkNone) {
         request.Marked = GridMarkedRecords(grid);
         request.Forward = grid.SelectedRecs_Direction() == Ledger::srForward;
     }
-    return request;
+    return true;
 }
 
 } // namespace
@@ -59,7 +59,8 @@ bool DoEdit(qint32 Code, qint32& Level, bool Duplicate, bool Group, qint32 Prese
     if (!views.Grid) return false;
     Ledger::Ledger& grid = *views.Grid;
     if (!AcceptColumnSelection(grid)) return false;
-    GridEditRequest request = ReadGrid(grid);
+    GridEditRequest request;
+    if (!ReadGrid(grid, request)) return false;
     request.Code = Code;
     request.Level = Level;
     request.Duplicate = Duplicate;

@@ -3,8 +3,8 @@
 #include "app/commands/LocatorRun.h"
 
 #include "app/commands/CommandServices.h"
-#include "app/commands/EditFunctionsGrid.h"
 #include "app/commands/PageStepping.h"
+#include "app/commands/ui/EditMenu.h"
 #include "app/commands/ui/ToolsMenu.h"
 #include "app/commands/ui/frmEnterLocator.h"
 #include "app/data/AppGlobals.h"
@@ -44,6 +44,7 @@ void IncDecPage(Ledger::Ledger& Grid, const Galley::GalleyPane& Pane, qint32 Cod
         }
         Grid.CommitNewRow(cancel);
     }
+    if (Grid.SelectedRecs_Count() > 0 && !SaveEditedRow(Grid)) return;
     Galley::cLocators& locators = IndexLocators();
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaRecordsEdited, QStringLiteral("Inc/Dec Locator"), FirstMarked(Grid), 0,
@@ -68,6 +69,7 @@ void IncDecPage(Ledger::Ledger& Grid, const Galley::GalleyPane& Pane, qint32 Cod
 }
 
 void DuplicateWithNewLocator(Ledger::Ledger& Grid) {
+    if (Grid.SelectedRecs_Count() == 0) return;
     QString locator;
     {
         frmEnterLocator dialog(Grid.window());
@@ -75,14 +77,12 @@ void DuplicateWithNewLocator(Ledger::Ledger& Grid) {
         locator = platform::Trim(dialog.TextTarn());
     }
     if (locator.isEmpty()) return;
-    RecordList copies;
-    EditFunctions_Grid& functions = App::EditFunctionsGridObj();
-    {
-        UndoScope group(App::UndoObject(), QStringLiteral("Duplicate"));
-        functions.Duplicate(false, GridMarkedRecords(Grid), true, qint32(Grid.RowBookmark()),
-                            &copies);
-        group.End();
-    }
+    // Duplicate as the Edit menu gives it, the row's pending edit saved inside its undo group;
+    // the copies become the marked rows.
+    qint32 copy = 0;
+    EditMenuObj().Duplicate(false, copy);
+    if (copy == 0) return;
+    const RecordList copies = GridMarkedRecords(Grid);
     Undo& undo = App::UndoObject();
     UndoScope step(undo, uaRecordsEdited, QStringLiteral("Change Locator"), FirstMarked(Grid), -1,
                    true);

@@ -19,9 +19,10 @@ namespace PageSteppingGrid {
 // new row with rows marked it only reports the misuse.
 void IncDecPage(Ledger::Ledger& Grid, const Galley::GalleyPane& Pane, qint32 Code);
 
-// Asks for a locator (the Enter Locator dialog) and duplicates the marked records with it: the
-// copies become the marked rows and get the locator in one undo step "Change Locator". A
-// cancelled or empty answer changes nothing.
+// Asks for a locator (the Enter Locator dialog) and duplicates the marked records with it, as
+// Edit > Duplicate does (the row's pending edit saved first): the copies become the marked rows
+// and get the locator in one undo step "Change Locator". A cancelled or empty answer, or no
+// marked row, changes nothing.
 void DuplicateWithNewLocator(Ledger::Ledger& Grid);
 
 } // namespace PageSteppingGrid

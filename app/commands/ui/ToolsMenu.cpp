@@ -37,10 +37,13 @@ RecordList GridMarkedRecords(const Ledger::Ledger& Grid) {
     return records;
 }
 
-void SaveEditedRow(Ledger::Ledger& Grid) {
-    if (!Grid.RowModified()) return;
-    Grid.CommitAll();
+bool SaveEditedRow(Ledger::Ledger& Grid) {
+    if (!Grid.RowModified()) return true;
+    if (!Grid.CommitAllKeepingMarks()) return false;
+    // The page check belongs to the main window's records; a manager's grid has none.
+    if (&Grid != Application::Views().Grid) return true;
     if (const auto& check = Services().CheckPageRange) check(QString());
+    return true;
 }
 
 void MarkGridRecords(Ledger::Ledger& Grid, const RecordList& Records) {
@@ -70,6 +73,7 @@ void ToolsMenu::OpenPrefixDialog(bool Prefix) {
             platform::vbInformation, QString::fromLatin1(kToolsMenuNotice));
         return;
     }
+    if (!SaveEditedRow(*grid)) return;
     frmSuffixPrefix dialog(Prefix ? QStringLiteral("prefix") : QStringLiteral("suffix"), *grid,
                            grid->window());
     // The dialog's work acts on the marked records: no client's command runs from the moment it
@@ -93,6 +97,7 @@ void ToolsMenu::ChangePageNumber() {
                          platform::vbInformation, QStringLiteral("Change Page Numbers"));
         return;
     }
+    if (!SaveEditedRow(grid)) return;
     const QString answer = platform::InputBox(QStringLiteral("Please enter the new page number."),
                                               QStringLiteral("Change Page Number"));
     if (!(platform::LeadingNumber(answer) > 0)) return;

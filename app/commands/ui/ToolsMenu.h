@@ -13,9 +13,13 @@ RecordList GridMarkedRecords(const Ledger::Ledger& Grid);
 // Marks exactly the records (forward, by keyboard) after a command that can move them in the
 // view, and redraws the grid once.
 void MarkGridRecords(Ledger::Ledger& Grid, const RecordList& Records);
-// Saves the grid's edited row into its record and gives it the data-entry page check, so that a
-// command reads the record as the indexer left it.
-void SaveEditedRow(Ledger::Ledger& Grid);
+// The first step of every command that writes the grid's marked records (or those of a whole
+// marked column), and of the grid edit dispatcher: saves the edited row into its record as
+// leaving the row does (an "Edit Record" undo step of its own, or one inside the undo group the
+// command has opened) with the data-entry page check, and the rows or the column that were
+// marked stay marked. The command then reads the records as the indexer left them and acts on
+// every one that was marked. False when the row could not be saved: the command does nothing.
+bool SaveEditedRow(Ledger::Ledger& Grid);
 
 class DispatchTable;
 

@@ -1,6 +1,7 @@
 #include "app/search/ui/LabelsMenu.h"
 
 #include "app/commands/CommandServices.h"
+#include "app/commands/ui/ToolsMenu.h"
 #include "app/data/AppGlobals.h"
 #include "app/data/DataViewHost.h"
 #include "app/data/TNP7DB.h"
@@ -140,12 +141,15 @@ void LabelsMenu::ToggleLabel(qint16 LabelNum) {
             views.Preview->ToggleLabel(n);
         } else {
             Ledger::Ledger& grid = *views.Grid;
+            const bool marked =
+                grid.SelectedRecs_SelectType() != Ledger::srMarkNone && !grid.Editing();
+            if (marked && !SaveEditedRow(grid)) return;
             TNP7Recordset& view = *db->GridRS();
             const qint32 level = grid.CellField() - 2;
             UndoScope step(App::UndoObject(), 2, QStringLiteral("Toggle Label"), -1, hlUnknownLevel,
                            false);
             Undo& undo = App::UndoObject();
-            if (grid.SelectedRecs_SelectType() == Ledger::srMarkNone || grid.Editing()) {
+            if (!marked) {
                 if (view.GotoBookmark(grid.RowBookmark())) {
                     undo.AddUndoRecord(view.Record(), level, false);
                     view.SetLabelID(view.LabelID() == n ? 0 : n);

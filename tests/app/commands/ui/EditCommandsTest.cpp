@@ -4,6 +4,8 @@
 #include "app/commands/ui/EditMenu.h"
 #include "app/commands/ui/ToolsMenu.h"
 #include "app/commands/ui/UtilitiesMenu.h"
+#include "app/commands/ui/frmEnterLocator.h"
+#include "app/commands/ui/frmPrefixSuffix.h"
 #include "app/commands/ui/frmSelectField.h"
 #include "app/config/ProgramSettings.h"
 #include "app/data/AppGlobals.h"
@@ -13,6 +15,7 @@
 #include "app/frame/ui/Toolbars.h"
 #include "app/main/CommandDispatch.h"
 #include "app/search/ui/frmFind.h"
+#include "app/search/ui/frmLabelSelector.h"
 #include "controls/findreplace/TarnFindControl.h"
 #include "controls/findreplace/TarnReplaceCtrl.h"
 #include "controls/tabs/Tarn_TabStrip.h"
@@ -27,6 +30,7 @@
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,13 +193,14 @@ TEST_F(EditCommandsWindow, AFailingCommandAbandonsItsUndoAction) {
     StartOn({{"cats|fleas", "1"}, {"dogs", "2"}});
     const std::string before = StoredRecords();
     const QString undoBefore = undo().NextUndoActionDescription();
+    const auto grouping = Services().GroupOnSelected;
     Services().GroupOnSelected = [](const RecordList&) {
         platform::Raise(3021, QStringLiteral("DAO"), QStringLiteral("No current record"));
     };
     GridOn(1, 0, {1, 2});
     prompts.ExpectMessage();
     Click("miDupAndGroup");
-    Services().GroupOnSelected = nullptr;
+    Services().GroupOnSelected = grouping;
     EXPECT_EQ(prompts.Messages().back().title, QStringLiteral("Unexpected Error"));
     EXPECT_EQ(StoredRecords(), before);
     EXPECT_EQ(undo().GroupDepth(), 0);
@@ -638,6 +643,377 @@ INSTANTIATE_TEST_SUITE_P(EditViewAndGrid, SplitSelections,
                          [](const ::testing::TestParamInfo<std::tuple<SplitCase, bool>>& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "InEditView" : "InTheGrid");
+                         });
+
+// A row edited and not yet left, then rows marked and a command given to them as an indexer
+// gives it: the command's menu item, toolbar tool or key.
+struct PendingEditCase {
+    const char* name;
+    const char* menu; // the menu's title; nullptr for a toolbar tool or a key
+    const char* tool; // the menu item or the toolbar tool
+    Qt::Key key;      // otherwise the key pressed into the focus, with its text and modifiers
+    const char* text;
+    Qt::KeyboardModifiers modifiers;
+    // The command's dialog answered in advance; Palette gives the command itself, a click on
+    // the label palette's bar of the label numbered by the reply.
+    enum Answer { None, Field, Prefix, Page, Locator, Palette } answer;
+    const char* reply; // the field chosen, the prefix, the page number, the locator or the label
+    const char* after; // the records afterwards: number, levels, locator field, label
+    // Undo steps of the command itself, and whether the save of the row is inside its undo group
+    // (one Undo takes back both) or a step of its own before it.
+    int steps;
+    bool saveInGroup;
+    // Every row (Edit > Select All) or a column.
+    enum Marks { AllRows, MainColumn, Sub1Column } marks = AllRows;
+    const char* const* records = nullptr; // Main|Sub1 and locator pairs; the fish by default
+};
+
+void PrintTo(const PendingEditCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// clang-format off
+// The records of the cases: Main|Sub1 and locator field, pair by pair.
+const char* const kFish[] = {"Herring|kippered, smoked", "5",
+                             "Mackerel|salted, dry", "7",
+                             "Sprat", "9", nullptr};
+const char* const kSeeAlso[] = {"Herring", "see also Sprat",
+                                "Mackerel", "see Sprat",
+                                "Sprat", "see also Herring", nullptr};
+const char* const kMains[] = {"Herring", "5", "Mackerel", "7", "Sprat", "9", nullptr};
+const char* const kAcronyms[] = {"Herring|North Sea (NS)", "5",
+                                 "Mackerel|Atlantic (AT)", "7",
+                                 "Sprat|Baltic (BS)", "9", nullptr};
+
+using C = PendingEditCase;
+const PendingEditCase kPendingEditCases[] = {
+    {"FormatBold", "Fo&rmat", "miBold", {}, "", {}, C::Field, "Main",
+     "1|/b1Herring, red/b0/kippered, smoked/|5|0\n2|/b1Mackerel/b0/salted, dry/|7|0\n3|/b1Sprat/b0/|9|0\n",
+     1, false},
+    {"FormatItalic", "Fo&rmat", "miItalic", {}, "", {}, C::Field, "Main",
+     "1|/i1Herring, red/i0/kippered, smoked/|5|0\n2|/i1Mackerel/i0/salted, dry/|7|0\n3|/i1Sprat/i0/|9|0\n",
+     1, false},
+    {"FormatUnderline", "Fo&rmat", "miUnderline", {}, "", {}, C::Field, "Main",
+     "1|/u1Herring, red/u0/kippered, smoked/|5|0\n2|/u1Mackerel/u0/salted, dry/|7|0\n3|/u1Sprat/u0/|9|0\n",
+     1, false},
+    {"FormatStrikeout", "Fo&rmat", "miStrikethru", {}, "", {}, C::Field, "Main",
+     "1|/k1Herring, red/k0/kippered, smoked/|5|0\n2|/k1Mackerel/k0/salted, dry/|7|0\n3|/k1Sprat/k0/|9|0\n",
+     1, false},
+    {"FormatSubscript", "Fo&rmat", "miSubscript", {}, "", {}, C::Field, "Main",
+     "1|/s1Herring, red/s0/kippered, smoked/|5|0\n2|/s1Mackerel/s0/salted, dry/|7|0\n3|/s1Sprat/s0/|9|0\n",
+     1, false},
+    {"FormatSuperscript", "Fo&rmat", "miSuperscript", {}, "", {}, C::Field, "Main",
+     "1|/p1Herring, red/p0/kippered, smoked/|5|0\n2|/p1Mackerel/p0/salted, dry/|7|0\n3|/p1Sprat/p0/|9|0\n",
+     1, false},
+    {"FormatPlain", "Fo&rmat", "miPlain", {}, "", {}, C::Field, "Main",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
+     1, false},
+    {"FormatIgnoreText", "Fo&rmat", "miIgnoretext", {}, "", {}, C::Field, "Main",
+     "1|/y1Herring, red/y0/kippered, smoked/|5|0\n2|/y1Mackerel/y0/salted, dry/|7|0\n3|/y1Sprat/y0/|9|0\n",
+     1, false},
+    {"FormatHideTextTool", nullptr, "miHidetext", {}, "", {}, C::Field, "Main",
+     "1|/y2Herring, red/y0/kippered, smoked/|5|0\n2|/y2Mackerel/y0/salted, dry/|7|0\n3|/y2Sprat/y0/|9|0\n",
+     1, false},
+    {"FormatNoteTool", nullptr, "miNote", {}, "", {}, C::Field, "Main",
+     "1|/y3Herring, red/y0/kippered, smoked/|5|0\n2|/y3Mackerel/y0/salted, dry/|7|0\n3|/y3Sprat/y0/|9|0\n",
+     1, false},
+    {"FormatLowercaseTool", nullptr, "miLowercase", {}, "", {}, C::Field, "Main",
+     "1|herring, red/kippered, smoked/|5|0\n2|mackerel/salted, dry/|7|0\n3|sprat/|9|0\n",
+     1, false},
+    {"FormatUppercaseTool", nullptr, "miUppercase", {}, "", {}, C::Field, "Main",
+     "1|HERRING, RED/kippered, smoked/|5|0\n2|MACKEREL/salted, dry/|7|0\n3|SPRAT/|9|0\n",
+     1, false},
+    {"FormatChangeCaseTool", nullptr, "miChangecase", {}, "", {}, C::Field, "Main",
+     "1|hERRING, RED/kippered, smoked/|5|0\n2|mACKEREL/salted, dry/|7|0\n3|sPRAT/|9|0\n",
+     1, false},
+    {"FormatTitleCaseTool", nullptr, "miTitlecase", {}, "", {}, C::Field, "Main",
+     "1|Herring, Red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
+     1, false},
+    {"FormatFirstToLowerTool", nullptr, "miFirstToLower", {}, "", {}, C::Field, "Main",
+     "1|herring, red/kippered, smoked/|5|0\n2|mackerel/salted, dry/|7|0\n3|sprat/|9|0\n",
+     1, false},
+    {"FormatFirstToUpperTool", nullptr, "miFirstToUpper", {}, "", {}, C::Field, "Main",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
+     1, false},
+    {"FormatBoldOnMainColumn", "Fo&rmat", "miBold", {}, "", {}, C::None, "",
+     "1|/b1Herring, red/b0/kippered, smoked/|5|0\n2|/b1Mackerel/b0/salted, dry/|7|0\n3|/b1Sprat/b0/|9|0\n",
+     1, false, C::MainColumn},
+    {"FormatUppercaseOnSub1Column", nullptr, "miUppercase", {}, "", {}, C::None, "",
+     "1|Herring, red/KIPPERED, SMOKED/|5|0\n2|Mackerel/SALTED, DRY/|7|0\n3|Sprat/|9|0\n",
+     1, false, C::Sub1Column},
+    {"ToolsAddPrefix", "&Tools", "miAddPrefix", {}, "", {}, C::Prefix, "Big ",
+     "1|Big Herring, red/kippered, smoked/|5|0\n2|Big Mackerel/salted, dry/|7|0\n3|Big Sprat/|9|0\n",
+     1, false},
+    {"ToolsAddSuffix", "&Tools", "miAddSuffix", {}, "", {}, C::Prefix, " fish",
+     "1|Herring, red fish/kippered, smoked/|5|0\n2|Mackerel fish/salted, dry/|7|0\n3|Sprat fish/|9|0\n",
+     1, false},
+    {"ToolsChangePageNumber", "&Tools", "miChangePageNo", {}, "", {}, C::Page, "20",
+     "1|Herring, red/kippered, smoked/|20|0\n2|Mackerel/salted, dry/|20|0\n3|Sprat/|20|0\n",
+     1, false},
+    {"PageStepPlus", nullptr, nullptr, Qt::Key_Plus, "+", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|6|0\n2|Mackerel/salted, dry/|8|0\n3|Sprat/|10|0\n",
+     1, false},
+    {"PageStepMinus", nullptr, nullptr, Qt::Key_Minus, "-", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|4|0\n2|Mackerel/salted, dry/|6|0\n3|Sprat/|8|0\n",
+     1, false},
+    {"PageStepKeypadPlus", nullptr, nullptr, Qt::Key_Plus, "+", Qt::KeypadModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|6|0\n2|Mackerel/salted, dry/|8|0\n3|Sprat/|10|0\n",
+     1, false},
+    {"PageStepKeypadMinus", nullptr, nullptr, Qt::Key_Minus, "-", Qt::KeypadModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|4|0\n2|Mackerel/salted, dry/|6|0\n3|Sprat/|8|0\n",
+     1, false},
+    {"PageStepCtrlFullStop", nullptr, nullptr, Qt::Key_Period, "", Qt::ControlModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|6|0\n2|Mackerel/salted, dry/|8|0\n3|Sprat/|10|0\n",
+     1, false},
+    {"PageStepCtrlEquals", nullptr, nullptr, Qt::Key_Equal, "", Qt::ControlModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|6|0\n2|Mackerel/salted, dry/|8|0\n3|Sprat/|10|0\n",
+     1, false},
+    {"PageStepCtrlComma", nullptr, nullptr, Qt::Key_Comma, "", Qt::ControlModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|4|0\n2|Mackerel/salted, dry/|6|0\n3|Sprat/|8|0\n",
+     1, false},
+    {"PageStepAltFullStop", nullptr, nullptr, Qt::Key_Period, "", Qt::AltModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|5-6|0\n2|Mackerel/salted, dry/|7-8|0\n3|Sprat/|9-10|0\n",
+     1, false},
+    {"PageStepAltComma", nullptr, nullptr, Qt::Key_Comma, "", Qt::AltModifier, C::None, "",
+     "1|Herring, red/kippered, smoked/|4-5|0\n2|Mackerel/salted, dry/|6-7|0\n3|Sprat/|8-9|0\n",
+     1, false},
+    {"CommaDuplicatesWithANewLocator", nullptr, nullptr, Qt::Key_Comma, ",", {}, C::Locator, "45",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|Herring, red/kippered, smoked/|45|0\n5|Mackerel/salted, dry/|45|0\n6|Sprat/|45|0\n",
+     2, true},
+    {"LabelToggleLabeling", "&Label", "miToggleLabeling", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|1\n2|Mackerel/salted, dry/|7|1\n3|Sprat/|9|1\n",
+     1, false},
+    {"LabelThreeFromTheMenu", "&Label", "miLabel3", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|3\n2|Mackerel/salted, dry/|7|3\n3|Sprat/|9|3\n",
+     1, false},
+    {"LabelFiveFromThePalette", nullptr, nullptr, {}, "", {}, C::Palette, "5",
+     "1|Herring, red/kippered, smoked/|5|5\n2|Mackerel/salted, dry/|7|5\n3|Sprat/|9|5\n",
+     1, false},
+    {"EditSwap", "&Edit", "miSwap", {}, "", {}, C::Field, "Sub1",
+     "1|kippered, smoked/Herring, red/|5|0\n2|salted, dry/Mackerel/|7|0\n3|/Sprat/|9|0\n",
+     1, true},
+    {"EditSwapF4", nullptr, nullptr, Qt::Key_F4, "", {}, C::Field, "Sub1",
+     "1|kippered, smoked/Herring, red/|5|0\n2|salted, dry/Mackerel/|7|0\n3|/Sprat/|9|0\n",
+     1, true},
+    {"EditPromote", "&Edit", "miPromote", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red, kippered/smoked/|5|0\n2|Mackerel, salted/dry/|7|0\n3|Sprat/|9|0\n",
+     1, true},
+    {"EditPromoteF5", nullptr, nullptr, Qt::Key_F5, "", {}, C::Field, "Sub1",
+     "1|Herring, red, kippered/smoked/|5|0\n2|Mackerel, salted/dry/|7|0\n3|Sprat/|9|0\n",
+     1, true},
+    {"EditDemote", "&Edit", "miDemote", {}, "", {}, C::Field, "Main",
+     "1|Herring/red, kippered, smoked/|5|0\n2|<Edit Me>/Mackerel, salted, dry/|7|0\n3|<Edit Me>/Sprat/|9|0\n",
+     1, true},
+    {"EditCombine", "&Edit", "miCombine", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red kippered, smoked/|5|0\n2|Mackerel salted, dry/|7|0\n3|Sprat/|9|0\n",
+     1, true},
+    {"EditShiftLeft", "&Edit", "miShiftLeft", {}, "", {}, C::Field, "Sub1",
+     "1|kippered, smoked/|5|0\n2|salted, dry/|7|0\n3|/|9|0\n",
+     1, true},
+    {"EditShiftRight", "&Edit", "miShiftRight", {}, "", {}, C::Field, "Main",
+     "1|<Edit Me>/Herring, red/|5|0\n2|<Edit Me>/Mackerel/|7|0\n3|<Edit Me>/Sprat/|9|0\n",
+     1, true, C::AllRows, kMains},
+    {"EditShiftLeftToMain", "&Edit", "miShiftLeftToMain", {}, "", {}, C::Field, "Sub1",
+     "1|kippered, smoked/|5|0\n2|salted, dry/|7|0\n3|/|9|0\n",
+     1, true},
+    {"EditDuplicate", "&Edit", "miDuplicate", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|Herring, red/kippered, smoked/|5|0\n5|Mackerel/salted, dry/|7|0\n6|Sprat/|9|0\n",
+     1, true},
+    {"EditDuplicateAndSwap", "&Edit", "miDuplicateAndSwap", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|kippered, smoked/Herring, red/|5|0\n5|salted, dry/Mackerel/|7|0\n6|/Sprat/|9|0\n",
+     1, true},
+    {"SwapAndCombineTool", nullptr, "miSwapAndCombine", {}, "", {}, C::Field, "Sub1",
+     "1|kippered, smoked Herring, red/|5|0\n2|salted, dry Mackerel/|7|0\n3|Sprat/|9|0\n",
+     1, true},
+    {"DupSwapAndCombineTool", nullptr, "miDupSwapAndCombine", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|kippered, smoked Herring, red/|5|0\n5|salted, dry Mackerel/|7|0\n6|Sprat/|9|0\n",
+     1, true},
+    {"DupAndSwapSub1Tool", nullptr, "miDupAndSwapSub1", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|kippered, smoked/Herring, red/|5|0\n5|salted, dry/Mackerel/|7|0\n6|/Sprat/|9|0\n",
+     1, true},
+    {"DupAndPromoteTool", nullptr, "miDupAndPromote", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|Herring, red, kippered/smoked/|5|0\n5|Mackerel, salted/dry/|7|0\n6|Sprat/|9|0\n",
+     1, true},
+    {"DupPromoteAndGroupTool", nullptr, "miDupPromoteAndGroup", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|Herring, red, kippered/smoked/|5|0\n5|Mackerel, salted/dry/|7|0\n6|Sprat/|9|0\n",
+     1, true},
+    {"UtilitiesSwapAcronym", "&Utilities", "miSwapAcronym", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red/NS (North Sea)/|5|0\n2|Mackerel/AT (Atlantic)/|7|0\n3|Sprat/BS (Baltic)/|9|0\n",
+     1, true, C::AllRows, kAcronyms},
+    {"UtilitiesToggleSeeSeeAlso", "&Utilities", "miToggleSeeSeeAlso", {}, "", {}, C::None, "",
+     "1|Herring, red/|see Sprat|0\n2|Mackerel/|see also Sprat|0\n3|Sprat/|see Herring|0\n",
+     1, true, C::AllRows, kSeeAlso},
+    {"UtilitiesCreateReciprocalXref", "&Utilities", "miCreateReciprocalXref", {}, "", {}, C::None, "",
+     "1|Herring, red/|see also Sprat|0\n2|Mackerel/|see Sprat|0\n3|Sprat/|see also Herring|0\n4|Sprat/|see also Herring, red|0\n5|Mackerel/|see Sprat|0\n6|Herring/|see also Sprat|0\n",
+     2, false, C::AllRows, kSeeAlso},
+    {"UtilitiesSplit", "&Utilities", "miSplit", {}, "", {}, C::Field, "Sub1",
+     "1|Herring, red/kippered/|5|0\n2|Mackerel/salted/|7|0\n3|Sprat/|9|0\n4|Herring, red/smoked/|5|0\n5|Mackerel/dry/|7|0\n",
+     1, true},
+    {"EditDelete", "&Edit", "miDelete", {}, "", {}, C::None, "",
+     "",
+     1, false},
+    {"DelKey", nullptr, nullptr, Qt::Key_Delete, "\x7f", {}, C::None, "",
+     "",
+     1, false},
+    {"EditCut", "&Edit", "miCut", {}, "", {}, C::None, "",
+     "",
+     1, false},
+    {"EditCopy", "&Edit", "miCopy", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
+     0, false},
+    {"DelOnTheMarkedSub1Column", nullptr, nullptr, Qt::Key_Delete, "\x7f", {}, C::None, "",
+     "1|Herring, red/|5|0\n2|Mackerel/|7|0\n3|Sprat/|9|0\n",
+     1, false, C::Sub1Column},
+    {"EditDuplicateEntry", "&Edit", "miDuplicateEntry", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|Herring, red/kippered, smoked/|5|0\n",
+     1, true},
+    {"EditDuplicateHeading", "&Edit", "miDuplicateHeading", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|0\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n4|Herring, red/kippered, smoked/|5|0\n",
+     1, true},
+};
+// clang-format on
+
+class PendingEditWithMarkedRows : public KeyedEditCommandsWindow,
+                                  public ::testing::WithParamInterface<PendingEditCase> {
+protected:
+    std::string Records() {
+        return tests::SqliteDump(path, QStringLiteral("SELECT Record, replace(Entry, char(9), "
+                                                      "'/'), Page, ifnull(Label, 0) FROM "
+                                                      "Index_70 ORDER BY Record"));
+    }
+    void Undo(int times) {
+        for (int i = 0; i < times; ++i) {
+            ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miUndo"));
+            ActivateWindow();
+        }
+    }
+    void Redo(int times) {
+        for (int i = 0; i < times; ++i) {
+            ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miRedo"));
+            ActivateWindow();
+        }
+    }
+    // A click on the heading of a field's column.
+    void ClickColumnHead(int field) {
+        const QPoint point = tests::GridCellPoint(grid(), field, 1);
+        QTest::mouseClick(grid().picGrid(), Qt::LeftButton, Qt::NoModifier,
+                          {point.x(), grid().HeadHeight() / 2});
+        QApplication::processEvents();
+    }
+    void Answer(const PendingEditCase& c) {
+        const QString reply = QString::fromLatin1(c.reply);
+        switch (c.answer) {
+        case PendingEditCase::None:
+        case PendingEditCase::Palette:
+            break;
+        case PendingEditCase::Field:
+            AnswerField(reply);
+            break;
+        case PendingEditCase::Prefix:
+            dialogs.Expect([reply](QDialog& dialog) {
+                auto& prefix = dynamic_cast<frmSuffixPrefix&>(dialog);
+                prefix.cboField()->setCurrentIndex(
+                    prefix.cboField()->findText(QStringLiteral("Main")));
+                prefix.txtPrefix()->setText(reply);
+                prefix.cmdOK()->click();
+            });
+            break;
+        case PendingEditCase::Page:
+            prompts.ExpectInput(reply);
+            break;
+        case PendingEditCase::Locator:
+            dialogs.Expect([reply](QDialog& dialog) {
+                auto& enter = dynamic_cast<frmEnterLocator&>(dialog);
+                QTest::keyClicks(&enter.txtLocator()->CurrentRichTextBox(), reply);
+                enter.OKButton()->click();
+            });
+            break;
+        }
+    }
+};
+
+// F2 on Main of the first row, End, a suffix typed, Tab; then Edit > Select All (or a click on a
+// column's heading) and the command. Read back from the file, the typed text is in its
+// record and the command has changed every marked record. Undo takes the command back and, where
+// the save is a step of its own, leaves the typed text until a second Undo; where the command's
+// undo group holds the save one Undo takes back both. Redo brings everything back and Undo ends at
+// the start.
+TEST_P(PendingEditWithMarkedRows, NothingTypedIsLostAndEveryMarkedRecordChanges) {
+    const PendingEditCase& c = GetParam();
+    std::vector<std::pair<const char*, const char*>> records;
+    for (const char* const* r = c.records ? c.records : kFish; *r; r += 2)
+        records.emplace_back(r[0], r[1]);
+    AddRecords(records);
+    StartOn({});
+    const std::string start = Records();
+    // The file with the typed text saved and nothing else changed.
+    const qsizetype heading = QString::fromLatin1(records.front().first).section(u'|', 0, 0).size();
+    std::string edited = start;
+    edited.insert(size_t(2 + heading), ", red");
+
+    GridOn(1, 0);
+    Focus();
+    tests::PressKey(Qt::Key_F2);
+    tests::PressKey(Qt::Key_End);
+    tests::TypeKeys(QStringLiteral(", red"));
+    tests::PressKey(Qt::Key_Tab);
+    ASSERT_EQ(Records(), start) << "the row is saved only when it is left";
+    switch (c.marks) {
+    case PendingEditCase::AllRows:
+        ChooseMenuItem(QStringLiteral("&Edit"), QStringLiteral("miSelectAll"));
+        ActivateWindow();
+        break;
+    case PendingEditCase::MainColumn:
+    case PendingEditCase::Sub1Column:
+        // The main window's grid is made without column marking; the commands serve a marked
+        // column all the same.
+        grid().SetAllowColSelect(true);
+        ClickColumnHead(c.marks == PendingEditCase::MainColumn ? gfMain : gfMain + 1);
+        ASSERT_EQ(grid().SelectedRecs_SelectType(), Ledger::srMarkColumn);
+        break;
+    }
+    Answer(c);
+    if (c.answer == PendingEditCase::Palette) {
+        Click("miLabelSelector");
+        auto* palette = window->findChild<frmLabelSelector*>();
+        ASSERT_NE(palette, nullptr);
+        QWidget* bar = palette->picColor(QString::fromLatin1(c.reply).toInt());
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->rect().center());
+        QApplication::processEvents();
+        palette->close();
+        ActivateWindow();
+    } else if (c.menu) {
+        ChooseMenuItem(QString::fromLatin1(c.menu), QString::fromLatin1(c.tool));
+        ActivateWindow();
+    } else if (c.tool) {
+        Click(c.tool);
+        ActivateWindow();
+    } else {
+        tests::PressKey(c.key, QString::fromLatin1(c.text), c.modifiers);
+    }
+    EXPECT_EQ(Records(), c.after);
+    if (c.tool && QString::fromLatin1(c.tool) == u"miCopy") {
+        // The records on the record clipboard are the marked ones as typed.
+        QFile copied(grid().ClipboardFileName());
+        ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(copied.readAll()).contains(u"Herring, red"));
+    }
+
+    const int total = c.steps + (c.saveInGroup ? 0 : 1);
+    Undo(total - 1);
+    if (!c.saveInGroup) EXPECT_EQ(Records(), edited) << "Undo of the command alone";
+    Undo(1);
+    EXPECT_EQ(Records(), start) << "Undo of the command and the typed text";
+    Redo(total);
+    EXPECT_EQ(Records(), c.after) << "Redo";
+    Undo(total);
+    EXPECT_EQ(Records(), start) << "Undo after Redo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, PendingEditWithMarkedRows,
+                         ::testing::ValuesIn(kPendingEditCases),
+                         [](const ::testing::TestParamInfo<PendingEditCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 } // namespace
