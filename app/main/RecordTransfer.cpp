@@ -83,14 +83,14 @@ void MainGridHost::JournalRemoval(const QList<Ledger::Bookmark>& Records,
     JournalStep(uaRecordsDeleted, Description, RecordNumberOf(RestoreRecord), -1, true, records);
 }
 
-// The cut's records are journalled when the grid deletes them, after it copied them: a cut
-// whose copy fails deletes nothing and leaves no step behind. The cut runs within one event;
-// its end, posted here, clears the flag also when no delete followed.
 // Copy, Cut and Delete of the marked records read them with the edited row saved first.
 void MainGridHost::BeforeMarkedRecordsKey(bool& Cancel) {
     Cancel = !SaveEditedRow(m_grid);
 }
 
+// The cut's records are journalled when the grid deletes them, after it copied them: a cut
+// whose copy fails deletes nothing and leaves no step behind. The cut runs within one event;
+// its end, posted here, clears the flag also when no delete followed.
 void MainGridHost::BeforeCutRecords(QList<Ledger::Bookmark>& SelectedRecs, bool& /*Cancel*/) {
     mCutInProgress = true;
     m_cutRecords = SelectedRecs;
