@@ -143,7 +143,9 @@ void LabelsMenu::ToggleLabel(qint16 LabelNum) {
             Ledger::Ledger& grid = *views.Grid;
             const bool marked =
                 grid.SelectedRecs_SelectType() != Ledger::srMarkNone && !grid.Editing();
-            if (marked && !SaveEditedRow(grid)) return;
+            // The edited row is saved first, as a step of its own, whether the label goes to it
+            // or to the marked rows.
+            if (!SaveEditedRow(grid)) return;
             TNP7Recordset& view = *db->GridRS();
             const qint32 level = grid.CellField() - 2;
             UndoScope step(App::UndoObject(), 2, QStringLiteral("Toggle Label"), -1, hlUnknownLevel,

@@ -663,8 +663,8 @@ struct PendingEditCase {
     // (one Undo takes back both) or a step of its own before it.
     int steps;
     bool saveInGroup;
-    // Every row (Edit > Select All) or a column.
-    enum Marks { AllRows, MainColumn, Sub1Column } marks = AllRows;
+    // Every row (Edit > Select All), a column, or no mark: the command acts on the edited row.
+    enum Marks { AllRows, MainColumn, Sub1Column, NoMarks } marks = AllRows;
     const char* const* records = nullptr; // Main|Sub1 and locator pairs; the fish by default
 };
 
@@ -789,6 +789,9 @@ const PendingEditCase kPendingEditCases[] = {
     {"LabelFiveFromThePalette", nullptr, nullptr, {}, "", {}, C::Palette, "5",
      "1|Herring, red/kippered, smoked/|5|5\n2|Mackerel/salted, dry/|7|5\n3|Sprat/|9|5\n",
      1, false},
+    {"LabelToggleLabelingOnTheEditedRow", "&Label", "miToggleLabeling", {}, "", {}, C::None, "",
+     "1|Herring, red/kippered, smoked/|5|1\n2|Mackerel/salted, dry/|7|0\n3|Sprat/|9|0\n",
+     1, false, C::NoMarks},
     {"EditSwap", "&Edit", "miSwap", {}, "", {}, C::Field, "Sub1",
      "1|kippered, smoked/Herring, red/|5|0\n2|salted, dry/Mackerel/|7|0\n3|/Sprat/|9|0\n",
      1, true},
@@ -933,7 +936,7 @@ protected:
 };
 
 // F2 on Main of the first row, End, a suffix typed, Tab; then Edit > Select All (or a click on a
-// column's heading) and the command. Read back from the file, the typed text is in its
+// column's heading, or no mark for a command on the edited row) and the command. Read back from the file, the typed text is in its
 // record and the command has changed every marked record. Undo takes the command back and, where
 // the save is a step of its own, leaves the typed text until a second Undo; where the command's
 // undo group holds the save one Undo takes back both. Redo brings everything back and Undo ends at
@@ -970,6 +973,8 @@ TEST_P(PendingEditWithMarkedRows, NothingTypedIsLostAndEveryMarkedRecordChanges)
         grid().SetAllowColSelect(true);
         ClickColumnHead(c.marks == PendingEditCase::MainColumn ? gfMain : gfMain + 1);
         ASSERT_EQ(grid().SelectedRecs_SelectType(), Ledger::srMarkColumn);
+        break;
+    case PendingEditCase::NoMarks:
         break;
     }
     Answer(c);
